@@ -1,0 +1,72 @@
+#include "support/TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/TextCodec.h"
+
+namespace testsupport {
+
+std::string Readable(std::string_view sjis)
+{
+    std::string out;
+    size_t i = 0;
+    while (i < sjis.size()) {
+        auto c = static_cast<unsigned char>(sjis[i]);
+        bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        size_t len = (lead && i + 1 < sjis.size()) ? 2 : 1;
+        std::string piece;
+        if (c >= 0x20 && c != 0x7F && TextCodec::SjisToUtf8(sjis.substr(i, len), piece)) {
+            out += piece;
+        } else {
+            for (size_t k = 0; k < len; ++k) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(sjis[i + k]));
+                out += hex;
+            }
+        }
+        i += len;
+    }
+    return out;
+}
+
+::testing::AssertionResult SjisEqual(const char* expectedExpr, const char* actualExpr,
+                                     std::string_view expected, std::string_view actual)
+{
+    if (expected == actual) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "Expected equality of " << expectedExpr << " and " << actualExpr << "\n  "
+           << expectedExpr << ": \"" << Readable(expected) << "\"\n  " << actualExpr << ": \""
+           << Readable(actual) << "\"";
+}
+
+std::string TestDataPath(std::string_view relative)
+{
+    return std::string(KIYO_TEST_DATA) + "/" + std::string(relative);
+}
+
+std::string SharedDataPath(std::string_view relative)
+{
+    return std::string(KIYO_SHARED_DATA) + "/" + std::string(relative);
+}
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kiyo-test-XXXXXX").string();
+    if (char* made = mkdtemp(pattern.data())) {
+        path_ = made;
+    }
+}
+
+TempFolder::~TempFolder()
+{
+    if (!path_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+}
+
+}  // namespace testsupport
