@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <chrono>
+#include <ctime>
 
 uint32_t System::TickCount()
 {
-    using namespace std::chrono;
-    auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    // <chrono> cannot be compiled with the Shift-JIS execution character set (it holds a
+    // micro sign), so the clock is read directly.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
     return static_cast<uint32_t>(ms);
 }
 
