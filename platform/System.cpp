@@ -6,8 +6,6 @@
 
 uint32_t System::TickCount()
 {
-    // <chrono> cannot be compiled with the Shift-JIS execution character set (it holds a
-    // micro sign), so the clock is read directly.
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     uint64_t ms = static_cast<uint64_t>(now.tv_sec) * 1000u + now.tv_nsec / 1000000;
