@@ -31,6 +31,9 @@ struct Int {
     // The zero-filled real text of Proportion(a, b) (W, P as in StrUtil::FromDoubleWidthZero).
     std::string ProportionText(int a, int b, int width, int precision) const;
 
+    // Taken as a character class (StrUtil::DbcsState): a character starts at classes 1 and 3.
+    bool IsCharStart() const { return value == 1 || value == 3; }
+
     void ToBool(Bool& flag) const;
     void ToBool(bool& flag) const;
     // An Int holding Random::OneTo(value).
