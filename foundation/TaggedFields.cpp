@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/StrUtil.h"
 
@@ -39,7 +40,9 @@ void TaggedFields::PutText(std::string_view text)
 
 void TaggedFields::PutChars(char key, const char* bytes, int n)
 {
-    PutStringField(key, std::string_view(bytes, n > 0 ? static_cast<size_t>(n) : 0));
+    // The buffer holds n bytes before its terminator; a shorter one ends at its terminator.
+    size_t length = n > 0 && bytes != nullptr ? strnlen(bytes, static_cast<size_t>(n)) : 0;
+    PutStringField(key, std::string_view(bytes, length));
 }
 
 void TaggedFields::PutBoolField(char key, int flag)
