@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/Window.h"
 #include "ui/BmpFile.h"
 #include "ui/Dib.h"
 
@@ -27,6 +28,17 @@ void OffscreenBitmap::Create(const DeviceContext* /*reference*/, int width, int 
     }
     dc_.SelectBitmap(&bitmap_);
     created_ = true;
+}
+
+void OffscreenBitmap::CreateForWindow(const Window& window)
+{
+    const PixelRect r = window.WindowRect();
+    Create(nullptr, r.right - r.left + 1, r.bottom - r.top + 1);
+}
+
+bool OffscreenBitmap::LoadForWindow(const Window& /*window*/, const std::string& path)
+{
+    return LoadBmp(nullptr, path);
 }
 
 void OffscreenBitmap::CreateFromDib(const DeviceContext* reference, const Dib& dib)

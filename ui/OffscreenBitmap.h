@@ -8,6 +8,7 @@
 #include "platform/GdiObjects.h"
 
 class Dib;
+class Window;
 
 // A memory device context with a bitmap selected into it: everything is drawn here first and
 // copied to the screen or the printer in one piece. The bitmap belongs to the context; both
@@ -22,10 +23,14 @@ public:
     // Replaces the picture by a black one of width x height (the reference only says which
     // kind of context it must suit; every picture here is 32-bit).
     void Create(const DeviceContext* reference, int width, int height);
+    // A picture one pixel larger each way than the window's rectangle, so that the window's
+    // extent fits with both edges included.
+    void CreateForWindow(const Window& window);
     // Nothing when the Dib is empty; else a picture of its size showing it.
     void CreateFromDib(const DeviceContext* reference, const Dib& dib);
     // Releases the picture, then reads the .bmp file; an unreadable file leaves no picture.
     bool LoadBmp(const DeviceContext* reference, const std::string& path);
+    bool LoadForWindow(const Window& window, const std::string& path);
     void DrawDib(const Dib& dib);
     void Release();
 

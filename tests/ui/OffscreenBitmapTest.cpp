@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
+#include "platform/Window.h"
 #include "support/TestSupport.h"
 #include "ui/BmpFile.h"
 #include "ui/DoubleBuffer.h"
@@ -28,6 +29,17 @@ TEST(OffscreenBitmap, ReportsOneMorePixelEachWay)
     DoubleBuffer buffers;
     buffers.Create(nullptr, 30, 20);
     EXPECT_EQ(buffers.first.GetSize(), buffers.second.GetSize());
+}
+
+TEST(OffscreenBitmap, AWindowsPictureIsOnePixelLargerEachWay)
+{
+    Window window;
+    ASSERT_TRUE(window.Create(nullptr, 0, PixelRect{10, 10, 110, 60}, Style::Popup));
+    const PixelRect r = window.WindowRect();
+    OffscreenBitmap bitmap;
+    bitmap.CreateForWindow(window);
+    EXPECT_EQ(MakeRect(0, 0, r.right - r.left + 1, r.bottom - r.top + 1), bitmap.GetRect());
+    window.Destroy();
 }
 
 TEST(OffscreenBitmap, SavesTheWindowPictureAndLoadsItBack)
