@@ -48,6 +48,32 @@ void BM_GridNarrowed(benchmark::State& state)
 }
 BENCHMARK(BM_GridNarrowed)->Unit(benchmark::kMillisecond);
 
+// A long comment wrapped into a narrow box, as a help page or a record comment is.
+void BM_WrapLongText(benchmark::State& state)
+{
+    Application::EnsureInstance();
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 300, 2000);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    FontStyle font;
+    font.SetDefaults();
+    TextPlacement placement;
+    placement.Enable();
+    placement.mode = TextPlacement::kWrapped;
+    std::string text;
+    for (int i = 0; i < 40; ++i) {
+        text += "黒は右上の星から打ち始め、白は小目に応じた。";
+    }
+    Rect box;
+    box.Set(0, 0, 299, 1999);
+    CellPainter cell(&painter, box);
+    for (auto _ : state) {
+        cell.DrawTextWith(text, font, placement);
+    }
+}
+BENCHMARK(BM_WrapLongText)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

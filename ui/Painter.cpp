@@ -253,12 +253,20 @@ int Painter::CharsThatFit(const std::string& text, int width) const
     if (dc_->GetTextExtent(text).cx <= width) {
         return n;
     }
-    for (int k = n - 1; k >= 1; --k) {
-        if (dc_->GetTextExtent(text.substr(0, ends[k - 1])).cx <= width) {
-            return k;
+    // The largest k < n whose first k characters fit. A prefix is never narrower than a
+    // shorter one, so a binary search finds the same k as trying n - 1, n - 2, ... and keeps
+    // long texts (help pages, comments) from costing a measurement per character per line.
+    int low = 0;   // fits (the empty prefix)
+    int high = n;  // does not fit
+    while (high - low > 1) {
+        const int mid = (low + high) / 2;
+        if (dc_->GetTextExtent(text.substr(0, ends[mid - 1])).cx <= width) {
+            low = mid;
+        } else {
+            high = mid;
         }
     }
-    return 0;
+    return low;
 }
 
 bool Painter::TextFits(const std::string& text, int width) const
