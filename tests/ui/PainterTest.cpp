@@ -115,6 +115,35 @@ TEST_F(PainterFixture, HatchingsStayNearTheirRectangle)
     EXPECT_GT(drawingtest::CountDiffering(bitmap, MakeRect(10, 10, 29, 29), kWhite), 30);
 }
 
+TEST_F(PainterFixture, SystemHatchLeavesTheGapsAndDrawsNoOutline)
+{
+    BrushStyle hatch;
+    hatch.SetDefaults();
+    hatch.kind = BrushStyle::kHatch;
+    hatch.hatch = Hatch::Cross;
+    hatch.color = ColorOf(0, 0, 255);
+    painter.HatchRect(MakeRect(10, 10, 34, 34), hatch);
+    const int inked = drawingtest::CountDiffering(bitmap, MakeRect(10, 10, 33, 33), kWhite);
+    EXPECT_GT(inked, 24);
+    EXPECT_LT(inked, 24 * 24 / 2);  // the gaps keep the background
+    EXPECT_EQ(0, drawingtest::CountDiffering(bitmap, MakeRect(34, 0, 59, 39), kWhite));
+    // The holders are free again: a plain line still draws.
+    Cell(0, 38, 50, 38).Line(1, ColorOf(255, 0, 0));
+    EXPECT_EQ(ColorOf(255, 0, 0), PixelAt(bitmap, 20, 38));
+}
+
+TEST_F(PainterFixture, DiscsAreFilledAndCirclesAreOutlines)
+{
+    Cell(0, 0, 20, 20).Disc(ColorOf(0, 0, 0));
+    Cell(30, 0, 50, 20).Circle(ColorOf(0, 0, 0));
+    EXPECT_EQ(ColorOf(0, 0, 0), PixelAt(bitmap, 10, 10));
+    EXPECT_EQ(kWhite, PixelAt(bitmap, 40, 10));
+    EXPECT_GT(drawingtest::CountDiffering(bitmap, MakeRect(30, 0, 50, 20), kWhite), 30);
+    EXPECT_EQ(kWhite, PixelAt(bitmap, 0, 0));  // corners stay outside
+    Cell(0, 22, 20, 39).HatchedDisc(ColorOf(0, 0, 0));
+    EXPECT_EQ(kWhite, PixelAt(bitmap, 0, 22));
+}
+
 TEST_F(PainterFixture, CharsThatFitCountsDoubleByteCharactersOnce)
 {
     FontStyle font;
