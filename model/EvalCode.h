@@ -1,8 +1,29 @@
 #pragma once
 
-// Conversions between the evaluation codes of different data kinds.
+// Evaluation codes of moves and positions, and conversions between the codes of different data
+// kinds.
 class EvalCode {
 public:
+    // Whether move code a beats the best so far, b, on the five-step scale (1 best, 5 worst,
+    // 0 none): a code outside 0..5 never wins; any code 0..5 beats a b outside 0..5; a code
+    // beats 0; otherwise the smaller code wins.
+    static bool IsBetterMove(int a, int b)
+    {
+        if (a < 0 || a > 5) {
+            return false;
+        }
+        if (b < 0 || b > 5) {
+            return true;
+        }
+        if (a == 0) {
+            return false;
+        }
+        if (b == 0) {
+            return true;
+        }
+        return a < b;
+    }
+
     // The kind-62 code of a position evaluation of kind 6; 0 for a code without counterpart.
     static int WhiteLifeDeathCode(int kind6Code);
     // Exchanges 白生 and 白死 of kind 62 (6210 and 6290); every other code gives 0.
