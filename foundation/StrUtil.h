@@ -172,10 +172,13 @@ public:
                                   std::string_view replacements, int width, int count);
 
     // Key=value escape: backslash _ @ : - / * + = , . become \1..\9 \a \b; CR LF becomes
-    // \j, a lone CR \c and a lone LF \n, so an escaped value never holds a line break.
+    // \j, a lone CR \c and a lone LF \n, so an escaped value never holds a line break. Trail
+    // bytes are never escaped. A lead byte without a trail byte before CR, LF or 0x7F is
+    // written with 0x7F after it, so that even broken Shift-JIS comes back unchanged.
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
-    // One-line escape: "~" becomes "~1", CR LF "~j", a lone CR "~r", a lone LF "~n".
+    // One-line escape: "~" becomes "~1", CR LF "~j", a lone CR "~r", a lone LF "~n"; trail
+    // bytes and lone lead bytes as in Escape.
     static std::string EscapeTilde(std::string_view text);
     static std::string UnescapeTilde(std::string_view text);
 
