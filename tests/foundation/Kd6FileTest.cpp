@@ -55,6 +55,7 @@ TEST_F(Kd6FileTest, NewEmptyContainerIs275Bytes)
 {
     Make(0, {});
     EXPECT_EQ(HeaderBytes(0) + FreeLine(23), ReadBytes(path));
+    EXPECT_EQ("", ReadBytes(path + ".new"));  // nothing left beside it
     Kd6File file(path);
     ASSERT_TRUE(file.Open());
     EXPECT_EQ(0, file.GetCount());
@@ -204,6 +205,9 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
     Kd6File blank("  ");
     EXPECT_FALSE(blank.Open());
     EXPECT_FALSE(blank.Create(0, false));
+    Kd6File nowhere(folder.Path() + "/no/test.kd6");
+    EXPECT_FALSE(nowhere.Create(0, false));
+    EXPECT_NE("", nowhere.GetLastError());
 }
 
 TEST_F(Kd6FileTest, DamagedEntriesAreReportedNotRead)
