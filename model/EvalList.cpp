@@ -1,5 +1,6 @@
 #include "model/EvalList.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
