@@ -21,13 +21,21 @@ bool IsDigits(const std::string& text, size_t from, size_t count)
     return true;
 }
 
+// The extension of the file name alone: a full stop in a folder name is no extension.
+std::string ExtensionOf(const std::string& source)
+{
+    std::string path = source;
+    std::string name = Path(path).GetFileName();
+    return Path(name).GetExtension();
+}
+
 }  // namespace
 
 std::string DatedBackup::BackupName(const std::string& day) const
 {
     std::string path = source;
     std::string name = Path(path).GetTitle() + "_" + day;
-    std::string extension = Path(path).GetExtension();
+    std::string extension = ExtensionOf(source);
     return extension.empty() ? name : name + "." + extension;
 }
 
@@ -44,17 +52,16 @@ bool DatedBackup::Run()
     return RunOn(today.ToText());
 }
 
-bool DatedBackup::RunOn(const std::string& today)
+StringArray DatedBackup::ListBackups() const
 {
     std::string path = source;
     const std::string title = Path(path).GetTitle();
-    const std::string folder = BackupFolder();
-    const std::string thisMonth = today.substr(0, 6);
+    const std::string extension = ExtensionOf(source);
     // The search pattern also finds the backups of a file whose title begins with this title
     // and "_"; only names of exactly this form are this file's own.
-    const std::string extension = Path(path).GetExtension();
     StringArray found;
-    FileSystem::ListFiles(folder, title + "_*." + extension, found);
+    FileSystem::ListFiles(BackupFolder(), title + "_*" + (extension.empty() ? "" : ".") + extension,
+                          found);
     StringSorter sorter;
     for (int i = 1; i <= found.GetCount(); ++i) {
         const std::string& name = found[i];
@@ -64,27 +71,42 @@ bool DatedBackup::RunOn(const std::string& today)
         }
     }
     sorter.Sort();
-    bool ok = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);
-    const size_t at = title.size() + 1;  // 0-based position of the date in a name
-    const int n = sorter.GetCount();
-    bool copyNeeded = true;
+    StringArray names;
+    for (int i = 1; i <= sorter.GetCount(); ++i) {
+        names.Add(sorter.Keys()[sorter.Order(i)]);
+    }
+    return names;
+}
+
+bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) const
+{
+    std::string path = source;
+    const size_t at = Path(path).GetTitle().size() + 1;  // 0-based position of the date
+    const int n = names.GetCount();
+    bool ok = true;
     for (int i = 1; i <= n; ++i) {
-        const std::string& name = sorter.Keys()[sorter.Order(i)];
-        std::string month = name.substr(at, 6);
-        if (name.substr(at, 8) == today) {
-            copyNeeded = false;
-        }
+        // run: the backups of this name's month from this one to the month's last.
+        const std::string month = names[i].substr(at, 6);
         int run = 1;
-        while (i + run <= n && sorter.Keys()[sorter.Order(i + run)].substr(at, 6) == month) {
+        while (i + run <= n && names[i + run].substr(at, 6) == month) {
             ++run;
         }
         int keep = month == thisMonth ? currentMonthCount : earlierMonthCount;
         if (run > keep) {
-            ok = FileSystem::DeleteFileIn(folder, name) && ok;
+            ok = FileSystem::DeleteFileIn(BackupFolder(), names[i]) && ok;
         }
     }
-    if (copyNeeded && FileSystem::Exists(source)) {
-        ok = FileSystem::CopyFile(source, folder + BackupName(today)) && ok;
+    return ok;
+}
+
+bool DatedBackup::RunOn(const std::string& today)
+{
+    const StringArray names = ListBackups();
+    std::string path = source;
+    bool ok = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);
+    ok = Prune(names, today.substr(0, 6)) && ok;
+    if (names.Find(BackupName(today)) == 0 && FileSystem::Exists(source)) {
+        ok = FileSystem::CopyFile(source, BackupFolder() + BackupName(today)) && ok;
     }
     return ok;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/StringArray.h"
+
 // The dated copies of a file kept in a folder beside it: title + "_" + YYYYMMDD + "." +
 // extension, at most one a day, the latest few of each month kept.
 //
@@ -27,4 +29,10 @@ public:
     std::string BackupName(const std::string& day) const;
     // The folder the backups lie in, ending with "/".
     std::string BackupFolder() const;
+    // This source's own backups (bare names), oldest first.
+    StringArray ListBackups() const;
+
+private:
+    // Deletes all but the latest backups of each month; false when a delete failed.
+    bool Prune(const StringArray& names, const std::string& thisMonth) const;
 };
