@@ -1,7 +1,5 @@
 #include "formats/SgfParser.h"
 
-#include "foundation/StrUtil.h"
-
 namespace {
 
 bool IsUpper(char c)
@@ -12,6 +10,13 @@ bool IsUpper(char c)
 bool IsLower(char c)
 {
     return c >= 'a' && c <= 'z';
+}
+
+// A Shift-JIS lead byte: 0x81-0x9F or 0xE0-0xFC.
+bool IsLead(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 bool IsBlank(char c)
@@ -49,7 +54,7 @@ void TrimBlanks(std::string& text)
 
 size_t SgfParser::Step(size_t pos) const
 {
-    if (StrUtil::IsLeadByte(static_cast<unsigned char>(text_[pos])) && pos + 1 < text_.size()) {
+    if (shiftJis_ && IsLead(text_[pos]) && pos + 1 < text_.size()) {
         return pos + 2;
     }
     return pos + 1;
@@ -201,8 +206,13 @@ bool SgfParser::HasMoreGames()
     return false;
 }
 
-std::string SgfParser::DecodeText(std::string_view raw, bool simple)
+std::string SgfParser::DecodeText(std::string_view raw, bool simple, bool shiftJis)
 {
+    // Most values (points, numbers, names) have nothing to resolve.
+    if (raw.find_first_of(simple ? "\\\r\n\t\v\f" : "\\\r\n") == std::string_view::npos &&
+        (!simple || raw.empty() || (raw.front() != ' ' && raw.back() != ' '))) {
+        return std::string(raw);
+    }
     std::string text;
     text.reserve(raw.size());
     const std::string_view lineEnd = simple ? std::string_view(" ") : std::string_view("\r\n");
@@ -225,9 +235,7 @@ std::string SgfParser::DecodeText(std::string_view raw, bool simple)
             continue;
         }
         const size_t next =
-            StrUtil::IsLeadByte(static_cast<unsigned char>(raw[pos])) && pos + 1 < raw.size()
-                ? pos + 2
-                : pos + 1;
+            shiftJis && IsLead(raw[pos]) && pos + 1 < raw.size() ? pos + 2 : pos + 1;
         text.append(raw.substr(pos, next - pos));
         pos = next;
     }

@@ -17,12 +17,16 @@ struct SgfProperty {
 
 // Walks the main line of the first game of an SGF text: the nodes from the first "(" on,
 // stepping into the first variation at every branch and stopping at the first ")" that closes
-// one. The text must be Shift-JIS (or plain ASCII): bytes are read a character at a time, so
-// a trail byte "\" or "]" of a double-byte character never counts. A value ends at the first
-// "]" that is not escaped by "\"; a missing "]" ends it at the end of the text.
+// one. A Shift-JIS text is read a character at a time, so a trail byte "\" or "]" of a
+// double-byte character never counts; in a UTF-8 text no byte of a multi-byte character can be
+// taken for one, and bytes are read one by one. A value ends at the first "]" that is not
+// escaped by "\"; a missing "]" ends it at the end of the text.
 class SgfParser {
 public:
-    explicit SgfParser(std::string_view text) : text_(text) {}
+    explicit SgfParser(std::string_view text, bool shiftJis = true)
+        : text_(text), shiftJis_(shiftJis)
+    {
+    }
 
     // Moves to the next node of the main line; false when there is none.
     bool NextNode();
@@ -34,7 +38,7 @@ public:
     // A value's text with the escapes resolved: "\" followed by a line break is dropped, "\"
     // followed by any other character gives that character. Line breaks become CR LF; with
     // the simple flag they become blanks and the text is trimmed.
-    static std::string DecodeText(std::string_view raw, bool simple);
+    static std::string DecodeText(std::string_view raw, bool simple, bool shiftJis = true);
 
 private:
     // The position after the character at pos (two bytes for a Shift-JIS lead byte).
@@ -47,6 +51,7 @@ private:
     void SkipTree();
 
     std::string_view text_;
+    bool shiftJis_ = true;
     size_t pos_ = 0;
     bool started_ = false;
     bool ended_ = false;

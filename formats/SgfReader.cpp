@@ -67,17 +67,15 @@ void SgfReader::ReadBytes(std::string_view bytes)
         return;
     }
     target->header.dataKind = 9;
-    SgfText converter;
-    const std::string text = converter.ToShiftJis(bytes);
-    if (converter.replaced > 0) {
-        Problem(StrUtil::FromInt(converter.replaced) + "文字をシフトJISに変換できません");
+    ReadGame(text_.Prepare(bytes));
+    if (text_.replaced > 0) {
+        Problem(StrUtil::FromInt(text_.replaced) + "文字をシフトJISに変換できません");
     }
-    ReadGame(text);
 }
 
 void SgfReader::ReadGame(std::string_view text)
 {
-    SgfParser parser(text);
+    SgfParser parser(text, text_.IsShiftJis());
     State state;
     std::vector<SgfProperty> properties;
     int nodes = 0;
@@ -120,7 +118,7 @@ void SgfReader::ReadNode(State& state, const std::vector<SgfProperty>& propertie
         } else if (property.Is("AB") || property.Is("AW")) {
             ReadSetup(state, property);
         } else if (property.Is("C")) {
-            state.pendingComment = SgfParser::DecodeText(property.First(), false);
+            state.pendingComment = Value(property.First(), false);
             state.hasComment = !state.pendingComment.empty();
         } else if (!property.Is("SZ")) {
             ReadInfoProperty(state, property);
@@ -155,7 +153,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     if (id == "SZ") {
         int columns = 0;
         int rows = 0;
-        ParseBoardSize(SgfParser::DecodeText(raw, true), columns, rows);
+        ParseBoardSize(Value(raw, true), columns, rows);
         if (columns <= 0 || rows <= 0) {
             return;
         }
@@ -169,7 +167,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
         game.rules.boardSize.y = std::clamp(rows, BoardSize::kMinLines, BoardSize::kMaxLines);
         return;
     }
-    const std::string text = SgfParser::DecodeText(raw, true);
+    const std::string text = Value(raw, true);
     if (id == "DT") {
         SgfResult::ParseDate(text, game.dates.first.date);
     } else if (id == "PC") {
@@ -217,7 +215,7 @@ void SgfReader::ReadSetup(State& state, const SgfProperty& property)
     const int colour = property.Is("AB") ? StoneColor::kBlack : StoneColor::kWhite;
     for (std::string_view raw : property.values) {
         // "aa:cc" stands for every point of the rectangle between the two corners.
-        const std::string value = SgfParser::DecodeText(raw, true);
+        const std::string value = Value(raw, true);
         if (value.size() < 2) {
             continue;
         }
@@ -252,7 +250,7 @@ void SgfReader::ReadMove(State& state, const SgfProperty& property)
         return;
     }
     const int colour = property.Is("B") ? StoneColor::kBlack : StoneColor::kWhite;
-    Move move = ReadPoint(state, SgfParser::DecodeText(property.First(), true));
+    Move move = ReadPoint(state, Value(property.First(), true));
     if (!move.IsSet()) {
         // A point off the board plays no stone: it is kept as a pass, so every later move
         // keeps its colour.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formats/SgfParser.h"
+#include "formats/SgfText.h"
 #include "foundation/StringArray.h"
 #include "model/GameRecord.h"
 
@@ -54,4 +55,7 @@ private:
     void AddComment(const std::string& comment);
     void ApplyHandicap();
     void Problem(const std::string& text);
+    std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
+
+    SgfText text_;
 };

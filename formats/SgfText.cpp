@@ -76,24 +76,33 @@ std::string Utf8ToShiftJis(std::string_view utf8, int& replaced)
 
 }  // namespace
 
-std::string SgfText::ToShiftJis(std::string_view bytes)
+std::string_view SgfText::Prepare(std::string_view bytes)
 {
     replaced = 0;
     size_t bomLength = 0;
     if (const int order = Utf16Order(bytes, bomLength); order != 0) {
         source = Source::Utf16;
-        return Utf8ToShiftJis(Utf16ToUtf8(bytes.substr(bomLength), order == 2), replaced);
+        converted_ = Utf16ToUtf8(bytes.substr(bomLength), order == 2);
+        return converted_;
     }
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         source = Source::Utf8;
-        return Utf8ToShiftJis(bytes.substr(3), replaced);
+        return bytes.substr(3);
     }
-    if (IsUtf8Name(DeclaredCharset(bytes))) {
-        source = Source::Utf8;
-        return Utf8ToShiftJis(bytes, replaced);
+    source = IsUtf8Name(DeclaredCharset(bytes)) ? Source::Utf8 : Source::ShiftJis;
+    return bytes;
+}
+
+std::string SgfText::Value(std::string_view raw, bool simple)
+{
+    std::string text = SgfParser::DecodeText(raw, simple, IsShiftJis());
+    if (IsShiftJis()) {
+        return text;
     }
-    source = Source::ShiftJis;
-    return std::string(bytes);
+    int count = 0;
+    text = Utf8ToShiftJis(text, count);
+    replaced += count;
+    return text;
 }
 
 std::string SgfText::DeclaredCharset(std::string_view text)
