@@ -101,8 +101,11 @@ void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
     game.note = Text(block, pool, IgdRecord::kNote);
     const int first = block[IgdRecord::kFirstPlayer];
     game.rules.firstPlayer = first == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
+    ReadStartComment(Text(block, pool, IgdRecord::kStartComment));
+}
 
-    const std::string start = Text(block, pool, IgdRecord::kStartComment);
+void IgdReader::ReadStartComment(const std::string& start)
+{
     if (!start.empty()) {
         VariationNode node;
         node.moveEvaluation = moveEvaluation;

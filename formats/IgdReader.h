@@ -35,6 +35,7 @@ public:
 
 private:
     void ReadInfo(const IgdRecord& block, const IgdStrings& pool);
+    void ReadStartComment(const std::string& start);
     void ReadSetup(const IgdRecord& block);
     void ReadMainLine(const IgdRecord& block, const IgdStrings& pool);
     void ReadVariations(std::string_view entries, int count, const IgdStrings& pool);

@@ -151,20 +151,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     GameInfo& game = target->game;
     const std::string& id = property.id;
     if (id == "SZ") {
-        int columns = 0;
-        int rows = 0;
-        ParseBoardSize(Value(raw, true), columns, rows);
-        if (columns <= 0 || rows <= 0) {
-            return;
-        }
-        state.columns = columns;
-        state.rows = rows;
-        state.tooLarge = columns > BoardSize::kMaxLines || rows > BoardSize::kMaxLines;
-        if (state.tooLarge) {
-            Problem("19路を超える碁盤は読めません");
-        }
-        game.rules.boardSize.x = std::clamp(columns, BoardSize::kMinLines, BoardSize::kMaxLines);
-        game.rules.boardSize.y = std::clamp(rows, BoardSize::kMinLines, BoardSize::kMaxLines);
+        ReadBoardSize(state, Value(raw, true));
         return;
     }
     const std::string text = Value(raw, true);
@@ -197,6 +184,25 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     } else if (id == "HA") {
         handicap = static_cast<int>(SgfResult::ParseReal(text));
     }
+}
+
+void SgfReader::ReadBoardSize(State& state, const std::string& text)
+{
+    int columns = 0;
+    int rows = 0;
+    ParseBoardSize(text, columns, rows);
+    if (columns <= 0 || rows <= 0) {
+        return;
+    }
+    state.columns = columns;
+    state.rows = rows;
+    state.tooLarge = columns > BoardSize::kMaxLines || rows > BoardSize::kMaxLines;
+    if (state.tooLarge) {
+        Problem("19路を超える碁盤は読めません");
+    }
+    BoardSize& size = target->game.rules.boardSize;
+    size.x = std::clamp(columns, BoardSize::kMinLines, BoardSize::kMaxLines);
+    size.y = std::clamp(rows, BoardSize::kMinLines, BoardSize::kMaxLines);
 }
 
 void SgfReader::ReadSetup(State& state, const SgfProperty& property)

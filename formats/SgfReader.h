@@ -48,6 +48,7 @@ private:
     void ReadGame(std::string_view text);
     void ReadNode(State& state, const std::vector<SgfProperty>& properties);
     void ReadInfoProperty(State& state, const SgfProperty& property);
+    void ReadBoardSize(State& state, const std::string& text);
     void ReadSetup(State& state, const SgfProperty& property);
     void ReadMove(State& state, const SgfProperty& property);
     Move ReadPoint(const State& state, const std::string& value) const;
