@@ -44,6 +44,7 @@ bool IgdReader::Read()
 
 bool IgdReader::ReadBytes(std::string_view bytes)
 {
+    problems.Clear();
     IgdRecord block;
     if (target == nullptr || block.Unpack(bytes) == 0) {
         Problem("IGDファイルが短すぎます");

@@ -20,6 +20,7 @@ public:
     GameRecord* target = nullptr;
     int moveEvaluation = 3;
     int positionEvaluation = 0;
+    // What the last read could not take, one line each.
     StringArray problems;
 
     IgdReader() = default;

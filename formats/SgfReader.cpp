@@ -62,6 +62,7 @@ bool SgfReader::Read()
 
 void SgfReader::ReadBytes(std::string_view bytes)
 {
+    problems.Clear();
     handicap = 0;
     if (target == nullptr) {
         return;

@@ -28,6 +28,7 @@ public:
     int positionEvaluation = 0;
     // The handicap count of the last file read (HA).
     int handicap = 0;
+    // What the last read could not take, one line each.
     StringArray problems;
 
     SgfReader() = default;

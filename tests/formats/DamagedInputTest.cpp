@@ -1,12 +1,12 @@
 // Damaged input of every reader: cut-off and scrambled copies of real and hand-built files are
 // read without a crash, a hang or a read past the end, and give records the model can hold.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "formats/ExchangeFile.h"
 #include "formats/IgdReader.h"
@@ -120,8 +120,15 @@ TEST(DamagedInput, IgdFilesCutOrScrambledStillRead)
     for (int round = 0; round < 400; ++round) {
         std::string variant = scrambler.Damage(bytes);
         // Scramble the counts and the variation entries more often than the rest.
-        const size_t hot[] = {856, 857, 4858, 4859, 4860, 4861, variant.size() - 10,
-                              variant.size() - 9, variant.size() - 20};
+        const size_t hot[] = {856,
+                              857,
+                              4858,
+                              4859,
+                              4860,
+                              4861,
+                              variant.size() - 10,
+                              variant.size() - 9,
+                              variant.size() - 20};
         variant[hot[scrambler.Next() % 9]] = static_cast<char>(scrambler.Next() & 0xFF);
         if (round % 5 == 0) {
             variant.resize(4862 + scrambler.Next() % (variant.size() - 4862));
