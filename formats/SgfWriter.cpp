@@ -85,7 +85,11 @@ void SgfWriter::AppendInfo(std::string& out, const GameRecord& record)
     AppendProperty(out, "BR", game.black.rank);
     AppendProperty(out, "PW", game.white.name);
     AppendProperty(out, "WR", game.white.rank);
-    AppendProperty(out, "SZ", StrUtil::FromInt(game.rules.boardSize.x));
+    const BoardSize& size = game.rules.boardSize;
+    // A board that is not square keeps its rows.
+    AppendProperty(out, "SZ",
+                   StrUtil::FromInt(size.x) +
+                       (size.x != size.y ? ":" + StrUtil::FromInt(size.y) : std::string()));
     AppendProperty(out, "KM", SgfResult::OneDecimal(game.rules.komi));
     AppendProperty(out, "TM", StrUtil::FromInt(game.time.mainTime));
     AppendProperty(out, "RE", SgfResult::ResultText(game.result));

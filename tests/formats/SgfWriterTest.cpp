@@ -81,6 +81,9 @@ TEST(SgfWriter, WritesTheFileLayout)
     record.mainLine = MoveList("4g");
     EXPECT_EQ("(;\r\nGM[1]\r\nFF[1]\r\nCA[SHIFT_JIS]\r\nSZ[19]\r\nKM[0.0]\r\nTM[0]\r\n;B[dp]\r\n)",
               SgfWriter::Text(record));
+    record.game.rules.boardSize.y = 13;
+    EXPECT_NE(std::string::npos, SgfWriter::Text(record).find("SZ[19:13]"));
+    EXPECT_EQ(13, ReadBack(SgfWriter::Text(record)).game.rules.boardSize.y);
     record.game.rules.firstPlayer = 2;
     record.mainLine = MoveList("4g00");
     EXPECT_NE(std::string::npos, SgfWriter::Text(record).find(";W[dp]\r\n;B[tt]\r\n)"));
