@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Whole-file reads and writes of the exchange formats, on Shift-JIS paths.
+class ExchangeFile {
+public:
+    // Reads every byte of the file (no line-end translation); false when it cannot be read.
+    // Files larger than the limit are refused as well: no game file comes near it.
+    static bool ReadAll(const std::string& path, std::string& bytes,
+                        long limit = 64L * 1024 * 1024);
+    // Writes the bytes as a new version of the file, which replaces an existing one only when
+    // all of it was written. False (an existing file unchanged) on failure.
+    static bool WriteAll(const std::string& path, std::string_view bytes);
+    // The file's name without its folder.
+    static std::string FileName(const std::string& path);
+    // The file's name without folder and extension.
+    static std::string Title(const std::string& path);
+};

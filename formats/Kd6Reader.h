@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Kd6File.h"
+#include "model/GameRecord.h"
+#include "model/Position.h"
+
+// A joseki file opened for reading: records 11 to 14 describe the study, record 40 + n holds
+// position n.
+class Kd6Reader {
+public:
+    static constexpr int kFirstPosition = 40;
+
+    // Opens the container; false when it cannot be opened (every later read then yields the
+    // empty text and the file has no positions).
+    bool Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // Loads records 11 to 14 into the record's header, game information, problem block and
+    // classification.
+    void ReadHeader(GameRecord& record);
+    // n <= 0 resets the position; otherwise it becomes position n as the file holds it.
+    void ReadPosition(Position& position, int n);
+    // The container's record count - 40; below zero for a damaged container, 0 when closed.
+    int PositionCount() const;
+
+private:
+    Kd6File file_;
+    bool open_ = false;
+};

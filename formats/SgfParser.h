@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One property of an SGF node: its identifier (the upper-case letters of the name; lower-case
+// letters, which old files put in long names such as "AddBlack", are left out) and its raw
+// values, escapes still in place.
+struct SgfProperty {
+    std::string id;
+    std::vector<std::string_view> values;
+
+    bool Is(std::string_view name) const { return id == name; }
+    std::string_view First() const { return values.empty() ? std::string_view() : values[0]; }
+};
+
+// Walks the main line of the first game of an SGF text: the nodes from the first "(" on,
+// stepping into the first variation at every branch and stopping at the first ")" that closes
+// one. A Shift-JIS text is read a character at a time, so a trail byte "\" or "]" of a
+// double-byte character never counts; in a UTF-8 text no byte of a multi-byte character can be
+// taken for one, and bytes are read one by one. A value ends at the first "]" that is not
+// escaped by "\"; a missing "]" ends it at the end of the text.
+class SgfParser {
+public:
+    explicit SgfParser(std::string_view text, bool shiftJis = true)
+        : text_(text), shiftJis_(shiftJis)
+    {
+    }
+
+    // Moves to the next node of the main line; false when there is none.
+    bool NextNode();
+    // Reads the next property of the current node; false at the node's end.
+    bool NextProperty(SgfProperty& property);
+    // Whether another game tree follows the first one (read after the main line ended).
+    bool HasMoreGames();
+
+    // A value's text with the escapes resolved: "\" followed by a line break is dropped, "\"
+    // followed by any other character gives that character. Line breaks become CR LF; with
+    // the simple flag they become blanks and the text is trimmed.
+    static std::string DecodeText(std::string_view raw, bool simple, bool shiftJis = true);
+
+private:
+    // The position after the character at pos (two bytes for a Shift-JIS lead byte).
+    size_t Step(size_t pos) const;
+    void SkipBlanks();
+    bool StartsGameTree(size_t pos) const;
+    // Reads "[...]" at pos_; returns the raw value.
+    std::string_view ReadValue();
+    // Skips to the matching ")" of the "(" at pos_ (values and nested trees included).
+    void SkipTree();
+
+    std::string_view text_;
+    bool shiftJis_ = true;
+    size_t pos_ = 0;
+    bool started_ = false;
+    bool ended_ = false;
+    bool inNode_ = false;
+    int depth_ = 0;
+};

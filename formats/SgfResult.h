@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Date.h"
+#include "model/GameResult.h"
+
+// The SGF forms of dates, numbers and results.
+class SgfResult {
+public:
+    // Year, month and day from the first three numbers, separated by "-" or "/" ("2005-12-22",
+    // "2005/12/22"); a missing part is 0. Values that cannot be a date part stay 0.
+    static void ParseDate(const std::string& text, Date& date);
+    // Blanks, a sign, digits and one decimal point; anything after them is ignored and a text
+    // without digits gives 0.
+    static double ParseReal(const std::string& text);
+    // "B+R", "W+3.5", "0", "Draw", "Void", "O"...; a text that says nothing known is kept as
+    // the result's remarks, so it is not lost.
+    static void ParseResult(const std::string& text, GameResult& result);
+    // The RE value of a result; empty when there is nothing to say.
+    static std::string ResultText(const GameResult& result);
+    // The number with one decimal: 6.5, 0.0, -3.0.
+    static std::string OneDecimal(double value);
+};

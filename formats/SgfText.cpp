@@ -1,0 +1,193 @@
+#include "formats/SgfText.h"
+
+#include <cstdint>
+
+#include "formats/SgfParser.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+bool HasHighBytes(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// 0 none, 1 little-endian, 2 big-endian; the byte-order mark's length in bomLength.
+int Utf16Order(std::string_view bytes, size_t& bomLength)
+{
+    bomLength = 0;
+    if (bytes.size() < 2) {
+        return 0;
+    }
+    const auto b0 = static_cast<unsigned char>(bytes[0]);
+    const auto b1 = static_cast<unsigned char>(bytes[1]);
+    if (b0 == 0xFF && b1 == 0xFE) {
+        bomLength = 2;
+        return 1;
+    }
+    if (b0 == 0xFE && b1 == 0xFF) {
+        bomLength = 2;
+        return 2;
+    }
+    // An SGF file starts with ASCII ("(" or blanks), whose UTF-16 form has one zero byte.
+    if (b0 != 0 && b1 == 0) {
+        return 1;
+    }
+    if (b0 == 0 && b1 != 0) {
+        return 2;
+    }
+    return 0;
+}
+
+std::string Utf8ToShiftJis(std::string_view utf8, int& replaced)
+{
+    if (!HasHighBytes(utf8)) {
+        replaced = 0;
+        return std::string(utf8);
+    }
+    std::string sjis;
+    replaced = TextCodec::Utf8ToSjisReplacing(SgfText::ValidUtf8(utf8), sjis, "〓");
+    return sjis;
+}
+
+}  // namespace
+
+std::string_view SgfText::Prepare(std::string_view bytes)
+{
+    replaced = 0;
+    size_t bomLength = 0;
+    if (const int order = Utf16Order(bytes, bomLength); order != 0) {
+        source = Source::Utf16;
+        converted_ = Utf16ToUtf8(bytes.substr(bomLength), order == 2);
+        return converted_;
+    }
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        source = Source::Utf8;
+        return bytes.substr(3);
+    }
+    source = IsUtf8Name(DeclaredCharset(bytes)) ? Source::Utf8 : Source::ShiftJis;
+    return bytes;
+}
+
+std::string SgfText::Value(std::string_view raw, bool simple)
+{
+    std::string text = SgfParser::DecodeText(raw, simple, IsShiftJis());
+    if (IsShiftJis()) {
+        return text;
+    }
+    int count = 0;
+    text = Utf8ToShiftJis(text, count);
+    replaced += count;
+    return text;
+}
+
+std::string SgfText::DeclaredCharset(std::string_view text)
+{
+    SgfParser parser(text);
+    if (!parser.NextNode()) {
+        return std::string();
+    }
+    SgfProperty property;
+    while (parser.NextProperty(property)) {
+        if (property.Is("CA")) {
+            return SgfParser::DecodeText(property.First(), true);
+        }
+    }
+    return std::string();
+}
+
+bool SgfText::IsUtf8Name(std::string_view charset)
+{
+    std::string name;
+    for (char c : charset) {
+        if (c != '-' && c != '_' && c != ' ') {
+            name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+    return name == "UTF8";
+}
+
+std::string SgfText::Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    auto unit = [&](size_t i) -> uint32_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    size_t i = 0;
+    while (i + 1 < bytes.size()) {
+        uint32_t code = unit(i);
+        i += 2;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (i + 1 < bytes.size() && unit(i) >= 0xDC00 && unit(i) <= 0xDFFF) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (unit(i) - 0xDC00);
+                i += 2;
+            } else {
+                code = 0xFFFD;
+            }
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+            code = 0xFFFD;
+        }
+        AppendUtf8(out, code);
+    }
+    return out;
+}
+
+std::string SgfText::ValidUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        size_t length = b < 0x80                   ? 1
+                        : (b >= 0xC2 && b <= 0xDF) ? 2
+                        : (b >= 0xE0 && b <= 0xEF) ? 3
+                        : (b >= 0xF0 && b <= 0xF4) ? 4
+                                                   : 0;
+        bool valid = length > 0 && i + length <= bytes.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        }
+        if (valid) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            // A cut-off sequence counts as one character, its continuation bytes included.
+            out += "\xEF\xBF\xBD";
+            ++i;
+            for (size_t k = 1; k < length && i < bytes.size() &&
+                               (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80;
+                 ++k) {
+                ++i;
+            }
+        }
+    }
+    return out;
+}

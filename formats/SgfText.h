@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The texts of an SGF file made into the program's Shift-JIS.
+//
+// A file is Shift-JIS unless it says otherwise: a UTF-8 byte-order mark or a CA property of
+// UTF-8 (in any case, with or without the hyphen) in the first node makes it UTF-8, and a
+// UTF-16 file (by its byte-order mark, or by the zero bytes of its first character) is read
+// as UTF-16. Such a file is parsed as UTF-8 and each value is converted when it is taken, every
+// character without a Shift-JIS form becoming "〓". Other encodings a file may declare are
+// kept as their bytes.
+class SgfText {
+public:
+    enum class Source { ShiftJis, Utf8, Utf16 };
+
+    Source source = Source::ShiftJis;
+    // The characters that had no Shift-JIS form, over every value converted so far.
+    int replaced = 0;
+
+    // The text to parse: the file's bytes, or their UTF-8 form for a UTF-16 file (held here).
+    std::string_view Prepare(std::string_view bytes);
+    // Whether the prepared text is Shift-JIS (else UTF-8).
+    bool IsShiftJis() const { return source == Source::ShiftJis; }
+    // A value's text (escapes resolved, SgfParser::DecodeText) in Shift-JIS.
+    std::string Value(std::string_view raw, bool simple);
+
+    // The CA value of the first node of a text read as Shift-JIS; empty when there is none.
+    static std::string DeclaredCharset(std::string_view text);
+    static bool IsUtf8Name(std::string_view charset);
+    // Every byte that does not belong to a well-formed UTF-8 sequence becomes U+FFFD, so a
+    // broken sequence never takes the bytes after it along.
+    static std::string ValidUtf8(std::string_view bytes);
+    // UTF-16 (the byte order given) to UTF-8; an unpaired surrogate becomes U+FFFD.
+    static std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
+
+private:
+    std::string converted_;
+};

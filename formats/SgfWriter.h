@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "model/GameRecord.h"
+
+// Writes one record as an SGF file: the game information, the setup stones and the main line
+// with the comments of its moves. Variations and reference diagrams are not written.
+class SgfWriter {
+public:
+    // Writes the file as a new version that replaces an existing one only when all of it was
+    // written; false when it could not be written.
+    static bool Write(const std::string& path, const GameRecord& record);
+    // The bytes Write puts in the file.
+    static std::string Text(const GameRecord& record);
+    // The text with "]" and "\" escaped by "\" (single-byte characters only, so a trail byte
+    // of a double-byte character is never touched).
+    static std::string EscapeText(const std::string& text);
+    // The HA value: the stone count when the setup is exactly the standard handicap of a
+    // 19 x 19 board on which white moves first; empty otherwise.
+    static std::string HandicapText(const GameRecord& record);
+
+private:
+    static void AppendInfo(std::string& out, const GameRecord& record);
+    static void AppendSetup(std::string& out, const GameRecord& record);
+    static void AppendMoves(std::string& out, const GameRecord& record);
+};
