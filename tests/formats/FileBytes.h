@@ -4,12 +4,14 @@
 #include <sstream>
 #include <string>
 
-// Whole files as raw bytes, for byte-exact checks of what the writers produce.
+#include "platform/TextCodec.h"
+
+// Whole files (Shift-JIS paths) as raw bytes, for byte-exact checks of what the writers produce.
 namespace filebytes {
 
 inline std::string Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(TextCodec::ToNativePath(path), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
@@ -17,7 +19,7 @@ inline std::string Read(const std::string& path)
 
 inline void Write(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(TextCodec::ToNativePath(path), std::ios::binary) << bytes;
 }
 
 }  // namespace filebytes
