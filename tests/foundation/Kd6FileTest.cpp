@@ -254,6 +254,21 @@ TEST_F(Kd6FileTest, DamagedIndexStopsItsGrowth)
     EXPECT_SJIS_EQ("位置エラーcl!=sd index拡大失敗", file.GetLastError());
 }
 
+TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)
+{
+    // An entry holds a line's length in five digits: a longer line would break the index.
+    Make(0, {"ab"});
+    const std::string before = ReadBytes(path);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.Append(std::string(99995, 'x')));
+    EXPECT_FALSE(file.Write(1, std::string(99995, 'x')));
+    EXPECT_NE("", file.GetLastError());
+    EXPECT_TRUE(file.Append(std::string(99990, 'x')));  // 99,995 bytes on disk still fit
+    EXPECT_EQ(99990u, file.Read(2).size());
+    EXPECT_EQ("ab", file.Read(1));
+}
+
 TEST_F(Kd6FileTest, ScrambledRecordsAreReportedAsUnreadable)
 {
     WriteBytes(path, HeaderBytes(1) + "1 0000000275 0001000010" + kCrLf + "1,2kyabc" + kCrLf);
