@@ -1,0 +1,207 @@
+#include "formats/CollectionFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "formats/RecordCipher.h"
+#include "foundation/ProgressBoard.h"
+#include "foundation/ReplacingFile.h"
+#include "foundation/StrUtil.h"
+#include "model/Collection.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr char kEncipheredMark = '>';
+constexpr size_t kChunkSize = 1 << 20;
+constexpr int kProgressStep = 1000;
+
+bool IsEnciphered(const std::string& line)
+{
+    return !line.empty() && line[0] == kEncipheredMark;
+}
+
+// The escaped text of an enciphered line; false when it cannot be deciphered.
+bool DecipherLine(const std::string& line, std::string& escaped)
+{
+    const std::string_view view(line);
+    const std::string_view field = view.substr(1, RecordCipher::kFieldLength);
+    const std::string_view cipher = view.size() > 1 + RecordCipher::kFieldLength
+                                        ? view.substr(1 + RecordCipher::kFieldLength)
+                                        : std::string_view();
+    return RecordCipher::Decipher(field, cipher, escaped);
+}
+
+std::string EncipherLine(const std::string& escaped)
+{
+    std::string field;
+    std::string cipher;
+    if (!RecordCipher::Encipher(escaped, field, cipher)) {
+        return escaped;
+    }
+    std::string line(1, kEncipheredMark);
+    line += field;
+    line += cipher;
+    return line;
+}
+
+// Unescaping changes only texts that hold a tilde or a DEL byte; the rest, most record lines,
+// are taken as they are.
+std::string Unescaped(const std::string& escaped)
+{
+    return escaped.find_first_of("~\x7f") == std::string::npos ? escaped
+                                                               : StrUtil::UnescapeTilde(escaped);
+}
+
+// Reads the file by chunks and hands every line (without CR LF or LF) to the visitor; a final
+// line without a line end counts, an empty rest after the last one does not. A UTF-8 byte-order
+// mark at the start is dropped. False when the file exists but cannot be read.
+template <typename Visit>
+bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    struct stat info {};
+    missing = native.empty() || stat(native.c_str(), &info) != 0;
+    if (missing) {
+        return true;
+    }
+    FILE* file = S_ISDIR(info.st_mode) ? nullptr : std::fopen(native.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::string pending;
+    std::string chunk(kChunkSize, '\0');
+    bool first = true;
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
+        size_t start = 0;
+        if (first && got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) {
+            start = 3;
+        }
+        first = false;
+        for (;;) {
+            const void* found = std::memchr(chunk.data() + start, '\n', got - start);
+            if (found == nullptr) {
+                pending.append(chunk.data() + start, got - start);
+                break;
+            }
+            const size_t end = static_cast<const char*>(found) - chunk.data();
+            pending.append(chunk.data() + start, end - start);
+            if (!pending.empty() && pending.back() == '\r') {
+                pending.pop_back();
+            }
+            visit(std::move(pending));
+            pending.clear();
+            start = end + 1;
+        }
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (ok && !pending.empty()) {
+        visit(std::move(pending));
+    }
+    return ok;
+}
+
+class ChunkedWriter {
+public:
+    explicit ChunkedWriter(ReplacingFile& file) : file_(file) { buffer_.reserve(kChunkSize * 2); }
+    void Line(const std::string& text)
+    {
+        buffer_ += text;
+        buffer_ += "\r\n";
+        if (buffer_.size() >= kChunkSize) {
+            Flush();
+        }
+    }
+    void Flush()
+    {
+        file_.Write(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+private:
+    ReplacingFile& file_;
+    std::string buffer_;
+};
+
+}  // namespace
+
+std::string CollectionFile::RecordLine(const GameRecord& record, bool encipher)
+{
+    const std::string& kept = record.readLine;
+    if (record.modified || kept.empty()) {
+        const std::string escaped = StrUtil::EscapeTilde(record.Save());
+        return encipher ? EncipherLine(escaped) : escaped;
+    }
+    if (IsEnciphered(kept) == encipher) {
+        return kept;
+    }
+    if (encipher) {
+        return EncipherLine(kept);
+    }
+    std::string escaped;
+    return DecipherLine(kept, escaped) ? escaped : kept;
+}
+
+bool CollectionFile::Write()
+{
+    ReplacingFile file(path);
+    if (header == nullptr || collection == nullptr || !file.Open()) {
+        return false;
+    }
+    ChunkedWriter writer(file);
+    writer.Line(StrUtil::EscapeTilde(header->Save()));
+    for (const GameRecord& record : collection->records) {
+        writer.Line(RecordLine(record, encipher));
+    }
+    writer.Flush();
+    return file.Commit();
+}
+
+bool CollectionFile::Read()
+{
+    ProgressBoard progress;
+    progress.Move(0, 1);
+    progress.SetText("");
+    collection->records.clear();
+    undecipherableLines = 0;
+    int number = 0;
+    bool missing = false;
+    const bool ok = ForEachFileLine(path, missing, [&](std::string line) {
+        if (++number == 1) {
+            header->Load(StrUtil::UnescapeTilde(line));
+            return;
+        }
+        if (number % kProgressStep == 0) {
+            progress.SetInt(number);
+        }
+        AddRecord(std::move(line), number - 1);
+    });
+    if (!ok) {
+        collection->records.clear();
+    }
+    progress.SetText("");
+    progress.Move(-1, 1);
+    return ok;
+}
+
+void CollectionFile::AddRecord(std::string line, int position)
+{
+    GameRecord& record = collection->records.emplace_back();
+    if (IsEnciphered(line)) {
+        std::string escaped;
+        if (DecipherLine(line, escaped)) {
+            record.Load(Unescaped(escaped));
+        } else {
+            ++undecipherableLines;
+        }
+    } else if (!line.empty()) {
+        record.Load(Unescaped(line));
+    }
+    record.readLine = std::move(line);
+    record.modified = false;
+    record.position = position;
+}
