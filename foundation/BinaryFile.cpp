@@ -1,7 +1,7 @@
 #include "foundation/BinaryFile.h"
 
 #include "foundation/MemoryBlock.h"
-#include "platform/TextCodec.h"
+#include "foundation/NativeFile.h"
 
 BinaryFile::BinaryFile(std::string path) : path_(std::move(path)) {}
 
@@ -32,8 +32,7 @@ bool BinaryFile::OpenRead()
 {
     Close();
     failed_ = false;
-    std::string native = TextCodec::ToNativePath(path_);
-    stream_ = native.empty() ? nullptr : std::fopen(native.c_str(), "rb");
+    stream_ = NativeFile::Open(path_, "rb");
     return stream_ != nullptr;
 }
 
@@ -45,7 +44,7 @@ bool BinaryFile::ReadAll(MemoryBlock& block, bool addZero)
     }
     long length = std::ftell(stream_);
     std::fseek(stream_, 0, SEEK_SET);
-    if (length < 0) {
+    if (length < 0 || length > 0x7FFFFFF0L) {
         return false;
     }
     block.Allocate(static_cast<int>(length) + (addZero ? 1 : 0));

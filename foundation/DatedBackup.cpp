@@ -21,13 +21,21 @@ bool IsDigits(const std::string& text, size_t from, size_t count)
     return true;
 }
 
+// The extension of the file name alone: a full stop in a folder name is no extension.
+std::string ExtensionOf(const std::string& source)
+{
+    std::string path = source;
+    std::string name = Path(path).GetFileName();
+    return Path(name).GetExtension();
+}
+
 }  // namespace
 
 std::string DatedBackup::BackupName(const std::string& day) const
 {
     std::string path = source;
     std::string name = Path(path).GetTitle() + "_" + day;
-    std::string extension = Path(path).GetExtension();
+    std::string extension = ExtensionOf(source);
     return extension.empty() ? name : name + "." + extension;
 }
 
@@ -48,7 +56,7 @@ StringArray DatedBackup::ListBackups() const
 {
     std::string path = source;
     const std::string title = Path(path).GetTitle();
-    const std::string extension = Path(path).GetExtension();
+    const std::string extension = ExtensionOf(source);
     // The search pattern also finds the backups of a file whose title begins with this title
     // and "_"; only names of exactly this form are this file's own.
     StringArray found;

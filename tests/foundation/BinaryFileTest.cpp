@@ -56,6 +56,9 @@ TEST_F(BinaryFileTest, AnUnfinishedWriteKeepsTheOldFile)
     }
     EXPECT_EQ("old", ReadBytes(path));
 
+    BinaryFile aFolder(folder.Path());
+    EXPECT_FALSE(aFolder.OpenRead());
+
     BinaryFile missing(folder.Path() + "/no/game.sgf");
     EXPECT_FALSE(missing.OpenWrite());
     EXPECT_FALSE(missing.OpenRead());

@@ -118,6 +118,13 @@ TEST_F(DatedBackupTest, NamesWithoutAnExtension)
     EXPECT_TRUE(backup.RunOn("20060309"));
     EXPECT_EQ((std::vector<std::string>{"notes_20060102", "notes_20060102.txt", "notes_20060309"}),
               BackupNames());
+
+    // A full stop in a folder name is not the file's extension.
+    std::filesystem::create_directory(folder.Path() + "/v1.2");
+    backup.source = folder.Path() + "/v1.2/notes";
+    WriteBytes(backup.source, "n");
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/v1.2/bak/notes_20060309"));
 }
 
 TEST_F(DatedBackupTest, RunUsesTodaysDate)

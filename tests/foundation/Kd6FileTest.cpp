@@ -269,6 +269,42 @@ TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)
     EXPECT_EQ("ab", file.Read(1));
 }
 
+TEST_F(Kd6FileTest, DamagedOrCutFilesNeverCrashOrHang)
+{
+    Make(0, {"one", "two~", "three\r\n3", "", "five", "six", "seven", "eight"});
+    const std::string good = ReadBytes(path);
+    auto exercise = [&](const std::string& bytes) {
+        WriteBytes(path, bytes);
+        Kd6File file(path);
+        if (!file.Open()) {
+            return;
+        }
+        for (int n = 0; n <= file.GetCount() + 1; ++n) {
+            file.Read(n);
+        }
+        file.Write(2, "rewritten and longer than before");
+        file.Append("appended");
+        file.Write(file.GetCount() + 2, "past the end");
+        EXPECT_TRUE(file.GetCount() >= 0);
+    };
+    for (size_t cut = 0; cut < good.size(); cut += 7) {
+        SCOPED_TRACE(cut);
+        exercise(good.substr(0, cut));
+    }
+    unsigned seed = 5;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = good;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            size_t at = (seed >> 8) % bytes.size();
+            const char noise[] = {'0', '9', ' ', '-', '\n', '\r', ',', 'x', '1'};
+            bytes[at] = noise[(seed >> 4) % sizeof noise];
+        }
+        exercise(bytes);
+    }
+}
+
 TEST_F(Kd6FileTest, ScrambledRecordsAreReportedAsUnreadable)
 {
     WriteBytes(path, HeaderBytes(1) + "1 0000000275 0001000010" + kCrLf + "1,2kyabc" + kCrLf);
