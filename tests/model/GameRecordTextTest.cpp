@@ -223,6 +223,12 @@ TEST(GameRecordText, RealGameFacts)
     EXPECT_EQ(1394, longGame.variations.DescendantCount(0));
     EXPECT_EQ(0, longGame.NodeMoveList(leaves[1]).Count());
 
+    GameRecord commentary;
+    ASSERT_TRUE(sgftest::ReadSgfFile(
+        testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"), commentary));
+    EXPECT_GT(commentary.annotations.GetCount() + commentary.variations.GetCount(), 10);
+    EXPECT_EQ(11, commentary.FindComment("Up to move 11", 0));
+
     GameRecord japanese;
     ASSERT_TRUE(sgftest::ReadSgfFile(
         testsupport::SharedDataPath("sgf/encoding/sjis-ca-mingren-1988-ja.sgf"), japanese));
