@@ -36,6 +36,10 @@ struct Int {
 
     void ToBool(Bool& flag) const;
     void ToBool(bool& flag) const;
+    // The value as a year in the modern era: the era name, the year of the era and "年"; 西暦,
+    // the year and "年" before 1868; the empty text for 0. With olderEra set, the year of a
+    // change stays in the older era (1989 gives 昭和64年, else 平成1年).
+    std::string ToEraYearText(bool olderEra) const;
     // An Int holding Random::OneTo(value).
     Int RandomOneTo() const;
 };

@@ -183,9 +183,19 @@ void StrUtil::ReplaceFixedWidth(std::string& text, std::string_view patterns,
 
 namespace {
 
-// Steps over the text by characters and hands each one to the visitor. A lead byte followed by
-// a line-break byte is no character with it (that is no trail byte), so a line break is always
-// seen and escaped.
+// A byte that never follows a lead byte in an escaped text except as the mark below.
+constexpr char kLoneLeadMark = '\x7F';
+
+bool CanBeTrail(char c)
+{
+    return c != '\r' && c != '\n' && c != kLoneLeadMark;
+}
+
+// Steps over the text by characters and hands each one to the visitor, which returns the number
+// of bytes it used. A lead byte followed by CR, LF or 0x7F (none of them a trail byte) stands
+// alone, so a line break is always seen and escaped. Such a lone lead byte is written with the
+// mark 0x7F after it, so the unescape pairs it with the mark and not with the escape that
+// follows: every byte sequence, even broken Shift-JIS, comes back as it was.
 template <typename Visit>
 void ForEachChar(std::string_view text, Visit visit)
 {
@@ -193,12 +203,34 @@ void ForEachChar(std::string_view text, Visit visit)
     while (i < text.size()) {
         size_t n = 1;
         if (StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
-            text[i + 1] != '\r' && text[i + 1] != '\n') {
+            CanBeTrail(text[i + 1])) {
             n = 2;
         }
-        n = visit(i, n);
-        i += n;
+        i += visit(i, n);
     }
+}
+
+// Escaping: a lead byte that stands alone before another byte gets the mark.
+bool PutLoneLead(std::string_view text, size_t i, size_t n, std::string& out)
+{
+    if (n != 1 || !StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) ||
+        i + 1 >= text.size()) {
+        return false;
+    }
+    out += text[i];
+    out += kLoneLeadMark;
+    return true;
+}
+
+// Unescaping: a lead byte with the mark is the lone lead byte.
+bool TakeLoneLead(std::string_view text, size_t i, size_t n, std::string& out)
+{
+    if (n != 1 || !StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) ||
+        i + 1 >= text.size() || text[i + 1] != kLoneLeadMark) {
+        return false;
+    }
+    out += text[i];
+    return true;
 }
 
 constexpr std::string_view kPlain = "\\_@:-/*+=,.";
@@ -211,6 +243,9 @@ std::string StrUtil::Escape(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (PutLoneLead(text, i, n, out)) {
+            return 1;
+        }
         char c = text[i];
         size_t k = n == 1 ? kPlain.find(c) : std::string_view::npos;
         if (k != std::string_view::npos) {
@@ -234,6 +269,9 @@ std::string StrUtil::Unescape(std::string_view text)
     std::string out;
     out.reserve(text.size());
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (TakeLoneLead(text, i, n, out)) {
+            return 2;
+        }
         if (n == 1 && text[i] == '\\' && i + 1 < text.size()) {
             char code = text[i + 1];
             size_t k = kCodes.find(code);
@@ -257,6 +295,9 @@ std::string StrUtil::EscapeTilde(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (PutLoneLead(text, i, n, out)) {
+            return 1;
+        }
         char c = text[i];
         if (n == 1 && c == '~') {
             out += "~1";
@@ -278,6 +319,9 @@ std::string StrUtil::UnescapeTilde(std::string_view text)
     std::string out;
     out.reserve(text.size());
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (TakeLoneLead(text, i, n, out)) {
+            return 2;
+        }
         if (n == 1 && text[i] == '~' && i + 1 < text.size()) {
             switch (text[i + 1]) {
                 case '1':
