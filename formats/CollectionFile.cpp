@@ -47,12 +47,17 @@ std::string EncipherLine(const std::string& escaped)
     return line;
 }
 
-// Unescaping changes only texts that hold a tilde or a DEL byte; the rest, most record lines,
-// are taken as they are.
-std::string Unescaped(const std::string& escaped)
+// Loads the record from an escaped text. Unescaping changes only texts that hold a tilde or a
+// DEL byte; the rest, most record lines, are read as they are, without a copy.
+void LoadEscaped(GameRecord& record, const std::string& escaped)
 {
-    return escaped.find_first_of("~\x7f") == std::string::npos ? escaped
-                                                               : StrUtil::UnescapeTilde(escaped);
+    const bool plain = std::memchr(escaped.data(), '~', escaped.size()) == nullptr &&
+                       std::memchr(escaped.data(), '\x7f', escaped.size()) == nullptr;
+    if (plain) {
+        record.Load(escaped);
+    } else {
+        record.Load(StrUtil::UnescapeTilde(escaped));
+    }
 }
 
 // Reads the file by chunks and hands every line (without CR LF or LF) to the visitor; a final
@@ -103,6 +108,30 @@ bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
         visit(std::move(pending));
     }
     return ok;
+}
+
+// The number of lines ForEachFileLine will hand out, counted in one quick pass, so that the
+// records can be made in place once instead of being moved as the collection grows (a record
+// is a large value: moving them doubles the memory at each growth).
+size_t CountFileLines(const std::string& path)
+{
+    FILE* file = std::fopen(TextCodec::ToNativePath(path).c_str(), "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    std::string chunk(kChunkSize, '\0');
+    size_t lines = 0;
+    char last = '\n';
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
+        for (const char *at = chunk.data(), *end = at + got;
+             (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
+            ++lines;
+        }
+        last = chunk[got - 1];
+    }
+    std::fclose(file);
+    return lines + (last != '\n' ? 1 : 0);
 }
 
 class ChunkedWriter {
@@ -167,7 +196,10 @@ bool CollectionFile::Read()
     progress.Move(0, 1);
     progress.SetText("");
     collection->records.clear();
+    collection->records.shrink_to_fit();
     undecipherableLines = 0;
+    const size_t lines = CountFileLines(path);
+    collection->records.reserve(lines > 0 ? lines - 1 : 0);
     int number = 0;
     bool missing = false;
     const bool ok = ForEachFileLine(path, missing, [&](std::string line) {
@@ -194,12 +226,12 @@ void CollectionFile::AddRecord(std::string line, int position)
     if (IsEnciphered(line)) {
         std::string escaped;
         if (DecipherLine(line, escaped)) {
-            record.Load(Unescaped(escaped));
+            LoadEscaped(record, escaped);
         } else {
             ++undecipherableLines;
         }
     } else if (!line.empty()) {
-        record.Load(Unescaped(line));
+        LoadEscaped(record, line);
     }
     record.readLine = std::move(line);
     record.modified = false;
