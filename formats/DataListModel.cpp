@@ -67,7 +67,8 @@ void DataListModel::SortByColumn(const IntArray& order)
     if (order.GetCount() != view.Count()) {
         return;
     }
-    SelectionView sorted(*view.GetCollection());
+    SelectionView sorted = view;
+    sorted.Clear();
     for (int i = 1; i <= order.GetCount(); ++i) {
         sorted.Add(view.PositionAt(order[i]));
     }
@@ -128,6 +129,9 @@ void DataListModel::IoSelectedNumber(PropertyList& list, bool loading)
 
 int DataListModel::FindUnknownPlayer(int start) const
 {
+    if (document == nullptr) {
+        return 0;
+    }
     const CodeTable& players = document->playerTable;
     for (int row = start < 1 ? 1 : start; row <= view.Count(); ++row) {
         const GameRecord* record = RecordAt(row);

@@ -55,6 +55,19 @@ TEST(CodeTable, SaveOnlyIfModifiedSkipsAnUnchangedTable)
     EXPECT_EQ("A\t\tx\t\t\t\r\n", filebytes::Read(table.fileName));
 }
 
+TEST(CodeTable, LineBreaksInACellNeverSplitARow)
+{
+    testsupport::TempFolder folder;
+    CodeTable table =
+        MakeTable({{"A", "", "上\r\n下\r中\n", "", "", 0}, {"B", "", "b", "", "", 0}});
+    table.fileName = folder.Path() + "/t.ktb";
+    ASSERT_TRUE(table.Save(false));
+    table.Load();
+    ASSERT_EQ(2, table.GetCount());
+    EXPECT_SJIS_EQ("上  下 中 ", table.RowAt(1).name);
+    EXPECT_EQ("B", table.RowAt(2).code);
+}
+
 TEST(CodeTable, FailedSaveLeavesTheOldFile)
 {
     testsupport::TempFolder folder;

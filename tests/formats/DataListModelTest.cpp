@@ -278,6 +278,8 @@ TEST_F(DataListModelTest, ResetForgetsTheHistory)
     Fill(3);
     model.DeleteRows(1, 1);
     model.Reset();
+    model.SortByColumn(IntArray());  // an empty view without a collection
+    EXPECT_EQ(nullptr, model.CurrentRecord());
     model.ApplySearch();
     model.HistoryBack();
     EXPECT_EQ("bc", Collection());
