@@ -123,6 +123,8 @@ TEST_F(CollectionFileTest, UnmodifiedCollectionIsWrittenBackByteForByte)
         EXPECT_EQ(originalLines[i] == plainLines[i], !enciphered || originalLines[i].empty());
         EXPECT_EQ(originalLines[i] == cipherLines[i], enciphered || i == 0 || i == 6);
     }
+    // An enciphered line saved plain is the escaped text of its record.
+    EXPECT_EQ(StrUtil::EscapeTilde(collection[4].Save()), plainLines[4]);
     // Both converted files read back as the same records, and each is its own fixed point.
     ASSERT_TRUE(Load("cipher.ki5"));
     EXPECT_EQ(plainLines, SplitCrLf(Save("plain2.ki5", false)));
