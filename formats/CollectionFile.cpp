@@ -160,19 +160,29 @@ private:
 
 std::string CollectionFile::RecordLine(const GameRecord& record, bool encipher)
 {
+    std::string converted;
+    return LineOf(record, encipher, converted);
+}
+
+// The kept line itself when it can be written as it is (most lines of most saves), else the
+// converted line, made in the caller's text.
+const std::string& CollectionFile::LineOf(const GameRecord& record, bool encipher,
+                                          std::string& converted)
+{
     const std::string& kept = record.readLine;
     if (record.modified || kept.empty()) {
         const std::string escaped = StrUtil::EscapeTilde(record.Save());
-        return encipher ? EncipherLine(escaped) : escaped;
+        converted = encipher ? EncipherLine(escaped) : escaped;
+        return converted;
     }
     if (IsEnciphered(kept) == encipher) {
         return kept;
     }
     if (encipher) {
-        return EncipherLine(kept);
+        converted = EncipherLine(kept);
+        return converted;
     }
-    std::string escaped;
-    return DecipherLine(kept, escaped) ? escaped : kept;
+    return DecipherLine(kept, converted) ? converted : kept;
 }
 
 bool CollectionFile::Write()
@@ -183,8 +193,9 @@ bool CollectionFile::Write()
     }
     ChunkedWriter writer(file);
     writer.Line(StrUtil::EscapeTilde(header->Save()));
+    std::string converted;
     for (const GameRecord& record : collection->records) {
-        writer.Line(RecordLine(record, encipher));
+        writer.Line(LineOf(record, encipher, converted));
     }
     writer.Flush();
     return file.Commit();

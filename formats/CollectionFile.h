@@ -39,6 +39,8 @@ public:
     static std::string RecordLine(const GameRecord& record, bool encipher);
 
 private:
+    static const std::string& LineOf(const GameRecord& record, bool encipher,
+                                     std::string& converted);
     // Turns one line of the file (without its line end) into the next record.
     void AddRecord(std::string line, int position);
 };
