@@ -60,6 +60,30 @@ void LoadEscaped(GameRecord& record, const std::string& escaped)
     }
 }
 
+// Hands every line that ends in the chunk to the visitor (the text before its LF, with the
+// pending start of the line from earlier chunks, a CR before the LF dropped); keeps the rest
+// pending.
+template <typename Visit>
+void SplitChunk(const char* data, size_t size, std::string& pending, Visit& visit)
+{
+    size_t start = 0;
+    for (;;) {
+        const void* found = std::memchr(data + start, '\n', size - start);
+        if (found == nullptr) {
+            pending.append(data + start, size - start);
+            return;
+        }
+        const size_t end = static_cast<const char*>(found) - data;
+        pending.append(data + start, end - start);
+        if (!pending.empty() && pending.back() == '\r') {
+            pending.pop_back();
+        }
+        visit(std::move(pending));
+        pending.clear();
+        start = end + 1;
+    }
+}
+
 // Reads the file by chunks and hands every line (without CR LF or LF) to the visitor; a final
 // line without a line end counts, an empty rest after the last one does not. A UTF-8 byte-order
 // mark at the start is dropped. False when the file exists but cannot be read.
@@ -78,29 +102,13 @@ bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
     }
     std::string pending;
     std::string chunk(kChunkSize, '\0');
-    bool first = true;
-    size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
-        size_t start = 0;
-        if (first && got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) {
-            start = 3;
-        }
-        first = false;
-        for (;;) {
-            const void* found = std::memchr(chunk.data() + start, '\n', got - start);
-            if (found == nullptr) {
-                pending.append(chunk.data() + start, got - start);
-                break;
-            }
-            const size_t end = static_cast<const char*>(found) - chunk.data();
-            pending.append(chunk.data() + start, end - start);
-            if (!pending.empty() && pending.back() == '\r') {
-                pending.pop_back();
-            }
-            visit(std::move(pending));
-            pending.clear();
-            start = end + 1;
-        }
+    size_t skip = 0;
+    size_t got = std::fread(chunk.data(), 1, kChunkSize, file);
+    if (got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) {
+        skip = 3;
+    }
+    for (; got > 0; got = std::fread(chunk.data(), 1, kChunkSize, file), skip = 0) {
+        SplitChunk(chunk.data() + skip, got - skip, pending, visit);
     }
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);

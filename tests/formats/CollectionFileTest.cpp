@@ -157,6 +157,22 @@ TEST_F(CollectionFileTest, ModifiedRecordsKeepTildesAndLineBreaksOnOneLine)
     }
 }
 
+TEST_F(CollectionFileTest, LinesLongerThanTheReadBufferStayWhole)
+{
+    std::string note;
+    while (note.size() < 3'000'000) {
+        note += "長い表ソ×~\r\n";
+    }
+    collection.records.push_back(MakeRecord("a", note));
+    collection.records.push_back(MakeRecord("b", ""));
+    const std::string bytes = Save("long.ki5");
+    ASSERT_TRUE(Load("long.ki5"));
+    ASSERT_EQ(2, collection.GetCount());
+    EXPECT_TRUE(collection[1].game.note == note);
+    EXPECT_EQ("b", collection[2].game.title);
+    EXPECT_TRUE(bytes == Save("again.ki5"));
+}
+
 TEST_F(CollectionFileTest, EmptyCollectionAndHeaderOnlyFile)
 {
     header.recordCount = 0;
