@@ -211,6 +211,9 @@ bool CollectionFile::Write()
 
 bool CollectionFile::Read()
 {
+    if (header == nullptr || collection == nullptr) {
+        return false;
+    }
     ProgressBoard progress;
     progress.Move(0, 1);
     progress.SetText("");
