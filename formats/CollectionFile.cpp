@@ -1,0 +1,261 @@
+#include "formats/CollectionFile.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
+
+#include "formats/RecordCipher.h"
+#include "foundation/ProgressBoard.h"
+#include "foundation/ReplacingFile.h"
+#include "foundation/StrUtil.h"
+#include "model/Collection.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr char kEncipheredMark = '>';
+constexpr size_t kChunkSize = 1 << 20;
+constexpr int kProgressStep = 1000;
+
+bool IsEnciphered(const std::string& line)
+{
+    return !line.empty() && line[0] == kEncipheredMark;
+}
+
+// The escaped text of an enciphered line; false when it cannot be deciphered.
+bool DecipherLine(const std::string& line, std::string& escaped)
+{
+    const std::string_view view(line);
+    const std::string_view field = view.substr(1, RecordCipher::kFieldLength);
+    const std::string_view cipher = view.size() > 1 + RecordCipher::kFieldLength
+                                        ? view.substr(1 + RecordCipher::kFieldLength)
+                                        : std::string_view();
+    return RecordCipher::Decipher(field, cipher, escaped);
+}
+
+std::string EncipherLine(const std::string& escaped)
+{
+    std::string field;
+    std::string cipher;
+    if (!RecordCipher::Encipher(escaped, field, cipher)) {
+        return escaped;
+    }
+    std::string line(1, kEncipheredMark);
+    line += field;
+    line += cipher;
+    return line;
+}
+
+// Loads the record from an escaped text. Unescaping changes only texts that hold a tilde or a
+// DEL byte; the rest, most record lines, are read as they are, without a copy.
+void LoadEscaped(GameRecord& record, const std::string& escaped)
+{
+    const bool plain = std::memchr(escaped.data(), '~', escaped.size()) == nullptr &&
+                       std::memchr(escaped.data(), '\x7f', escaped.size()) == nullptr;
+    if (plain) {
+        record.Load(escaped);
+    } else {
+        record.Load(StrUtil::UnescapeTilde(escaped));
+    }
+}
+
+// Hands every line that ends in the chunk to the visitor (the text before its LF, with the
+// pending start of the line from earlier chunks, a CR before the LF dropped); keeps the rest
+// pending.
+template <typename Visit>
+void SplitChunk(const char* data, size_t size, std::string& pending, Visit& visit)
+{
+    size_t start = 0;
+    for (;;) {
+        const void* found = std::memchr(data + start, '\n', size - start);
+        if (found == nullptr) {
+            pending.append(data + start, size - start);
+            return;
+        }
+        const size_t end = static_cast<const char*>(found) - data;
+        pending.append(data + start, end - start);
+        if (!pending.empty() && pending.back() == '\r') {
+            pending.pop_back();
+        }
+        visit(std::move(pending));
+        pending.clear();
+        start = end + 1;
+    }
+}
+
+// Reads the file by chunks and hands every line (without CR LF or LF) to the visitor; a final
+// line without a line end counts, an empty rest after the last one does not. A UTF-8 byte-order
+// mark at the start is dropped. False when the file exists but cannot be read.
+template <typename Visit>
+bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    struct stat info {};
+    missing = native.empty() || stat(native.c_str(), &info) != 0;
+    if (missing) {
+        return true;
+    }
+    FILE* file = S_ISDIR(info.st_mode) ? nullptr : std::fopen(native.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::string pending;
+    std::string chunk(kChunkSize, '\0');
+    size_t skip = 0;
+    size_t got = std::fread(chunk.data(), 1, kChunkSize, file);
+    if (got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) {
+        skip = 3;
+    }
+    for (; got > 0; got = std::fread(chunk.data(), 1, kChunkSize, file), skip = 0) {
+        SplitChunk(chunk.data() + skip, got - skip, pending, visit);
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (ok && !pending.empty()) {
+        visit(std::move(pending));
+    }
+    return ok;
+}
+
+// The number of lines ForEachFileLine will hand out, counted in one quick pass, so that the
+// records can be made in place once instead of being moved as the collection grows (a record
+// is a large value: moving them doubles the memory at each growth).
+size_t CountFileLines(const std::string& path)
+{
+    FILE* file = std::fopen(TextCodec::ToNativePath(path).c_str(), "rb");
+    if (file == nullptr) {
+        return 0;
+    }
+    std::string chunk(kChunkSize, '\0');
+    size_t lines = 0;
+    char last = '\n';
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
+        for (const char *at = chunk.data(), *end = at + got;
+             (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
+            ++lines;
+        }
+        last = chunk[got - 1];
+    }
+    std::fclose(file);
+    return lines + (last != '\n' ? 1 : 0);
+}
+
+class ChunkedWriter {
+public:
+    explicit ChunkedWriter(ReplacingFile& file) : file_(file) { buffer_.reserve(kChunkSize * 2); }
+    void Line(const std::string& text)
+    {
+        buffer_ += text;
+        buffer_ += "\r\n";
+        if (buffer_.size() >= kChunkSize) {
+            Flush();
+        }
+    }
+    void Flush()
+    {
+        file_.Write(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+private:
+    ReplacingFile& file_;
+    std::string buffer_;
+};
+
+}  // namespace
+
+std::string CollectionFile::RecordLine(const GameRecord& record, bool encipher)
+{
+    std::string converted;
+    return LineOf(record, encipher, converted);
+}
+
+// The kept line itself when it can be written as it is (most lines of most saves), else the
+// converted line, made in the caller's text.
+const std::string& CollectionFile::LineOf(const GameRecord& record, bool encipher,
+                                          std::string& converted)
+{
+    const std::string& kept = record.readLine;
+    if (record.modified || kept.empty()) {
+        const std::string escaped = StrUtil::EscapeTilde(record.Save());
+        converted = encipher ? EncipherLine(escaped) : escaped;
+        return converted;
+    }
+    if (IsEnciphered(kept) == encipher) {
+        return kept;
+    }
+    if (encipher) {
+        converted = EncipherLine(kept);
+        return converted;
+    }
+    return DecipherLine(kept, converted) ? converted : kept;
+}
+
+bool CollectionFile::Write()
+{
+    ReplacingFile file(path);
+    if (header == nullptr || collection == nullptr || !file.Open()) {
+        return false;
+    }
+    ChunkedWriter writer(file);
+    writer.Line(StrUtil::EscapeTilde(header->Save()));
+    std::string converted;
+    for (const GameRecord& record : collection->records) {
+        writer.Line(LineOf(record, encipher, converted));
+    }
+    writer.Flush();
+    return file.Commit();
+}
+
+bool CollectionFile::Read()
+{
+    if (header == nullptr || collection == nullptr) {
+        return false;
+    }
+    ProgressBoard progress;
+    progress.Move(0, 1);
+    progress.SetText("");
+    collection->records.clear();
+    collection->records.shrink_to_fit();
+    undecipherableLines = 0;
+    const size_t lines = CountFileLines(path);
+    collection->records.reserve(lines > 0 ? lines - 1 : 0);
+    int number = 0;
+    bool missing = false;
+    const bool ok = ForEachFileLine(path, missing, [&](std::string line) {
+        if (++number == 1) {
+            header->Load(StrUtil::UnescapeTilde(line));
+            return;
+        }
+        if (number % kProgressStep == 0) {
+            progress.SetInt(number);
+        }
+        AddRecord(std::move(line), number - 1);
+    });
+    if (!ok) {
+        collection->records.clear();
+    }
+    progress.SetText("");
+    progress.Move(-1, 1);
+    return ok;
+}
+
+void CollectionFile::AddRecord(std::string line, int position)
+{
+    GameRecord& record = collection->records.emplace_back();
+    if (IsEnciphered(line)) {
+        std::string escaped;
+        if (DecipherLine(line, escaped)) {
+            LoadEscaped(record, escaped);
+        } else {
+            ++undecipherableLines;
+        }
+    } else if (!line.empty()) {
+        LoadEscaped(record, line);
+    }
+    record.readLine = std::move(line);
+    record.modified = false;
+    record.position = position;
+}

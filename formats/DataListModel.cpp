@@ -1,0 +1,268 @@
+#include "formats/DataListModel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "formats/CollectionDocument.h"
+#include "foundation/PropertyList.h"
+
+namespace {
+
+constexpr const char* kSelectedRowKey = "QormMe選択DtNo";
+
+}  // namespace
+
+void DataListModel::Reset()
+{
+    search->Reset();
+    view = SelectionView();
+    pager.cursor = 0;
+    undoLog.Clear();
+    currentStep = 0;
+    lastStep = 0;
+    deleted.records.clear();
+}
+
+void DataListModel::ApplySearch()
+{
+    if (document == nullptr) {
+        return;
+    }
+    document->StorePositions();
+    Collection& records = document->records;
+    if (search->conditionOn && search->listMode == SearchCondition::kStickyNoteList) {
+        ShowStickyNotes(records);
+    } else {
+        ShowMatches(records);
+    }
+    RefreshPager();
+}
+
+// One row per note, in note order; a note whose record is gone gives a row without a record.
+void DataListModel::ShowStickyNotes(Collection& records)
+{
+    IntArray codes;
+    document->notes.notes.RecordNumbers(codes);
+    SelectionView all(records);
+    all.SelectAll();
+    view = SelectionView(records);
+    for (int i = 1; i <= codes.GetCount(); ++i) {
+        view.Add(all.PositionAt(all.FindByRecordCode(codes[i])));
+    }
+}
+
+void DataListModel::ShowMatches(Collection& records)
+{
+    view = SelectionView(records);
+    search->PreparePatterns();
+    for (int i = 1; i <= records.GetCount(); ++i) {
+        if (search->Matches(records[i])) {
+            view.Add(i);
+        }
+    }
+}
+
+void DataListModel::SortByColumn(const IntArray& order)
+{
+    if (order.GetCount() != view.Count()) {
+        return;
+    }
+    SelectionView sorted = view;
+    sorted.Clear();
+    for (int i = 1; i <= order.GetCount(); ++i) {
+        sorted.Add(view.PositionAt(order[i]));
+    }
+    view = sorted;
+}
+
+GameRecord* DataListModel::RecordAt(int row) const
+{
+    return view.RecordAtOrNull(row);
+}
+
+int DataListModel::CurrentItemValue() const
+{
+    return view.PositionAt(pager.cursor);
+}
+
+Range DataListModel::GetCurrentPosition() const
+{
+    Range range;
+    range.Set(pager.cursor, pager.cursor + pager.extent - 1);
+    range.Normalize();
+    return range;
+}
+
+SelectionView DataListModel::GetSelection() const
+{
+    const Range range = GetCurrentPosition();
+    return view.SubRange(range.min, range.max);
+}
+
+void DataListModel::SetCurrentRow(int row)
+{
+    const int count = view.Count();
+    if (row == count + 1) {
+        row = count;
+    }
+    pager.total = count;
+    pager.pageSize = kPageSize;
+    pager.SetCursor(view.IsValidPosition(row) ? row : 0);
+    pager.extent = 1;
+}
+
+void DataListModel::RefreshPager()
+{
+    pager.total = view.Count();
+    pager.pageSize = kPageSize;
+    pager.ClampCursor();
+    pager.ClampSelection();
+    pager.EnsureVisible(true);
+}
+
+void DataListModel::IoSelectedNumber(PropertyList& list, bool loading)
+{
+    int row = pager.cursor;
+    list.IoInt(loading ? 0 : 1, kSelectedRowKey, row);
+    pager.cursor = row;
+}
+
+int DataListModel::FindUnknownPlayer(int start) const
+{
+    if (document == nullptr) {
+        return 0;
+    }
+    const CodeTable& players = document->playerTable;
+    for (int row = start < 1 ? 1 : start; row <= view.Count(); ++row) {
+        const GameRecord* record = RecordAt(row);
+        if (record == nullptr) {
+            continue;
+        }
+        for (const PlayerInfo* person : CollectionDocument::PersonsOf(record->game)) {
+            if (!person->code.empty() && players.FindByCode(person->code) == 0) {
+                return row;
+            }
+        }
+    }
+    return 0;
+}
+
+IntArray DataListModel::PositionsOfRows(int first, int last) const
+{
+    IntArray positions;
+    const Collection* records = view.GetCollection();
+    for (int row = std::min(first, last); row <= std::max(first, last); ++row) {
+        const int position = view.PositionAt(row);
+        // The sticky-note list may show one record on several rows: it is taken once.
+        if (records != nullptr && records->IsValidPosition(position) &&
+            positions.Find(position) == 0) {
+            positions.Add(position);
+        }
+    }
+    return positions;
+}
+
+void DataListModel::StartStep()
+{
+    if (currentStep < lastStep) {
+        undoLog.Truncate(currentStep + 1);
+    }
+    currentStep = currentStep + 1;
+    lastStep = currentStep;
+}
+
+// Records are removed from the highest position down, so every recorded position is the one
+// the record had when the ones above it were still there; undoing from the last change record
+// to the first puts them back in ascending order.
+void DataListModel::DeleteRows(int first, int last)
+{
+    if (document == nullptr) {
+        return;
+    }
+    IntArray positions = PositionsOfRows(first, last);
+    if (positions.IsEmpty()) {
+        return;  // an empty step would block the undo of the steps before it
+    }
+    std::vector<int> descending(positions.begin(), positions.end());
+    std::sort(descending.rbegin(), descending.rend());
+    StartStep();
+    for (int position : descending) {
+        deleted.records.push_back(document->records[position]);
+        document->RemoveRecord(position);
+        undoLog.Add(currentStep, kRecordDeleted, deleted.GetCount(), 0, position, 0);
+    }
+    ApplySearch();
+}
+
+void DataListModel::DeleteSelection()
+{
+    const Range range = GetCurrentPosition();
+    DeleteRows(range.min, range.max);
+    if (pager.cursor < pager.top) {
+        pager.AlignTop(pager.cursor);
+    }
+}
+
+void DataListModel::HistoryBack()
+{
+    if (document == nullptr || currentStep == 0) {
+        return;
+    }
+    const UndoLog::StepRange range = undoLog.FindStep(currentStep);
+    if (range.first == 0) {
+        return;
+    }
+    for (int i = range.last; i >= range.first; --i) {
+        const UndoRecord& change = undoLog.At(i);
+        if (change.kind != kRecordDeleted || !deleted.IsValidPosition(change.oldValue)) {
+            continue;
+        }
+        document->InsertRecord(change.operand1, deleted[change.oldValue]);
+        deleted.records.erase(deleted.records.begin() + (change.oldValue - 1));
+    }
+    --currentStep;
+    ApplySearch();
+}
+
+void DataListModel::MoveRowsBy(int first, int last, int delta)
+{
+    if (document == nullptr || delta == 0) {
+        return;
+    }
+    IntArray positions = PositionsOfRows(first, last);
+    std::vector<int> order(positions.begin(), positions.end());
+    if (delta > 0) {
+        std::reverse(order.begin(), order.end());
+    }
+    for (int position : order) {
+        document->records.Swap(position, position + delta);
+    }
+    ApplySearch();
+}
+
+// The target is a collection position, so the correction after the deletion counts the moved
+// records that stood above it, whatever rows showed them: in a sorted or filtered list the row
+// numbers say nothing about collection positions.
+void DataListModel::MoveRowsTo(int first, int last, int target)
+{
+    if (document == nullptr) {
+        return;
+    }
+    Collection& records = document->records;
+    int position = view.IsValidPosition(target) && view.PositionAt(target) > 0
+                       ? view.PositionAt(target)
+                       : records.GetCount() + 1;
+    const IntArray positions = PositionsOfRows(first, last);
+    std::vector<GameRecord> copies;
+    int above = 0;
+    for (int moved : positions) {
+        copies.push_back(records[moved]);
+        above += moved < position ? 1 : 0;
+    }
+    DeleteRows(first, last);
+    position -= above;
+    for (const GameRecord& copy : copies) {
+        document->InsertRecord(position++, copy);
+    }
+    ApplySearch();
+}

@@ -1,0 +1,67 @@
+#include "formats/StickyNoteFile.h"
+
+#include "foundation/FileSystem.h"
+#include "foundation/StringArray.h"
+#include "foundation/TextFileUtil.h"
+
+namespace {
+
+// A note's line is not escaped, so a line break typed into one of its texts would split the
+// note. Every CR and LF byte becomes a blank: that keeps every length field of the line right
+// (neither byte can be the trail byte of a double-byte character) and the note on one line.
+std::string OneLine(std::string line)
+{
+    for (char& byte : line) {
+        if (byte == '\r' || byte == '\n') {
+            byte = ' ';
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string StickyNoteFile::PathFor(const std::string& collectionPath)
+{
+    const size_t slash = collectionPath.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = collectionPath.rfind('.');
+    const bool inName = dot != std::string::npos && dot >= nameStart;
+    return (inName ? collectionPath.substr(0, dot) : collectionPath) + "_付箋.ktx";
+}
+
+void StickyNoteFile::Clear()
+{
+    notes.Clear();
+    modified = false;
+}
+
+void StickyNoteFile::Load()
+{
+    notes.Clear();
+    StringArray lines;
+    TextFileUtil::ReadLines(fileName, lines);
+    for (const std::string& line : lines) {
+        StickyNote note;
+        note.Load(line);
+        notes.Add(std::move(note));
+    }
+}
+
+bool StickyNoteFile::Save(bool onlyIfModified)
+{
+    if (onlyIfModified && !modified) {
+        return true;
+    }
+    if (fileName.empty()) {
+        return false;
+    }
+    if (notes.IsEmpty()) {
+        return FileSystem::DeleteFile(fileName);
+    }
+    StringArray lines;
+    for (const StickyNote& note : notes) {
+        lines.Add(OneLine(note.Save()));
+    }
+    return TextFileUtil::WriteLines(fileName, lines);
+}
