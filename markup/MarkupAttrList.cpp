@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "foundation/StrUtil.h"
 #include "markup/MarkupCodes.h"
-#include "markup/MarkupText.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ int HexChannel(const std::string& text, size_t first)
 
 Color ParseColour(const std::string& written)
 {
-    std::string value = MarkupText::Lower(written);
+    std::string value = written;
+    StrUtil::MakeLower(value);
     Color colour;
     if (!value.empty() && value[0] == '#') {
         colour.Set(HexChannel(value, 1), HexChannel(value, 3), HexChannel(value, 5));
@@ -66,9 +67,9 @@ Color ParseColour(const std::string& written)
 
 void MarkupAttr::Parse(const std::string& piece)
 {
-    size_t equals = MarkupText::FindOutsideQuotes(piece, '=', 0);
-    std::string name = piece.substr(0, equals);
-    value = equals == std::string::npos ? std::string() : piece.substr(equals + 1);
+    int equals = StrUtil::FindCharOutsideQuotes(piece, '=', 1);
+    std::string name = equals == 0 ? piece : piece.substr(0, equals - 1);
+    value = equals == 0 ? std::string() : piece.substr(equals);
     code = MarkupAttrCode::FromName(name);
     if (!value.empty() && value.front() == '"') {
         value.erase(0, 1);
@@ -83,8 +84,8 @@ void MarkupAttrList::Parse(const std::string& text)
     Clear();
     std::string rest = text;
     while (!rest.empty()) {
-        std::string piece = MarkupText::CutAtBlank(rest);
-        MarkupText::TrimLeadingBlanks(rest);
+        std::string piece = StrUtil::CutToken(rest, ' ');
+        StrUtil::TrimLeftChar(rest, ' ');
         MarkupAttr attr;
         attr.Parse(piece);
         Add(attr);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "markup/MarkupText.h"
+#include "foundation/StrUtil.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ constexpr NamedCode kAttrs[] = {
 template <size_t N>
 int Lookup(const NamedCode (&table)[N], const std::string& name)
 {
-    std::string lower = MarkupText::Lower(name);
+    std::string lower = name;
+    StrUtil::MakeLower(lower);
     for (const NamedCode& entry : table) {
         if (entry.name == lower) {
             return entry.code;

@@ -1,7 +1,7 @@
 #include "markup/MarkupElement.h"
 
+#include "foundation/StrUtil.h"
 #include "markup/MarkupCodes.h"
-#include "markup/MarkupText.h"
 
 void MarkupElement::Parse(const std::string& text)
 {
@@ -15,17 +15,18 @@ void MarkupElement::Parse(const std::string& text)
         attributes.Add(value);
         return;
     }
-    size_t close = MarkupText::FindOutsideQuotes(text, '>', 0);
-    size_t insideEnd = close == std::string::npos ? text.size() : close;
-    std::string inside = text.substr(1, insideEnd > 1 ? insideEnd - 1 : 0);
-    MarkupText::TrimLeadingBlanks(inside);
-    std::string name = MarkupText::CutAtBlank(inside);
-    code = MarkupTagCode::FromName(name);  // "/name" of a closing tag gives 0
-    MarkupText::TrimLeadingBlanks(inside);
-    attributes.Parse(inside);
-    if (close != std::string::npos) {
-        inner = text.substr(close + 1);
+    // close: the 1-based position of the tag's '>', or one past the end when it has none.
+    int close = StrUtil::FindCharOutsideQuotes(text, '>', 1);
+    if (close == 0) {
+        close = static_cast<int>(text.size()) + 1;
     }
+    std::string inside = text.substr(1, close - 2);
+    StrUtil::TrimLeftChar(inside, ' ');
+    std::string name = StrUtil::CutToken(inside, ' ');
+    code = MarkupTagCode::FromName(name);  // "/name" of a closing tag gives 0
+    StrUtil::TrimLeftChar(inside, ' ');
+    attributes.Parse(inside);
+    inner = StrUtil::MidFrom(text, close + 1);
 }
 
 bool MarkupElement::HasRect() const

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "markup/MarkupText.h"
+#include "foundation/StrUtil.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ bool IsSafeRelativeFile(const std::string& path)
         wrapped.find("//") != std::string::npos) {
         return false;
     }
-    std::string lower = MarkupText::Lower(path);
+    std::string lower = path;
+    StrUtil::MakeLower(lower);
     for (std::string_view extension : kProgramExtensions) {
         if (EndsWith(lower, extension)) {
             return false;
@@ -95,7 +96,8 @@ MarkupLinkPolicy::Decision MarkupLinkPolicy::Decide(const std::string& href,
 {
     Decision decision;
     std::string target = Trimmed(href);
-    std::string lower = MarkupText::Lower(target);
+    std::string lower = target;
+    StrUtil::MakeLower(lower);
     for (std::string_view prefix : kAddressPrefixes) {
         if (StartsWith(lower, prefix) && target.size() > prefix.size() &&
             !HasControlCharacter(target)) {
