@@ -314,6 +314,7 @@ int StrUtil::ParseIntField(std::string_view text, int pos, int len)
         return 0;
     }
     std::string_view field = text.substr(pos - 1, static_cast<size_t>(len));
+    const int64_t kLimit = static_cast<int64_t>(INT_MAX) + 1;
     int64_t value = 0;
     bool negative = false;
     for (char c : field) {
@@ -328,11 +329,14 @@ int StrUtil::ParseIntField(std::string_view text, int pos, int len)
             break;
         }
         value = value * 10 + (c - '0');
-        if (value > INT_MAX) {
-            value = INT_MAX;  // saturate instead of overflowing
+        if (value > kLimit) {
+            value = kLimit;  // saturate instead of overflowing
         }
     }
-    return static_cast<int>(negative ? -value : value);
+    if (negative) {
+        return static_cast<int>(-value);
+    }
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
 }
 
 char StrUtil::Base36Digit(int value)

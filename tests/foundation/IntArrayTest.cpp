@@ -1,10 +1,9 @@
-#include "foundation/IntArray.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "foundation/IntArray.h"
 #include "foundation/Random.h"
 
 namespace {
@@ -75,8 +74,7 @@ TEST(IntArray, InsertsSortedOnce)
         int value;
         std::vector<int> expected;
     };
-    const Case cases[] = {
-        {4, {1, 3, 4, 5}}, {3, {1, 3, 5}}, {9, {1, 3, 5, 9}}, {0, {0, 1, 3, 5}}};
+    const Case cases[] = {{4, {1, 3, 4, 5}}, {3, {1, 3, 5}}, {9, {1, 3, 5, 9}}, {0, {0, 1, 3, 5}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         IntArray a = Of({1, 3, 5});
@@ -93,12 +91,9 @@ TEST(IntArray, ScalesToAnExactTotal)
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {{2, 2, 2}, 10, {4, 3, 3}},
-        {{1, 3}, 8, {2, 6}},
-        {{5}, 3, {3}},
+        {{2, 2, 2}, 10, {4, 3, 3}}, {{1, 3}, 8, {2, 6}}, {{5}, 3, {3}},
         {{0, 0, 0}, 10, {4, 3, 3}},  // nothing to scale by: shared out evenly
-        {{0, 0}, 0, {0, 0}},
-        {{}, 10, {}},
+        {{0, 0}, 0, {0, 0}},        {{}, 10, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);

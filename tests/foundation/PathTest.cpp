@@ -1,7 +1,6 @@
-#include "foundation/Path.h"
-
 #include <gtest/gtest.h>
 
+#include "foundation/Path.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "foundation/StrUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/IntArray.h"
+#include "foundation/StrUtil.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -100,10 +99,8 @@ TEST(StrUtil, PutsFixedFields)
         const char* expected;
     };
     const Case cases[] = {
-        {"ab", 5, 3, "XYZW", "ab  XYZ"},
-        {"abcdef", 2, 3, "Q", "aQ  ef"},
-        {"abcdef", 2, 3, "", "abcdef"},
-        {"abc", 0, 3, "Q", "abc"},
+        {"ab", 5, 3, "XYZW", "ab  XYZ"},    {"abcdef", 2, 3, "Q", "aQ  ef"},
+        {"abcdef", 2, 3, "", "abcdef"},     {"abc", 0, 3, "Q", "abc"},
         {"abcdef", 5, 4, "QR", "abcdQR  "},
     };
     for (const Case& c : cases) {
@@ -141,9 +138,9 @@ TEST(StrUtil, RecognisesNumbersAndFlags)
         bool numeric;
     };
     const Case cases[] = {
-        {" -12.5 ", true}, {"1.2.3", true},  {"- 1", false}, {"1 2", false}, {"+", false},
-        {"1e5", false},    {"", false},      {"  ", false},  {"+7", true},   {"--1", false},
-        {".", true},       {"1-", false},
+        {" -12.5 ", true}, {"1.2.3", true}, {"- 1", false}, {"1 2", false},
+        {"+", false},      {"1e5", false},  {"", false},    {"  ", false},
+        {"+7", true},      {"--1", false},  {".", true},    {"1-", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -172,10 +169,12 @@ TEST(StrUtil, ParsesFixedIntegerFields)
         int expected;
     };
     const Case cases[] = {
-        {"  -42xyz", 1, 8, -42}, {"0 5", 1, 3, 5},      {"12 3", 1, 4, 12},
-        {"x12345", 2, 3, 123},   {"12", 2, 99, 2},      {"12", 0, 2, 0},
-        {"12", 3, 2, 0},         {"+-+7", 1, 4, 7},     {"-+7", 1, 3, 7},
-        {"99999999999", 1, 11, 2147483647},             {"12", 1, -1, 0},
+        {"  -42xyz", 1, 8, -42}, {"0 5", 1, 3, 5},
+        {"12 3", 1, 4, 12},      {"x12345", 2, 3, 123},
+        {"12", 2, 99, 2},        {"12", 0, 2, 0},
+        {"12", 3, 2, 0},         {"+-+7", 1, 4, 7},
+        {"-+7", 1, 3, 7},        {"99999999999", 1, 11, 2147483647},
+        {"12", 1, -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -241,11 +240,11 @@ TEST(StrUtil, TrimsAsciiBlanksAndTheFullWidthBlank)
     };
     const Case cases[] = {
         {"　abc　", "abc"},
-        {"a\t", "a\t"},                // a final TAB is kept
+        {"a\t", "a\t"},  // a final TAB is kept
         {" \t a b \r\n ", "a b"},
-        {"\tab ", "\tab"},             // the left is trimmed only after a space or 0x81
+        {"\tab ", "\tab"},  // the left is trimmed only after a space or 0x81
         {"ソ ", "ソ"},
-        {"ア　", "ア"},                 // 83 41 81 40
+        {"ア　", "ア"},  // 83 41 81 40
         {"   ", ""},
         {"", ""},
     };
@@ -316,13 +315,9 @@ TEST(StrUtil, TildeEscapeRoundTrips)
         std::string escaped;
     };
     const Case cases[] = {
-        {"~j", "~1j"},
-        {"a\r\nb", "a~jb"},
-        {"a\rb\nc", "a~rb~nc"},
+        {"~j", "~1j"},    {"a\r\nb", "a~jb"}, {"a\rb\nc", "a~rb~nc"},
         {"×~", "×~1"},  // 81 7E is one character
-        {"~~1", "~1~11"},
-        {"", ""},
-        {"表\r\n", "表~j"},
+        {"~~1", "~1~11"}, {"", ""},           {"表\r\n", "表~j"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Readable(c.text));
@@ -341,12 +336,8 @@ TEST(StrUtil, ConvertsBetweenHalfAndFullWidth)
         std::string half;
     };
     const Case cases[] = {
-        {"ＡＢＣ１２３", "ABC123"},
-        {"カタカナ", "ｶﾀｶﾅ"},
-        {"ガパヴ", "ｶﾞﾊﾟｳﾞ"},
-        {"　！＃", " !#"},
-        {"ー「」。、・", "ｰ｢｣｡､･"},
-        {"＼～", "\\~"},
+        {"ＡＢＣ１２３", "ABC123"}, {"カタカナ", "ｶﾀｶﾅ"},       {"ガパヴ", "ｶﾞﾊﾟｳﾞ"},
+        {"　！＃", " !#"},          {"ー「」。、・", "ｰ｢｣｡､･"}, {"＼～", "\\~"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Readable(c.full));

@@ -1,9 +1,8 @@
-#include "foundation/StringArray.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "foundation/StringArray.h"
 #include "foundation/StringTable.h"
 #include "support/TestSupport.h"
 
@@ -88,7 +87,7 @@ TEST(StringArray, RangesAndPositionsAcrossLines)
     EXPECT_EQ("bcdefg", lines.GetRangeText(2, 1, 2, 3));
     EXPECT_EQ("b", lines.GetRangeText(2, 1, 2, 1));
     EXPECT_EQ("cde", lines.GetRangeText(3, 1, 9, 2));  // clipped to the line
-    EXPECT_EQ("", lines.GetRangeText(1, 5, 3, 6));      // missing lines read as empty
+    EXPECT_EQ("", lines.GetRangeText(1, 5, 3, 6));     // missing lines read as empty
 
     EXPECT_EQ((Point{2, 1}), lines.NextPosition(Point{1, 1}));
     EXPECT_EQ((Point{1, 2}), lines.NextPosition(Point{3, 1}));
