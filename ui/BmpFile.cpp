@@ -1,0 +1,208 @@
+#include "ui/BmpFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr int kFileHeader = Dib::kFileHeaderSize;
+constexpr int kInfoHeader = Dib::kInfoHeaderSize;
+constexpr int kHeaders = kFileHeader + kInfoHeader;
+constexpr int kBiRgb = 0;
+constexpr int kBiBitFields = 3;
+// Larger pictures are refused rather than allocated: no picture of this program comes near.
+constexpr int kMaxSide = 32768;
+constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
+
+uint32_t U32(const std::vector<uint8_t>& b, int at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+uint16_t U16(const std::vector<uint8_t>& b, int at)
+{
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+void PutU32(std::vector<uint8_t>& b, int at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+void PutU16(std::vector<uint8_t>& b, int at, uint16_t v)
+{
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// The header fields that decide where everything lies in the file.
+struct BmpLayout {
+    int64_t fileSize = 0;
+    int64_t declaredSize = 0;  // bfSize
+    int64_t pixelOffset = 0;   // bfOffBits
+    int64_t headerSize = 0;    // biSize
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    int compression = 0;
+    int64_t paletteCount = 0;
+};
+
+BmpLayout ReadLayout(const std::vector<uint8_t>& b)
+{
+    BmpLayout l;
+    l.fileSize = static_cast<int64_t>(b.size());
+    l.declaredSize = U32(b, 2);
+    l.pixelOffset = U32(b, 10);
+    l.headerSize = U32(b, 14);
+    l.width = static_cast<int32_t>(U32(b, 18));
+    l.height = static_cast<int32_t>(U32(b, 22));
+    l.bitCount = U16(b, 28);
+    l.compression = static_cast<int>(U32(b, 30));
+    if (l.bitCount < 16) {
+        const int64_t used = U32(b, 46);
+        l.paletteCount = used != 0 ? used : (1LL << l.bitCount);
+    }
+    return l;
+}
+
+bool ShapeIsReadable(const BmpLayout& l)
+{
+    const bool knownDepth = l.bitCount == 1 || l.bitCount == 4 || l.bitCount == 8 ||
+                            l.bitCount == 16 || l.bitCount == 24 || l.bitCount == 32;
+    const bool knownCompression =
+        l.compression == kBiRgb ||
+        (l.compression == kBiBitFields && (l.bitCount == 16 || l.bitCount == 32));
+    return knownDepth && knownCompression && l.width >= 1 && l.width <= kMaxSide && l.height != 0 &&
+           std::abs(static_cast<int64_t>(l.height)) <= kMaxSide;
+}
+
+// Where the colour table or the bit-field masks end; the pixels may not start before it.
+int64_t TablesEnd(const BmpLayout& l)
+{
+    int64_t end = kFileHeader + l.headerSize;
+    if (l.compression == kBiBitFields && l.headerSize == kInfoHeader) {
+        end += 12;  // the three masks follow a plain information header
+    }
+    return end + 4 * l.paletteCount;
+}
+
+bool LayoutAgreesWithFile(const BmpLayout& l)
+{
+    if (l.headerSize < kInfoHeader || kFileHeader + l.headerSize > l.fileSize) {
+        return false;
+    }
+    if (l.paletteCount > (l.bitCount < 16 ? (1LL << l.bitCount) : 0)) {
+        return false;
+    }
+    const int64_t rowSize = (static_cast<int64_t>(l.width) * l.bitCount + 31) / 32 * 4;
+    const int64_t pixelBytes = rowSize * std::abs(static_cast<int64_t>(l.height));
+    return l.pixelOffset >= TablesEnd(l) && l.declaredSize <= l.fileSize &&
+           l.pixelOffset < l.declaredSize && l.declaredSize - l.pixelOffset >= pixelBytes;
+}
+
+void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
+{
+    const int tableSize = l.bitCount < 16 ? 4 << l.bitCount : 4;
+    dib.info.assign(kInfoHeader + tableSize, 0);
+    std::copy(b.begin() + kFileHeader, b.begin() + kHeaders, dib.info.begin());
+    const int64_t paletteStart = kFileHeader + l.headerSize;
+    for (int64_t i = 0; i < 4 * l.paletteCount; ++i) {
+        dib.info[kInfoHeader + i] = b[paletteStart + i];
+    }
+    if (l.compression == kBiBitFields) {
+        for (int i = 0; i < 3; ++i) {
+            dib.masks[i] = U32(b, kHeaders + 4 * i);
+        }
+    }
+}
+
+}  // namespace
+
+bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target)
+{
+    target.Release();
+    if (static_cast<int64_t>(bytes.size()) < kHeaders) {
+        return false;
+    }
+    const BmpLayout layout = ReadLayout(bytes);
+    if (!ShapeIsReadable(layout) || !LayoutAgreesWithFile(layout)) {
+        return false;
+    }
+    if (layout.compression == kBiBitFields &&
+        (U32(bytes, kHeaders) == 0 || U32(bytes, kHeaders + 4) == 0 ||
+         U32(bytes, kHeaders + 8) == 0)) {
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
+    CopyTables(bytes, layout, target);
+    target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + layout.declaredSize);
+    return true;
+}
+
+bool BmpFile::Load()
+{
+    dib.Release();
+    std::ifstream in(TextCodec::ToNativePath(path), std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) {
+        return false;
+    }
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        return false;
+    }
+    return Parse(bytes, dib);
+}
+
+std::vector<uint8_t> BmpFile::Encode24(int w, int h,
+                                       const std::function<Color(int x, int y)>& pixel)
+{
+    w = w > 0 ? w : 0;
+    h = h > 0 ? h : 0;
+    const int rowSize = (3 * w + 3) / 4 * 4;
+    const uint32_t imageSize = static_cast<uint32_t>(rowSize) * h;
+    std::vector<uint8_t> b(kHeaders + imageSize, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    PutU32(b, 2, imageSize + kHeaders);
+    PutU32(b, 10, kHeaders);
+    PutU32(b, 14, kInfoHeader);
+    PutU32(b, 18, w);
+    PutU32(b, 22, h);
+    PutU16(b, 26, 1);
+    PutU16(b, 28, 24);
+    PutU32(b, 34, imageSize);
+    for (int y = h - 1; y >= 0; --y) {
+        uint8_t* row = b.data() + kHeaders + static_cast<size_t>(h - 1 - y) * rowSize;
+        for (int x = 0; x < w; ++x) {
+            const Color c = pixel(x, y);
+            row[3 * x] = static_cast<uint8_t>(c.Blue());
+            row[3 * x + 1] = static_cast<uint8_t>(c.Green());
+            row[3 * x + 2] = static_cast<uint8_t>(c.Red());
+        }
+    }
+    return b;
+}
+
+bool BmpFile::WriteFile(const std::string& filePath, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(TextCodec::ToNativePath(filePath), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/OneBasedList.h"
+#include "foundation/Point.h"
+#include "foundation/Rect.h"
+
+struct HitEntry {
+    Rect rect;
+    int32_t value = 0;
+
+    HitEntry();
+};
+
+// Rectangles with a value each, for telling what lies under the mouse.
+class HitList : public OneBasedList<HitEntry> {
+public:
+    void AddEntry(const Rect& rect, int value);
+    // Index of the first entry whose rectangle holds the point (edges included); 0 when none.
+    int IndexAt(const Point& p) const;
+};
