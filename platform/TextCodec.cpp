@@ -1,9 +1,9 @@
 #include "platform/TextCodec.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cerrno>
+
+#include <iconv.h>
 
 namespace {
 

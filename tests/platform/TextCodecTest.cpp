@@ -1,7 +1,6 @@
-#include "platform/TextCodec.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -37,7 +36,10 @@ TEST(TextCodec, ReportsTextsThatDoNotConvert)
     EXPECT_FALSE(TextCodec::SjisToUtf8(std::string("ab\x82", 3), out));  // lone lead byte
     EXPECT_EQ("ab", out);
     // An emoji has no Shift-JIS form (written as bytes: gtest quotes the expression as text).
-    EXPECT_FALSE(TextCodec::Utf8ToSjis("a\xF0\x9F\x98\x80" "b", out));
+    EXPECT_FALSE(
+        TextCodec::Utf8ToSjis("a\xF0\x9F\x98\x80"
+                              "b",
+                              out));
     EXPECT_EQ("a", out);
     EXPECT_EQ("", TextCodec::ToNativePath(std::string("\x82", 1)));
 }

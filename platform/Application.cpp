@@ -1,0 +1,111 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/TextCodec.h"
+
+bool PlatformPreTranslateKey(QObject* receiver, QEvent* event);  // Window.cpp
+
+namespace {
+
+// Offers key events to the windows before delivery, and keeps exceptions inside the program's
+// handlers from crossing into the window system.
+class KiyoApplication : public QApplication {
+public:
+    KiyoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            if (PlatformPreTranslateKey(receiver, event)) {
+                return true;
+            }
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "unhandled error in an event handler: %s\n", e.what());
+        } catch (...) {
+            std::fprintf(stderr, "unhandled error in an event handler\n");
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void Application::EnsureInstance()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+    if (noDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    static int argc = 1;
+    static char name[] = "Kiyorin";
+    static char* argv[] = {name, nullptr};
+    new KiyoApplication(argc, argv);
+}
+
+bool Application::IsHeadless()
+{
+    EnsureInstance();
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
+           QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+std::string Application::ProgramPath()
+{
+    std::vector<char> buffer(4096);
+    for (;;) {
+        ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0) {
+            return {};
+        }
+        if (size_t(n) < buffer.size()) {
+            return TextCodec::FromNativePath(std::string(buffer.data(), size_t(n)));
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string Application::ProgramFolder()
+{
+    std::string path = ProgramPath();
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+PixelSize Application::ScreenSize()
+{
+    EnsureInstance();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {1024, 768};
+    }
+    return {screen->geometry().width(), screen->geometry().height()};
+}
+
+void Application::SetWaitCursor(bool wait)
+{
+    EnsureInstance();
+    if (wait) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    } else if (QGuiApplication::overrideCursor() != nullptr) {
+        QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+void Application::Beep()
+{
+    EnsureInstance();
+    QApplication::beep();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/PlatformTypes.h"
+
+// The program's one application object and facts about the running program and the screen.
+class Application {
+public:
+    // Creates the application object when there is none yet; every part of the layer calls it,
+    // so a program (or a test program) needs to call it only to be sure it exists early. On a
+    // machine without a display, when no window-system platform was chosen, it runs offscreen.
+    static void EnsureInstance();
+    // True when windows are drawn offscreen (tests, or no display).
+    static bool IsHeadless();
+
+    // The running program's file (absolute, Shift-JIS) and its folder with a trailing "/".
+    static std::string ProgramPath();
+    static std::string ProgramFolder();
+
+    static PixelSize ScreenSize();
+    // The hourglass cursor over every window of the program, while on.
+    static void SetWaitCursor(bool wait);
+    static void Beep();
+};

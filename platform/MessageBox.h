@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+// Flags of `MessageBox::Show`: one button set and, optionally, one icon and a default button.
+namespace MessageBoxFlags {
+constexpr unsigned Ok = 0x0;
+constexpr unsigned OkCancel = 0x1;
+constexpr unsigned AbortRetryIgnore = 0x2;
+constexpr unsigned YesNoCancel = 0x3;
+constexpr unsigned YesNo = 0x4;
+constexpr unsigned RetryCancel = 0x5;
+constexpr unsigned IconError = 0x10;
+constexpr unsigned IconQuestion = 0x20;
+constexpr unsigned IconWarning = 0x30;
+constexpr unsigned IconInformation = 0x40;
+constexpr unsigned DefaultButton2 = 0x100;
+constexpr unsigned DefaultButton3 = 0x200;
+}  // namespace MessageBoxFlags
+
+class Window;
+
+// The system's message box: a text, a caption and buttons; modal; returns the `DialogResult`
+// of the button pressed (Esc and the close box give Cancel, or No where there is no Cancel,
+// or OK for a box with only OK). Texts are Shift-JIS.
+class MessageBox {
+public:
+    static int Show(const std::string& text, const std::string& caption = {},
+                    unsigned flags = MessageBoxFlags::Ok, Window* owner = nullptr);
+};

@@ -1,0 +1,365 @@
+#include "platform/TestHooks.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <deque>
+#include <map>
+
+#include "platform/Application.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/KeyCodes.h"
+#include "platform/Menu.h"
+#include "platform/TextCodec.h"
+#include "platform/Window.h"
+
+namespace {
+
+struct Hooks {
+    std::deque<int> messageBoxAnswers;
+    std::vector<TestHooks::MessageBoxRecord> messageBoxLog;
+    std::multimap<int, std::function<void(Dialog&)>> scripts;
+    std::vector<int> openedDialogs;
+    std::deque<int> popupAnswers;
+    std::vector<TestHooks::MenuRecord> lastPopup;
+    std::deque<std::vector<std::string>> fileAnswers;
+    std::deque<std::string> folderAnswers;
+    std::deque<std::optional<Rgb>> colorAnswers;
+    std::string pdfFolder;
+    bool noPrinter = false;
+    bool pdfImpossible = false;
+};
+
+Hooks& H()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+template <class T>
+std::optional<T> Take(std::deque<T>& queue)
+{
+    if (queue.empty()) {
+        return std::nullopt;
+    }
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+}
+
+QWidget* WidgetOf(Window& window)
+{
+    return static_cast<QWidget*>(window.NativeWidget());
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent event(type, QPointF(local), global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// The widget under a point of `top`, and the point in its coordinates; null outside `top`'s
+// shape.
+QWidget* HitTest(QWidget* top, QPoint& point)
+{
+    if (!top->mask().isEmpty() && !top->mask().contains(point)) {
+        return nullptr;
+    }
+    QWidget* hit = top->childAt(point);
+    while (hit != nullptr && hit->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        hit = hit->parentWidget() == top ? nullptr : hit->parentWidget();
+    }
+    if (hit == nullptr) {
+        return top;
+    }
+    point = hit->mapFrom(top, point);
+    return hit;
+}
+
+QWidget* KeyTarget(Window& window)
+{
+    QWidget* widget = WidgetOf(window);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus))) {
+        return focus;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit()) {
+        return static_cast<QWidget*>(combo->lineEdit());
+    }
+    return widget;
+}
+
+}  // namespace
+
+void TestHooks::Reset()
+{
+    H() = Hooks();
+}
+
+void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
+{
+    H().messageBoxAnswers.insert(H().messageBoxAnswers.end(), answers.begin(), answers.end());
+}
+
+const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
+{
+    return H().messageBoxLog;
+}
+
+void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script)
+{
+    H().scripts.emplace(resourceId, std::move(script));
+}
+
+const std::vector<int>& TestHooks::OpenedDialogs()
+{
+    return H().openedDialogs;
+}
+
+void TestHooks::DialogOpened(Dialog& dialog)
+{
+    H().openedDialogs.push_back(dialog.ResourceId());
+    auto found = H().scripts.find(dialog.ResourceId());
+    if (found == H().scripts.end()) {
+        return;
+    }
+    std::function<void(Dialog&)> script = std::move(found->second);
+    H().scripts.erase(found);
+    Dialog* target = &dialog;
+    QTimer::singleShot(0, static_cast<QWidget*>(dialog.NativeWidget()),
+                       [script, target] { script(*target); });
+}
+
+void TestHooks::Click(Window& window)
+{
+    QWidget* widget = WidgetOf(window);
+    if (widget == nullptr) {
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+        return;
+    }
+    ClickAt(window, widget->width() / 2, widget->height() / 2);
+}
+
+void TestHooks::ClickItem(Dialog& dialog, int id)
+{
+    if (Window* item = dialog.Item(id)) {
+        Click(*item);
+    }
+}
+
+void TestHooks::ClickAt(Window& window, int x, int y, bool right)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr) {
+        return;
+    }
+    QPoint point(x, y);
+    QWidget* target = HitTest(top, point);
+    if (target == nullptr) {
+        return;
+    }
+    Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(target, QEvent::MouseButtonPress, point, button, button);
+    SendMouse(target, QEvent::MouseButtonRelease, point, button, Qt::NoButton);
+}
+
+void TestHooks::DoubleClickAt(Window& window, int x, int y)
+{
+    QWidget* top = WidgetOf(window);
+    if (top == nullptr) {
+        return;
+    }
+    QPoint point(x, y);
+    QWidget* target = HitTest(top, point);
+    if (target == nullptr) {
+        return;
+    }
+    SendMouse(target, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    SendMouse(target, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestHooks::MoveMouse(Window& window, int x, int y)
+{
+    QWidget* top = WidgetOf(window);
+    QPoint point(x, y);
+    if (QWidget* target = top != nullptr ? HitTest(top, point) : nullptr) {
+        SendMouse(target, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+    }
+}
+
+void TestHooks::TypeText(Window& window, const std::string& sjis)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    window.SetFocus();
+    QWidget* target = KeyTarget(window);
+    QString text = QString::fromStdString(TextCodec::ToUtf8(sjis));
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    QWidget* target = KeyTarget(window);
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, shift);
+    mods.setFlag(Qt::ControlModifier, ctrl);
+    int key = KeyCodes::NativeFromVirtual(virtualKey);
+    QString text;
+    if (virtualKey == Vk::Return)
+        text = QStringLiteral("\r");
+    else if (virtualKey == Vk::Escape)
+        text = QString(QChar(0x1B));
+    else if (virtualKey == Vk::Space)
+        text = QStringLiteral(" ");
+    else if (virtualKey >= '0' && virtualKey <= '9' && !ctrl)
+        text = QString(QChar(virtualKey));
+    else if (virtualKey >= 'A' && virtualKey <= 'Z' && !ctrl)
+        text = QString(QChar(shift ? virtualKey : virtualKey + 32));
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void TestHooks::ChooseItem(Window& comboOrList, int index)
+{
+    QWidget* widget = WidgetOf(comboOrList);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->setCurrentRow(index);
+    }
+}
+
+void TestHooks::PumpEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TestHooks::PumpEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                        std::max<int>(1, milliseconds - int(timer.elapsed())));
+    }
+}
+
+void TestHooks::ChoosePopupItems(const std::vector<int>& ids)
+{
+    H().popupAnswers.insert(H().popupAnswers.end(), ids.begin(), ids.end());
+}
+
+const std::vector<TestHooks::MenuRecord>& TestHooks::LastPopupMenu()
+{
+    return H().lastPopup;
+}
+
+void TestHooks::AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers)
+{
+    H().fileAnswers.insert(H().fileAnswers.end(), answers.begin(), answers.end());
+}
+
+void TestHooks::AnswerFolderDialogs(const std::vector<std::string>& answers)
+{
+    H().folderAnswers.insert(H().folderAnswers.end(), answers.begin(), answers.end());
+}
+
+void TestHooks::AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers)
+{
+    H().colorAnswers.insert(H().colorAnswers.end(), answers.begin(), answers.end());
+}
+
+bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
+{
+    GdiBitmap picture;
+    return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+void TestHooks::SetPdfFolder(const std::string& sjisFolder)
+{
+    H().pdfFolder = sjisFolder;
+}
+
+void TestHooks::SimulateNoPrinter(bool noPrinter, bool pdfPossible)
+{
+    H().noPrinter = noPrinter;
+    H().pdfImpossible = !pdfPossible;
+}
+
+std::optional<int> TestHooks::TakeMessageBoxAnswer()
+{
+    return Take(H().messageBoxAnswers);
+}
+
+void TestHooks::RecordMessageBox(const MessageBoxRecord& record)
+{
+    H().messageBoxLog.push_back(record);
+}
+
+std::optional<int> TestHooks::TakePopupAnswer(const Menu& menu)
+{
+    H().lastPopup.clear();
+    std::function<void(const Menu&)> collect = [&](const Menu& m) {
+        for (const Menu::Item& item : m.Items()) {
+            if (item.submenu) {
+                collect(*item.submenu);
+            } else if (item.id != 0) {
+                H().lastPopup.push_back({item.id, item.text, !item.grayed});
+            }
+        }
+    };
+    collect(menu);
+    return Take(H().popupAnswers);
+}
+
+std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer()
+{
+    return Take(H().fileAnswers);
+}
+std::optional<std::string> TestHooks::TakeFolderAnswer()
+{
+    return Take(H().folderAnswers);
+}
+std::optional<std::optional<Rgb>> TestHooks::TakeColorAnswer()
+{
+    return Take(H().colorAnswers);
+}
+std::string TestHooks::PdfFolder()
+{
+    return H().pdfFolder;
+}
+bool TestHooks::NoPrinterSimulated()
+{
+    return H().noPrinter;
+}
+bool TestHooks::PdfImpossibleSimulated()
+{
+    return H().pdfImpossible;
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+
+class Dialog;
+class Menu;
+class Window;
+
+// Hooks that let a test drive the program's windows without a person, headless
+// (QT_QPA_PLATFORM=offscreen, which the test runner sets).
+//
+// Typical use, in a test:
+//
+//     Application::EnsureInstance();
+//     TestHooks::Reset();
+//     TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+//     TestHooks::OnDialogOpen(214, [](Dialog& d) {
+//         TestHooks::TypeText(*d.Item(1001), "黒番");   // Shift-JIS, as everywhere
+//         TestHooks::ClickItem(d, 1005);
+//         TestHooks::ClickItem(d, DialogResult::Ok);    // or PressKey(d, Vk::Escape)
+//     });
+//     int result = MyDialog(...).DoModal();
+//     EXPECT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+//
+// A script runs inside the dialog's event loop once the dialog is shown, exactly where a user
+// would act; what it does reaches the dialog as the user's actions do (clicks, keys, typing).
+// Posted messages that an action causes are delivered after the action's handler returns;
+// `PumpEvents` runs them inside a script.
+//
+// Without an answer queued, a message box, popup menu or common dialog on a headless display
+// takes its default answer (the first button, no choice, cancel) and records it, so a test
+// never hangs on one.
+class TestHooks {
+public:
+    // Forgets every queued answer, script and record.
+    static void Reset();
+
+    // ---- message boxes
+    struct MessageBoxRecord {
+        std::string text;     // Shift-JIS
+        std::string caption;  // Shift-JIS
+        unsigned flags = 0;
+        int answer = 0;
+    };
+    // The next message boxes answer with these results (`DialogResult`), in order.
+    static void AnswerMessageBoxes(const std::vector<int>& answers);
+    static const std::vector<MessageBoxRecord>& MessageBoxLog();
+
+    // ---- modal dialogs
+    // When a dialog with the resource id opens (the next one only), the script runs in it.
+    static void OnDialogOpen(int resourceId, std::function<void(Dialog&)> script);
+    // The resource ids of the dialogs opened, in order.
+    static const std::vector<int>& OpenedDialogs();
+
+    // ---- acting as the user (all synchronous; posted messages follow later)
+    // Clicks a button (or presses and releases the left button in the middle of a window).
+    static void Click(Window& window);
+    static void ClickItem(Dialog& dialog, int id);
+    // Presses and releases a mouse button at a point of `window`'s client area; the event goes
+    // to the window actually under the point (a child, or none outside a window's shape).
+    static void ClickAt(Window& window, int x, int y, bool right = false);
+    static void DoubleClickAt(Window& window, int x, int y);
+    static void MoveMouse(Window& window, int x, int y);
+    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
+    static void TypeText(Window& window, const std::string& sjis);
+    // Presses and releases a key (`Vk`) in the window (after giving it the focus).
+    static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Chooses an item of a combo box or list box as the user would (with its notification).
+    static void ChooseItem(Window& comboOrList, int index);
+    // Runs the events that wait (posted messages, timers that are due, repaints).
+    static void PumpEvents();
+    // Runs events for about `milliseconds` (timers fire meanwhile).
+    static void PumpEventsFor(int milliseconds);
+
+    // ---- popup menus and common dialogs
+    static void ChoosePopupItems(const std::vector<int>& ids);  // 0 = cancel
+    // The items of the last popup menu shown: (id, text, enabled).
+    struct MenuRecord {
+        int id = 0;
+        std::string text;
+        bool enabled = true;
+    };
+    static const std::vector<MenuRecord>& LastPopupMenu();
+    // Each answer is the chosen paths (Shift-JIS); an empty answer cancels.
+    static void AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers);
+    static void AnswerFolderDialogs(const std::vector<std::string>& answers);  // "" cancels
+    static void AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers);
+
+    // ---- pictures, printing, processes
+    // Paints the window (with its children) into a PNG file (Shift-JIS path).
+    static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // Where the PDF files of printing without a printer go (default: the program folder).
+    static void SetPdfFolder(const std::string& sjisFolder);
+    // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no
+    // PDF file could be written either).
+    static void SimulateNoPrinter(bool noPrinter, bool pdfPossible = true);
+
+    // ---- used by the layer itself
+    static void DialogOpened(Dialog& dialog);
+    static std::optional<int> TakeMessageBoxAnswer();
+    static void RecordMessageBox(const MessageBoxRecord& record);
+    static std::optional<int> TakePopupAnswer(const Menu& menu);
+    static std::optional<std::vector<std::string>> TakeFileAnswer();
+    static std::optional<std::string> TakeFolderAnswer();
+    static std::optional<std::optional<Rgb>> TakeColorAnswer();
+    static std::string PdfFolder();  // empty: the program folder
+    static bool NoPrinterSimulated();
+    static bool PdfImpossibleSimulated();
+};
