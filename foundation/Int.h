@@ -31,11 +31,17 @@ struct Int {
     // The zero-filled real text of Proportion(a, b) (W, P as in StrUtil::FromDoubleWidthZero).
     std::string ProportionText(int a, int b, int width, int precision) const;
 
+    // Taken as a position key above 1000: the 1-based index of its variation node.
+    int NodeIndex() const { return value - 1000; }
     // Taken as a character class (StrUtil::DbcsState): a character starts at classes 1 and 3.
     bool IsCharStart() const { return value == 1 || value == 3; }
 
     void ToBool(Bool& flag) const;
     void ToBool(bool& flag) const;
+    // The value as a year in the modern era: the era name, the year of the era and "年"; 西暦,
+    // the year and "年" before 1868; the empty text for 0. With olderEra set, the year of a
+    // change stays in the older era (1989 gives 昭和64年, else 平成1年).
+    std::string ToEraYearText(bool olderEra) const;
     // An Int holding Random::OneTo(value).
     Int RandomOneTo() const;
 };

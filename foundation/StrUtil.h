@@ -172,10 +172,40 @@ public:
                                   std::string_view replacements, int width, int count);
 
     // Key=value escape: backslash _ @ : - / * + = , . become \1..\9 \a \b; CR LF becomes
-    // \j, a lone CR \c and a lone LF \n, so an escaped value never holds a line break.
+    // \j, a lone CR \c and a lone LF \n, so an escaped value never holds a line break. Trail
+    // bytes are never escaped. A lead byte without a trail byte before CR, LF or 0x7F is
+    // written with 0x7F after it, so that even broken Shift-JIS comes back unchanged.
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
-    // One-line escape: "~" becomes "~1", CR LF "~j", a lone CR "~r", a lone LF "~n".
+    // One-line escape: "~" becomes "~1", CR LF "~j", a lone CR "~r", a lone LF "~n"; trail
+    // bytes and lone lead bytes as in Escape.
     static std::string EscapeTilde(std::string_view text);
     static std::string UnescapeTilde(std::string_view text);
+
+    // ---- Byte ranges (positions 1-based; ranges are clipped to the text) ---------------
+
+    // True when the text begins with the given bytes; true for an empty given text.
+    static bool StartsWith(std::string_view text, std::string_view given);
+    // True when the given bytes stand at pos; true for an empty given text.
+    static bool MatchesAt(std::string_view text, std::string_view given, int pos);
+    // The n bytes from pos; a zero byte among them ends the result.
+    static std::string MidBytes(std::string_view text, int pos, int n);
+    // The destination becomes the n bytes from pos (fewer at the end of the text); returns the
+    // number of bytes copied.
+    static int CopyBytes(std::string_view text, int pos, std::string& destination, int n);
+    // The bytes that n characters take from pos (a lead byte counts 2, any other byte 1).
+    static int ByteCountOfChars(std::string_view text, int pos, int n);
+    // CopyBytes of ByteCountOfChars(pos, n) bytes; returns that count.
+    static int CopyChars(std::string_view text, int pos, int n, std::string& destination);
+    // ParseIntField over the n bytes from pos.
+    static int ParseIntAt(std::string_view text, int pos, int n);
+    // A signed decimal real in the n bytes from pos: blanks and signs are skipped before the
+    // first non-zero digit; one full stop; anything else ends it. 0.0 for n <= 0.
+    static double ParseDoubleAt(std::string_view text, int pos, int n);
+    // The first position in from..to whose byte b has low <= b < high; 0 if none.
+    static int FindByteInRange(std::string_view text, int from, int to, unsigned char low,
+                               unsigned char high);
+    // The first position in from..to where a single-byte character equal to the byte stands,
+    // the characters counted from "from" on; 0 if none.
+    static int FindSingleByte(std::string_view text, int from, int to, char byte);
 };

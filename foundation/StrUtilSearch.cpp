@@ -110,7 +110,12 @@ void StrUtil::TrimLeft(std::string& text)
         return;
     }
     int p = 1;
-    for (int w; p <= Length(text) && (w = WhiteSpaceAt(text, p)) > 0; p += w) {
+    while (p <= Length(text)) {
+        int width = WhiteSpaceAt(text, p);
+        if (width == 0) {
+            break;
+        }
+        p += width;
     }
     text.erase(0, static_cast<size_t>(p - 1));
 }
@@ -183,9 +188,19 @@ void StrUtil::ReplaceFixedWidth(std::string& text, std::string_view patterns,
 
 namespace {
 
-// Steps over the text by characters and hands each one to the visitor. A lead byte followed by
-// a line-break byte is no character with it (that is no trail byte), so a line break is always
-// seen and escaped.
+// A byte that never follows a lead byte in an escaped text except as the mark below.
+constexpr char kLoneLeadMark = '\x7F';
+
+bool CanBeTrail(char c)
+{
+    return c != '\r' && c != '\n' && c != kLoneLeadMark;
+}
+
+// Steps over the text by characters and hands each one to the visitor, which returns the number
+// of bytes it used. A lead byte followed by CR, LF or 0x7F (none of them a trail byte) stands
+// alone, so a line break is always seen and escaped. Such a lone lead byte is written with the
+// mark 0x7F after it, so the unescape pairs it with the mark and not with the escape that
+// follows: every byte sequence, even broken Shift-JIS, comes back as it was.
 template <typename Visit>
 void ForEachChar(std::string_view text, Visit visit)
 {
@@ -193,12 +208,34 @@ void ForEachChar(std::string_view text, Visit visit)
     while (i < text.size()) {
         size_t n = 1;
         if (StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() &&
-            text[i + 1] != '\r' && text[i + 1] != '\n') {
+            CanBeTrail(text[i + 1])) {
             n = 2;
         }
-        n = visit(i, n);
-        i += n;
+        i += visit(i, n);
     }
+}
+
+// Escaping: a lead byte that stands alone before another byte gets the mark.
+bool PutLoneLead(std::string_view text, size_t i, size_t n, std::string& out)
+{
+    if (n != 1 || !StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) ||
+        i + 1 >= text.size()) {
+        return false;
+    }
+    out += text[i];
+    out += kLoneLeadMark;
+    return true;
+}
+
+// Unescaping: a lead byte with the mark is the lone lead byte.
+bool TakeLoneLead(std::string_view text, size_t i, size_t n, std::string& out)
+{
+    if (n != 1 || !StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) ||
+        i + 1 >= text.size() || text[i + 1] != kLoneLeadMark) {
+        return false;
+    }
+    out += text[i];
+    return true;
 }
 
 constexpr std::string_view kPlain = "\\_@:-/*+=,.";
@@ -211,6 +248,9 @@ std::string StrUtil::Escape(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (PutLoneLead(text, i, n, out)) {
+            return 1;
+        }
         char c = text[i];
         size_t k = n == 1 ? kPlain.find(c) : std::string_view::npos;
         if (k != std::string_view::npos) {
@@ -234,6 +274,9 @@ std::string StrUtil::Unescape(std::string_view text)
     std::string out;
     out.reserve(text.size());
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (TakeLoneLead(text, i, n, out)) {
+            return 2;
+        }
         if (n == 1 && text[i] == '\\' && i + 1 < text.size()) {
             char code = text[i + 1];
             size_t k = kCodes.find(code);
@@ -257,6 +300,9 @@ std::string StrUtil::EscapeTilde(std::string_view text)
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (PutLoneLead(text, i, n, out)) {
+            return 1;
+        }
         char c = text[i];
         if (n == 1 && c == '~') {
             out += "~1";
@@ -278,6 +324,9 @@ std::string StrUtil::UnescapeTilde(std::string_view text)
     std::string out;
     out.reserve(text.size());
     ForEachChar(text, [&](size_t i, size_t n) -> size_t {
+        if (TakeLoneLead(text, i, n, out)) {
+            return 2;
+        }
         if (n == 1 && text[i] == '~' && i + 1 < text.size()) {
             switch (text[i + 1]) {
                 case '1':

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "foundation/IntArray.h"
@@ -324,9 +328,49 @@ TEST(StrUtil, TildeEscapeRoundTrips)
         EXPECT_SJIS_EQ(c.escaped, StrUtil::EscapeTilde(c.text));
         EXPECT_SJIS_EQ(c.text, StrUtil::UnescapeTilde(c.escaped));
     }
-    // A lead byte just before a line break cannot hide the break.
-    std::string broken = StrUtil::EscapeTilde(std::string("a\x82\nb", 4));
-    EXPECT_EQ(std::string::npos, broken.find_first_of("\r\n"));
+}
+
+TEST(StrUtil, EscapesKeepBrokenShiftJisOnOneLineAndRoundTrip)
+{
+    // Lead bytes with no proper trail byte: before a line break, before 0x7F, at the end.
+    const std::string cases[] = {
+        std::string("a\x82\nb", 4),     std::string("\x82\r\n", 3),     std::string("\x95\x7F~", 3),
+        std::string("\x95\x7F\x7F", 3), std::string("\x82\r\\\x81", 5), std::string("\x81", 1),
+        std::string("\x81\x81\n", 3),   std::string("~\x82~\r", 4),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(Readable(text));
+        std::string tilde = StrUtil::EscapeTilde(text);
+        std::string keyValue = StrUtil::Escape(text);
+        EXPECT_EQ(std::string::npos, tilde.find_first_of("\r\n"));
+        EXPECT_EQ(std::string::npos, keyValue.find_first_of("\r\n"));
+        EXPECT_EQ(text, StrUtil::UnescapeTilde(tilde));
+        EXPECT_EQ(text, StrUtil::Unescape(keyValue));
+    }
+}
+
+TEST(StrUtil, EscapesRoundTripEveryRealFile)
+{
+    // Real files in many encodings: whatever their bytes, both escapes keep them on one line
+    // and give them back unchanged.
+    int files = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(testsupport::SharedDataPath("sgf"))) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().string());
+        std::string tilde = StrUtil::EscapeTilde(bytes);
+        std::string keyValue = StrUtil::Escape(bytes);
+        ASSERT_EQ(std::string::npos, tilde.find_first_of("\r\n"));
+        ASSERT_EQ(std::string::npos, keyValue.find_first_of("\r\n"));
+        ASSERT_EQ(bytes, StrUtil::UnescapeTilde(tilde));
+        ASSERT_EQ(bytes, StrUtil::Unescape(keyValue));
+        ++files;
+    }
+    EXPECT_GT(files, 20);
 }
 
 TEST(StrUtil, ConvertsBetweenHalfAndFullWidth)
