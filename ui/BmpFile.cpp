@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/DeviceContext.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -205,4 +206,19 @@ bool BmpFile::WriteFile(const std::string& filePath, const std::vector<uint8_t>&
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     return static_cast<bool>(out);
+}
+
+bool BmpFile::SaveWindow(const std::string& filePath, DeviceContext& dc)
+{
+    // The last column and row of the clip box are left out: a picture made for a window is one
+    // pixel larger than the window each way.
+    const PixelRect box = dc.GetClipBox();
+    const int w = box.right - 1;
+    const int h = box.bottom - 1;
+    const std::vector<uint8_t> bytes = Encode24(w, h, [&dc](int x, int y) {
+        Color c;
+        c.value = dc.GetPixel(x, y) & 0x00FFFFFF;
+        return c;
+    });
+    return WriteFile(filePath, bytes);
 }

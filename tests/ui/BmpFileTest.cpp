@@ -121,6 +121,54 @@ TEST(BmpFile, ReadsTrueColourDepthsWithoutAPalette)
     EXPECT_EQ(Rgb(25, 16, 255), dib.ColorAt(3, 2));  // 3/31 and 2/31 of the full channel
 }
 
+TEST(BmpFile, ReadsBitFieldPicturesWithTheirMasks)
+{
+    // 16 bits in 5-6-5 with the masks after a plain header, and 32 bits with a larger header
+    // that holds the masks itself.
+    std::vector<uint8_t> b565 = MakeTrueColourBmp(2, 1, 16);
+    b565.insert(b565.begin() + 54, 12, 0);
+    PutU32(b565, 2, static_cast<uint32_t>(b565.size()));
+    PutU32(b565, 10, 66);
+    PutU32(b565, 30, 3);
+    PutU32(b565, 54, 0xF800);
+    PutU32(b565, 58, 0x07E0);
+    PutU32(b565, 62, 0x001F);
+    b565[66] = 0xE0;  // pixel 0: pure green 0x07E0, stored low byte first
+    b565[67] = 0x07;
+    Dib dib;
+    ASSERT_TRUE(BmpFile::Parse(b565, dib));
+    EXPECT_EQ(Rgb(0, 255, 0), dib.ColorAt(0, 0));
+
+    std::vector<uint8_t> b32 = MakeTrueColourBmp(1, 1, 32);
+    b32.insert(b32.begin() + 54, 68, 0);  // a 108-byte header
+    PutU32(b32, 2, static_cast<uint32_t>(b32.size()));
+    PutU32(b32, 10, 122);
+    PutU32(b32, 14, 108);
+    PutU32(b32, 30, 3);
+    PutU32(b32, 54, 0x0000FF00);  // red in the second byte
+    PutU32(b32, 58, 0x00FF0000);
+    PutU32(b32, 62, 0xFF000000);
+    PutU32(b32, 122, 0x11223344);
+    ASSERT_TRUE(BmpFile::Parse(b32, dib));
+    EXPECT_EQ(Rgb(0x33, 0x22, 0x11), dib.ColorAt(0, 0));
+
+    PutU32(b32, 58, 0);  // a missing mask is refused
+    EXPECT_FALSE(BmpFile::Parse(b32, dib));
+}
+
+TEST(BmpFile, ReadsThePaletteBehindALargerHeader)
+{
+    std::vector<uint8_t> b = MakePaletteBmp(4, 2, 8);
+    b.insert(b.begin() + 54, 84, 0);  // a 124-byte header before the palette
+    PutU32(b, 2, static_cast<uint32_t>(b.size()));
+    PutU32(b, 10, GetU32(b, 10) + 84);
+    PutU32(b, 14, 124);
+    Dib dib;
+    ASSERT_TRUE(BmpFile::Parse(b, dib));
+    EXPECT_EQ(Rgb(255, 0, 0), dib.ColorAt(0, 0));
+    EXPECT_EQ(Rgb(0, 0, 255), dib.ColorAt(1, 0));
+}
+
 TEST(BmpFile, ReadsTopDownPictures)
 {
     std::vector<uint8_t> b = MakeTrueColourBmp(4, 3, 24);
