@@ -223,3 +223,29 @@ TEST_F(MarkupLayoutFixture, SurvivesDeeplyNestedTags)
     Layout(text);
     EXPECT_TRUE(printer.Drawn().empty());  // nested too deep to reach the text
 }
+
+TEST_F(MarkupLayoutFixture, ArbitraryTextNeverBreaksTheReaderOrTheLayout)
+{
+    // Random mixtures of the characters that matter to the reader, with a fixed seed.
+    const std::string alphabet[] = {
+        "<",  ">",  "\"",    "/",      " ",      "=",     "\\",    "\t",    "a",
+        "b",  "br", "page",  "font",   "insert", "jname", "name",  "Main",  "表",
+        "ソ", "//", "size=", "color=", "#zz",    "left=", "tops=", "-9999", "img"};
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text = "<page name=Main>";
+        int pieces = static_cast<int>(next() % 60);
+        for (int i = 0; i < pieces; ++i) {
+            text += alphabet[next() % (sizeof(alphabet) / sizeof(alphabet[0]))];
+        }
+        SCOPED_TRACE(testsupport::Readable(text));
+        printer = RecordingPrinter();
+        links.Clear();
+        Layout(text);
+        EXPECT_LE(links.GetCount(), pieces);
+    }
+}

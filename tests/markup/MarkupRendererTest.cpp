@@ -175,3 +175,15 @@ TEST(MarkupLayoutDrawing, FillsScrollsAndDrawsPictures)
     EXPECT_EQ(ColorOf(255, 0, 0), picture.At(10, 0));
     EXPECT_EQ(0, layout.printer->PenY());
 }
+
+TEST(MarkupRenderer, SurvivesOddFontSizesAndPositions)
+{
+    Picture picture(100, 60, ColorOf(0, 0, 0));
+    CellPainter area(&picture.painter, MakeRect(0, 0, 100, 60));
+    std::string text =
+        "<page name=Main><font size=-5,-5>a</font><font size=0>b</font>"
+        "<font size=30000,30000>c</font><labe value=d left=-9999><labe value=e left=99999>"
+        "<img src=/nonexistent/x.bmp><br tops=-99999>f</page>";
+    MarkupRenderer::DrawText(&area, &text);
+    SUCCEED();
+}
