@@ -12,8 +12,9 @@ bool BeginsWithTag(const std::string& line)
     return !line.empty() && line[0] == '<';
 }
 
-// The 0-based start of each character's last single-byte backslash run at the end of the line:
-// a backslash that is the trail byte of a double-byte character (as in "表") does not count.
+// The 0-based start of the run of backslashes that ends the line, or npos when there is none.
+// A backslash byte that is the trail byte of a double-byte character (as in "表") belongs to
+// that character and is not counted.
 size_t TrailingBackslashStart(const std::string& line)
 {
     size_t runStart = std::string::npos;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -230,6 +231,10 @@ TEST_F(MarkupDocumentFiles, AMissingFileShowsTheMessageAndCanBeLeft)
     document.GoToPage("missing.txt", "Top");
     EXPECT_SJIS_EQ("指定のページが見つかりません", PageText(document.currentPage));
     EXPECT_EQ(0, document.fileElements.GetCount());
+    std::filesystem::create_directory(folder + "sub");
+    document.GoToPage("sub", "Top");  // a folder reads as a missing file
+    EXPECT_SJIS_EQ("指定のページが見つかりません", PageText(document.currentPage));
+    document.GoBack();
     document.GoBack();
     EXPECT_EQ("A top <15>", PageText(document.currentPage));
 }
