@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "PlatformTestSupport.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -113,8 +114,7 @@ TEST_F(DialogTest, ScriptedDialogIsFilledInAndClosedWithOk)
     TestHooks::OnDialogOpen(kDialogId, [](Dialog& d) {
         TestHooks::TypeText(*d.Item(kEdit), "本因坊ソ表");
         TestHooks::ClickItem(d, kCheck);
-        mkdir("png", 0755);
-        EXPECT_TRUE(TestHooks::RenderToPng(d, "png/dialog-entry.png"));
+        EXPECT_TRUE(TestHooks::RenderToPng(d, platformtest::PictureFolder() + "dialog-entry.png"));
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     EXPECT_EQ(DialogResult::Ok, dialog.DoModal());

@@ -240,7 +240,7 @@ TEST_F(WindowTest, RegionFromBitmapMaskShapesTheWindowForPaintingAndClicks)
 
     GdiBitmap picture;
     ASSERT_TRUE(parent.RenderTo(picture));
-    picture.SavePng("png/window-region.png");
+    picture.SavePng(platformtest::PictureFolder() + "window-region.png");
     EXPECT_EQ(MakeRgb(255, 0, 0), picture.GetPixel(25, 25));  // inside the shape
     EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(11, 11));  // child's corner: not its shape
     EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(5, 5));    // beside the child
