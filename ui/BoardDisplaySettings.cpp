@@ -35,6 +35,10 @@ void BoardDisplaySettings::Serialize(PropertyList& list, bool load)
     IoColour(list, load, "盤面設定_盤面の色_", boardColour);
     IoFlag(list, load, "盤面設定_盤面BM石_", bitmapStones);
     list.IoInt(d, "盤面設定_回転UsrNo", userOrientation.symmetry);
+    // A damaged file may hold a symmetry that does not exist; show the board unturned then.
+    if (userOrientation.symmetry < 1 || userOrientation.symmetry > 8) {
+        userOrientation.symmetry = Orientation::kIdentity;
+    }
     bool swap = userOrientation.colourSwap;
     list.IoBool(d, "盤面設定_回転UsrBW", swap);
     userOrientation.colourSwap = swap;

@@ -30,7 +30,7 @@ void DrawPlainCaption(const CellPainter* area, const std::string* text)
         return;
     }
     CellPainter painter = *area;
-    BoardTextStyle style = BoardTextStyle::LeftAligned(0, 16, Rgb3(0, 0, 0));
+    BoardTextStyle style = BoardTextStyle::LeftAligned(8, 16, Rgb3(0, 0, 0));
     style.placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kWrapped);
     painter.DrawTextWith(*text, style.font, style.placement);
 }

@@ -251,3 +251,22 @@ TEST(BoardRenderer, CaptionIsDrawnOverTheBoardOnlyWhenNotBlank)
     // The caption's background is not filled: the board colour stays around the text.
     EXPECT_TRUE(IsBoardColour(PixelOf(captioned, Point{200, 140})));
 }
+
+TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(9);
+    boardtest::PlayGame(scene.ownPosition, 157);
+    scene.ownSettings.showCoordinates = 1;
+    scene.ownSettings.showMoveNumbers = 1;
+    scene.ownPosition.lastMoveCell.annotation.a.code = 90;
+    scene.ownPosition.lastMoveCell.annotation.a.text = "*Lの黒を取りきる";
+    scene.ownPosition.note.text = "第1期本因坊戦 第1局";
+    scene.caption = "加藤信 － 関山利一";
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 760, 760, picture, g, true);
+    boardtest::SaveForInspection(picture, "showcase");
+    EXPECT_TRUE(IsBoardColour(PixelOf(picture, Point{g.ColumnX(10) + 3, g.RowY(10) + 5})) ||
+                scene.ownPosition.points.CellOf(Move::kPoint, 10, 10).HasStone(false));
+}
