@@ -340,30 +340,36 @@ bool Kd6File::Write(int n, const std::string& text)
     if (n == 0) {
         return Append(text);
     }
-    if (n > header_.count) {
-        while (header_.count < n - 1) {
-            if (!Append(std::string())) {
-                return false;
-            }
-        }
-        return Append(text);
+    if (n <= header_.count) {
+        return Rewrite(n, text);
     }
+    while (header_.count < n - 1) {
+        if (!Append(std::string())) {
+            return false;
+        }
+    }
+    return Append(text);
+}
+
+bool Kd6File::Rewrite(int n, const std::string& text)
+{
     Kd6IndexEntry entry;
     if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength())) {
         return false;
     }
     std::string line = EncodeRecord(text, n);
-    const int onDisk = static_cast<int>(line.size()) + 1;
+    line.pop_back();  // the line end is written after the padding
+    const int onDisk = static_cast<int>(line.size()) + 2;
     if (onDisk > 99999) {
         return Fail("レコードが長すぎます");
     }
     dirty_ = true;
-    line.pop_back();
     if (onDisk <= entry.capacity) {
         entry.length = onDisk;
         WriteEntry(n, entry);
         file_.WriteAt(entry.position, line + StrUtil::Spaces(entry.capacity - onDisk) + "\n");
     } else {
+        // The old place becomes a free line and the record moves to the end of the file.
         file_.WriteAt(entry.position, StrUtil::Spaces(entry.capacity - 2) + "\n");
         entry.used = true;
         entry.position = file_.GetLength();

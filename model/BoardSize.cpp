@@ -1,0 +1,25 @@
+#include "model/BoardSize.h"
+
+#include <algorithm>
+
+#include "foundation/TaggedFields.h"
+
+void BoardSize::SetSquare(int n)
+{
+    x = y = std::clamp(n, kMinLines, kMaxLines);
+}
+
+std::string BoardSize::Save() const
+{
+    TaggedFields writer;
+    writer.PutInt('x', x);
+    writer.PutInt('y', y);
+    return std::string(writer.Text());
+}
+
+void BoardSize::Load(const std::string& text)
+{
+    TaggedFields reader(text);
+    x = reader.GetInt('x', kMaxLines);
+    y = reader.GetInt('y', kMaxLines);
+}

@@ -1,0 +1,84 @@
+#include "model/GameDates.h"
+
+#include "foundation/StrUtil.h"
+#include "foundation/TaggedFields.h"
+
+void GameDate::Clear(bool withComment)
+{
+    date.Clear();
+    startTime.Clear();
+    endTime.Clear();
+    if (withComment) {
+        comment.clear();
+    }
+}
+
+bool GameDate::IsEmpty() const
+{
+    return date.IsEmpty() && startTime.IsEmpty() && endTime.IsEmpty() && comment.empty();
+}
+
+std::string GameDate::Save() const
+{
+    if (IsEmpty()) {
+        return std::string();
+    }
+    TaggedFields writer;
+    if (!date.IsEmpty()) {
+        writer.PutString('d', date.ToText());
+    }
+    if (!startTime.IsEmpty()) {
+        writer.PutString('1', startTime.ToText());
+    }
+    if (!endTime.IsEmpty()) {
+        writer.PutString('2', endTime.ToText());
+    }
+    writer.PutString('c', comment);
+    return std::string(writer.Text());
+}
+
+void GameDate::Load(const std::string& text)
+{
+    Clear();
+    if (StrUtil::IsBlank(text)) {
+        return;
+    }
+    TaggedFields reader(text);
+    date.Parse(reader.GetText('d'));
+    startTime.Parse(reader.GetText('1'));
+    endTime.Parse(reader.GetText('2'));
+    comment = reader.GetText('c');
+}
+
+void GameDates::Clear()
+{
+    first.Clear();
+    last.Clear();
+    inputDate.Clear();
+    remarks.clear();
+}
+
+std::string GameDates::Save() const
+{
+    TaggedFields writer;
+    writer.PutString('1', first.Save());
+    writer.PutString('2', last.Save());
+    if (!inputDate.IsEmpty()) {
+        writer.PutString('K', inputDate.ToText());
+    }
+    writer.PutString('c', remarks);
+    return std::string(writer.Text());
+}
+
+void GameDates::Load(const std::string& text)
+{
+    Clear();
+    if (StrUtil::IsBlank(text)) {
+        return;
+    }
+    TaggedFields reader(text);
+    first.Load(reader.GetText('1'));
+    last.Load(reader.GetText('2'));
+    inputDate.Parse(reader.GetText('K'));
+    remarks = reader.GetText('c');
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Date.h"
+#include "foundation/Time.h"
+
+// One day of play. Tagged text: "d" the date (YYYYMMDD), "1" starting and "2" finishing time
+// (HHMMSS), "c" a comment; each left out when empty, so an empty day is the empty text.
+struct GameDate {
+    Date date;
+    Time startTime;
+    Time endTime;
+    std::string comment;
+
+    // Clears the date and both times; the comment only with the flag.
+    void Clear(bool withComment = true);
+    bool IsEmpty() const;
+    std::string Save() const;
+    void Load(const std::string& text);
+};
+
+// The dates of a game. Tagged text: "1" first day, "2" last day, "K" input date, "c" remarks.
+struct GameDates {
+    GameDate first;
+    GameDate last;
+    Date inputDate;
+    std::string remarks;
+
+    void Clear();
+    std::string Save() const;
+    void Load(const std::string& text);
+
+    // The first day's date (YYYY/MM/DD) and comment, each on its line, then the remarks.
+    std::string DisplayText() const;
+    // The same with the date as 年月日.
+    std::string DisplayTextKanji() const;
+};

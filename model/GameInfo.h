@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "model/GameDates.h"
+#include "model/GameResult.h"
+#include "model/PlayerInfo.h"
+#include "model/RulesInfo.h"
+#include "model/TimeSettings.h"
+
+// The game information of a record. Tagged text, in this order: "t" title, "d" dates,
+// "k" event, "p" place, "b" black, "w" white, "r" staff, "j" rules, "m" time, "a" result,
+// "s" note. A nested record is written as a text field and left out when it is empty (or not
+// set).
+struct GameInfo {
+    std::string title;
+    GameDates dates;
+    EventInfo event;
+    PlaceInfo place;
+    PlayerInfo black;
+    PlayerInfo white;
+    StaffInfo staff;
+    RulesInfo rules;
+    TimeSettings time;
+    GameResult result;
+    std::string note;
+
+    void Clear();
+    std::string Save() const;
+    // A blank text clears.
+    void Load(const std::string& text);
+
+    // The first day (YYYY/MM/DD) and both players' names, joined; a key text of the game.
+    std::string DatePlayersText() const;
+    // The title, a blank and the event without its code.
+    std::string TitleEventText() const;
+    // "●" black's line, " ○" white's line.
+    std::string PlayersText() const;
+};

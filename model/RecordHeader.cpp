@@ -1,0 +1,41 @@
+#include "model/RecordHeader.h"
+
+#include "foundation/StrUtil.h"
+#include "foundation/TaggedFields.h"
+
+std::string RecordHeader::Save() const
+{
+    TaggedFields writer;
+    writer.PutInt('T', dataKind);
+    writer.PutBoolField('e', flagE);
+    writer.PutBoolField('o', mainLineEditable);
+    writer.PutInt('A', autoCode);
+    writer.PutString('F', sourceFile);
+    writer.PutString('1', sourceCode);
+    writer.PutString('2', sourceCode2);
+    writer.PutString('C', dataCode);
+    writer.PutString('E', errorCode);
+    writer.PutInt('G', errorGroup);
+    writer.PutString('B', remarks);
+    return std::string(writer.Text());
+}
+
+void RecordHeader::Load(const std::string& text)
+{
+    Clear();
+    if (StrUtil::IsBlank(text)) {
+        return;
+    }
+    TaggedFields reader(text);
+    dataKind = reader.GetInt('T', 0);
+    flagE = reader.GetBool('e', true);
+    mainLineEditable = reader.GetBool('o', true);
+    autoCode = reader.GetInt('A', 0);
+    sourceFile = reader.GetText('F');
+    sourceCode = reader.GetText('1');
+    sourceCode2 = reader.GetText('2');
+    dataCode = reader.GetText('C');
+    errorCode = reader.GetText('E');
+    errorGroup = reader.GetInt('G', 0);
+    remarks = reader.GetText('B');
+}

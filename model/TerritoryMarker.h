@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/BoardSize.h"
+#include "model/ByteBoard.h"
+
+class PointTable;
+
+// Flood fills over a position's points with which dead groups are marked for counting.
+class TerritoryMarker {
+public:
+    // Set by the owner before use.
+    PointTable* points = nullptr;
+    BoardSize size;
+    ByteBoard marked;
+    ByteBoard visited;
+
+    // Marks every stone of the colour at (x, y) that can be reached from it through empty
+    // points and stones of that colour; from an empty point, nothing.
+    void MarkRegion(int x, int y);
+    // Marks the groups of the colour (empty regions for 0) that touch the marked stones.
+    void MarkAroundGroups(int colour);
+    // Every marked point inside the size gets the dead byte.
+    void Apply(int value);
+
+private:
+    bool Inside(int x, int y) const;
+    int StoneAt(int x, int y) const;
+    void FillRegion(int x, int y, int colour);
+    void FillGroup(int x, int y, int colour);
+};

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "model/ByteBoard.h"
+#include "model/MoveList.h"
+
+TEST(MoveList, ReadsPairsBackAsMoves)
+{
+    const MoveList list("00102030jjkk0a4");
+    ASSERT_EQ(7, list.Count());
+    const Move expected[] = {{Move::kPass, 0, 0}, {Move::kSpecial3, 1, 0}, {Move::kSpecial4, 2, 0},
+                             {Move::kNone, 3, 0}, {Move::kPoint, 19, 19},  {Move::kNone, 20, 20},
+                             {Move::kNone, 0, 10}};
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i - 1], list.MoveAt(i));
+    }
+    EXPECT_EQ((Move{Move::kNone, 0, 0}), list.MoveAt(0));
+    EXPECT_EQ((Move{Move::kNone, 0, 0}), list.MoveAt(8));
+}
+
+TEST(MoveList, EveryMoveRoundTripsThroughTheText)
+{
+    MoveList list;
+    for (int index = 1; index <= Move::kSpecial4Index; ++index) {
+        list.AppendMove(Move::FromIndex(index));
+    }
+    ASSERT_EQ(Move::kSpecial4Index, list.Count());
+    for (int index = 1; index <= Move::kSpecial4Index; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(Move::FromIndex(index), list.MoveAt(index));
+    }
+}
+
+TEST(MoveList, EveryWriteKeepsTheKindOfSpecialMoves)
+{
+    // Special moves whose pair was never fixed, as a caller might build them.
+    const Move kind3{Move::kSpecial3, 0, 0};
+    const Move kind4{Move::kSpecial4, 0, 0};
+
+    MoveList list;
+    list.AppendMove(kind3);
+    list.Prepend(kind4);
+    list.AppendAll(MoveList("10"));
+    EXPECT_EQ("201010", list.text);
+    list.SetAt(2, kind4);
+    list.InsertAt(1, kind3);
+    EXPECT_EQ("10202010", list.text);
+    EXPECT_EQ(Move::kSpecial3, list.MoveAt(1).kind);
+    EXPECT_EQ(Move::kSpecial4, list.MoveAt(2).kind);
+}
+
+TEST(MoveList, EditsStayInsideTheList)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(MoveList&);
+        const char* expected;
+    } cases[] = {
+        {"insert past end", [](MoveList& l) { l.InsertAt(5, Move::At(9, 9)); }, "11223344"},
+        {"insert first", [](MoveList& l) { l.InsertAt(1, Move::At(9, 9)); }, "9911223344"},
+        {"set outside", [](MoveList& l) { l.SetAt(0, Move::At(9, 9)); }, "11223344"},
+        {"set last", [](MoveList& l) { l.SetAt(4, Move::At(9, 9)); }, "11223399"},
+        {"delete middle", [](MoveList& l) { l.DeleteRange(2, 3); }, "1144"},
+        {"delete past end", [](MoveList& l) { l.DeleteRange(5, 9); }, "11223344"},
+        {"delete clipped", [](MoveList& l) { l.DeleteRange(3, 9); }, "1122"},
+        {"truncate 1", [](MoveList& l) { l.Truncate(1); }, ""},
+        {"truncate 3", [](MoveList& l) { l.Truncate(3); }, "1122"},
+        {"truncate 0", [](MoveList& l) { l.Truncate(0); }, "11223344"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveList list("11223344");
+        c.edit(list);
+        EXPECT_EQ(c.expected, list.text);
+    }
+}
+
+TEST(MoveList, SublistsClipToTheList)
+{
+    const MoveList list("11223344");
+    EXPECT_EQ("1122", list.Left(2).text);
+    EXPECT_EQ("11223344", list.Left(9).text);
+    EXPECT_EQ("3344", list.From(3).text);
+    EXPECT_EQ("", list.From(5).text);
+    EXPECT_EQ("2233", list.Mid(2, 2).text);
+    EXPECT_EQ("44", list.Mid(4, 3).text);
+    EXPECT_EQ("", list.Mid(2, 0).text);
+}
+
+TEST(MoveList, ShiftMovesSelectedStonesOnlyWhenAllFit)
+{
+    ByteBoard selection;
+    selection.Set(1, 5, 1);
+    selection.Set(3, 3, 1);
+    MoveList list("1533004a");  // (1,5) and (3,3) selected, a pass, (4,10) unselected
+    EXPECT_FALSE(list.CanShift(selection, 4, 9, 1));
+    EXPECT_FALSE(list.Shift(selection, 4, 9, 1));
+    EXPECT_EQ("1533004a", list.text);
+
+    EXPECT_TRUE(list.Shift(selection, 4, 9, 2));
+    EXPECT_EQ("2543004a", list.text);
+    EXPECT_TRUE(list.CanShift(selection, 4, 9, 7));
+
+    // Only the first count moves are looked at.
+    MoveList edge("9511");
+    selection.Set(9, 5, 1);
+    EXPECT_FALSE(edge.CanShift(selection, 1, 9, 2));
+    EXPECT_TRUE(edge.CanShift(selection, 0, 9, 2));
+}
