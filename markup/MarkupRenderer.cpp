@@ -2,6 +2,7 @@
 
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
+#include "ui/BoardRenderer.h"
 
 void MarkupRenderer::DrawText(const CellPainter* area, const std::string* text)
 {
@@ -22,4 +23,9 @@ void MarkupRenderer::DrawText(const CellPainter* area, const std::string* text)
     layout.area = *area;
     layout.baseFont = document.BaseFont();
     layout.Run();
+}
+
+void MarkupRenderer::Install()
+{
+    BoardRenderer::SetCaptionDrawer(&MarkupRenderer::DrawText);
 }
