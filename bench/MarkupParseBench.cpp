@@ -4,6 +4,11 @@
 
 #include "foundation/StringArray.h"
 #include "markup/MarkupDocument.h"
+#include "markup/MarkupLayout.h"
+#include "markup/MarkupRenderer.h"
+#include "platform/Application.h"
+#include "ui/OffscreenBitmap.h"
+#include "ui/Painter.h"
 
 namespace {
 
@@ -53,6 +58,57 @@ void ParsePageText(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(inner.size()));
 }
 BENCHMARK(ParsePageText);
+
+// One drawing of a page of 100 lines into a help window's 600 x 500 view, as every repaint of
+// the view does it.
+void LayOutPage(benchmark::State& state)
+{
+    Application::EnsureInstance();
+    MarkupDocument document;
+    document.LoadFromLines(HelpFile(1, 50));
+    document.GoToPage("", "P1");
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 600, 500);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(0, 0, 600, 500);
+    for (auto _ : state) {
+        MarkupElementList links;
+        MarkupLayout layout;
+        layout.backgroundColour = 0xDCFAF0;
+        layout.lineHeight = 22;
+        layout.fileElements = &document.fileElements;
+        layout.pageElements = &document.currentPage;
+        layout.links = &links;
+        layout.area = CellPainter(&painter, rect);
+        layout.baseFont = document.BaseFont();
+        layout.Run();
+        benchmark::DoNotOptimize(links.GetCount());
+    }
+}
+BENCHMARK(LayOutPage)->Unit(benchmark::kMillisecond);
+
+// The record caption over a 400-pixel board: its area (280 x 200) is tinted pixel by pixel.
+void DrawCaption(benchmark::State& state)
+{
+    Application::EnsureInstance();
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 400, 400);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(10, 10, 290, 210);
+    CellPainter area(&painter, rect);
+    std::string caption =
+        "<head><fontbase size=8,16 color=40,100,80></head>"
+        "<page name=Main lineheight=20 bgcolor=#ffffff bghalf=0.7 yohaku=5,5,5,5>"
+        "第一局<br>黒：本因坊秀策<br>白：井上因碩<br>結果：黒中押し勝ち</page>";
+    for (auto _ : state) {
+        MarkupRenderer::DrawText(&area, &caption);
+    }
+}
+BENCHMARK(DrawCaption)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
