@@ -1,7 +1,7 @@
 #include "markup/MarkupDocument.h"
 
+#include "foundation/LineFile.h"
 #include "foundation/StrUtil.h"
-#include "foundation/TextFile.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinkPolicy.h"
 
@@ -34,25 +34,6 @@ size_t TrailingBackslashStart(const std::string& line)
     return runStart;
 }
 
-// The lines of a file, CR LF or LF ended; none when the file cannot be read.
-StringArray ReadLines(const std::string& path)
-{
-    StringArray lines;
-    TextFile file(path);
-    if (path.empty() || !file.Open(TextFile::modeRead | TextFile::modeBinary)) {
-        return lines;
-    }
-    std::string all = file.ReadAt(0, file.GetLength());
-    file.Close();
-    lines.Split(all, "\n");
-    for (std::string& line : lines) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-    }
-    return lines;
-}
-
 std::string FolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
@@ -69,7 +50,9 @@ MarkupDocument::MarkupDocument()
 
 void MarkupDocument::LoadFile(const std::string& path)
 {
-    LoadFromLines(ReadLines(path));
+    LineFile file(path);
+    file.Load();  // a missing file gives no lines
+    LoadFromLines(file.Lines());
     fileElements.sourcePath = path;
 }
 
