@@ -7,6 +7,9 @@
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
 #include "support/TestSupport.h"
+#include "ui/BoardGeometry.h"
+#include "ui/BoardRenderer.h"
+#include "ui/BoardScene.h"
 #include "ui/OffscreenBitmap.h"
 #include "ui/Painter.h"
 
@@ -186,4 +189,38 @@ TEST(MarkupRenderer, SurvivesOddFontSizesAndPositions)
         "<img src=/nonexistent/x.bmp><br tops=-99999>f</page>";
     MarkupRenderer::DrawText(&area, &text);
     SUCCEED();
+}
+
+TEST(MarkupRenderer, OnceInstalledDrawsTheBoardCaptionAsMarkup)
+{
+    auto render = [](Picture& picture) {
+        BoardScene scene;
+        scene.ownSettings.marginOn = 0;
+        scene.ownSettings.drawGrid = 0;
+        scene.caption = kCaption;
+        Rect area = MakeRect(0, 0, 300, 300);
+        BoardGeometry geometry;
+        geometry.Layout(area, scene);
+        BoardRenderer renderer(CellPainter(&picture.painter, area));
+        renderer.scene = &scene;
+        renderer.geometry = &geometry;
+        renderer.Render();
+    };
+    Picture plain(301, 301, ColorOf(0, 0, 0));
+    BoardRenderer::SetCaptionDrawer(nullptr);
+    render(plain);
+    Picture marked(301, 301, ColorOf(0, 0, 0));
+    MarkupRenderer::Install();
+    render(marked);
+    BoardRenderer::SetCaptionDrawer(nullptr);
+    marked.Save("board-caption");
+
+    // The caption area starts 10 pixels in; its 5-pixel margin shows the board lightened 70 %
+    // toward white, where the plain drawing left the board as it was.
+    Color board = plain.At(12, 12);
+    Color tinted = marked.At(12, 12);
+    EXPECT_EQ(board, plain.At(150, 250));
+    EXPECT_NEAR(255 - (255 - board.Red()) * 0.3, tinted.Red(), 1.0);
+    EXPECT_GT(tinted.Green(), board.Green());
+    EXPECT_EQ(board, marked.At(150, 250));  // below the caption area nothing changes
 }
