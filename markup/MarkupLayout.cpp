@@ -123,9 +123,10 @@ void MarkupLayout::LayoutText(const std::string& text)
 
 void MarkupLayout::LayoutInsert(const std::string& name)
 {
-    if (fileElements == nullptr || insertDepth_ >= kMaxInsertDepth) {
+    if (fileElements == nullptr || insertDepth_ >= kMaxInsertDepth || insertCount_ >= kMaxInserts) {
         return;
     }
+    ++insertCount_;
     ++insertDepth_;
     LayoutText(fileElements->FindPage(name).inner);
     --insertDepth_;

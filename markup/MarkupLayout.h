@@ -18,6 +18,9 @@ public:
     static constexpr int kMaxInsertDepth = 5;
     // Deeper nesting of font, b and insert is not laid out (bounds the recursion).
     static constexpr int kMaxNesting = 40;
+    // At most this many inserts are laid out in one drawing, so that pages that insert each
+    // other many times over cannot multiply without end.
+    static constexpr int kMaxInserts = 1000;
 
     MarkupLayout();
 
@@ -55,5 +58,6 @@ private:
     std::unique_ptr<MarkupPrinter> ownPrinter_;
     MarkupElementList scratchLinks_;
     int insertDepth_ = 0;
+    int insertCount_ = 0;
     int nesting_ = 0;
 };

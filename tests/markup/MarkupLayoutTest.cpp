@@ -213,6 +213,18 @@ TEST_F(MarkupLayoutFixture, StopsAPageThatInsertsItself)
     EXPECT_EQ("a@40,0", cycle.back());
 }
 
+TEST_F(MarkupLayoutFixture, BoundsPagesThatInsertThemselvesManyTimes)
+{
+    std::string page = "<page name=Main>m";
+    for (int i = 0; i < 50; ++i) {
+        page += "<insert jname=Main>";
+    }
+    page += "</page>";
+    // 50 inserts at each of five levels would be 50^5 pages.
+    Drawn drawn = Layout(page);
+    EXPECT_EQ(static_cast<size_t>(1 + MarkupLayout::kMaxInserts), drawn.size());
+}
+
 TEST_F(MarkupLayoutFixture, SurvivesDeeplyNestedTags)
 {
     std::string text = "<page name=Main>";
