@@ -192,3 +192,15 @@ TEST_F(MarkupViewFixture, ShowsADocumentOfItsOwner)
     view.Relayout();
     EXPECT_EQ(1, view.links.GetCount());
 }
+
+TEST_F(MarkupViewFixture, ScrollingMovesTheLinksUp)
+{
+    TestHooks::MoveMouse(view, 5, 5);
+    EXPECT_EQ(1, view.hotLink);
+    view.top = 21;  // one 20-pixel line scrolled away
+    view.Relayout();
+    EXPECT_FALSE(view.links[1].HasRect());
+    EXPECT_EQ(0, view.links[3].rect.top);
+    // The mouse now rests over the line that moved up under it.
+    EXPECT_EQ(3, view.hotLink);
+}
