@@ -8,11 +8,13 @@ namespace {
 
 constexpr std::string_view kAddressPrefixes[] = {"http://", "https://", "mailto:"};
 
-// Extensions of files the desktop would run rather than show.
-constexpr std::string_view kProgramExtensions[] = {
-    ".desktop", ".sh",  ".bash", ".csh", ".exe", ".com", ".bat", ".cmd",      ".pif",
-    ".scr",     ".jar", ".py",   ".pl",  ".rb",  ".run", ".bin", ".appimage", ".msi",
-    ".vbs",     ".js",  ".lnk",  ".url", ".ps1", ".elf", ".so",  ".command"};
+// Extensions of the documents a help file may open: texts, pages, pictures, sounds, films and
+// game records. Anything else (programs, scripts, desktop entries, files without extension)
+// could be run rather than shown.
+constexpr std::string_view kDocumentExtensions[] = {
+    ".txt", ".text", ".htm",  ".html", ".pdf",  ".rtf", ".md",  ".csv",
+    ".odt", ".doc",  ".docx", ".xls",  ".xlsx", ".png", ".jpg", ".jpeg",
+    ".gif", ".bmp",  ".wav",  ".mp3",  ".ogg",  ".mp4", ".sgf", ".ki5"};
 
 bool StartsWith(const std::string& text, std::string_view prefix)
 {
@@ -64,8 +66,8 @@ bool HasControlCharacter(const std::string& text)
     return false;
 }
 
-// A relative path that stays inside its folder: no absolute path, no ".." step, no control
-// characters, and the name of a document rather than of a program or a folder.
+// A relative path that stays inside its folder (no absolute path, no "." or ".." step, no
+// control characters) and names a document.
 bool IsSafeRelativeFile(const std::string& path)
 {
     if (path.empty() || path.front() == '/' || path.back() == '/' || path.front() == '~') {
@@ -81,12 +83,12 @@ bool IsSafeRelativeFile(const std::string& path)
     }
     std::string lower = path;
     StrUtil::MakeLower(lower);
-    for (std::string_view extension : kProgramExtensions) {
+    for (std::string_view extension : kDocumentExtensions) {
         if (EndsWith(lower, extension)) {
-            return false;
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <string>
 
 // Decides what the href of a markup link may open. A help file may open a web address
-// (http, https) or a mail address (mailto), and a document inside its own folder; never a
-// program, a path outside that folder, or any other kind of address.
+// (http, https) or a mail address (mailto), and a document (known document extensions only)
+// inside its own folder; never a program, a path outside that folder, or any other kind of
+// address.
 class MarkupLinkPolicy {
 public:
     enum class Kind { kRefused, kUrl, kFile };

@@ -4,11 +4,6 @@
 
 namespace {
 
-bool Same(Point a, Point b)
-{
-    return a.x == b.x && a.y == b.y;
-}
-
 Point At(int x, int y)
 {
     Point p;
@@ -60,7 +55,7 @@ void MarkupTokenizer::AddTextTokens()
     };
     Point after = Next(At(0, 1));
     for (const MarkupToken& tag : tokens) {
-        if (after.y > 0 && !Same(after, tag.start)) {
+        if (after.y > 0 && after != tag.start) {
             addText(after);
         }
         merged.Add(tag);

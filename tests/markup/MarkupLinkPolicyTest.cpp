@@ -29,6 +29,9 @@ TEST(MarkupLinkPolicy, OpensAddressesAndDocumentsInsideTheHelpFolder)
         {"setup.exe", Kind::kRefused, ""},
         {"start.SH", Kind::kRefused, ""},
         {"app.desktop", Kind::kRefused, ""},
+        {"tool", Kind::kRefused, ""},
+        {"notes.txt.sh", Kind::kRefused, ""},
+        {"game.SGF", Kind::kFile, "/help/game.SGF"},
         {"", Kind::kRefused, ""},
         {"a\nb.txt", Kind::kRefused, ""},
     };
