@@ -2,6 +2,7 @@
 
 #include "foundation/LineFile.h"
 #include "foundation/StrUtil.h"
+#include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinkPolicy.h"
 
@@ -42,7 +43,7 @@ std::string FolderOf(const std::string& path)
 
 }  // namespace
 
-MarkupDocument::MarkupDocument()
+MarkupDocument::MarkupDocument() : linkOpener(&DesktopLinkOpener::Shared())
 {
     baseFont.SetSystem();
     baseFont.color.Set(80, 80, 150);

@@ -45,8 +45,9 @@ public:
     MarkupElementList headElements;
     MarkupHistory history;
     MarkupElementList currentPage;
-    // Opens the targets of a links; none (the default) leaves them unopened.
-    LinkOpener* linkOpener = nullptr;
+    // Opens the targets of a links: the desktop's applications unless set otherwise; none
+    // leaves them unopened.
+    LinkOpener* linkOpener;
 
     static constexpr const char* kMissingPageText = "指定のページが見つかりません";
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
 #include "support/TestSupport.h"
@@ -131,6 +132,7 @@ TEST(MarkupDocument, WithoutAHeadKeepsTheDefaults)
         Lines({"<autobr value=true><fontbase color=#ff0000>", "<page name=Main>a", "b</page>"}));
     EXPECT_EQ(0, document.headElements.GetCount());
     EXPECT_FALSE(document.AutoBr());
+    EXPECT_EQ(&DesktopLinkOpener::Shared(), document.linkOpener);
     FontStyle font = document.BaseFont();
     EXPECT_EQ(8, font.width);
     EXPECT_EQ(16, font.height);
