@@ -6,7 +6,6 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
-#include "platform/Application.h"
 #include "ui/OffscreenBitmap.h"
 #include "ui/Painter.h"
 
@@ -63,7 +62,6 @@ BENCHMARK(ParsePageText);
 // the view does it.
 void LayOutPage(benchmark::State& state)
 {
-    Application::EnsureInstance();
     MarkupDocument document;
     document.LoadFromLines(HelpFile(1, 50));
     document.GoToPage("", "P1");
@@ -92,7 +90,6 @@ BENCHMARK(LayOutPage)->Unit(benchmark::kMillisecond);
 // The record caption over a 400-pixel board: its area (280 x 200) is tinted pixel by pixel.
 void DrawCaption(benchmark::State& state)
 {
-    Application::EnsureInstance();
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, 400, 400);
     Painter painter;

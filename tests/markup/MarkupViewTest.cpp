@@ -7,7 +7,6 @@
 
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupView.h"
-#include "platform/Application.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -58,7 +57,6 @@ class MarkupViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
         TestHooks::Reset();
         host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
         view.Create(&host, kViewId, PixelRect{10, 10, 310, 210}, Style::Child | Style::Visible);
