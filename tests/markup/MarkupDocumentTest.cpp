@@ -1,10 +1,10 @@
-#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"
@@ -233,7 +233,7 @@ TEST_F(MarkupDocumentFiles, AMissingFileShowsTheMessageAndCanBeLeft)
     document.GoToPage("missing.txt", "Top");
     EXPECT_SJIS_EQ("指定のページが見つかりません", PageText(document.currentPage));
     EXPECT_EQ(0, document.fileElements.GetCount());
-    std::filesystem::create_directory(folder + "sub");
+    ASSERT_EQ(0, mkdir((folder + "sub").c_str(), 0755));
     document.GoToPage("sub", "Top");  // a folder reads as a missing file
     EXPECT_SJIS_EQ("指定のページが見つかりません", PageText(document.currentPage));
     document.GoBack();
