@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <deque>
 #include <map>
@@ -252,6 +253,31 @@ void TestHooks::ChooseItem(Window& comboOrList, int index)
         emit combo->activated(index);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->setCurrentRow(index);
+    }
+}
+
+void TestHooks::Scroll(Window& scrollBar, int code, int position)
+{
+    auto* bar = qobject_cast<QScrollBar*>(WidgetOf(scrollBar));
+    if (bar == nullptr) {
+        return;
+    }
+    static const std::map<int, QAbstractSlider::SliderAction> actions = {
+        {ScrollCode::LineUp, QAbstractSlider::SliderSingleStepSub},
+        {ScrollCode::LineDown, QAbstractSlider::SliderSingleStepAdd},
+        {ScrollCode::PageUp, QAbstractSlider::SliderPageStepSub},
+        {ScrollCode::PageDown, QAbstractSlider::SliderPageStepAdd},
+        {ScrollCode::Top, QAbstractSlider::SliderToMinimum},
+        {ScrollCode::Bottom, QAbstractSlider::SliderToMaximum}};
+    if (code == ScrollCode::ThumbPosition || code == ScrollCode::ThumbTrack) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(position);
+        bar->setSliderDown(false);
+        return;
+    }
+    auto found = actions.find(code);
+    if (found != actions.end()) {
+        bar->triggerAction(found->second);
     }
 }
 

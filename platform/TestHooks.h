@@ -72,6 +72,9 @@ public:
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
     // Chooses an item of a combo box or list box as the user would (with its notification).
     static void ChooseItem(Window& comboOrList, int index);
+    // Clicks a scroll bar's arrow or page area (`ScrollCode::LineUp` .. `Bottom`), or drags its
+    // thumb to a position and lets go (`ScrollCode::ThumbPosition` with `position`).
+    static void Scroll(Window& scrollBar, int code, int position = 0);
     // Runs the events that wait (posted messages, timers that are due, repaints).
     static void PumpEvents();
     // Runs events for about `milliseconds` (timers fire meanwhile).

@@ -772,7 +772,12 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
     impl_->text = text;
     QWidget* widget = MakeNative(*this, parentWidget);
     impl_->widget = widget;
-    widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
+    int height = std::max(0, rect.Height());
+    if (Kind() == ControlKind::ComboBox) {
+        // A combo box's height includes its dropped list; the box itself is one line high.
+        height = std::min(height, widget->sizeHint().height());
+    }
+    widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), height);
     ShowText(widget, Kind(), text);
     widget->setEnabled((style & Style::Disabled) == 0);
     if (parentWidget != nullptr) {

@@ -47,10 +47,13 @@ PixelRect Canvas::InkBounds() const
     return b.right == 0 ? PixelRect{} : b;
 }
 
-void Canvas::Save(const std::string& name) const
+void Canvas::Save(const std::string& name) const { bitmap_.SavePng(PictureFolder() + name + ".png"); }
+
+std::string PictureFolder()
 {
-    mkdir("png", 0755);
-    bitmap_.SavePng("png/" + name + ".png");
+    std::string folder = Application::ProgramFolder() + "png/";
+    mkdir(folder.c_str(), 0755);
+    return folder;
 }
 
 }  // namespace platformtest

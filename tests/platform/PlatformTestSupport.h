@@ -30,4 +30,8 @@ private:
     Rgb background_;
 };
 
+// The folder beside the test program where pictures are saved for a person to look at
+// (build/tests/png/), made when missing; with a trailing "/".
+std::string PictureFolder();
+
 }  // namespace platformtest

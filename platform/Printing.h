@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/PlatformTypes.h"
+
+class DeviceContext;
+class Window;
+
+// The printers of the machine. Printing goes to the system's default printer; on a machine
+// without one it goes to a PDF file in the program folder named after the document, so that
+// printing always produces something a person can look at. Only when neither is possible (no
+// printer and a program folder that cannot be written) is there "no printer".
+class Printers {
+public:
+    static bool HasPrinter();
+    static std::string DefaultPrinterName();  // Shift-JIS; empty without a printer
+    static bool PdfFallbackPossible();
+    // The printable size of the default printer's page (or of the PDF page) in device pixels.
+    // Nothing is printed and no job is left open. False, with (0, 0), when there is no printer.
+    static bool DefaultPageSize(PixelSize& size);
+    // The default printer's settings dialog; false when there is no printer to set up.
+    static bool ShowSetupDialog(Window* owner);
+    // The PDF file a document of this name goes to without a printer.
+    static std::string PdfPathFor(const std::string& sjisDocumentName);
+};
+
+// One print job: pages drawn through a device context in the page's device pixels, the
+// origin at the printable area's top-left corner.
+class PrintJob {
+public:
+    PrintJob();
+    ~PrintJob();  // abandons a job that was not ended: nothing is printed
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    // Starts a document; false when there is no printer (see `Printers`).
+    bool Start(const std::string& sjisDocumentName);
+    bool StartPage();
+    // The page's device context, between `StartPage` and `EndPage`; null otherwise.
+    DeviceContext* PageDC();
+    bool EndPage();
+    // Ends the document: the printer prints it, or the PDF file is complete.
+    bool End();
+    void Abort();
+
+    PixelSize PageSize() const;
+    int DotsPerInch() const;
+    bool PrintsToFile() const;
+    std::string OutputPath() const;  // the PDF file (Shift-JIS) when printing to one
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};

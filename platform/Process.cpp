@@ -1,0 +1,37 @@
+#include "platform/Process.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStringList>
+#include <QUrl>
+
+#include "platform/Application.h"
+#include "platform/TextCodec.h"
+
+bool Process::Start(const std::string& sjisProgram, const std::vector<std::string>& sjisArguments)
+{
+    std::string program = TextCodec::ToNativePath(sjisProgram);
+    if (program.empty() || program.front() != '/') {
+        return false;
+    }
+    QStringList arguments;
+    for (const std::string& argument : sjisArguments) {
+        std::string utf8;
+        if (!TextCodec::SjisToUtf8(argument, utf8)) {
+            return false;
+        }
+        arguments << QString::fromStdString(utf8);
+    }
+    return QProcess::startDetached(QString::fromStdString(program), arguments);
+}
+
+bool Process::OpenDocument(const std::string& sjisTarget)
+{
+    Application::EnsureInstance();
+    QString target = QString::fromStdString(TextCodec::ToUtf8(sjisTarget));
+    QUrl url(target);
+    if (url.scheme().isEmpty() || url.scheme().size() == 1) {  // a path (or a drive letter)
+        url = QUrl::fromLocalFile(QString::fromStdString(TextCodec::ToNativePath(sjisTarget)));
+    }
+    return QDesktopServices::openUrl(url);
+}

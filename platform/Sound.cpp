@@ -1,0 +1,90 @@
+#include "platform/Sound.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include "platform/Application.h"
+#include "platform/TextCodec.h"
+
+struct SoundClip::Impl {
+    std::unique_ptr<QSoundEffect> effect;
+    std::unique_ptr<QTemporaryFile> copy;  // a sound given from memory, as a file
+    bool loaded = false;
+    int plays = 0;
+};
+
+SoundClip::SoundClip() : impl_(std::make_unique<Impl>()) {}
+SoundClip::~SoundClip() = default;
+
+bool SoundClip::HasAudioDevice()
+{
+    Application::EnsureInstance();
+    return !Application::IsHeadless() && !QMediaDevices::audioOutputs().isEmpty();
+}
+
+namespace {
+
+bool LooksLikeWave(const QByteArray& bytes)
+{
+    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+}
+
+}  // namespace
+
+bool SoundClip::LoadFile(const std::string& sjisPath)
+{
+    QFile file(QString::fromStdString(TextCodec::ToNativePath(sjisPath)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        impl_->loaded = false;
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    return LoadData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+bool SoundClip::LoadData(const std::vector<uint8_t>& wav)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size()));
+    impl_->loaded = false;
+    impl_->effect.reset();
+    if (!LooksLikeWave(bytes)) {
+        return false;
+    }
+    impl_->copy = std::make_unique<QTemporaryFile>();
+    if (!impl_->copy->open() || impl_->copy->write(bytes) != bytes.size()) {
+        return false;
+    }
+    impl_->copy->flush();
+    impl_->loaded = true;
+    if (HasAudioDevice()) {
+        impl_->effect = std::make_unique<QSoundEffect>();
+        impl_->effect->setSource(QUrl::fromLocalFile(impl_->copy->fileName()));
+    }
+    return true;
+}
+
+bool SoundClip::IsLoaded() const
+{
+    return impl_->loaded;
+}
+
+void SoundClip::Play()
+{
+    if (!impl_->loaded) {
+        return;
+    }
+    ++impl_->plays;
+    if (impl_->effect) {
+        impl_->effect->stop();
+        impl_->effect->play();
+    }
+}
+
+int SoundClip::PlayCount() const
+{
+    return impl_->plays;
+}

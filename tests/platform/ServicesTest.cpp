@@ -1,0 +1,306 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/Application.h"
+#include "platform/BusyGuard.h"
+#include "platform/Clipboard.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Controls.h"
+#include "platform/DeviceContext.h"
+#include "platform/Menu.h"
+#include "platform/Printing.h"
+#include "platform/Process.h"
+#include "platform/Sound.h"
+#include "platform/System.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "platform/ToolTip.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class ServicesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::EnsureInstance();
+        TestHooks::Reset();
+    }
+    void TearDown() override { TestHooks::Reset(); }
+};
+
+std::string ReadNative(const std::string& sjisPath)
+{
+    std::ifstream in(TextCodec::ToNativePath(sjisPath), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+bool Exists(const std::string& sjisPath)
+{
+    struct stat st {};
+    return stat(TextCodec::ToNativePath(sjisPath).c_str(), &st) == 0;
+}
+
+TEST_F(ServicesTest, PrintingWithoutAPrinterWritesAPdfNamedAfterTheJob)
+{
+    testsupport::TempFolder folder;
+    TestHooks::SetPdfFolder(folder.Path());
+    TestHooks::SimulateNoPrinter(true);
+    PixelSize page;
+    ASSERT_TRUE(Printers::DefaultPageSize(page));
+    // A4 at 600 dots per inch inside margins of 10 mm.
+    EXPECT_NEAR(4488, page.cx, 10);
+    EXPECT_NEAR(6543, page.cy, 10);
+    EXPECT_FALSE(Exists(folder.Path() + "/棋譜印刷.pdf"));  // finding the size prints nothing
+
+    PrintJob job;
+    ASSERT_TRUE(job.Start("棋譜印刷"));
+    EXPECT_TRUE(job.PrintsToFile());
+    EXPECT_SJIS_EQ(folder.Path() + "/棋譜印刷.pdf", job.OutputPath());
+    EXPECT_EQ(page, job.PageSize());
+    EXPECT_EQ(nullptr, job.PageDC());
+    ASSERT_TRUE(job.StartPage());
+    DeviceContext* dc = job.PageDC();
+    ASSERT_NE(nullptr, dc);
+    EXPECT_TRUE(dc->IsPrinting());
+    EXPECT_EQ((PixelRect{0, 0, page.cx, page.cy}), dc->GetClipBox());
+    GdiFont font;
+    font.Create(120, 0, FontWeight::Normal, false, false, "ＭＳ 明朝");
+    dc->SelectFont(&font);
+    dc->TextOut(300, 300, "第一譜　黒番 本因坊秀策");
+    dc->Rectangle(200, 200, 2000, 2000);
+    EXPECT_TRUE(job.EndPage());
+    ASSERT_TRUE(job.End());
+    std::string pdf = ReadNative(folder.Path() + "/棋譜印刷.pdf");
+    EXPECT_EQ(0u, pdf.rfind("%PDF", 0));
+    EXPECT_GT(pdf.size(), 1000u);
+}
+
+TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)
+{
+    testsupport::TempFolder folder;
+    TestHooks::SetPdfFolder(folder.Path());
+    TestHooks::SimulateNoPrinter(true);
+    {
+        PrintJob job;
+        ASSERT_TRUE(job.Start("trial"));
+        ASSERT_TRUE(job.StartPage());
+    }
+    EXPECT_FALSE(Exists(folder.Path() + "/trial.pdf"));
+
+    TestHooks::SimulateNoPrinter(true, false);
+    PixelSize page{1, 1};
+    EXPECT_FALSE(Printers::DefaultPageSize(page));
+    EXPECT_EQ(PixelSize{}, page);
+    PrintJob job;
+    EXPECT_FALSE(job.Start("trial"));
+    EXPECT_FALSE(job.StartPage());
+}
+
+TEST_F(ServicesTest, ClipboardRoundTripsJapaneseText)
+{
+    const std::string text = "黒番：本因坊秀策\r\n白番：ソ表～①";
+    ASSERT_TRUE(Clipboard::SetText(text));
+    std::string back;
+    int replaced = -1;
+    ASSERT_TRUE(Clipboard::GetText(back, &replaced));
+    EXPECT_SJIS_EQ(text, back);
+    EXPECT_EQ(0, replaced);
+    EXPECT_FALSE(Clipboard::SetText("\x82"));  // a lead byte without its trail byte
+}
+
+TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)
+{
+    testsupport::TempFolder folder;
+    const std::string out = folder.Path() + "/出力 ファイル.txt";
+    const std::vector<std::string> arguments = {
+        "-c", "printf '%s|' \"$@\" > \"$0\"", out, "help file.txt", "かな 漢字", "$HOME;*"};
+    ASSERT_TRUE(Process::Start("/bin/sh", arguments));
+    std::string written;
+    for (uint32_t start = System::TickCount(); System::TickCount() - start < 10000;) {
+        written = ReadNative(out);
+        if (!written.empty()) {
+            break;
+        }
+        TestHooks::PumpEventsFor(20);
+    }
+    EXPECT_EQ(TextCodec::ToUtf8("help file.txt|かな 漢字|$HOME;*|"), written);
+    EXPECT_FALSE(Process::Start("sh", {"-c", "true"}));  // only absolute paths
+}
+
+std::vector<uint8_t> TinyWave()
+{
+    std::vector<uint8_t> w = {'R', 'I', 'F',  'F',  44,  0,   0,    0,    'W', 'A', 'V',
+                              'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,   0,
+                              1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F, 0,   0,   1,
+                              0,   8,   0,    'd',  'a', 't', 'a',  8,    0,   0,   0};
+    for (int i = 0; i < 8; ++i) {
+        w.push_back(uint8_t(128 + (i % 2 ? 40 : -40)));
+    }
+    return w;
+}
+
+TEST_F(ServicesTest, SoundPlaysWithoutWaitingAndRefusesWhatIsNotAWave)
+{
+    SoundClip clip;
+    ASSERT_TRUE(clip.LoadData(TinyWave()));
+    uint32_t start = System::TickCount();
+    clip.Play();
+    clip.Play();
+    EXPECT_LT(System::TickCount() - start, 2000u);
+    EXPECT_EQ(2, clip.PlayCount());
+    SoundClip bad;
+    EXPECT_FALSE(bad.LoadData({'M', 'Z', 0, 0}));
+    EXPECT_FALSE(bad.LoadFile("/no/such/IshiOto.wav"));
+    bad.Play();
+    EXPECT_EQ(0, bad.PlayCount());
+}
+
+// A window that records the commands it receives.
+class CommandProbe : public Window {
+public:
+    std::vector<int> commands;
+
+protected:
+    bool OnCommand(int id, int) override
+    {
+        commands.push_back(id);
+        return true;
+    }
+};
+
+TEST_F(ServicesTest, PopupMenuChoiceIsQueuedToItsOwner)
+{
+    CommandProbe owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 100, 100}, Style::Visible));
+    Menu menu;
+    menu.AppendItem(101, "コピー");
+    menu.AppendItem(102, "切取り", true);
+    menu.AppendSeparator();
+    menu.AppendSubmenu("その他").AppendItem(111, "貼付け");
+    EXPECT_TRUE(menu.EnableItem(102, true));
+    EXPECT_TRUE(menu.CheckItem(111, true));
+    EXPECT_FALSE(menu.EnableItem(999, true));
+
+    TestHooks::ChoosePopupItems({111});
+    EXPECT_EQ(111, menu.TrackPopup(owner, 10, 10));
+    EXPECT_TRUE(owner.commands.empty());  // queued, not yet delivered
+    TestHooks::PumpEvents();
+    EXPECT_EQ((std::vector<int>{111}), owner.commands);
+    ASSERT_EQ(3u, TestHooks::LastPopupMenu().size());
+    EXPECT_SJIS_EQ("切取り", TestHooks::LastPopupMenu()[1].text);
+
+    EXPECT_EQ(0, menu.TrackPopup(owner, 10, 10));  // nobody answers: cancelled
+    TestHooks::ChoosePopupItems({101});
+    EXPECT_EQ(101, menu.TrackPopup(owner, 10, 10, true));
+    TestHooks::PumpEvents();
+    EXPECT_EQ((std::vector<int>{111}), owner.commands);  // a returned command is not sent
+
+    MenuResources::Register(
+        {157,
+         {{0,
+           "再生(&P)",
+           false,
+           false,
+           {{32801, "次へ", false, false, {}}, {32802, "前へ", false, false, {}}}}}});
+    Menu loaded;
+    ASSERT_TRUE(loaded.LoadDefinition(157));
+    std::string text;
+    EXPECT_TRUE(loaded.GetItemText(32802, text));
+    EXPECT_SJIS_EQ("前へ", text);
+    EXPECT_FALSE(loaded.LoadDefinition(158));
+}
+
+TEST_F(ServicesTest, CommonDialogsTakeTheirAnswersFromTheHooks)
+{
+    FileDialogOptions options;
+    options.filters = {{"打碁集データ(*.ki5)", "*.ki5"}};
+    options.defaultExtension = "*.ki5";
+    std::vector<std::string> paths;
+    TestHooks::AnswerFileDialogs({{"/data/棋譜.ki5", "/data/定石.ki5"}, {"/data/新規"}, {}});
+    ASSERT_TRUE(SystemFileDialog::Open(options, paths));
+    EXPECT_EQ(2u, paths.size());
+    std::string saved;
+    ASSERT_TRUE(SystemFileDialog::Save(options, saved));
+    EXPECT_SJIS_EQ("/data/新規.ki5", saved);
+    EXPECT_FALSE(SystemFileDialog::Open(options, paths));
+    EXPECT_TRUE(paths.empty());
+    EXPECT_FALSE(SystemFileDialog::Open(options, paths));  // headless, unanswered: cancelled
+
+    std::string folder;
+    TestHooks::AnswerFolderDialogs({"/data/棋譜"});
+    EXPECT_TRUE(SystemFolderDialog::Choose("フォルダの選択", "/", folder));
+    EXPECT_SJIS_EQ("/data/棋譜", folder);
+
+    Rgb color = 0;
+    TestHooks::AnswerColorDialogs({MakeRgb(10, 20, 30), std::nullopt});
+    EXPECT_TRUE(SystemColorDialog::Choose(0, color));
+    EXPECT_EQ(MakeRgb(10, 20, 30), color);
+    EXPECT_FALSE(SystemColorDialog::Choose(0, color));
+}
+
+TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 100, 100}, Style::Visible));
+    ButtonControl button;
+    ASSERT_TRUE(button.Create(&owner, 1207, {5, 5, 60, 25}, Style::Child | Style::Visible, "最善"));
+    ToolTip tip;
+    ASSERT_TRUE(tip.Create(owner));
+    tip.AddTool(button, "この後、黒白共に最善手を打った場合の結果を表示");
+    EXPECT_EQ("", ToolTip::TipText(button));
+    tip.Activate(true);
+    EXPECT_SJIS_EQ("この後、黒白共に最善手を打った場合の結果を表示", ToolTip::TipText(button));
+    tip.Activate(false);
+    EXPECT_EQ("", ToolTip::TipText(button));
+}
+
+TEST_F(ServicesTest, BusyGuardHoldsOffCommandsOnTheSameDocumentUntilTheLastGuardEnds)
+{
+    int document = 0, other = 0;
+    EXPECT_FALSE(BusyGuard::IsBusy(&document));
+    {
+        BusyGuard outer(&document);
+        {
+            BusyGuard inner(&document);
+            EXPECT_TRUE(BusyGuard::IsBusy(&document));
+        }
+        EXPECT_TRUE(BusyGuard::IsBusy(&document));
+        EXPECT_FALSE(BusyGuard::IsBusy(&other));
+        EXPECT_TRUE(BusyGuard::IsAnyBusy());
+    }
+    EXPECT_FALSE(BusyGuard::IsBusy(&document));
+    EXPECT_FALSE(BusyGuard::IsAnyBusy());
+}
+
+TEST_F(ServicesTest, EditBoxKeepsItsInputMethodStateAndSelectsByBytes)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 50}, Style::Visible));
+    EditControl edit;
+    ASSERT_TRUE(edit.Create(&owner, 5, {0, 0, 190, 24}, Style::Child | Style::Visible, "黒番abc"));
+    edit.SetImeOpen(false);
+    EXPECT_FALSE(edit.IsImeOpen());
+    edit.SetImeOpen(true);
+    EXPECT_TRUE(edit.IsImeOpen());
+    edit.SetSel(2, 5);  // 番 and "a": bytes 2..4
+    int start = 0, end = 0;
+    edit.GetSel(start, end);
+    EXPECT_EQ(2, start);
+    EXPECT_EQ(5, end);
+    edit.ReplaceSel("白");
+    EXPECT_SJIS_EQ("黒白bc", edit.GetText());
+    edit.SetSel(1, -1);  // inside 黒: from its start
+    edit.GetSel(start, end);
+    EXPECT_EQ(0, start);
+    EXPECT_EQ(6, end);
+}
+
+}  // namespace

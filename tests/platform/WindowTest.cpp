@@ -1,0 +1,286 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PlatformTestSupport.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+#include "platform/TestHooks.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kControlId = 1002;
+constexpr unsigned kPressed = 1025;
+constexpr unsigned kDoubleClicked = 1026;
+
+// A custom control that reports the mouse to its dialog by posting its own id as the message.
+class NotifyProbe : public Window {
+public:
+    explicit NotifyProbe(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    void OnLButtonDown(unsigned, PixelPoint p) override
+    {
+        Default();
+        log_.push_back("down " + std::to_string(p.x) + "," + std::to_string(p.y));
+        Parent()->PostMessage(unsigned(Id()), kPressed, 0);
+        log_.push_back("down handled");
+    }
+    void OnLButtonDblClk(unsigned, PixelPoint) override
+    {
+        Default();
+        log_.push_back("double");
+        Parent()->PostMessage(unsigned(Id()), kPressed, 0);
+        Parent()->PostMessage(unsigned(Id()), kDoubleClicked, 0);
+    }
+    void OnPaint() override
+    {
+        WindowPaint paint(*this);
+        paint.DC().FillSolidRect(ClientRect(), MakeRgb(255, 0, 0));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ProbeDialog : public Dialog {
+public:
+    ProbeDialog() : Dialog(900), probe(log) {}
+    std::vector<std::string> log;
+    NotifyProbe probe;
+
+protected:
+    bool OnInitDialog() override
+    {
+        EXPECT_TRUE(probe.BindToItem(*this, kControlId));
+        return true;
+    }
+    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t) override
+    {
+        log.push_back("message " + std::to_string(message) + " " + std::to_string(w));
+        return 0;
+    }
+};
+
+DialogDefinition ProbeDefinition()
+{
+    DialogDefinition d;
+    d.resourceId = 900;
+    d.caption = "棋譜の編集";
+    d.cx = 160;
+    d.cy = 100;
+    d.controls = {
+        {ControlKind::Static, 1001, "ラベル", 5, 5, 60, 10, Style::Child | Style::Visible},
+        {ControlKind::Static, kControlId, "", 10, 20, 80, 40,
+         Style::Child | Style::Visible | Style::StNotify},
+        {ControlKind::Button, DialogResult::Ok, "OK", 100, 80, 50, 14,
+         Style::Child | Style::Visible | Style::BtnDefPush},
+    };
+    return d;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application::EnsureInstance();
+        TestHooks::Reset();
+    }
+};
+
+TEST_F(WindowTest, CustomControlPostsItsIdToItsDialogAfterItsHandlerReturns)
+{
+    ProbeDialog dialog;
+    dialog.SetDefinition(ProbeDefinition());
+    std::vector<std::string> afterClick, afterDouble;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        TestHooks::ClickAt(self.probe, 7, 9);
+        afterClick = self.log;  // the posted message has not arrived yet
+        TestHooks::PumpEvents();
+        self.log.push_back("--");
+        TestHooks::DoubleClickAt(self.probe, 3, 3);
+        TestHooks::PumpEvents();
+        afterDouble = self.log;
+        d.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"down 7,9", "down handled"}), afterClick);
+    const std::vector<std::string> expected = {"down 7,9",
+                                               "down handled",
+                                               "message 1002 1025",
+                                               "--",
+                                               "down 3,3",
+                                               "down handled",
+                                               "double",
+                                               "message 1002 1025",
+                                               "message 1002 1025",
+                                               "message 1002 1026"};
+    EXPECT_EQ(expected, afterDouble);
+}
+
+TEST_F(WindowTest, BoundControlTakesThePlaceholdersPlaceAndOrder)
+{
+    ProbeDialog dialog;
+    dialog.SetDefinition(ProbeDefinition());
+    PixelRect placeholder, bound;
+    std::vector<int> ids;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        bound = self.probe.RectInParent();
+        placeholder = d.MapDialogRect({10, 20, 90, 60});
+        for (Window* child : d.Children()) {
+            ids.push_back(child->Id());
+        }
+        EXPECT_EQ(&self.probe, d.Item(kControlId));
+        EXPECT_TRUE(self.probe.IsVisible());
+        d.EndDialog(DialogResult::Cancel);
+    });
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ(placeholder, bound);
+    EXPECT_EQ((std::vector<int>{1001, kControlId, DialogResult::Ok}), ids);
+}
+
+// A window that counts its timers.
+class TimerProbe : public Window {
+public:
+    int ticks1 = 0;
+    int ticks2 = 0;
+
+protected:
+    void OnTimer(int id) override { (id == 1 ? ticks1 : ticks2)++; }
+};
+
+TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
+{
+    TimerProbe probe;
+    ASSERT_TRUE(probe.Create(nullptr, 0, {0, 0, 20, 20}, 0));
+    probe.SetTimer(1, 40);
+    probe.SetTimer(2, 200);
+    TestHooks::PumpEventsFor(650);
+    // Generous bounds: the machine may be busy, but the faster timer fires several times
+    // as often as the slower one.
+    EXPECT_GE(probe.ticks1, 6);
+    EXPECT_LE(probe.ticks1, 17);
+    EXPECT_GE(probe.ticks2, 1);
+    EXPECT_LE(probe.ticks2, 4);
+    EXPECT_GT(probe.ticks1, 2 * probe.ticks2);
+
+    EXPECT_TRUE(probe.KillTimer(1));
+    EXPECT_FALSE(probe.KillTimer(7));
+    int stopped = probe.ticks1;
+    TestHooks::PumpEventsFor(150);
+    EXPECT_EQ(stopped, probe.ticks1);
+
+    probe.SetTimer(1, 20);
+    TestHooks::PumpEventsFor(200);
+    EXPECT_GT(probe.ticks1, stopped);
+    probe.Destroy();
+    int afterDestroy = probe.ticks1;
+    TestHooks::PumpEventsFor(60);
+    EXPECT_EQ(afterDestroy, probe.ticks1);  // timers end with the window
+}
+
+// Builds a window shape from the non-white pixels of a mask picture, row by row.
+GdiRegion RegionFromMask(const GdiBitmap& mask)
+{
+    std::vector<PixelRect> runs;
+    PixelSize size = mask.Size();
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx;) {
+            if (mask.GetPixel(x, y) == MakeRgb(255, 255, 255)) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < size.cx && mask.GetPixel(x, y) != MakeRgb(255, 255, 255)) {
+                ++x;
+            }
+            runs.push_back({start, y, x, y + 1});
+        }
+    }
+    GdiRegion region;
+    region.SetRects(runs);
+    return region;
+}
+
+class ClickCounter : public NotifyProbe {
+public:
+    explicit ClickCounter(std::vector<std::string>& log) : NotifyProbe(log) {}
+};
+
+TEST_F(WindowTest, RegionFromBitmapMaskShapesTheWindowForPaintingAndClicks)
+{
+    platformtest::Canvas mask(30, 30);
+    GdiBrush black;
+    black.CreateSolid(0);
+    mask.DC().SelectBrush(&black);
+    mask.DC().SelectNullPen();
+    mask.DC().Ellipse(0, 0, 31, 31);
+    GdiRegion shape = RegionFromMask(mask.Bitmap());
+    ASSERT_FALSE(shape.IsEmpty());
+    EXPECT_FALSE(shape.Contains(0, 0));
+    EXPECT_TRUE(shape.Contains(15, 15));
+
+    Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 50, 50}, Style::Visible));
+    parent.SetBackgroundColor(MakeRgb(0, 255, 0));
+    std::vector<std::string> log;
+    NotifyProbe child(log);
+    ASSERT_TRUE(child.Create(&parent, 7, {10, 10, 40, 40}, Style::Child | Style::Visible));
+    child.SetWindowRegion(shape);
+    GdiRegion back;
+    ASSERT_TRUE(child.GetWindowRegion(back));
+    EXPECT_EQ(shape, back);
+
+    GdiBitmap picture;
+    ASSERT_TRUE(parent.RenderTo(picture));
+    picture.SavePng(platformtest::PictureFolder() + "window-region.png");
+    EXPECT_EQ(MakeRgb(255, 0, 0), picture.GetPixel(25, 25));  // inside the shape
+    EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(11, 11));  // child's corner: not its shape
+    EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(5, 5));    // beside the child
+
+    TestHooks::ClickAt(parent, 11, 11);
+    EXPECT_TRUE(log.empty());
+    TestHooks::ClickAt(parent, 25, 25);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ("down 15,15", log.front());
+}
+
+// A window that keeps the keys offered to it before delivery.
+class KeyProbe : public Window {
+public:
+    std::vector<int> offered;
+    bool consumeF = false;
+
+protected:
+    bool PreTranslateKey(const KeyMessage& key) override
+    {
+        if (key.kind == KeyMessage::Kind::Down) {
+            offered.push_back(key.virtualKey);
+        }
+        return consumeF && key.virtualKey == 'F';
+    }
+};
+
+TEST_F(WindowTest, KeysAreOfferedToTheParentChainBeforeDelivery)
+{
+    KeyProbe parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 200, 60}, Style::Visible));
+    EditControl edit;
+    ASSERT_TRUE(
+        edit.Create(&parent, 5, {5, 5, 150, 25}, Style::Child | Style::Visible | Style::Border));
+    parent.consumeF = true;
+    TestHooks::PressKey(edit, 'E');
+    TestHooks::PressKey(edit, 'F');
+    TestHooks::PressKey(edit, Vk::Left);
+    EXPECT_EQ((std::vector<int>{'E', 'F', Vk::Left}), parent.offered);
+    EXPECT_EQ("e", edit.GetText());  // F was consumed before it reached the box
+}
+
+}  // namespace

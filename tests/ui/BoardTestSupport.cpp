@@ -1,0 +1,133 @@
+#include "BoardTestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/TestSupport.h"
+#include "ui/BoardGeometry.h"
+#include "ui/BoardRenderer.h"
+#include "ui/BoardScene.h"
+#include "ui/Painter.h"
+#include "ui/StoneBitmaps.h"
+
+namespace boardtest {
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int SgfCoordinate(char c)
+{
+    return c - 'a' + 1;
+}
+
+}  // namespace
+
+SgfGame ReadPlainSgf(const std::string& path)
+{
+    SgfGame game;
+    const std::string text = ReadAll(path);
+    const size_t sz = text.find("SZ[");
+    if (sz != std::string::npos) {
+        game.size = std::stoi(text.substr(sz + 3));
+    }
+    for (size_t at = text.find(';'); at != std::string::npos; at = text.find(';', at + 1)) {
+        const size_t open = at + 2;
+        if (open + 2 < text.size() && (text[at + 1] == 'B' || text[at + 1] == 'W') &&
+            text[open] == '[') {
+            Move move;
+            if (text[open + 1] == ']') {
+                move.SetFromPair(0, 0);
+            } else {
+                move = Move::At(SgfCoordinate(text[open + 1]), SgfCoordinate(text[open + 2]));
+            }
+            game.moves.AppendMove(move);
+        }
+    }
+    return game;
+}
+
+void PlayGame(Position& position, int count)
+{
+    static const SgfGame game =
+        ReadPlainSgf(testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf"));
+    position.Reset();
+    position.size.SetSquare(game.size);
+    const MoveList moves = game.moves.Left(count);
+    position.PlayMoveList(moves, 1, 1);
+    position.lastMove = moves.MoveAt(moves.Count());
+    position.points.CellAt(position.lastMove).flags.lastMove = 1;
+}
+
+std::string StoneFolder()
+{
+    return testsupport::TestDataPath("../../resources/bmp/");
+}
+
+StoneBitmaps& SharedStones()
+{
+    static StoneBitmaps* stones = [] {
+        auto* s = new StoneBitmaps;
+        s->CreateWorkBitmaps(nullptr);
+        s->Load(nullptr, StoneFolder());
+        return s;
+    }();
+    return *stones;
+}
+
+void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
+            BoardGeometry& geometry, bool withStones)
+{
+    picture.Create(nullptr, width + 1, height + 1);
+    Painter painter;
+    painter.SetDC(&picture.DC());
+    Rect area;
+    area.Set(0, 0, width, height);
+    geometry.Layout(area, scene);
+    const BoardDisplaySettings& s = scene.Settings();
+    BoardRenderer renderer(CellPainter(&painter, area));
+    if (withStones) {
+        StoneBitmaps& stones = SharedStones();
+        stones.Prepare(geometry.CellSize(), s.boardType, scene.printing != 0, s.boardColour,
+                       s.printStoneMode);
+        renderer.pair = &stones.pair;
+    }
+    renderer.scene = &scene;
+    renderer.geometry = &geometry;
+    renderer.Render();
+    painter.SetDC(nullptr);
+}
+
+bool IsDark(Rgb c)
+{
+    return RgbRed(c) < 90 && RgbGreen(c) < 90 && RgbBlue(c) < 100;
+}
+
+bool IsLight(Rgb c)
+{
+    return RgbRed(c) > 180 && RgbGreen(c) > 180 && RgbBlue(c) > 170 &&
+           std::abs(RgbRed(c) - RgbBlue(c)) < 40;
+}
+
+bool IsBoardColour(Rgb c)
+{
+    return RgbRed(c) > 200 && RgbGreen(c) > 170 && RgbBlue(c) < 160;
+}
+
+}  // namespace boardtest
+
+namespace boardtest {
+
+void SaveForInspection(const OffscreenBitmap& picture, const std::string& name)
+{
+    picture.Bitmap().SavePng("/tmp/kiyorin-board-" + name + ".png");
+}
+
+}  // namespace boardtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "model/MoveList.h"
+#include "model/Position.h"
+#include "ui/OffscreenBitmap.h"
+
+class BoardScene;
+class BoardGeometry;
+class StoneBitmaps;
+
+// Helpers of the board display tests: a real game's moves, stone pictures from the program's
+// own bitmap folder, and a scene rendered into an offscreen picture.
+namespace boardtest {
+
+// The main line of a plain SGF game (no variations): board size and moves in order.
+struct SgfGame {
+    int size = 19;
+    MoveList moves;
+};
+SgfGame ReadPlainSgf(const std::string& path);
+
+// The honinbo game of 1941, first `count` moves played from black, numbered from 1; the last
+// move's point carries the last-move flag.
+void PlayGame(Position& position, int count);
+
+// The folder of the stone pictures the build lays into the program folder (ends in "/").
+std::string StoneFolder();
+// Loaded once per test program.
+StoneBitmaps& SharedStones();
+
+// Renders the scene into a new picture of the size (the picture is one pixel larger each way,
+// as for a window) and leaves the geometry laid out on it.
+void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
+            BoardGeometry& geometry, bool withStones);
+
+// Colour classes of a pixel.
+bool IsDark(Rgb c);
+bool IsLight(Rgb c);
+bool IsBoardColour(Rgb c);
+
+// Saves the picture under the temporary folder for a person to look at.
+void SaveForInspection(const OffscreenBitmap& picture, const std::string& name);
+
+}  // namespace boardtest

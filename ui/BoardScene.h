@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/Color.h"
+#include "model/EvalList.h"
+#include "model/GameInfo.h"
+#include "model/Position.h"
+#include "ui/BoardDisplaySettings.h"
+
+class StoneBitmaps;
+
+// What one board control draws: the position, its labels and information, the texts around
+// it and the display settings. The pointers start at the scene's own members and are pointed
+// at shared objects when the control is bound, so a scene is neither copied nor moved.
+class BoardScene {
+public:
+    StoneBitmaps* stones = nullptr;
+    EvalLists* labels = &ownLabels;
+    EvalLists ownLabels;
+    Position* position = &ownPosition;
+    Position ownPosition;
+    GameInfo* info = &ownInfo;
+    GameInfo ownInfo;
+    std::string firstText;
+    std::string lastText;
+    // Markup text drawn over the board's upper left when not blank.
+    std::string caption;
+    BoardDisplaySettings* settings = &ownSettings;
+    BoardDisplaySettings ownSettings;
+    uint8_t printEvaluation = 0;
+    uint8_t printHeader = 0;
+    Color pageColour;
+    Color panelColour;
+    int scalePercent = 100;
+    uint8_t printing = 0;
+
+    BoardScene() { ResetStyle(); }
+    BoardScene(const BoardScene&) = delete;
+    BoardScene& operator=(const BoardScene&) = delete;
+
+    void ResetStyle();
+
+    const BoardDisplaySettings& Settings() const { return *settings; }
+    const Position& GetPosition() const { return *position; }
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "foundation/Point.h"
+#include "foundation/Rect.h"
+#include "ui/CellPainter.h"
+#include "ui/CellStyle.h"
+#include "ui/NotifyWnd.h"
+#include "ui/OffscreenBitmap.h"
+#include "ui/Painter.h"
+
+// A custom-drawn control: it draws into a window-sized offscreen bitmap at its owner's request
+// and only copies that bitmap when the window is painted. Nothing is drawn before the bitmap
+// exists (`IsReady`).
+class CanvasWnd : public NotifyWnd {
+public:
+    // The dialog's background picture (not owned), for controls that look transparent.
+    OffscreenBitmap* background = nullptr;
+    // When its right edge is above 0, painting copies only this part.
+    Rect targetRect;
+    OffscreenBitmap offscreen;
+    Painter painter;
+    // The painter, the canvas style and the client rectangle.
+    CellPainter canvas;
+    CellStyle canvasStyle;
+
+    CanvasWnd();
+
+    // Creates the window with the transparent extended style.
+    bool Create(Window* parent, int id, const PixelRect& rect, uint32_t style);
+
+    void EnsureOffscreen();
+    void Refresh() { EnsureOffscreen(); }
+    bool IsReady() const { return offscreen.IsCreated(); }
+    Rect ClientRect() const;
+    // A null picture is ignored.
+    void SetBackground(OffscreenBitmap* picture);
+    // Copies the part of the background picture under the control into the bitmap.
+    void DrawBackground();
+    // As the picture reports its size (one more each way); (0, 0) without one.
+    Point BackgroundSize() const;
+
+    // Invalidates the whole window without erasing.
+    void InvalidateAll() { Invalidate(false); }
+
+protected:
+    void OnPaint() override;
+    bool OnEraseBackground(DeviceContext& dc) override;
+    void OnSize(int width, int height) override;
+
+private:
+    void BindCanvas();
+};
