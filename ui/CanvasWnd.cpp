@@ -70,7 +70,12 @@ bool CanvasWnd::OnEraseBackground(DeviceContext& /*dc*/)
 
 void CanvasWnd::OnSize(int /*width*/, int /*height*/)
 {
+    // The painter keeps its device context: the offscreen context stays the same object, and
+    // controls that draw into a picture of their own keep drawing there.
     offscreen.CreateForWindow(*this);
-    BindCanvas();
+    if (!painter.IsReady()) {
+        painter.SetDC(&offscreen.DC());
+    }
+    canvas = CellPainter(&painter, &canvasStyle, ClientRect());
     Default();
 }

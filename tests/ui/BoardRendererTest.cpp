@@ -270,3 +270,18 @@ TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
     EXPECT_TRUE(IsBoardColour(PixelOf(picture, Point{g.ColumnX(10) + 3, g.RowY(10) + 5})) ||
                 scene.ownPosition.points.CellOf(Move::kPoint, 10, 10).HasStone(false));
 }
+
+TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
+{
+    const boardtest::SgfGame game =
+        boardtest::ReadPlainSgf(testsupport::SharedDataPath("sgf/small-boards/9x9-cgos.sgf"));
+    BoardScene scene;
+    scene.ownPosition.size.SetSquare(game.size);
+    scene.ownPosition.PlayMoveList(game.moves.Left(40), 1, 1);
+    scene.ownSettings.showCoordinates = 1;
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 540, 540, picture, g, true);
+    boardtest::SaveForInspection(picture, "closeup-9");
+    EXPECT_EQ(g.columns, 9);
+}
