@@ -12,7 +12,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -393,7 +393,7 @@ void DeviceContext::Impl::ApplyState()
 
 DeviceContext::DeviceContext() : impl_(std::make_unique<Impl>())
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     impl_->pen.Create(PenKind::Solid, 1, 0);
     impl_->brush.CreateSolid(MakeRgb(255, 255, 255));
     GdiFont system;

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 
@@ -179,7 +179,7 @@ bool Dialog::Build()
         state_->definition = *found;
     }
     const DialogDefinition& d = *state_->definition;
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QWidget* parentWidget = nullptr;
     if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();

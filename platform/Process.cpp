@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 bool Process::Start(const std::string& sjisProgram, const std::vector<std::string>& sjisArguments)
@@ -27,7 +27,7 @@ bool Process::Start(const std::string& sjisProgram, const std::vector<std::strin
 
 bool Process::OpenDocument(const std::string& sjisTarget)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QString target = QString::fromStdString(TextCodec::ToUtf8(sjisTarget));
     QUrl url(target);
     if (url.scheme().isEmpty() || url.scheme().size() == 1) {  // a path (or a drive letter)

@@ -13,11 +13,11 @@
 #include <deque>
 #include <map>
 
-#include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/KeyCodes.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 

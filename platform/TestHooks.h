@@ -16,7 +16,7 @@ class Window;
 //
 // Typical use, in a test:
 //
-//     Application::EnsureInstance();
+//     Platform::EnsureApplication();
 //     TestHooks::Reset();
 //     TestHooks::AnswerMessageBoxes({DialogResult::Yes});
 //     TestHooks::OnDialogOpen(214, [](Dialog& d) {

@@ -24,11 +24,11 @@
 #include <map>
 #include <optional>
 
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"
 #include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
@@ -115,6 +115,7 @@ struct Window::Impl {
     bool defaultDone = false;
     bool erasePending = true;
     Rgb background = kButtonFaceColor;
+    bool eraseBackground = true;
     QPaintEvent* paintEvent = nullptr;
     std::optional<GdiRegion> region;
     bool programmatic = false;  // a change made by the program, not the user
@@ -759,7 +760,7 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
     if (IsCreated()) {
         return false;
     }
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QWidget* parentWidget =
         parent != nullptr ? static_cast<QWidget*>(parent->NativeWidget()) : nullptr;
     if (parent != nullptr && parentWidget == nullptr) {
@@ -1272,8 +1273,15 @@ void Window::OnPaint()
 
 bool Window::OnEraseBackground(DeviceContext& dc)
 {
-    dc.FillSolidRect(ClientRect(), impl_->background);
+    if (impl_->eraseBackground) {
+        dc.FillSolidRect(ClientRect(), impl_->background);
+    }
     return true;
+}
+
+void Window::SetEraseBackground(bool erase)
+{
+    impl_->eraseBackground = erase;
 }
 
 void Window::OnSize(int, int)

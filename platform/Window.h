@@ -109,6 +109,9 @@ public:
     void InvalidateRect(const PixelRect& r, bool erase = true);
     // Repaints now what waits to be repainted.
     void UpdateWindow();
+    // Off: erasing the background answers "erased" without painting anything (for windows that
+    // paint every pixel themselves, so that nothing flickers). On at first.
+    void SetEraseBackground(bool erase);
     // The colour with which the standard erasing fills the client area.
     void SetBackgroundColor(Rgb color);
     Rgb BackgroundColor() const;

@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 
 #include "PlatformTestSupport.h"
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -103,7 +103,7 @@ class DialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
     }
 };

@@ -2,13 +2,13 @@
 
 #include <sys/stat.h>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 
 namespace platformtest {
 
 Canvas::Canvas(int width, int height, Rgb background) : background_(background)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     std::vector<Rgb> pixels(size_t(width) * height, background);
     bitmap_.CreateFromPixels(width, height, pixels);
     dc_.SelectBitmap(&bitmap_);
@@ -47,11 +47,14 @@ PixelRect Canvas::InkBounds() const
     return b.right == 0 ? PixelRect{} : b;
 }
 
-void Canvas::Save(const std::string& name) const { bitmap_.SavePng(PictureFolder() + name + ".png"); }
+void Canvas::Save(const std::string& name) const
+{
+    bitmap_.SavePng(PictureFolder() + name + ".png");
+}
 
 std::string PictureFolder()
 {
-    std::string folder = Application::ProgramFolder() + "png/";
+    std::string folder = Platform::ProgramFolder() + "png/";
     mkdir(folder.c_str(), 0755);
     return folder;
 }

@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/Application.h"
 #include "platform/BusyGuard.h"
-#include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/Printing.h"
 #include "platform/Process.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/SystemClipboard.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/ToolTip.h"
@@ -28,7 +28,7 @@ class ServicesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
     }
     void TearDown() override { TestHooks::Reset(); }
@@ -107,13 +107,13 @@ TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)
 TEST_F(ServicesTest, ClipboardRoundTripsJapaneseText)
 {
     const std::string text = "黒番：本因坊秀策\r\n白番：ソ表～①";
-    ASSERT_TRUE(Clipboard::SetText(text));
+    ASSERT_TRUE(SystemClipboard::SetText(text));
     std::string back;
     int replaced = -1;
-    ASSERT_TRUE(Clipboard::GetText(back, &replaced));
+    ASSERT_TRUE(SystemClipboard::GetText(back, &replaced));
     EXPECT_SJIS_EQ(text, back);
     EXPECT_EQ(0, replaced);
-    EXPECT_FALSE(Clipboard::SetText("\x82"));  // a lead byte without its trail byte
+    EXPECT_FALSE(SystemClipboard::SetText("\x82"));  // a lead byte without its trail byte
 }
 
 TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)

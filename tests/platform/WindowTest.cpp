@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -88,7 +88,7 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
     }
 };
@@ -250,6 +250,20 @@ TEST_F(WindowTest, RegionFromBitmapMaskShapesTheWindowForPaintingAndClicks)
     TestHooks::ClickAt(parent, 25, 25);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ("down 15,15", log.front());
+}
+
+TEST_F(WindowTest, WindowThatSkipsErasingLeavesItsBackgroundUnpainted)
+{
+    for (bool erase : {true, false}) {
+        SCOPED_TRACE(erase ? "erasing" : "not erasing");
+        Window window;
+        ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 20, 20}, Style::Visible));
+        window.SetBackgroundColor(MakeRgb(0, 128, 0));
+        window.SetEraseBackground(erase);
+        GdiBitmap picture;
+        ASSERT_TRUE(window.RenderTo(picture));
+        EXPECT_EQ(erase, picture.GetPixel(10, 10) == MakeRgb(0, 128, 0));
+    }
 }
 
 // A window that keeps the keys offered to it before delivery.
