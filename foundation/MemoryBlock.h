@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// An owned heap block (a file read into memory, a sound). Its content is not initialised.
+class MemoryBlock {
+public:
+    MemoryBlock() = default;
+    virtual ~MemoryBlock();
+    MemoryBlock(const MemoryBlock&) = delete;
+    MemoryBlock& operator=(const MemoryBlock&) = delete;
+    MemoryBlock(MemoryBlock&& other) noexcept;
+    MemoryBlock& operator=(MemoryBlock&& other) noexcept;
+
+    // Releases the held block and takes a new one of n bytes (none for n <= 0).
+    void Allocate(int n);
+    // The block's address; null when no block is held.
+    uint8_t* GetData() const { return data_; }
+    int GetSize() const { return size_; }
+    // Releases the held block; the object then holds none.
+    void Free();
+
+private:
+    uint8_t* data_ = nullptr;
+    int size_ = 0;
+};
