@@ -85,7 +85,7 @@ bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>
 {
     paths.clear();
     Platform::EnsureApplication();
-    if (auto answer = TestHooks::TakeFileAnswer()) {
+    if (auto answer = TestHooks::TakeFileAnswer(o, false)) {
         paths = *answer;
         return !paths.empty();
     }
@@ -118,7 +118,7 @@ bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
 {
     path.clear();
     Platform::EnsureApplication();
-    if (auto answer = TestHooks::TakeFileAnswer()) {
+    if (auto answer = TestHooks::TakeFileAnswer(o, true)) {
         if (answer->empty()) {
             return false;
         }

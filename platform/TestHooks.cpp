@@ -31,6 +31,8 @@ struct Hooks {
     std::deque<int> popupAnswers;
     std::vector<TestHooks::MenuRecord> lastPopup;
     std::deque<std::vector<std::string>> fileAnswers;
+    FileDialogOptions lastFileDialog;
+    bool lastFileDialogSave = false;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
@@ -365,9 +367,22 @@ std::optional<int> TestHooks::TakePopupAnswer(const Menu& menu)
     return Take(H().popupAnswers);
 }
 
-std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer()
+std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save)
 {
+    H().lastFileDialog = options;
+    H().lastFileDialog.owner = nullptr;
+    H().lastFileDialogSave = save;
     return Take(H().fileAnswers);
+}
+
+const FileDialogOptions& TestHooks::LastFileDialog()
+{
+    return H().lastFileDialog;
+}
+bool TestHooks::LastFileDialogWasSave()
+{
+    return H().lastFileDialogSave;
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommonDialogs.h"
 #include "platform/PlatformTypes.h"
 
 class Dialog;
@@ -93,6 +94,9 @@ public:
     static void AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers);
     static void AnswerFolderDialogs(const std::vector<std::string>& answers);  // "" cancels
     static void AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers);
+    // What the last file dialog was asked to show, and whether it was a save dialog.
+    static const FileDialogOptions& LastFileDialog();
+    static bool LastFileDialogWasSave();
 
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
@@ -108,7 +112,8 @@ public:
     static std::optional<int> TakeMessageBoxAnswer();
     static void RecordMessageBox(const MessageBoxRecord& record);
     static std::optional<int> TakePopupAnswer(const Menu& menu);
-    static std::optional<std::vector<std::string>> TakeFileAnswer();
+    static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save);
     static std::optional<std::string> TakeFolderAnswer();
     static std::optional<std::optional<Rgb>> TakeColorAnswer();
     static std::string PdfFolder();  // empty: the program folder
