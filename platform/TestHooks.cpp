@@ -37,6 +37,8 @@ struct Hooks {
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
     bool noPrinter = false;
+    bool shift = false;
+    bool ctrl = false;
     bool pdfImpossible = false;
 };
 
@@ -66,7 +68,10 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
                Qt::MouseButtons held)
 {
     QPointF global = target->mapToGlobal(QPointF(local));
-    QMouseEvent event(type, QPointF(local), global, button, held, Qt::NoModifier);
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, TestHooks::HeldShift());
+    mods.setFlag(Qt::ControlModifier, TestHooks::HeldCtrl());
+    QMouseEvent event(type, QPointF(local), global, button, held, mods);
     QApplication::sendEvent(target, &event);
 }
 
@@ -241,10 +246,40 @@ void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
         text = QString(QChar(virtualKey));
     else if (virtualKey >= 'A' && virtualKey <= 'Z' && !ctrl)
         text = QString(QChar(shift ? virtualKey : virtualKey + 32));
+    bool wasShift = H().shift, wasCtrl = H().ctrl;
+    H().shift = shift || wasShift;
+    H().ctrl = ctrl || wasCtrl;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &release);
+    H().shift = wasShift;
+    H().ctrl = wasCtrl;
+}
+
+void TestHooks::HoldKeys(bool shift, bool ctrl)
+{
+    H().shift = shift;
+    H().ctrl = ctrl;
+}
+
+bool TestHooks::HeldShift()
+{
+    return H().shift;
+}
+bool TestHooks::HeldCtrl()
+{
+    return H().ctrl;
+}
+
+bool TestHooks::ChooseMenuItem(Dialog& dialog, int id)
+{
+    Menu* menu = dialog.GetMenu();
+    if (menu == nullptr || !menu->IsItemEnabled(id)) {
+        return false;
+    }
+    dialog.PostCommand(id, 0);
+    return true;
 }
 
 void TestHooks::ChooseItem(Window& comboOrList, int index)

@@ -71,6 +71,14 @@ public:
     static void TypeText(Window& window, const std::string& sjis);
     // Presses and releases a key (`Vk`) in the window (after giving it the focus).
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse
+    // messages report them) until released with (false, false).
+    static void HoldKeys(bool shift, bool ctrl);
+    static bool HeldShift();
+    static bool HeldCtrl();
+    // Chooses a command of a dialog's menu bar as the user would: queued to the dialog's
+    // `OnCommand`, and nothing for a grayed or missing item.
+    static bool ChooseMenuItem(Dialog& dialog, int id);
     // Chooses an item of a combo box or list box as the user would (with its notification).
     static void ChooseItem(Window& comboOrList, int index);
     // Clicks a scroll bar's arrow or page area (`ScrollCode::LineUp` .. `Bottom`), or drags its

@@ -471,6 +471,20 @@ Window* OwnerOf(QWidget* widget)
     return nullptr;
 }
 
+// The window behind a native control, or null once the window let go of it (a signal that
+// arrives while the control is being taken down reaches nobody).
+Window* Owner(QWidget* widget)
+{
+    return Window::FromNative(widget);
+}
+
+void NotifyParent(QWidget* widget, int code)
+{
+    if (Window* w = Owner(widget)) {
+        WindowEvents::Command(w->Parent(), w->Id(), code);
+    }
+}
+
 bool IsRadioKind(uint32_t style)
 {
     uint32_t kind = style & Style::BtnKindMask;
@@ -538,8 +552,11 @@ QWidget* MakeButton(Window& w, QWidget* parent)
         push->setAutoDefault(false);
         button = push;
     }
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [&w, button] { OnButtonClicked(w, button); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        if (Window* owner = Owner(button)) {
+            OnButtonClicked(*owner, button);
+        }
+    });
     return button;
 }
 
@@ -560,18 +577,19 @@ QWidget* MakeStatic(Window& w, QWidget* parent)
 
 QWidget* MakeEdit(Window& w, QWidget* parent)
 {
-    auto notify = [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::Change); };
     if (w.GetStyle() & Style::EdMultiLine) {
         auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
         edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, notify);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                         [edit] { NotifyParent(edit, Notify::Change); });
         return edit;
     }
     auto* edit = new NativeHost<QLineEdit>(&w, parent);
     edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
     edit->setFrame((w.GetStyle() & Style::Border) != 0 ||
                    (w.GetExStyle() & ExStyle::ClientEdge) != 0);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, notify);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { NotifyParent(edit, Notify::Change); });
     return edit;
 }
 
@@ -581,11 +599,10 @@ QWidget* MakeCombo(Window& w, QWidget* parent)
     combo->setEditable((w.GetStyle() & 0x3) != Style::CbDropDownList);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, &QComboBox::activated, combo,
-                     [&w](int) { WindowEvents::Command(w.Parent(), w.Id(), Notify::SelChange); });
+                     [combo](int) { NotifyParent(combo, Notify::SelChange); });
     if (combo->lineEdit() != nullptr) {
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [&w] {
-            WindowEvents::Command(w.Parent(), w.Id(), Notify::ComboEditChange);
-        });
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo] { NotifyParent(combo, Notify::ComboEditChange); });
     }
     return combo;
 }
@@ -594,9 +611,9 @@ QWidget* MakeList(Window& w, QWidget* parent)
 {
     auto* list = new NativeHost<QListWidget>(&w, parent);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                     [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::SelChange); });
+                     [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::DblClk); });
+                     [list] { NotifyParent(list, Notify::DblClk); });
     return list;
 }
 
@@ -625,7 +642,12 @@ QWidget* MakeScrollBar(Window& w, QWidget* parent)
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [&w, bar, vertical](int action) {
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, vertical](int action) {
+        Window* owner = Owner(bar);
+        if (owner == nullptr) {
+            return;
+        }
+        Window& w = *owner;
         int code = ScrollCodeOf(action);
         if (action == QAbstractSlider::SliderMove) {
             WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbTrack,
@@ -640,7 +662,12 @@ QWidget* MakeScrollBar(Window& w, QWidget* parent)
         WindowEvents::Scroll(w.Parent(), w, vertical, code, old);
         WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
     });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [&w, bar, vertical] {
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, vertical] {
+        Window* owner = Owner(bar);
+        if (owner == nullptr) {
+            return;
+        }
+        Window& w = *owner;
         int pos = bar->sliderPosition();
         bar->setSliderPosition(bar->value());
         WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbPosition, pos);

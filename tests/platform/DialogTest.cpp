@@ -7,6 +7,7 @@
 #include "PlatformTestSupport.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -305,6 +306,27 @@ TEST_F(DialogTest, DialogIsBuiltFromATemplateInMemory)
     std::vector<uint8_t> cut = TemplateBlock(u"x", u"y", true);
     cut.resize(cut.size() - 8);
     EXPECT_FALSE(broken.SetTemplate(cut));
+}
+
+TEST_F(DialogTest, MenuBarCommandsReachTheDialogUnlessGrayed)
+{
+    Menu menu;
+    Menu& edit = menu.AppendSubmenu("編集(&E)");
+    edit.AppendItem(32870, "死活分類を編集");
+    edit.AppendItem(32871, "削除", true);
+    EntryDialog dialog;
+    dialog.SetMenu(&menu);
+    bool chosen = true, grayed = true;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        chosen = TestHooks::ChooseMenuItem(d, 32870);
+        grayed = TestHooks::ChooseMenuItem(d, 32871);
+        TestHooks::PumpEvents();
+        d.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(grayed);
+    EXPECT_EQ((std::vector<std::string>{"32870:0"}), dialog.commands);
 }
 
 TEST_F(DialogTest, MissingDefinitionRunsNothing)

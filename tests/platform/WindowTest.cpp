@@ -8,6 +8,7 @@
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/Platform.h"
+#include "platform/System.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -264,6 +265,38 @@ TEST_F(WindowTest, WindowThatSkipsErasingLeavesItsBackgroundUnpainted)
         ASSERT_TRUE(window.RenderTo(picture));
         EXPECT_EQ(erase, picture.GetPixel(10, 10) == MakeRgb(0, 128, 0));
     }
+}
+
+// A window that notes the keys held at each click.
+class ClickKeys : public Window {
+public:
+    std::vector<unsigned> keys;
+    std::vector<bool> shiftSeen;
+
+protected:
+    void OnLButtonDown(unsigned k, PixelPoint) override
+    {
+        keys.push_back(k);
+        shiftSeen.push_back(System::IsShiftDown());
+    }
+};
+
+TEST_F(WindowTest, HeldKeysShowInMouseMessagesAndTheKeyState)
+{
+    ClickKeys window;
+    ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 30, 30}, Style::Visible));
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(true, false);
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(false, true);
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(false, false);
+    ASSERT_EQ(3u, window.keys.size());
+    EXPECT_EQ(MouseKeys::Left, window.keys[0]);
+    EXPECT_EQ(MouseKeys::Left | MouseKeys::Shift, window.keys[1]);
+    EXPECT_EQ(MouseKeys::Left | MouseKeys::Control, window.keys[2]);
+    EXPECT_EQ((std::vector<bool>{false, true, false}), window.shiftSeen);
+    EXPECT_FALSE(System::IsCtrlDown());
 }
 
 // A window that keeps the keys offered to it before delivery.
