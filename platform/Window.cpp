@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -1304,6 +1305,18 @@ bool Window::OnEraseBackground(DeviceContext& dc)
         dc.FillSolidRect(ClientRect(), impl_->background);
     }
     return true;
+}
+
+void Window::SetControlTextColor(Rgb color)
+{
+    if (QWidget* widget = impl_->widget) {
+        QPalette palette = widget->palette();
+        QColor c(RgbRed(color), RgbGreen(color), RgbBlue(color));
+        palette.setColor(QPalette::WindowText, c);
+        palette.setColor(QPalette::ButtonText, c);
+        palette.setColor(QPalette::Text, c);
+        widget->setPalette(palette);
+    }
 }
 
 void Window::SetEraseBackground(bool erase)

@@ -267,6 +267,27 @@ TEST_F(WindowTest, WindowThatSkipsErasingLeavesItsBackgroundUnpainted)
     }
 }
 
+TEST_F(WindowTest, StandardControlsAreTransparentAndTakeTheirTextColour)
+{
+    Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 160, 40}, Style::Visible));
+    parent.SetBackgroundColor(MakeRgb(0, 0, 80));
+    ButtonControl check;
+    ASSERT_TRUE(check.Create(&parent, 1194, {0, 0, 160, 40},
+                             Style::Child | Style::Visible | Style::BtnAutoCheckBox,
+                             "連続して解く"));
+    check.SetControlTextColor(MakeRgb(240, 240, 50));
+    GdiBitmap picture;
+    ASSERT_TRUE(parent.RenderTo(picture));
+    picture.SavePng(platformtest::PictureFolder() + "check-colours.png");
+    int yellow = 0;
+    for (Rgb p : picture.Pixels()) {
+        yellow += RgbRed(p) > 180 && RgbGreen(p) > 180 && RgbBlue(p) < 120 ? 1 : 0;
+    }
+    EXPECT_GT(yellow, 20);
+    EXPECT_EQ(MakeRgb(0, 0, 80), picture.GetPixel(155, 35));  // the parent shows through
+}
+
 // A window that notes the keys held at each click.
 class ClickKeys : public Window {
 public:
