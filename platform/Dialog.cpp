@@ -186,11 +186,8 @@ bool Dialog::Build()
     }
     auto* frame = new DialogFrame(this, parentWidget);
     state_->frame = frame;
-    QFont font = MakeNativeFont([&] {
-        static GdiFont f;
-        f = DialogFont(d);
-        return &f;
-    }());
+    GdiFont dialogFont = DialogFont(d);
+    QFont font = MakeNativeFont(&dialogFont);
     frame->setFont(font);
     QFontMetrics fm(font);
     int letters = fm.horizontalAdvance(

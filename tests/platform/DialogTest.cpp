@@ -329,6 +329,31 @@ TEST_F(DialogTest, MenuBarCommandsReachTheDialogUnlessGrayed)
     EXPECT_EQ((std::vector<std::string>{"32870:0"}), dialog.commands);
 }
 
+TEST_F(DialogTest, DialogsStackModallyOneAboveTheOther)
+{
+    EntryDialog below;
+    std::vector<std::string> order;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        order.push_back("below open");
+        Dialog above(960);
+        DialogDefinition def;
+        def.resourceId = 960;
+        def.caption = "確認";
+        above.SetDefinition(def);
+        above.SetParentWindow(&d);
+        TestHooks::OnDialogOpen(960, [&](Dialog& top) {
+            order.push_back("above open");
+            TestHooks::PressKey(top, Vk::Return);
+        });
+        order.push_back("above ended " + std::to_string(above.DoModal()));
+        EXPECT_TRUE(d.IsRunning());
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Escape);
+    });
+    EXPECT_EQ(DialogResult::Cancel, below.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"below open", "above open", "above ended 1"}), order);
+    EXPECT_EQ((std::vector<int>{kDialogId, 960}), TestHooks::OpenedDialogs());
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);
