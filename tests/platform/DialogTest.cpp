@@ -231,48 +231,15 @@ TEST_F(DialogTest, AutomaticRadioButtonsUncheckOnlyTheirOwnGroup)
     EXPECT_EQ(1021, second);
 }
 
-// A template block as the program builds one in memory: header, no menu, no class, caption and
-// font in UTF-16, then the items.
 std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,
                                    bool withItems)
 {
-    std::vector<uint8_t> b;
-    auto word = [&](uint16_t v) {
-        b.push_back(uint8_t(v & 0xFF));
-        b.push_back(uint8_t(v >> 8));
-    };
-    auto dword = [&](uint32_t v) {
-        word(uint16_t(v & 0xFFFF));
-        word(uint16_t(v >> 16));
-    };
-    auto text = [&](const std::u16string& t) {
-        for (char16_t c : t)
-            word(uint16_t(c));
-        word(0);
-    };
-    dword(0x90C000C0);
-    dword(0);
-    word(withItems ? 2 : 0);
-    word(0), word(0), word(201), word(151);
-    word(0), word(0);
-    text(caption);
-    word(11);
-    text(face);
+    std::vector<platformtest::TemplateItem> items;
     if (withItems) {
-        auto item = [&](uint16_t atom, uint16_t id, const std::u16string& title, uint32_t style) {
-            while (b.size() % 4 != 0)
-                b.push_back(0);
-            dword(style | Style::Child | Style::Visible);
-            dword(0);
-            word(10), word(10), word(60), word(14), word(id);
-            word(0xFFFF), word(atom);
-            text(title);
-            word(0);
-        };
-        item(0x80, 1, u"了解", Style::BtnDefPush);
-        item(0x81, 1001, u"", Style::Border);
+        items.push_back({0x80, u"", 1, u"了解", Style::BtnDefPush});
+        items.push_back({0, u"EDIT", 1001, u"", Style::Border});
     }
-    return b;
+    return platformtest::TemplateBlock(caption, face, items);
 }
 
 TEST_F(DialogTest, DialogIsBuiltFromATemplateInMemory)

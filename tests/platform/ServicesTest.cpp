@@ -81,6 +81,7 @@ TEST_F(ServicesTest, PrintingWithoutAPrinterWritesAPdfNamedAfterTheJob)
     std::string pdf = ReadNative(folder.Path() + "/棋譜印刷.pdf");
     EXPECT_EQ(0u, pdf.rfind("%PDF", 0));
     EXPECT_GT(pdf.size(), 1000u);
+    EXPECT_NE(std::string::npos, pdf.find("IPAMincho"));  // the text's face is embedded
 }
 
 TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)

@@ -125,6 +125,28 @@ TEST_F(WindowTest, CustomControlPostsItsIdToItsDialogAfterItsHandlerReturns)
     EXPECT_EQ(expected, afterDouble);
 }
 
+TEST_F(WindowTest, CustomControlOfATemplateDialogPostsToItAfterItsHandler)
+{
+    ProbeDialog dialog;
+    ASSERT_TRUE(dialog.SetTemplate(platformtest::TemplateBlock(
+        u"書式", u"ＭＳ Ｐゴシック",
+        {{0x82, u"", kControlId, u"", Style::StNotify, 10, 10, 80, 40},
+         {0x80, u"", DialogResult::Ok, u"OK", Style::BtnDefPush, 120, 120, 50, 14}})));
+    std::vector<std::string> duringHandler;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        TestHooks::ClickAt(d, self.probe.RectInParent().left + 2,
+                           self.probe.RectInParent().top + 2);
+        duringHandler = self.log;
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"down 2,2", "down handled"}), duringHandler);
+    EXPECT_EQ((std::vector<std::string>{"down 2,2", "down handled", "message 1002 1025"}),
+              dialog.log);
+}
+
 TEST_F(WindowTest, BoundControlTakesThePlaceholdersPlaceAndOrder)
 {
     ProbeDialog dialog;
