@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -223,6 +224,16 @@ void TestHooks::TypeText(Window& window, const std::string& sjis)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(target, &release);
     }
+}
+
+void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(TextCodec::ToUtf8(sjis)));
+    QApplication::sendEvent(KeyTarget(window), &event);
 }
 
 void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)

@@ -69,6 +69,9 @@ public:
     static void MoveMouse(Window& window, int x, int y);
     // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
     static void TypeText(Window& window, const std::string& sjis);
+    // Commits a text from the input method (kana-kanji conversion finished) to the window, or
+    // to the control in it that has the focus.
+    static void CommitInputMethodText(Window& window, const std::string& sjis);
     // Presses and releases a key (`Vk`) in the window (after giving it the focus).
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
     // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,6 +252,23 @@ public:
         Run(w, standard, [&] { w.OnChar(ToSjis(e->text())); });
     }
 
+    static void Committed(Window& w, const QString& text)
+    {
+        Run(
+            w, [] {}, [&] { w.OnKeyDown(Vk::ProcessKey, 1); });
+        // The focus within the window (also while the window is not the active one).
+        auto* widget = static_cast<QWidget*>(w.NativeWidget());
+        QWidget* focus = widget != nullptr ? widget->focusWidget() : nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+            line->insert(text);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focus)) {
+            edit->insertPlainText(text);
+        } else {
+            Run(
+                w, [] {}, [&] { w.OnChar(ToSjis(text)); });
+        }
+    }
+
     static void Focus(Window& w, bool in, const std::function<void()>& standard)
     {
         Run(w, standard, [&] {
@@ -390,6 +408,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override
     {
         Key(e, [&] { Base::keyReleaseEvent(e); });
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (owner_ == nullptr || !std::is_same_v<Base, QWidget> || e->commitString().isEmpty()) {
+            Base::inputMethodEvent(e);
+            return;
+        }
+        WindowEvents::Committed(*owner_, e->commitString());
     }
     void focusInEvent(QFocusEvent* e) override
     {
@@ -887,6 +913,10 @@ void Window::ModifyStyle(uint32_t remove, uint32_t add)
 void Window::ModifyExStyle(uint32_t remove, uint32_t add)
 {
     impl_->exStyle = (impl_->exStyle & ~remove) | add;
+    if (auto* line = qobject_cast<QLineEdit*>(impl_->widget.data())) {
+        line->setFrame((impl_->style & Style::Border) != 0 ||
+                       (impl_->exStyle & ExStyle::ClientEdge) != 0);
+    }
 }
 
 Window* Window::Item(int id) const
@@ -1305,6 +1335,13 @@ bool Window::OnEraseBackground(DeviceContext& dc)
         dc.FillSolidRect(ClientRect(), impl_->background);
     }
     return true;
+}
+
+void Window::SetTextInput(bool on)
+{
+    if (QWidget* widget = impl_->widget) {
+        widget->setAttribute(Qt::WA_InputMethodEnabled, on);
+    }
 }
 
 void Window::SetControlTextColor(Rgb color)

@@ -98,6 +98,10 @@ public:
     void SetCapture();
     void ReleaseCapture();
     void SetCursorShape(CursorShape shape);
+    // A plain window that takes typed text from the input method: a committed text arrives as
+    // `OnKeyDown(Vk::ProcessKey)` followed, when that handler moved the focus to an edit box,
+    // by the text typed into that box, else by `OnChar` with the text.
+    void SetTextInput(bool on);
 
     // The window's shape: only the region's pixels belong to the window (drawing and clicks).
     void SetWindowRegion(const GdiRegion& region, bool redraw = true);

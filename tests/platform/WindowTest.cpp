@@ -310,6 +310,37 @@ TEST_F(WindowTest, StandardControlsAreTransparentAndTakeTheirTextColour)
     EXPECT_EQ(MakeRgb(0, 0, 80), picture.GetPixel(155, 35));  // the parent shows through
 }
 
+// A grid-like window: the input-method key opens an editor inside it, which gets the text.
+class InPlaceEditing : public Window {
+public:
+    EditControl editor;
+    std::vector<std::string> chars;
+
+protected:
+    void OnKeyDown(int vk, int) override
+    {
+        if (vk == Vk::ProcessKey && !editor.IsCreated()) {
+            editor.Create(this, 3, {2, 2, 100, 22}, Style::Child | Style::Visible | Style::Border);
+            editor.SetFocus();
+        }
+    }
+    void OnChar(const std::string& sjis) override { chars.push_back(sjis); }
+};
+
+TEST_F(WindowTest, InputMethodTextOpensTheInPlaceEditorAndGoesIntoIt)
+{
+    InPlaceEditing grid;
+    ASSERT_TRUE(grid.Create(nullptr, 0, {0, 0, 120, 40}, Style::Visible));
+    grid.SetTextInput(true);
+    grid.SetFocus();
+    TestHooks::CommitInputMethodText(grid, "黒番");
+    ASSERT_TRUE(grid.editor.IsCreated());
+    EXPECT_SJIS_EQ("黒番", grid.editor.GetText());
+    TestHooks::CommitInputMethodText(grid, "です");  // now the editor has the focus
+    EXPECT_SJIS_EQ("黒番です", grid.editor.GetText());
+    EXPECT_TRUE(grid.chars.empty());
+}
+
 // A window that notes the keys held at each click.
 class ClickKeys : public Window {
 public:
