@@ -233,7 +233,13 @@ void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)
 
 int Dialog::DoModal()
 {
-    if (state_->running || !Build()) {
+    if (state_->running) {
+        return -1;
+    }
+    if (!Build()) {
+        if (state_->frame != nullptr) {
+            TearDown();
+        }
         return -1;
     }
     state_->running = true;
@@ -241,27 +247,7 @@ int Dialog::DoModal()
     state_->result = -1;
     bool focusFirst = OnInitDialog();
     if (!state_->ended) {
-        DialogFrame* frame = state_->frame;
-        if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
-            QRect screen = QGuiApplication::primaryScreen()
-                               ? QGuiApplication::primaryScreen()->geometry()
-                               : QRect(0, 0, 1024, 768);
-            frame->move(screen.center() - QPoint(frame->width() / 2, frame->height() / 2));
-        }
-        frame->setWindowModality(Qt::ApplicationModal);
-        frame->show();
-        frame->activateWindow();
-        QApplication::setActiveWindow(frame);
-        if (focusFirst) {
-            for (Window* child : Children()) {
-                auto* w = static_cast<QWidget*>(child->NativeWidget());
-                if (w != nullptr && w->isVisible() && w->isEnabled() &&
-                    w->focusPolicy() != Qt::NoFocus) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            }
-        }
+        ShowFrame(focusFirst);
         TestHooks::DialogOpened(*this);
         QEventLoop loop;
         state_->loop = &loop;
@@ -270,6 +256,36 @@ int Dialog::DoModal()
         }
         state_->loop = nullptr;
     }
+    TearDown();
+    return state_->result;
+}
+
+void Dialog::ShowFrame(bool focusFirst)
+{
+    DialogFrame* frame = state_->frame;
+    if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    }
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    if (!focusFirst) {
+        return;
+    }
+    for (Window* child : Children()) {
+        auto* w = static_cast<QWidget*>(child->NativeWidget());
+        if (w != nullptr && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Dialog::TearDown()
+{
     DialogFrame* frame = state_->frame;
     state_->frame = nullptr;
     state_->menuBar = nullptr;
@@ -278,7 +294,6 @@ int Dialog::DoModal()
     delete frame;  // destroys the client window and every control with it
     state_->ownedControls.clear();
     state_->running = false;
-    return state_->result;
 }
 
 void Dialog::EndDialog(int result)

@@ -102,6 +102,8 @@ private:
     friend class DialogFrame;
     bool Build();
     void BuildControls(const std::vector<ControlDefinition>& controls);
+    void ShowFrame(bool focusFirst);
+    void TearDown();
     void HandleFrameKey(int virtualKey);
     void HandleClose();
 
