@@ -998,7 +998,9 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
         part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     p->save();
-    p->setCompositionMode(mode);
+    if (!(impl_->printing && rop == Rop::SrcCopy)) {  // a page takes a plain copy as it is
+        p->setCompositionMode(mode);
+    }
     p->drawImage(QPoint(x, y), part);
     p->restore();
     return true;

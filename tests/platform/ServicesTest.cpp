@@ -76,6 +76,12 @@ TEST_F(ServicesTest, PrintingWithoutAPrinterWritesAPdfNamedAfterTheJob)
     dc->SelectFont(&font);
     dc->TextOut(300, 300, "第一譜　黒番 本因坊秀策");
     dc->Rectangle(200, 200, 2000, 2000);
+    GdiBitmap board;  // a page drawn offscreen first, then copied onto the printer's page
+    board.CreateFromPixels(2, 2, {MakeRgb(230, 180, 80), 0, 0, MakeRgb(230, 180, 80)});
+    DeviceContext boardDC;
+    boardDC.SelectBitmap(&board);
+    EXPECT_TRUE(dc->StretchBlt(2200, 200, 1000, 1000, boardDC, 0, 0, 2, 2, Rop::SrcCopy));
+    boardDC.SelectBitmap(nullptr);
     EXPECT_TRUE(job.EndPage());
     ASSERT_TRUE(job.End());
     std::string pdf = ReadNative(folder.Path() + "/棋譜印刷.pdf");
