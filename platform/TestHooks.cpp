@@ -168,6 +168,13 @@ void TestHooks::ClickItem(Dialog& dialog, int id)
     }
 }
 
+void TestHooks::PressCloseBox(Window& window)
+{
+    if (QWidget* widget = WidgetOf(window)) {
+        widget->window()->close();
+    }
+}
+
 void TestHooks::ClickAt(Window& window, int x, int y, bool right)
 {
     QWidget* top = WidgetOf(window);

@@ -62,6 +62,8 @@ public:
     // Clicks a button (or presses and releases the left button in the middle of a window).
     static void Click(Window& window);
     static void ClickItem(Dialog& dialog, int id);
+    // Clicks the close box of the window's top-level window (a dialog's frame).
+    static void PressCloseBox(Window& window);
     // Presses and releases a mouse button at a point of `window`'s client area; the event goes
     // to the window actually under the point (a child, or none outside a window's shape).
     static void ClickAt(Window& window, int x, int y, bool right = false);

@@ -138,6 +138,7 @@ TEST_F(DialogTest, CancelEscapeEnterAndTheCloseBoxGoThroughTheCommands)
          DialogResult::Cancel, true},
         {"escape", [](Dialog& d) { TestHooks::PressKey(*d.Item(kEdit), Vk::Escape); },
          DialogResult::Cancel, true},
+        {"close box", [](Dialog& d) { TestHooks::PressCloseBox(d); }, DialogResult::Cancel, true},
         {"enter", [](Dialog& d) { TestHooks::PressKey(*d.Item(kEdit), Vk::Return); },
          DialogResult::Ok, false},
     };

@@ -287,6 +287,54 @@ TEST_F(ServicesTest, BusyGuardHoldsOffCommandsOnTheSameDocumentUntilTheLastGuard
     EXPECT_FALSE(BusyGuard::IsAnyBusy());
 }
 
+// A document window whose long operation lets events run; a delete the user gives meanwhile is
+// held off until the operation is over.
+class DocumentWindow : public Window {
+public:
+    int records = 10;
+    std::vector<std::string> log;
+
+    void LongImport()
+    {
+        BusyGuard busy(&records);
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                PostCommand(kDelete, 0);  // the user presses Delete during the import
+            }
+            ++records;
+            System::PumpMessages();
+        }
+        log.push_back("import done");
+    }
+    static constexpr int kDelete = 57;
+
+protected:
+    bool OnCommand(int id, int) override
+    {
+        if (id != kDelete) {
+            return false;
+        }
+        if (BusyGuard::IsBusy(&records)) {
+            log.push_back("delete held off");
+            return true;
+        }
+        --records;
+        log.push_back("deleted");
+        return true;
+    }
+};
+
+TEST_F(ServicesTest, CommandArrivingDuringALongOperationIsHeldOff)
+{
+    DocumentWindow window;
+    ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 50, 50}, Style::Visible));
+    window.LongImport();
+    window.PostCommand(DocumentWindow::kDelete, 0);
+    TestHooks::PumpEvents();
+    EXPECT_EQ((std::vector<std::string>{"delete held off", "import done", "deleted"}), window.log);
+    EXPECT_EQ(12, window.records);
+}
+
 TEST_F(ServicesTest, EditBoxKeepsItsInputMethodStateAndSelectsByBytes)
 {
     Window owner;
