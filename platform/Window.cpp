@@ -113,6 +113,16 @@ struct Window::Impl {
     uint32_t exStyle = 0;
     std::string text;
     std::map<int, std::unique_ptr<QTimer>> timers;
+
+    // A timer may be killed from its own handler: it is stopped now and freed later.
+    void DropTimers()
+    {
+        for (auto& [id, timer] : timers) {
+            timer->stop();
+            timer.release()->deleteLater();
+        }
+        timers.clear();
+    }
     const std::function<void()>* pendingDefault = nullptr;
     bool defaultDone = false;
     bool erasePending = true;
@@ -310,7 +320,7 @@ public:
 
     static void Gone(Window& w)
     {
-        w.impl_->timers.clear();
+        w.impl_->DropTimers();
         Run(
             w, [] {}, [&] { w.OnDestroy(); });
     }
@@ -798,7 +808,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 
 Window::~Window()
 {
-    impl_->timers.clear();
+    impl_->DropTimers();
     if (QWidget* widget = impl_->widget) {
         DisownWidget(widget);
         if (impl_->frame == nullptr) {
@@ -1238,7 +1248,14 @@ bool Window::SetTimer(int id, int milliseconds)
 
 bool Window::KillTimer(int id)
 {
-    return impl_->timers.erase(id) > 0;
+    auto found = impl_->timers.find(id);
+    if (found == impl_->timers.end()) {
+        return false;
+    }
+    found->second->stop();
+    found->second.release()->deleteLater();
+    impl_->timers.erase(found);
+    return true;
 }
 
 void Window::BringToForeground()

@@ -174,9 +174,18 @@ class TimerProbe : public Window {
 public:
     int ticks1 = 0;
     int ticks2 = 0;
+    int ticks3 = 0;
 
 protected:
-    void OnTimer(int id) override { (id == 1 ? ticks1 : ticks2)++; }
+    void OnTimer(int id) override
+    {
+        if (id == 3) {
+            ++ticks3;
+            KillTimer(3);  // a one-shot timer ends itself in its own handler
+            return;
+        }
+        (id == 1 ? ticks1 : ticks2)++;
+    }
 };
 
 TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
@@ -185,6 +194,7 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     ASSERT_TRUE(probe.Create(nullptr, 0, {0, 0, 20, 20}, 0));
     probe.SetTimer(1, 40);
     probe.SetTimer(2, 200);
+    probe.SetTimer(3, 10);
     TestHooks::PumpEventsFor(650);
     // Generous bounds: the machine may be busy, but the faster timer fires several times
     // as often as the slower one.
@@ -193,6 +203,7 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     EXPECT_GE(probe.ticks2, 1);
     EXPECT_LE(probe.ticks2, 4);
     EXPECT_GT(probe.ticks1, 2 * probe.ticks2);
+    EXPECT_EQ(1, probe.ticks3);
 
     EXPECT_TRUE(probe.KillTimer(1));
     EXPECT_FALSE(probe.KillTimer(7));
