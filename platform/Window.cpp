@@ -767,6 +767,16 @@ bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
     }
     auto* widget = qobject_cast<QWidget*>(receiver);
     Window* target = widget != nullptr ? OwnerOf(widget) : nullptr;
+    if (target == nullptr && widget != nullptr && widget->isWindow()) {
+        // A dialog's frame has the focus when none of its controls takes it: the keys go to
+        // the dialog.
+        for (QObject* child : widget->children()) {
+            if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && Window::FromNative(w)) {
+                target = Window::FromNative(w);
+                break;
+            }
+        }
+    }
     if (target == nullptr) {
         return false;
     }

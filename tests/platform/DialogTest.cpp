@@ -322,6 +322,41 @@ TEST_F(DialogTest, DialogsStackModallyOneAboveTheOther)
     EXPECT_EQ((std::vector<int>{kDialogId, 960}), TestHooks::OpenedDialogs());
 }
 
+// A dialog with a help page and its own keys.
+class HelpDialog : public EntryDialog {
+public:
+    int helps = 0;
+    std::vector<int> keys;
+
+protected:
+    bool OnHelp() override
+    {
+        ++helps;
+        return true;
+    }
+    bool PreTranslateKey(const KeyMessage& key) override
+    {
+        if (key.kind == KeyMessage::Kind::Down) {
+            keys.push_back(key.virtualKey);
+        }
+        return key.virtualKey == Vk::Next;  // the dialog pages itself
+    }
+};
+
+TEST_F(DialogTest, F1OpensTheDialogsHelpAndKeysPassThroughTheDialogFirst)
+{
+    HelpDialog dialog;
+    TestHooks::OnDialogOpen(kDialogId, [](Dialog& d) {
+        TestHooks::PressKey(*d.Item(kEdit), Vk::F1);
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Next);
+        TestHooks::PressKey(d, Vk::F1);
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Escape);
+    });
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ(2, dialog.helps);
+    EXPECT_EQ((std::vector<int>{Vk::F1, Vk::Next, Vk::F1, Vk::Escape}), dialog.keys);
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);
