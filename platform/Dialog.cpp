@@ -84,6 +84,7 @@ struct Dialog::State {
     DialogFrame* frame = nullptr;
     QMenuBar* menuBar = nullptr;
     Menu* menu = nullptr;
+    std::unique_ptr<Menu> definedMenu;  // the definition's menu, when it names one
     std::vector<std::unique_ptr<Window>> ownedControls;
     QEventLoop* loop = nullptr;
     bool running = false;
@@ -208,6 +209,12 @@ bool Dialog::Build()
     widget->setMinimumSize(1, 1);
     layout->addWidget(widget);
     frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
+    if (state_->menu == nullptr && d.menuId != 0) {
+        state_->definedMenu = std::make_unique<Menu>();
+        if (state_->definedMenu->LoadDefinition(d.menuId)) {
+            state_->menu = state_->definedMenu.get();
+        }
+    }
     if (state_->menu != nullptr) {
         SetMenu(state_->menu);
     }

@@ -357,6 +357,28 @@ TEST_F(DialogTest, F1OpensTheDialogsHelpAndKeysPassThroughTheDialogFirst)
     EXPECT_EQ((std::vector<int>{Vk::F1, Vk::Next, Vk::F1, Vk::Escape}), dialog.keys);
 }
 
+TEST_F(DialogTest, DefinitionsMenuBecomesTheDialogsMenuBar)
+{
+    MenuResources::Register(
+        {165, {{0, "棋譜(&K)", false, false, {{32900, "保存", false, false, {}}}}}});
+    DialogDefinition d = EntryDefinition();
+    d.menuId = 165;
+    Dialog dialog(kDialogId);
+    dialog.SetDefinition(d);
+    bool hadMenu = false, chosen = false;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& dlg) {
+        hadMenu = dlg.GetMenu() != nullptr;
+        if (hadMenu) {
+            dlg.GetMenu()->EnableItem(32900, false);
+            chosen = TestHooks::ChooseMenuItem(dlg, 32900);
+        }
+        dlg.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(hadMenu);
+    EXPECT_FALSE(chosen);
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);
