@@ -1018,7 +1018,17 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
     if (target == nullptr) {
         return;
     }
-    target->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (target->isWindow()) {
+        // A top-level window's rectangle includes its frame; the window system places the
+        // inside.
+        QRect outer = target->frameGeometry(), inner = target->geometry();
+        int left = inner.left() - outer.left(), top = inner.top() - outer.top();
+        int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
+        target->setGeometry(x + left, y + top, std::max(1, width - left - right),
+                            std::max(1, height - top - bottom));
+    } else {
+        target->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    }
     if (repaint) {
         target->update();
     }

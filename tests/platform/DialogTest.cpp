@@ -379,6 +379,25 @@ TEST_F(DialogTest, DefinitionsMenuBecomesTheDialogsMenuBar)
     EXPECT_FALSE(chosen);
 }
 
+TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
+{
+    EntryDialog dialog;
+    PixelRect moved, client;
+    std::vector<PixelRect> children;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        d.MoveWindow(100, 50, 400, 300);
+        TestHooks::PumpEvents();
+        moved = d.WindowRect();
+        client = d.ClientRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((PixelRect{100, 50, 500, 350}), moved);
+    EXPECT_LE(client.right, 400);  // inside the frame
+    EXPECT_GT(client.right, 380);
+    EXPECT_LE(client.bottom, 300);
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);
