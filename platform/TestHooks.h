@@ -53,7 +53,8 @@ public:
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
 
     // ---- modal dialogs
-    // When a dialog with the resource id opens (the next one only), the script runs in it.
+    // When a dialog with the resource id opens (the next one only), the script runs in it. A
+    // dialog built from a template in memory has the id it was constructed with (0 by default).
     static void OnDialogOpen(int resourceId, std::function<void(Dialog&)> script);
     // The resource ids of the dialogs opened, in order.
     static const std::vector<int>& OpenedDialogs();
