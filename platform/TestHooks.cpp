@@ -40,6 +40,9 @@ struct Hooks {
     bool noPrinter = false;
     bool shift = false;
     bool ctrl = false;
+    bool interceptStarts = false;
+    std::vector<TestHooks::ProcessRecord> started;
+    std::vector<std::string> opened;
     bool pdfImpossible = false;
 };
 
@@ -456,4 +459,30 @@ bool TestHooks::NoPrinterSimulated()
 bool TestHooks::PdfImpossibleSimulated()
 {
     return H().pdfImpossible;
+}
+
+void TestHooks::InterceptProcessStarts(bool on)
+{
+    H().interceptStarts = on;
+}
+
+const std::vector<TestHooks::ProcessRecord>& TestHooks::StartedProcesses()
+{
+    return H().started;
+}
+
+const std::vector<std::string>& TestHooks::OpenedDocuments()
+{
+    return H().opened;
+}
+
+bool TestHooks::RecordProcessStart(const ProcessRecord& record)
+{
+    H().started.push_back(record);
+    return H().interceptStarts;
+}
+
+void TestHooks::RecordOpenedDocument(const std::string& sjisTarget)
+{
+    H().opened.push_back(sjisTarget);
 }

@@ -121,7 +121,20 @@ public:
     // PDF file could be written either).
     static void SimulateNoPrinter(bool noPrinter, bool pdfPossible = true);
 
+    // Records program starts (`Process::Start`) instead of starting them, so that a test of a
+    // command that opens the help viewer leaves no process behind. Documents and web
+    // addresses (`Process::OpenDocument`) are never opened headless; they are only recorded.
+    static void InterceptProcessStarts(bool on);
+    struct ProcessRecord {
+        std::string program;  // Shift-JIS
+        std::vector<std::string> arguments;
+    };
+    static const std::vector<ProcessRecord>& StartedProcesses();
+    static const std::vector<std::string>& OpenedDocuments();
+
     // ---- used by the layer itself
+    static bool RecordProcessStart(const ProcessRecord& record);  // true: intercepted
+    static void RecordOpenedDocument(const std::string& sjisTarget);
     static void DialogOpened(Dialog& dialog);
     static std::optional<int> TakeMessageBoxAnswer();
     static void RecordMessageBox(const MessageBoxRecord& record);

@@ -140,6 +140,19 @@ TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)
     }
     EXPECT_EQ(TextCodec::ToUtf8("help file.txt|かな 漢字|$HOME;*|"), written);
     EXPECT_FALSE(Process::Start("sh", {"-c", "true"}));  // only absolute paths
+    ASSERT_EQ(1u, TestHooks::StartedProcesses().size());
+    EXPECT_EQ(arguments, TestHooks::StartedProcesses()[0].arguments);
+}
+
+TEST_F(ServicesTest, InterceptedStartsAndDocumentsAreOnlyRecorded)
+{
+    TestHooks::InterceptProcessStarts(true);
+    EXPECT_TRUE(Process::Start("/no/such/Kiyoview", {"/help/help.txt", "Main"}));
+    ASSERT_EQ(1u, TestHooks::StartedProcesses().size());
+    EXPECT_EQ("/no/such/Kiyoview", TestHooks::StartedProcesses()[0].program);
+    EXPECT_TRUE(Process::OpenDocument("https://example.org/囲碁"));
+    ASSERT_EQ(1u, TestHooks::OpenedDocuments().size());
+    EXPECT_SJIS_EQ("https://example.org/囲碁", TestHooks::OpenedDocuments()[0]);
 }
 
 std::vector<uint8_t> TinyWave()
