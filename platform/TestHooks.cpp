@@ -41,6 +41,8 @@ struct Hooks {
     bool shift = false;
     bool ctrl = false;
     bool interceptStarts = false;
+    int dialogTimeout = 0;
+    std::vector<int> timedOut;
     std::vector<TestHooks::ProcessRecord> started;
     std::vector<std::string> opened;
     bool pdfImpossible = false;
@@ -142,6 +144,14 @@ void TestHooks::DialogOpened(Dialog& dialog)
     H().openedDialogs.push_back(dialog.ResourceId());
     auto found = H().scripts.find(dialog.ResourceId());
     if (found == H().scripts.end()) {
+        if (H().dialogTimeout > 0) {
+            Dialog* target = &dialog;
+            QTimer::singleShot(H().dialogTimeout, static_cast<QWidget*>(dialog.NativeWidget()),
+                               [target] {
+                                   H().timedOut.push_back(target->ResourceId());
+                                   target->EndDialog(DialogResult::Cancel);
+                               });
+        }
         return;
     }
     std::function<void(Dialog&)> script = std::move(found->second);
@@ -485,4 +495,14 @@ bool TestHooks::RecordProcessStart(const ProcessRecord& record)
 void TestHooks::RecordOpenedDocument(const std::string& sjisTarget)
 {
     H().opened.push_back(sjisTarget);
+}
+
+void TestHooks::EndUnscriptedDialogsAfter(int milliseconds)
+{
+    H().dialogTimeout = milliseconds;
+}
+
+const std::vector<int>& TestHooks::TimedOutDialogs()
+{
+    return H().timedOut;
 }

@@ -56,6 +56,11 @@ public:
     // When a dialog with the resource id opens (the next one only), the script runs in it. A
     // dialog built from a template in memory has the id it was constructed with (0 by default).
     static void OnDialogOpen(int resourceId, std::function<void(Dialog&)> script);
+    // A dialog that opens without a script and is still open after `milliseconds` is ended
+    // with Cancel (and its id recorded in `TimedOutDialogs`), so that a forgotten script fails
+    // a test instead of hanging it. 0 (the default) waits for ever.
+    static void EndUnscriptedDialogsAfter(int milliseconds);
+    static const std::vector<int>& TimedOutDialogs();
     // The resource ids of the dialogs opened, in order.
     static const std::vector<int>& OpenedDialogs();
 

@@ -398,6 +398,14 @@ TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
     EXPECT_LE(client.bottom, 300);
 }
 
+TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)
+{
+    TestHooks::EndUnscriptedDialogsAfter(50);
+    EntryDialog dialog;
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ((std::vector<int>{kDialogId}), TestHooks::TimedOutDialogs());
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);
