@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 
@@ -84,6 +84,7 @@ struct Dialog::State {
     DialogFrame* frame = nullptr;
     QMenuBar* menuBar = nullptr;
     Menu* menu = nullptr;
+    std::unique_ptr<Menu> definedMenu;  // the definition's menu, when it names one
     std::vector<std::unique_ptr<Window>> ownedControls;
     QEventLoop* loop = nullptr;
     bool running = false;
@@ -179,18 +180,15 @@ bool Dialog::Build()
         state_->definition = *found;
     }
     const DialogDefinition& d = *state_->definition;
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QWidget* parentWidget = nullptr;
     if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
     }
     auto* frame = new DialogFrame(this, parentWidget);
     state_->frame = frame;
-    QFont font = MakeNativeFont([&] {
-        static GdiFont f;
-        f = DialogFont(d);
-        return &f;
-    }());
+    GdiFont dialogFont = DialogFont(d);
+    QFont font = MakeNativeFont(&dialogFont);
     frame->setFont(font);
     QFontMetrics fm(font);
     int letters = fm.horizontalAdvance(
@@ -211,6 +209,12 @@ bool Dialog::Build()
     widget->setMinimumSize(1, 1);
     layout->addWidget(widget);
     frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
+    if (state_->menu == nullptr && d.menuId != 0) {
+        state_->definedMenu = std::make_unique<Menu>();
+        if (state_->definedMenu->LoadDefinition(d.menuId)) {
+            state_->menu = state_->definedMenu.get();
+        }
+    }
     if (state_->menu != nullptr) {
         SetMenu(state_->menu);
     }
@@ -236,7 +240,13 @@ void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)
 
 int Dialog::DoModal()
 {
-    if (state_->running || !Build()) {
+    if (state_->running) {
+        return -1;
+    }
+    if (!Build()) {
+        if (state_->frame != nullptr) {
+            TearDown();
+        }
         return -1;
     }
     state_->running = true;
@@ -244,27 +254,7 @@ int Dialog::DoModal()
     state_->result = -1;
     bool focusFirst = OnInitDialog();
     if (!state_->ended) {
-        DialogFrame* frame = state_->frame;
-        if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
-            QRect screen = QGuiApplication::primaryScreen()
-                               ? QGuiApplication::primaryScreen()->geometry()
-                               : QRect(0, 0, 1024, 768);
-            frame->move(screen.center() - QPoint(frame->width() / 2, frame->height() / 2));
-        }
-        frame->setWindowModality(Qt::ApplicationModal);
-        frame->show();
-        frame->activateWindow();
-        QApplication::setActiveWindow(frame);
-        if (focusFirst) {
-            for (Window* child : Children()) {
-                auto* w = static_cast<QWidget*>(child->NativeWidget());
-                if (w != nullptr && w->isVisible() && w->isEnabled() &&
-                    w->focusPolicy() != Qt::NoFocus) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            }
-        }
+        ShowFrame(focusFirst);
         TestHooks::DialogOpened(*this);
         QEventLoop loop;
         state_->loop = &loop;
@@ -273,6 +263,36 @@ int Dialog::DoModal()
         }
         state_->loop = nullptr;
     }
+    TearDown();
+    return state_->result;
+}
+
+void Dialog::ShowFrame(bool focusFirst)
+{
+    DialogFrame* frame = state_->frame;
+    if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    }
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    if (!focusFirst) {
+        return;
+    }
+    for (Window* child : Children()) {
+        auto* w = static_cast<QWidget*>(child->NativeWidget());
+        if (w != nullptr && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Dialog::TearDown()
+{
     DialogFrame* frame = state_->frame;
     state_->frame = nullptr;
     state_->menuBar = nullptr;
@@ -281,7 +301,6 @@ int Dialog::DoModal()
     delete frame;  // destroys the client window and every control with it
     state_->ownedControls.clear();
     state_->running = false;
-    return state_->result;
 }
 
 void Dialog::EndDialog(int result)

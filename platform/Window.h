@@ -98,6 +98,10 @@ public:
     void SetCapture();
     void ReleaseCapture();
     void SetCursorShape(CursorShape shape);
+    // A plain window that takes typed text from the input method: a committed text arrives as
+    // `OnKeyDown(Vk::ProcessKey)` followed, when that handler moved the focus to an edit box,
+    // by the text typed into that box, else by `OnChar` with the text.
+    void SetTextInput(bool on);
 
     // The window's shape: only the region's pixels belong to the window (drawing and clicks).
     void SetWindowRegion(const GdiRegion& region, bool redraw = true);
@@ -109,6 +113,12 @@ public:
     void InvalidateRect(const PixelRect& r, bool erase = true);
     // Repaints now what waits to be repainted.
     void UpdateWindow();
+    // Off: erasing the background answers "erased" without painting anything (for windows that
+    // paint every pixel themselves, so that nothing flickers). On at first.
+    void SetEraseBackground(bool erase);
+    // The text colour of a standard control. Standard controls paint no background of their
+    // own: over a dialog's picture they look transparent.
+    void SetControlTextColor(Rgb color);
     // The colour with which the standard erasing fills the client area.
     void SetBackgroundColor(Rgb color);
     Rgb BackgroundColor() const;
