@@ -88,6 +88,7 @@ void PatternScanner::Arrive(Replay& replay, int index, int colour) const
     if (here == 0) {
         return;
     }
+    replay.changed = true;
     uint8_t wanted = colour == StoneColor::kBlack ? wantBlack_[index] : wantWhite_[index];
     replay.alive &= static_cast<uint8_t>(~(here & ~wanted));
     for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
@@ -144,6 +145,12 @@ void PatternScanner::PlaceSetup(Replay& replay, const SetupStones& setup)
     }
 }
 
+bool PatternScanner::TouchesEmpty(int index) const
+{
+    return board_[index - 1] == 0 || board_[index + 1] == 0 || board_[index - kStride] == 0 ||
+           board_[index + kStride] == 0;
+}
+
 bool PatternScanner::GroupHasLiberty(int start)
 {
     uint8_t colour = board_[start];
@@ -182,13 +189,14 @@ bool PatternScanner::PlayStone(Replay& replay, int index, int colour)
     uint8_t other = static_cast<uint8_t>(StoneColor::kBlack + StoneColor::kWhite - colour);
     for (int offset : kNeighbourOffsets) {
         int next = index + offset;
-        if (board_[next] != other || GroupHasLiberty(next)) {
+        if (board_[next] != other || TouchesEmpty(next) || GroupHasLiberty(next)) {
             continue;
         }
         for (int captured : group_) {
             board_[captured] = 0;
-            for (uint8_t reopened = area_[captured] & wantStone_[captured] & replay.alive;
-                 reopened != 0; reopened &= reopened - 1) {
+            uint8_t reopened = area_[captured] & wantStone_[captured] & replay.alive;
+            replay.changed = replay.changed || reopened != 0;
+            for (; reopened != 0; reopened &= reopened - 1) {
                 replay.open[std::countr_zero(reopened)] += 1;
             }
         }
@@ -225,6 +233,7 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
         PlaceSetup(replay, setup);
     }
     bool matched = AnyMatched(replay);
+    int fewest = FewestOpen(replay);
     // Odd moves are the first player's; any first player but white means black.
     int oddColour = firstPlayer == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
     const char* text = moves.text.data();
@@ -238,9 +247,13 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
         if (!PlayStone(replay, Index(x, y), colour)) {
             continue;
         }
-        matched = AnyMatched(replay);
+        if (replay.changed) {
+            replay.changed = false;
+            matched = AnyMatched(replay);
+            fewest = FewestOpen(replay);
+        }
         // Every move closes at most one open point of an image.
-        if (!matched && FewestOpen(replay) > limit - g) {
+        if (fewest > limit - g) {
             break;
         }
     }

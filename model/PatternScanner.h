@@ -45,6 +45,8 @@ private:
     struct Replay {
         uint8_t alive = 0;
         std::array<int, 8> open{};
+        // Some image gained or lost an open point or failed since the last look.
+        bool changed = false;
     };
 
     static int Index(int x, int y) { return x * kStride + y; }
@@ -57,6 +59,7 @@ private:
     bool PlayStone(Replay& replay, int index, int colour);
     // Whether the group at the index has a liberty; fills group_ with its stones otherwise.
     bool GroupHasLiberty(int index);
+    bool TouchesEmpty(int index) const;
     bool AnyMatched(const Replay& replay) const;
     int FewestOpen(const Replay& replay) const;
     void Reset();
