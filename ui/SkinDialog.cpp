@@ -1,7 +1,7 @@
 #include "ui/SkinDialog.h"
 
 #include "foundation/StrUtil.h"
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "ui/BmpFile.h"
 
 SkinDialog::SkinDialog(int resourceId, Window* parent) : Dialog(resourceId, parent)
@@ -94,7 +94,7 @@ void SkinDialog::FitToScreen()
         return;
     }
     const PixelRect w = WindowRect();
-    const PixelSize screen = Application::ScreenSize();
+    const PixelSize screen = Platform::ScreenSize();
     MoveWindow(w.left, w.top, screen.cx - w.left - 10, screen.cy - w.top - 30, false);
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -35,7 +35,7 @@ class BoardViewFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
         host.Create(nullptr, 0, PixelRect{0, 0, 600, 500}, Style::Popup | Style::Visible);
         view.Create(&host, kBoardId, PixelRect{10, 10, 410, 410}, Style::Child | Style::Visible);

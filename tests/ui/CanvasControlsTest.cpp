@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -34,7 +34,7 @@ class CanvasControls : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
         host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/StringArray.h"
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/TestHooks.h"
@@ -39,7 +39,7 @@ class ControlWrappers : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
         host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
     }
@@ -203,7 +203,7 @@ TEST_F(ControlWrappers, ScrollBarRangeIsACountWithOneBasedPositions)
 
 TEST(RadioRange, CheckedButtonsCountFromTheFirstIdAndOthersReadAsNone)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     TestHooks::Reset();
     DialogDefinition d;
     d.resourceId = 7310;

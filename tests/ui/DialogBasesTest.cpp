@@ -4,7 +4,7 @@
 
 #include "BoardTestSupport.h"
 #include "foundation/PropertyList.h"
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/Controls.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -76,7 +76,7 @@ PixelRect PlaceOf(Window& dialog, int id)
 
 TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     TestHooks::Reset();
     ScriptedDialog dialog([](ScriptedDialog& d) {
         const PixelRect before = PlaceOf(d, 1003);
@@ -100,7 +100,7 @@ TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
 
 TEST(SkinDialog, PagesAreLaidOverTheFirstFrameAndShownOneAtATime)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     TestHooks::Reset();
     ScriptedDialog dialog([](ScriptedDialog& d) {
         PagedLayout pages;
@@ -147,7 +147,7 @@ TEST(SkinLayout, ShrinksRecordedPlacesThatDoNotFit)
 
 TEST(BaseDialog, BackgroundIsThePictureWhenOnAndTheButtonFaceWhenOff)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     TestHooks::Reset();
     Rgb withPicture = 0;
     Rgb withoutPicture = 0;
@@ -194,7 +194,7 @@ TEST(AppEnvironment, SettingsKeysRoundTripAndMissingKeysKeepTheFields)
 
 TEST(TemplateDialog, RunsWithAnEmptyCaptionAndFace)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     TestHooks::Reset();
     TemplateDialog dialog;
     const std::vector<uint8_t> block = dialog.BuildTemplate();
