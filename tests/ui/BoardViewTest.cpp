@@ -230,3 +230,26 @@ TEST_F(BoardViewFixture, BoundViewModelIsDrawnAfterEveryNavigation)
     ClickShown(Point{16, 4});
     EXPECT_EQ(view.PointFromMouse(), (Point{16, 4}));
 }
+
+TEST_F(BoardViewFixture, TransparentBoardShowsTheWoodOfTheBackgroundPicture)
+{
+    OffscreenBitmap wood;
+    ASSERT_TRUE(wood.LoadBmp(nullptr, boardtest::StoneFolder() + "AQ020c.bmp"));
+    set.SetBackground(&wood);
+    settings.boardType = BoardDisplaySettings::kTransparentBoard;
+    settings.showCoordinates = 1;
+    settings.showMoveNumbers = 1;
+    boardtest::PlayGame(position, 100);
+    set.RedrawAll();
+    boardtest::SaveForInspection(view.offscreen, "wood");
+    // Where the board is empty the picture under the control shows.
+    const Point empty = CentreOf(Point{10, 13});
+    ASSERT_FALSE(position.points.CellOf(Move::kPoint, 10, 13).HasContent(false));
+    const Rect place = view.RectInParent();
+    EXPECT_EQ(view.offscreen.DC().GetPixel(empty.x + 5, empty.y + 5),
+              wood.DC().GetPixel(place.left + empty.x + 5, place.top + empty.y + 5));
+    // Stones keep no shadow of the normal board's colour on a transparent board.
+    const Point stone = CentreOf(position.lastMove.ToDisplayPair());
+    EXPECT_TRUE(boardtest::IsLight(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)) ||
+                boardtest::IsDark(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)));
+}
