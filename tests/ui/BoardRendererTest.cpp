@@ -185,6 +185,10 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
     BoardGeometry g;
     boardtest::Render(scene, 500, 500, picture, g, true);
     boardtest::SaveForInspection(picture, "marks");
+    scene.ownSettings.candidateLabelStyle = 1;
+    OffscreenBitmap labelled;
+    boardtest::Render(scene, 500, 500, labelled, g, true);
+    boardtest::SaveForInspection(labelled, "marks-labelled");
     auto count = [&](const Point& p, auto test) {
         const Rect r = g.PointRect(p);
         int n = 0;
