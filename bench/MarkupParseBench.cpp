@@ -1,0 +1,112 @@
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "foundation/StringArray.h"
+#include "markup/MarkupDocument.h"
+#include "markup/MarkupLayout.h"
+#include "markup/MarkupRenderer.h"
+#include "ui/OffscreenBitmap.h"
+#include "ui/Painter.h"
+
+namespace {
+
+// A help file of the usual shape: a head, and pages of text lines with fonts, links and jumps.
+StringArray HelpFile(int pages, int linesPerPage)
+{
+    StringArray lines;
+    lines.Add(
+        "<head><autobr value=true><window width=600 height=500>"
+        "<fontbase size=8,16 color=40,100,80><title>ヘルプ</title></head>");
+    for (int p = 1; p <= pages; ++p) {
+        lines.Add("<page name=P" + std::to_string(p) + " lineheight=22 yohaku=10,10,10,10>");
+        for (int i = 0; i < linesPerPage; ++i) {
+            lines.Add(
+                "<font color=#555599 bold=1>棋戦名:</font> 本因坊戦 と <a "
+                "href=readme.txt>説明書</a>");
+            lines.Add("\tこの行は説明の本文です。<jump jname=P1 value=戻る>\\");
+        }
+        lines.Add("</page>");
+    }
+    return lines;
+}
+
+void LoadAndShowPage(benchmark::State& state)
+{
+    StringArray lines = HelpFile(static_cast<int>(state.range(0)), 50);
+    for (auto _ : state) {
+        MarkupDocument document;
+        document.LoadFromLines(lines);
+        document.GoToPage("", "P1");
+        benchmark::DoNotOptimize(document.currentPage.GetCount());
+    }
+    state.SetItemsProcessed(state.iterations() * lines.GetCount());
+}
+BENCHMARK(LoadAndShowPage)->Arg(1)->Arg(20);
+
+void ParsePageText(benchmark::State& state)
+{
+    MarkupDocument document;
+    document.LoadFromLines(HelpFile(1, 200));
+    std::string inner = document.fileElements.FindPage("P1").inner;
+    for (auto _ : state) {
+        MarkupElementList list;
+        list.ParseText(inner);
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(inner.size()));
+}
+BENCHMARK(ParsePageText);
+
+// One drawing of a page of 100 lines into a help window's 600 x 500 view, as every repaint of
+// the view does it.
+void LayOutPage(benchmark::State& state)
+{
+    MarkupDocument document;
+    document.LoadFromLines(HelpFile(1, 50));
+    document.GoToPage("", "P1");
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 600, 500);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(0, 0, 600, 500);
+    for (auto _ : state) {
+        MarkupElementList links;
+        MarkupLayout layout;
+        layout.backgroundColour = 0xDCFAF0;
+        layout.lineHeight = 22;
+        layout.fileElements = &document.fileElements;
+        layout.pageElements = &document.currentPage;
+        layout.links = &links;
+        layout.area = CellPainter(&painter, rect);
+        layout.baseFont = document.BaseFont();
+        layout.Run();
+        benchmark::DoNotOptimize(links.GetCount());
+    }
+}
+BENCHMARK(LayOutPage)->Unit(benchmark::kMillisecond);
+
+// The record caption over a 400-pixel board: its area (280 x 200) is tinted pixel by pixel.
+void DrawCaption(benchmark::State& state)
+{
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 400, 400);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(10, 10, 290, 210);
+    CellPainter area(&painter, rect);
+    std::string caption =
+        "<head><fontbase size=8,16 color=40,100,80></head>"
+        "<page name=Main lineheight=20 bgcolor=#ffffff bghalf=0.7 yohaku=5,5,5,5>"
+        "第一局<br>黒：本因坊秀策<br>白：井上因碩<br>結果：黒中押し勝ち</page>";
+    for (auto _ : state) {
+        MarkupRenderer::DrawText(&area, &caption);
+    }
+}
+BENCHMARK(DrawCaption)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,171 @@
+#include "markup/MarkupLayout.h"
+
+#include "foundation/StrUtil.h"
+#include "markup/MarkupCodes.h"
+#include "markup/MarkupLinePrinter.h"
+
+MarkupLayout::MarkupLayout()
+{
+    linkColour.Set(0, 0, 255);
+}
+
+void MarkupLayout::Run()
+{
+    if (area.painter == nullptr || fileElements == nullptr || pageElements == nullptr) {
+        return;
+    }
+    if (printer == nullptr) {
+        ownPrinter_ = std::make_unique<MarkupLinePrinter>();
+        printer = ownPrinter_.get();
+    }
+    if (links == nullptr) {
+        links = &scratchLinks_;
+    }
+    fontStack.Clear();
+    fontStack.SetDefault(baseFont);
+    if (backgroundColour >= 0) {
+        Color fill;
+        fill.value = static_cast<uint32_t>(backgroundColour);
+        area.Fill(fill);
+    }
+    printer->Start(area, lineHeight);
+    printer->PenY() = 1 - top;
+    DrawPageBackground();
+    printer->SetArea(area.InsetMargins(pageElements->pageElement.attributes.Margins()));
+    LayoutList(*pageElements);
+}
+
+// The page's bgcolor fills the whole area, margins included; with bghalf it tints it.
+void MarkupLayout::DrawPageBackground()
+{
+    const MarkupAttrList& page = pageElements->pageElement.attributes;
+    if (!page.Has(MarkupAttrCode::kColor)) {
+        return;
+    }
+    Color colour = page.Colour(Color());
+    if (page.Has(MarkupAttrCode::kBgHalf)) {
+        area.Tint(colour, page.Real(MarkupAttrCode::kBgHalf, 0.0));
+    } else {
+        area.Fill(colour);
+    }
+}
+
+void MarkupLayout::LayoutList(const MarkupElementList& list)
+{
+    for (const MarkupElement& element : list) {
+        LayoutElement(element);
+    }
+}
+
+void MarkupLayout::LayoutElement(const MarkupElement& element)
+{
+    printer->Font() = fontStack.Last();
+    const MarkupAttrList& attributes = element.attributes;
+    if (attributes.Has(MarkupAttrCode::kLeft)) {
+        printer->PenX() = attributes.Int(MarkupAttrCode::kLeft, 0);
+    }
+    if (attributes.Has(MarkupAttrCode::kTops)) {
+        printer->PenY() += attributes.Int(MarkupAttrCode::kTops, 0);
+    }
+    switch (element.code) {
+        case MarkupTagCode::kImg:
+            DrawImage(element);
+            break;
+        case MarkupTagCode::kLink:
+            DrawLink(element, element.inner);
+            break;
+        case MarkupTagCode::kJump:
+            DrawLink(element, attributes.Text(MarkupAttrCode::kValue));
+            break;
+        case MarkupTagCode::kInsert:
+            LayoutInsert(attributes.Text(MarkupAttrCode::kJname));
+            break;
+        case MarkupTagCode::kText:
+        case MarkupTagCode::kLabel:
+            printer->LineRect(attributes.Text(MarkupAttrCode::kValue));
+            break;
+        case MarkupTagCode::kBr:
+            printer->NewLine();
+            break;
+        case MarkupTagCode::kFont:
+            PushFont(element);
+            break;
+        case MarkupTagCode::kBold:
+            PushBold(element.inner);
+            break;
+        default:
+            break;
+    }
+}
+
+// The link text is drawn as written (tags inside a link are not read), in the link colour and
+// underlined; a copy of the element with the drawn rectangle goes to the links.
+void MarkupLayout::DrawLink(const MarkupElement& element, const std::string& text)
+{
+    printer->Font().color = linkColour;
+    printer->Font().underline = 1;
+    MarkupElement drawn = element;
+    drawn.rect = printer->LineRect(text);
+    links->Add(drawn);
+}
+
+void MarkupLayout::LayoutText(const std::string& text)
+{
+    if (text.empty() || nesting_ >= kMaxNesting) {
+        return;
+    }
+    MarkupElementList list;
+    list.ParseText(text);
+    ++nesting_;
+    LayoutList(list);
+    --nesting_;
+}
+
+void MarkupLayout::LayoutInsert(const std::string& name)
+{
+    if (fileElements == nullptr || insertDepth_ >= kMaxInsertDepth || insertCount_ >= kMaxInserts) {
+        return;
+    }
+    ++insertCount_;
+    ++insertDepth_;
+    LayoutText(fileElements->FindPage(name).inner);
+    --insertDepth_;
+}
+
+void MarkupLayout::DrawImage(const MarkupElement& element)
+{
+    std::string source = element.attributes.Text(MarkupAttrCode::kSrc);
+    if (!StrUtil::IsBlank(source)) {
+        printer->DrawPicture(baseFolder + source);
+    }
+}
+
+// A font starts again from the base font: a font inside b is not bold unless it says so.
+void MarkupLayout::PushFont(const MarkupElement& element)
+{
+    const MarkupAttrList& attributes = element.attributes;
+    FontStyle font = baseFont;
+    font.color = attributes.Colour(font.color);
+    font.weight = attributes.Weight(font.weight);
+    Point size;
+    size.Set(font.width, font.height);
+    size = attributes.Size(size);
+    font.width = size.x;
+    font.height = size.y;
+    LayoutWithFont(font, element.inner);
+}
+
+// b keeps the colour and size of an enclosing font.
+void MarkupLayout::PushBold(const std::string& inner)
+{
+    FontStyle font = fontStack.Last();
+    font.weight = FontStyle::kBold;
+    LayoutWithFont(font, inner);
+}
+
+void MarkupLayout::LayoutWithFont(const FontStyle& font, const std::string& text)
+{
+    fontStack.Add(font);
+    LayoutText(text);
+    fontStack.RemoveLast();
+}

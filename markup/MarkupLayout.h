@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "foundation/Color.h"
+#include "markup/MarkupElementList.h"
+#include "markup/MarkupPrinter.h"
+#include "ui/CellPainter.h"
+#include "ui/FontStyle.h"
+#include "ui/FontStyleList.h"
+
+// Draws one page of markup into an area, line by line from the top, and collects the links it
+// drew with their rectangles. Built for one drawing.
+class MarkupLayout {
+public:
+    // A page that inserts itself, directly or through other pages, stops at this depth.
+    static constexpr int kMaxInsertDepth = 5;
+    // Deeper nesting of font, b and insert is not laid out (bounds the recursion).
+    static constexpr int kMaxNesting = 40;
+    // At most this many inserts are laid out in one drawing, so that pages that insert each
+    // other many times over cannot multiply without end.
+    static constexpr int kMaxInserts = 1000;
+
+    MarkupLayout();
+
+    // Draws the page; nothing without a painter or without the element lists.
+    void Run();
+    void LayoutList(const MarkupElementList& list);
+    void LayoutElement(const MarkupElement& element);
+    void LayoutText(const std::string& text);
+    void LayoutInsert(const std::string& name);
+    void DrawImage(const MarkupElement& element);
+    void PushFont(const MarkupElement& element);
+    void PushBold(const std::string& inner);
+
+    int backgroundColour = -1;  // a colour value to fill the area with first, or -1 for none
+    int lineHeight = 20;
+    Color linkColour;
+    int top = 1;             // the page's pixel row shown at the top of the area (1 = the start)
+    std::string baseFolder;  // folder of the pictures
+    const MarkupElementList* fileElements = nullptr;
+    const MarkupElementList* pageElements = nullptr;
+    MarkupElementList* links = nullptr;  // receives the links drawn; a scratch list when none
+    CellPainter area;
+    FontStyle baseFont;
+    // The printer written through; MarkupLinePrinter over the area unless the caller gives
+    // another. Its pen tells where the layout ended.
+    MarkupPrinter* printer = nullptr;
+    FontStyleList fontStack;
+
+private:
+    void DrawPageBackground();
+    void DrawLink(const MarkupElement& element, const std::string& text);
+    // Lays the text out with one more font on the stack.
+    void LayoutWithFont(const FontStyle& font, const std::string& text);
+
+    std::unique_ptr<MarkupPrinter> ownPrinter_;
+    MarkupElementList scratchLinks_;
+    int insertDepth_ = 0;
+    int insertCount_ = 0;
+    int nesting_ = 0;
+};

@@ -1,0 +1,27 @@
+#include "markup/MarkupLinePrinter.h"
+
+#include "ui/OffscreenBitmap.h"
+#include "ui/Painter.h"
+
+void MarkupLinePrinter::Start(const CellPainter& area, int lineHeight)
+{
+    printer.SetDefaults();
+    printer.area = area;
+    printer.lineHeight = lineHeight;
+    printer.Home();
+}
+
+void MarkupLinePrinter::DrawPicture(const std::string& path)
+{
+    if (!printer.HasRoom() || printer.area.painter == nullptr) {
+        return;
+    }
+    OffscreenBitmap picture;
+    if (!picture.LoadBmp(printer.area.painter->GetDC(), path)) {
+        return;
+    }
+    // The picture's own size: the reported size is one more each way and would copy a black
+    // column and row beside the picture.
+    Point size = picture.GetSize();
+    printer.CurrentLine().BlitFrom(picture.DC(), size.x - 1, size.y - 1, Rop::SrcCopy);
+}

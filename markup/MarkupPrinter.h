@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/Rect.h"
+#include "ui/CellPainter.h"
+#include "ui/FontStyle.h"
+
+// What the markup layout writes through: text and pictures placed line by line down an area,
+// with a pen position (pixels from the area's top-left) and a current font. MarkupLinePrinter
+// is the real one; tests give a recording one.
+class MarkupPrinter {
+public:
+    virtual ~MarkupPrinter() = default;
+
+    // Takes the area with the printer's defaults and the line height; the pen goes home.
+    virtual void Start(const CellPainter& area, int lineHeight) = 0;
+    // Changes the area; the pen stays.
+    virtual void SetArea(const CellPainter& area) = 0;
+    virtual FontStyle& Font() = 0;
+    virtual int& PenX() = 0;
+    virtual int& PenY() = 0;
+    // When the current line fits and the text is not empty: draws it at the pen, cut at the
+    // area's right edge, advances the pen and returns the drawn rectangle (device coordinates);
+    // otherwise draws nothing and returns the all-zero rectangle.
+    virtual Rect LineRect(const std::string& text) = 0;
+    // Pen x to 0, pen y down one line (also outside the area).
+    virtual void NewLine() = 0;
+    // When the current line fits: the picture of the .bmp file at its own size with its
+    // top-left at the pen; the pen stays. A file that cannot be read draws nothing.
+    virtual void DrawPicture(const std::string& path) = 0;
+};

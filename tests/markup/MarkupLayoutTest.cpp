@@ -1,0 +1,263 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "markup/MarkupCodes.h"
+#include "markup/MarkupDocument.h"
+#include "markup/MarkupLayout.h"
+#include "support/TestSupport.h"
+#include "ui/Painter.h"
+
+namespace {
+
+// A line printer that draws nothing: every byte is as wide as the font's character width, and
+// each text drawn is recorded as "text@x,y" (pen position) with the font's look when it is not
+// the base font's.
+class RecordingPrinter : public MarkupPrinter {
+public:
+    void Start(const CellPainter& area, int height) override
+    {
+        rect = area.rect;
+        lineHeight = height;
+        x = 0;
+        y = 0;
+    }
+    void SetArea(const CellPainter& area) override { rect = area.rect; }
+    FontStyle& Font() override { return font; }
+    int& PenX() override { return x; }
+    int& PenY() override { return y; }
+    Rect LineRect(const std::string& text) override
+    {
+        Rect drawn;
+        if (!Fits() || text.empty()) {
+            return drawn;
+        }
+        int room = (rect.Width() - x) / font.width;
+        std::string shown = text.substr(0, room < 0 ? 0 : room);
+        std::string entry = shown + "@" + std::to_string(x) + "," + std::to_string(y);
+        if (font.weight != 0 || font.underline != 0 || font.color.value != 0 || font.width != 8) {
+            entry += " w" + std::to_string(font.weight) + " u" + std::to_string(font.underline) +
+                     " c" + std::to_string(font.color.value) + " s" + std::to_string(font.width) +
+                     "x" + std::to_string(font.height);
+        }
+        drawn.Set(rect.left + x, rect.top + y,
+                  rect.left + x + static_cast<int>(shown.size()) * font.width - 1,
+                  rect.top + y + font.height);
+        x += drawn.Width();
+        drawn_.push_back(entry);
+        return drawn;
+    }
+    void NewLine() override
+    {
+        x = 0;
+        y += lineHeight;
+    }
+    void DrawPicture(const std::string& path) override
+    {
+        if (Fits()) {
+            drawn_.push_back("picture " + path + "@" + std::to_string(x) + "," + std::to_string(y));
+        }
+    }
+
+    const std::vector<std::string>& Drawn() const { return drawn_; }
+
+    Rect rect;
+    int lineHeight = 0;
+    FontStyle font;
+    int x = 0;
+    int y = 0;
+
+private:
+    bool Fits() const { return y >= 0 && y + lineHeight <= rect.Height(); }
+    std::vector<std::string> drawn_;
+};
+
+// Lays out the page "Main" of a one-line text with the recording printer.
+class MarkupLayoutFixture : public ::testing::Test {
+protected:
+    std::vector<std::string> Layout(const std::string& text, int top = 1)
+    {
+        StringArray lines;
+        lines.Add(text);
+        document.LoadFromLines(lines);
+        document.GoToPage("", "Main");
+        FontStyle base;
+        base.SetDefaults();
+        base.width = 8;
+        base.height = 16;
+        Rect rect;
+        rect.Set(0, 0, 199, 99);
+        MarkupLayout layout;
+        layout.lineHeight = 20;
+        layout.top = top;
+        layout.baseFolder = "/pictures/";
+        layout.fileElements = &document.fileElements;
+        layout.pageElements = &document.currentPage;
+        layout.links = &links;
+        layout.area = CellPainter(&painter, rect);  // no device context: fills draw nothing
+        layout.baseFont = base;
+        layout.printer = &printer;
+        layout.Run();
+        return printer.Drawn();
+    }
+
+    Painter painter;
+    MarkupDocument document;
+    MarkupElementList links;
+    RecordingPrinter printer;
+};
+
+using Drawn = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(MarkupLayoutFixture, WritesLineByLineInsideTheMargins)
+{
+    Drawn drawn = Layout(
+        "<page name=Main yohaku=5,6,7,8>abc<br>de<b>f</b><br>"
+        "<font size=10,20 color=#ff0000>g</font></page>");
+    Drawn expected = {"abc@0,0", "de@0,20", "f@16,20 w700 u0 c0 s8x16", "g@0,40 w0 u0 c255 s10x20"};
+    EXPECT_EQ(expected, drawn);
+    EXPECT_EQ(5, printer.rect.left);
+    EXPECT_EQ(6, printer.rect.top);
+    EXPECT_EQ(192, printer.rect.right);
+    EXPECT_EQ(91, printer.rect.bottom);
+    EXPECT_EQ(40, printer.y);
+    EXPECT_EQ(10, printer.x);
+}
+
+TEST_F(MarkupLayoutFixture, CutsTextAtTheRightEdgeWithoutWrapping)
+{
+    std::string longText(30, 'x');
+    Drawn drawn = Layout("<page name=Main>" + longText + "y<br>z</page>");
+    Drawn expected = {std::string(25, 'x') + "@0,0", "z@0,20"};
+    EXPECT_EQ(expected, drawn);
+}
+
+TEST_F(MarkupLayoutFixture, SkipsLinesScrolledOutOfTheArea)
+{
+    Drawn drawn = Layout(
+        "<page name=Main><a href=x>one</a><br>two<br><br><br><br><br>six<a href=y>link</a></page>",
+        21);
+    Drawn expected = {"two@0,0"};
+    EXPECT_EQ(expected, drawn);
+    EXPECT_EQ(100, printer.y);  // breaks advance outside the area too
+    ASSERT_EQ(2, links.GetCount());
+    EXPECT_FALSE(links[1].HasRect());
+    EXPECT_FALSE(links[2].HasRect());
+}
+
+TEST_F(MarkupLayoutFixture, CollectsLinksWithTheirRectangles)
+{
+    Drawn drawn = Layout(
+        "<page name=Main yohaku=10,10,0,0>see <a href=x><b>y</b></a><br>"
+        "<jump jname=Top value=ルール><jump jname=Top>ルール</jump></page>");
+    Drawn expected = {"see @0,0", "<b>y</b>@32,0 w0 u1 c16711680 s8x16",
+                      "ルール@0,20 w0 u1 c16711680 s8x16", "ルール@48,20"};
+    EXPECT_EQ(expected, drawn);
+    ASSERT_EQ(3, links.GetCount());
+    EXPECT_EQ(MarkupTagCode::kLink, links[1].code);
+    Rect first;
+    first.Set(42, 10, 42 + 8 * 8 - 1, 26);
+    EXPECT_EQ(first, links[1].rect);
+    EXPECT_EQ(MarkupTagCode::kJump, links[2].code);
+    EXPECT_TRUE(links[2].HasRect());
+    EXPECT_FALSE(links[3].HasRect());  // a jump without value draws an empty link
+    EXPECT_EQ(1, links.HitTest(42, 26, false));
+    EXPECT_EQ(2, links.HitTest(15, 35, false));
+}
+
+TEST_F(MarkupLayoutFixture, FontStartsFromTheBaseFontAndBoldKeepsTheFont)
+{
+    Drawn drawn = Layout(
+        "<page name=Main><font color=#ff0000><b>x</b></font>"
+        "<b><font color=#ff0000>y</font></b><b><font bold=1 size=6>z</font></b></page>");
+    Drawn expected = {"x@0,0 w700 u0 c255 s8x16", "y@8,0 w0 u0 c255 s8x16",
+                      "z@16,0 w700 u0 c0 s6x6"};
+    EXPECT_EQ(expected, drawn);
+}
+
+TEST_F(MarkupLayoutFixture, PlacesElementsByLeftAndTops)
+{
+    Drawn drawn = Layout(
+        "<page name=Main>a<br left=50>b<br><labe value=q left=30 tops=-5>r"
+        "<img src=a.bmp left=100><img src=\" \">s</page>");
+    Drawn expected = {"a@0,0",   "b@0,20", "q@30,35", "r@38,35", "picture /pictures/a.bmp@100,35",
+                      "s@100,35"};
+    EXPECT_EQ(expected, drawn);
+}
+
+TEST_F(MarkupLayoutFixture, InsertsPagesInTheCurrentFont)
+{
+    Drawn drawn = Layout(
+        "<page name=Main>a<b><insert jname=Part></b><insert jname=None>c</page>"
+        "<page name=Part>p<a href=x>l</a></page>");
+    Drawn expected = {"a@0,0", "p@8,0 w700 u0 c0 s8x16", "l@16,0 w700 u1 c16711680 s8x16",
+                      "c@24,0"};
+    EXPECT_EQ(expected, drawn);
+    EXPECT_EQ(1, links.GetCount());
+}
+
+TEST_F(MarkupLayoutFixture, StopsAPageThatInsertsItself)
+{
+    Drawn direct = Layout("<page name=Main>m<insert jname=Main></page>");
+    EXPECT_EQ(static_cast<size_t>(1 + MarkupLayout::kMaxInsertDepth), direct.size());
+
+    RecordingPrinter other;
+    printer = other;
+    Drawn cycle = Layout(
+        "<page name=Main>m<insert jname=A></page><page name=A>a<insert jname=B></page>"
+        "<page name=B>b<insert jname=A></page>");
+    ASSERT_EQ(static_cast<size_t>(1 + MarkupLayout::kMaxInsertDepth), cycle.size());
+    EXPECT_EQ("a@40,0", cycle.back());
+}
+
+TEST_F(MarkupLayoutFixture, BoundsPagesThatInsertThemselvesManyTimes)
+{
+    std::string page = "<page name=Main>m";
+    for (int i = 0; i < 50; ++i) {
+        page += "<insert jname=Main>";
+    }
+    page += "</page>";
+    // 50 inserts at each of five levels would be 50^5 pages.
+    Drawn drawn = Layout(page);
+    EXPECT_EQ(static_cast<size_t>(1 + MarkupLayout::kMaxInserts), drawn.size());
+}
+
+TEST_F(MarkupLayoutFixture, SurvivesDeeplyNestedTags)
+{
+    std::string text = "<page name=Main>";
+    for (int i = 0; i < 20000; ++i) {
+        text += "<b>";
+    }
+    text += "deep</page>";
+    Layout(text);
+    EXPECT_TRUE(printer.Drawn().empty());  // nested too deep to reach the text
+}
+
+TEST_F(MarkupLayoutFixture, ArbitraryTextNeverBreaksTheReaderOrTheLayout)
+{
+    // Random mixtures of the characters that matter to the reader, with a fixed seed.
+    const std::string alphabet[] = {
+        "<",  ">",  "\"",    "/",      " ",      "=",     "\\",    "\t",    "a",
+        "b",  "br", "page",  "font",   "insert", "jname", "name",  "Main",  "表",
+        "ソ", "//", "size=", "color=", "#zz",    "left=", "tops=", "-9999", "img"};
+    unsigned seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text = "<page name=Main>";
+        int pieces = static_cast<int>(next() % 60);
+        for (int i = 0; i < pieces; ++i) {
+            text += alphabet[next() % (sizeof(alphabet) / sizeof(alphabet[0]))];
+        }
+        SCOPED_TRACE(testsupport::Readable(text));
+        printer = RecordingPrinter();
+        links.Clear();
+        Layout(text);
+        EXPECT_LE(links.GetCount(), pieces);
+    }
+}

@@ -1,0 +1,204 @@
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "markup/MarkupCodes.h"
+#include "markup/MarkupView.h"
+#include "platform/TestHooks.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kViewId = 1201;
+
+// A dialog stand-in that records the events its controls post: (message, word, long).
+class Host : public Window {
+public:
+    struct Event {
+        unsigned message;
+        int code;
+        int data;
+        bool operator==(const Event&) const = default;
+    };
+    std::vector<Event> events;
+
+protected:
+    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t l) override
+    {
+        events.push_back({message, static_cast<int>(w), static_cast<int>(l)});
+        return 0;
+    }
+};
+
+StringArray Lines(std::initializer_list<const char*> lines)
+{
+    StringArray array;
+    for (const char* line : lines) {
+        array.Add(line);
+    }
+    return array;
+}
+
+// The help text of the tests: a main page with a jump, links inside b and an inserted page.
+const std::initializer_list<const char*> kHelp = {
+    "<page name=Main lineheight=20>",
+    "<jump jname=Rules value=ルール> <b><a href=http://example.com/>web</a></b><br>",
+    "<insert jname=Footer><br>",
+    "</page>",
+    "<page name=Footer><font color=#800000><jump jname=Main value=戻る></font></page>",
+    "<page name=Rules>ルールの説明<br><br><jump jname=Main value=戻る><br></page>",
+};
+
+class MarkupViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestHooks::Reset();
+        host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
+        view.Create(&host, kViewId, PixelRect{10, 10, 310, 210}, Style::Child | Style::Visible);
+        view.EnsureOffscreen();
+        view.SetText(Lines(kHelp));
+        view.GoToPage("Main");
+        view.Relayout();
+    }
+
+    // Moves the mouse to the middle of link n and clicks there.
+    void ClickLink(int n)
+    {
+        const Rect& r = view.links[n].rect;
+        int x = (r.left + r.right) / 2;
+        int y = (r.top + r.bottom) / 2;
+        TestHooks::MoveMouse(view, x, y);
+        TestHooks::ClickAt(view, x, y);
+        TestHooks::PumpEvents();
+    }
+
+    Color PixelAt(int x, int y) const
+    {
+        Color c;
+        c.value = view.offscreen.DC().GetPixel(x, y);
+        return c;
+    }
+
+    Host host;
+    MarkupView view;
+};
+
+std::string FirstText(const MarkupElementList& page)
+{
+    int i = page.IndexOfCode(MarkupTagCode::kText);
+    return page[i].attributes.Text(MarkupAttrCode::kValue);
+}
+
+}  // namespace
+
+TEST_F(MarkupViewFixture, ShowsThePageOfAnInMemoryText)
+{
+    TestHooks::PumpEvents();
+    ASSERT_TRUE(TestHooks::RenderToPng(view, "/tmp/kiyorin-markup-view.png"));
+    Color background;
+    background.Set(240, 250, 220);
+    EXPECT_EQ(background, PixelAt(0, 0));
+    EXPECT_EQ(background, PixelAt(299, 199));
+    int ink = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            ink += PixelAt(x, y) != background ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 50);
+    // Links in drawing order, those inside b and of the inserted page included.
+    ASSERT_EQ(3, view.links.GetCount());
+    EXPECT_EQ(MarkupTagCode::kJump, view.links[1].code);
+    EXPECT_EQ(MarkupTagCode::kLink, view.links[2].code);
+    EXPECT_EQ(MarkupTagCode::kJump, view.links[3].code);
+    EXPECT_EQ(20, view.links[3].rect.top);  // the page's own 20-pixel lines
+}
+
+TEST_F(MarkupViewFixture, ContentHeightFollowsThePageLineHeight)
+{
+    const struct {
+        const char* page;
+        int expected;
+    } cases[] = {
+        {"<page name=Main lineheight=20>a<br>b<br>c<br></page>", 3 * 20 + 1},
+        {"<page name=Main lineheight=0>a<br>b<br>c<br></page>", 3 * 25 + 1},
+        {"<page name=Main>a<br>b<br>c<br></page>", 3 * 25 + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        view.SetText(Lines({c.page}));
+        view.GoToPage("Main");
+        view.Relayout();
+        EXPECT_EQ(c.expected, view.contentHeight);
+    }
+    view.top = 11;  // scrolled: the content keeps its height
+    view.Relayout();
+    EXPECT_EQ(3 * 25 + 1, view.contentHeight);
+}
+
+TEST_F(MarkupViewFixture, AClickBesideTheLinksPostsOnlyTheButtonEvent)
+{
+    TestHooks::MoveMouse(view, 250, 150);
+    TestHooks::ClickAt(view, 250, 150);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(0, view.hotLink);
+    std::vector<Host::Event> expected = {{kViewId, 1025, 0}};
+    EXPECT_EQ(expected, host.events);
+}
+
+TEST_F(MarkupViewFixture, WithoutFollowAClickOnlyReportsTheLink)
+{
+    ClickLink(3);
+    std::vector<Host::Event> expected = {{kViewId, MarkupView::kLinkClicked, 3},
+                                         {kViewId, 1025, 0}};
+    EXPECT_EQ(expected, host.events);
+    EXPECT_EQ(1, view.document->history.entries.GetCount());
+    EXPECT_EQ("Main",
+              view.document->currentPage.pageElement.attributes.Text(MarkupAttrCode::kName));
+}
+
+TEST_F(MarkupViewFixture, WithFollowAClickOnAJumpShowsItsPage)
+{
+    view.follow = true;
+    ClickLink(1);
+    EXPECT_SJIS_EQ("ルールの説明", FirstText(view.document->currentPage));
+    ASSERT_EQ(1, view.links.GetCount());
+    // The mouse has not moved, but the page under it has: no stale link stays hot.
+    EXPECT_EQ(view.links.HitTest(view.mouseX, view.mouseY, true), view.hotLink);
+    ClickLink(1);  // back to Main by its own jump
+    EXPECT_EQ("Main",
+              view.document->currentPage.pageElement.attributes.Text(MarkupAttrCode::kName));
+    EXPECT_EQ(3, view.document->history.entries.GetCount());
+    std::vector<Host::Event> expected = {{kViewId, MarkupView::kLinkClicked, 1},
+                                         {kViewId, 1025, 0},
+                                         {kViewId, MarkupView::kLinkClicked, 1},
+                                         {kViewId, 1025, 0}};
+    EXPECT_EQ(expected, host.events);
+}
+
+TEST_F(MarkupViewFixture, ShowsADocumentOfItsOwner)
+{
+    MarkupDocument other;
+    other.LoadFromLines(Lines({"<page name=Main><a href=x>one</a></page>"}));
+    other.GoToPage("", "Main");
+    view.document = &other;
+    view.Relayout();
+    EXPECT_EQ(1, view.links.GetCount());
+}
+
+TEST_F(MarkupViewFixture, ScrollingMovesTheLinksUp)
+{
+    TestHooks::MoveMouse(view, 5, 5);
+    EXPECT_EQ(1, view.hotLink);
+    view.top = 21;  // one 20-pixel line scrolled away
+    view.Relayout();
+    EXPECT_FALSE(view.links[1].HasRect());
+    EXPECT_EQ(0, view.links[3].rect.top);
+    // The mouse now rests over the line that moved up under it.
+    EXPECT_EQ(3, view.hotLink);
+}
