@@ -172,7 +172,7 @@ TEST(BoardRenderer, ColourSwapDrawsABlackRecordStoneWhiteWithABlackNumber)
 TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
 {
     BoardScene scene;
-    scene.ownLabels.FillForType(9);
+    scene.ownLabels.FillForType(0);  // the ten-step move evaluations
     boardtest::PlayGame(scene.ownPosition, 30);
     PointTable& points = scene.ownPosition.points;
     PointCell& candidate = points.CellOf(Move::kPoint, 10, 10);
@@ -200,7 +200,11 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
         return n;
     };
     const Color candidateColour = scene.ownLabels.moveEvaluations.ItemByCode(90).colour;
-    EXPECT_GT(count(Point{10, 10}, [&](Rgb c) { return c == candidateColour.value; }), 5);
+    ASSERT_EQ(candidateColour.value, MakeRgb(0, 0, 255));
+    // Text is smoothed: count the pixels that are clearly of the label's blue.
+    EXPECT_GT(count(Point{10, 10},
+                    [](Rgb c) { return RgbBlue(c) > 180 && RgbRed(c) < 120 && RgbGreen(c) < 120; }),
+              5);
     EXPECT_GT(count(Point{3, 16}, [](Rgb c) { return c == 0x0000FF; }), 5);
     const Point last = scene.ownPosition.lastMove.ToDisplayPair();
     EXPECT_GT(count(last, [](Rgb c) { return c == MakeRgb(50, 170, 50); }), 5);
