@@ -1251,6 +1251,20 @@ void Window::PostCommand(int id, int notifyCode)
     }
 }
 
+void Window::PostKey(int virtualKey, const std::string& sjisText, bool shift, bool ctrl)
+{
+    if (impl_->widget == nullptr) {
+        return;
+    }
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, shift);
+    mods.setFlag(Qt::ControlModifier, ctrl);
+    int key = KeyCodes::NativeFromVirtual(virtualKey);
+    QString text = FromSjis(sjisText);
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+}
+
 bool Window::SetTimer(int id, int milliseconds)
 {
     if (impl_->widget == nullptr) {

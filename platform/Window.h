@@ -124,6 +124,10 @@ public:
     Rgb BackgroundColor() const;
 
     void PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    // Queues a key press and release for this window, as if typed: a window that opens an editor
+    // on a key hands the key on to the editor this way, and the editor types it itself.
+    void PostKey(int virtualKey, const std::string& sjisText, bool shift = false,
+                 bool ctrl = false);
     // Queues a command for `OnCommand(id, notifyCode)` (a menu choice, for example).
     void PostCommand(int id, int notifyCode);
     // Delivers to `OnMessage` now and returns its result.

@@ -352,6 +352,36 @@ TEST_F(WindowTest, InputMethodTextOpensTheInPlaceEditorAndGoesIntoIt)
     EXPECT_TRUE(grid.chars.empty());
 }
 
+// A grid-like window that starts editing on a letter and hands the letter on to its editor.
+class TypeToEdit : public Window {
+public:
+    EditControl editor;
+    bool handled = false;
+
+protected:
+    void OnKeyDown(int vk, int) override
+    {
+        if (vk >= 'A' && vk <= 'Z' && !editor.IsCreated()) {
+            editor.Create(this, 3, {2, 2, 100, 22}, Style::Child | Style::Visible | Style::Border);
+            editor.SetFocus();
+            editor.PostKey(vk, std::string(1, char(vk + 32)));
+            handled = editor.GetText().empty();  // typed only after this handler
+        }
+    }
+};
+
+TEST_F(WindowTest, KeyHandedOnToAnEditorIsTypedAfterTheHandlerReturns)
+{
+    TypeToEdit grid;
+    ASSERT_TRUE(grid.Create(nullptr, 0, {0, 0, 120, 40}, Style::Visible));
+    grid.SetFocus();
+    TestHooks::PressKey(grid, 'K');
+    EXPECT_TRUE(grid.handled);
+    TestHooks::PumpEvents();
+    ASSERT_TRUE(grid.editor.IsCreated());
+    EXPECT_EQ("k", grid.editor.GetText());
+}
+
 // A window that notes the keys held at each click.
 class ClickKeys : public Window {
 public:
