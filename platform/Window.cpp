@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1290,6 +1292,15 @@ bool Window::KillTimer(int id)
     found->second.release()->deleteLater();
     impl_->timers.erase(found);
     return true;
+}
+
+void Window::SetIcon(const GdiBitmap& picture)
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    if (top != nullptr && picture.IsCreated()) {
+        const auto* image = static_cast<const QImage*>(picture.NativeImage());
+        top->setWindowIcon(QIcon(QPixmap::fromImage(*image)));
+    }
 }
 
 void Window::BringToForeground()

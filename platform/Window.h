@@ -138,6 +138,7 @@ public:
     bool KillTimer(int id);
 
     // Top-level windows.
+    void SetIcon(const GdiBitmap& picture);
     void BringToForeground();
     void ShowMinimized();
     void ShowNormal();
