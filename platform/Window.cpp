@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
-#include <QPixmap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -760,6 +760,63 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
 
 }  // namespace
 
+namespace {
+
+// The window a key event is for. A dialog's frame has the focus when none of its controls takes
+// it: its keys go to the dialog.
+Window* KeyTargetOf(QWidget* widget)
+{
+    Window* target = OwnerOf(widget);
+    if (target != nullptr || !widget->isWindow()) {
+        return target;
+    }
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && Window::FromNative(w) != nullptr) {
+            return Window::FromNative(w);
+        }
+    }
+    return nullptr;
+}
+
+KeyMessage MakeKeyMessage(const QKeyEvent* e, Window* target)
+{
+    KeyMessage m;
+    m.kind = e->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
+    m.virtualKey = VirtualKeyOf(e);
+    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
+    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
+    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    m.target = target;
+    return m;
+}
+
+// Offers the key to the target and its ancestors up to its dialog.
+bool OfferKey(const KeyMessage& key)
+{
+    for (Window* w = key.target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::PreTranslate(*w, key)) {
+            return true;
+        }
+        if (WindowEvents::ImplOf(*w).frame != nullptr) {
+            break;  // the walk stops at the dialog
+        }
+    }
+    return false;
+}
+
+bool OfferHelp(Window* target)
+{
+    for (Window* w = target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::Help(*w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Offers a key event to the windows' `PreTranslateKey` (and F1 to `OnHelp`) before it is
 // delivered; true when a window consumed it. Called by the application object once per event.
 bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
@@ -768,50 +825,15 @@ bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(receiver);
-    Window* target = widget != nullptr ? OwnerOf(widget) : nullptr;
-    if (target == nullptr && widget != nullptr && widget->isWindow()) {
-        // A dialog's frame has the focus when none of its controls takes it: the keys go to
-        // the dialog.
-        for (QObject* child : widget->children()) {
-            if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && Window::FromNative(w)) {
-                target = Window::FromNative(w);
-                break;
-            }
-        }
-    }
+    Window* target = widget != nullptr ? KeyTargetOf(widget) : nullptr;
     if (target == nullptr) {
         return false;
     }
-    auto* e = static_cast<QKeyEvent*>(event);
-    KeyMessage m;
-    m.kind = event->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
-    m.virtualKey = VirtualKeyOf(e);
-    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
-    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
-    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    m.target = target;
-    auto offer = [&](const KeyMessage& key) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::PreTranslate(*w, key)) {
-                return true;
-            }
-            if (WindowEvents::ImplOf(*w).frame != nullptr) {
-                break;  // the walk stops at the dialog
-            }
-        }
-        return false;
-    };
-    if (offer(m)) {
+    KeyMessage m = MakeKeyMessage(static_cast<QKeyEvent*>(event), target);
+    if (OfferKey(m)) {
         return true;
     }
-    if (m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::Help(*w)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1 && OfferHelp(target);
 }
 
 // ---- Window ------------------------------------------------------------------------------------
