@@ -676,42 +676,51 @@ int ScrollCodeOf(int action)
     }
 }
 
+// A click on an arrow or the page area: reported to the parent, which moves the bar.
+void OnScrollAction(QScrollBar* bar, int action)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    if (action == QAbstractSlider::SliderMove) {
+        WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbTrack,
+                             bar->sliderPosition());
+        return;
+    }
+    int code = ScrollCodeOf(action);
+    if (code < 0) {
+        return;
+    }
+    int old = bar->value();
+    bar->setSliderPosition(old);  // the parent decides where the bar goes
+    WindowEvents::Scroll(w->Parent(), *w, vertical, code, old);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
+// The thumb let go: its position is reported, and the parent moves the bar there.
+void OnScrollRelease(QScrollBar* bar)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    int pos = bar->sliderPosition();
+    bar->setSliderPosition(bar->value());
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbPosition, pos);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
 QWidget* MakeScrollBar(Window& w, QWidget* parent)
 {
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, vertical](int action) {
-        Window* owner = Owner(bar);
-        if (owner == nullptr) {
-            return;
-        }
-        Window& w = *owner;
-        int code = ScrollCodeOf(action);
-        if (action == QAbstractSlider::SliderMove) {
-            WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbTrack,
-                                 bar->sliderPosition());
-            return;
-        }
-        if (code < 0) {
-            return;
-        }
-        int old = bar->value();
-        bar->setSliderPosition(old);  // the parent decides where the bar goes
-        WindowEvents::Scroll(w.Parent(), w, vertical, code, old);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, vertical] {
-        Window* owner = Owner(bar);
-        if (owner == nullptr) {
-            return;
-        }
-        Window& w = *owner;
-        int pos = bar->sliderPosition();
-        bar->setSliderPosition(bar->value());
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbPosition, pos);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar](int action) { OnScrollAction(bar, action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });
     return bar;
 }
 
