@@ -886,7 +886,9 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
         height = std::min(height, widget->sizeHint().height());
     }
     widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), height);
+    widget->blockSignals(true);  // a control's first text is no change
     ShowText(widget, Kind(), text);
+    widget->blockSignals(false);
     widget->setEnabled((style & Style::Disabled) == 0);
     if (parentWidget != nullptr) {
         widget->lower();  // a later sibling lies below the earlier ones
@@ -913,7 +915,9 @@ bool Window::BindToItem(Window& parent, int id)
     if (oldWidget->testAttribute(Qt::WA_SetFont)) {
         widget->setFont(oldWidget->font());
     }
+    widget->blockSignals(true);
     ShowText(widget, Kind(), impl_->text);
+    widget->blockSignals(false);
     widget->setEnabled(oldWidget->isEnabled());
     widget->stackUnder(oldWidget);
     widget->setVisible(!oldWidget->isHidden());
