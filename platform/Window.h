@@ -14,10 +14,10 @@ class GdiRegion;
 
 // What a key message carries when it is offered to `Window::PreTranslateKey`.
 struct KeyMessage {
-    enum class Kind { Down, Up, Char };
+    enum class Kind { Down, Up };
     Kind kind = Kind::Down;
-    int virtualKey = 0;  // for Down and Up
-    std::string text;    // Shift-JIS, for Char (and the text a Down would type)
+    int virtualKey = 0;
+    std::string text;  // Shift-JIS: what the key types (empty for keys that type nothing)
     bool shift = false;
     bool ctrl = false;
     class Window* target = nullptr;  // the window the key goes to
@@ -160,7 +160,8 @@ protected:
     // A control notification or menu command; true when handled.
     virtual bool OnCommand(int id, int notifyCode);
 
-    // Paint through a `WindowPaint` made in the handler. Erasing: true when the background is
+    // Paint through a `WindowPaint` made in the handler (after `Default()`, when the standard
+    // painting is wanted underneath). Erasing: true when the background is
     // taken care of; the base fills the client area with the background colour.
     virtual void OnPaint();
     virtual bool OnEraseBackground(DeviceContext& dc);
