@@ -1036,16 +1036,22 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
     if (image == nullptr || sourceWidth <= 0 || sourceHeight <= 0 || !CompositionFor(rop, mode)) {
         return false;
     }
-    QImage part = image->copy(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth,
-                              sourceHeight);
-    if (sourceWidth != width || sourceHeight != height) {
-        part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
+    QRect from(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth, sourceHeight);
+    bool scaled = sourceWidth != width || sourceHeight != height;
+    bool self = source.impl_->bitmap != nullptr && source.impl_->bitmap == impl_->bitmap;
     p->save();
     if (!(impl_->printing && rop == Rop::SrcCopy)) {  // a page takes a plain copy as it is
         p->setCompositionMode(mode);
     }
-    p->drawImage(QPoint(x, y), part);
+    if (!scaled && !self) {
+        p->drawImage(QPoint(x, y), *image, from);  // the common case: no copy in between
+    } else {
+        QImage part = image->copy(from);
+        if (scaled) {
+            part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        p->drawImage(QPoint(x, y), part);
+    }
     p->restore();
     return true;
 }
