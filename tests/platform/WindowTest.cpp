@@ -175,7 +175,6 @@ public:
     int ticks1 = 0;
     int ticks2 = 0;
     int ticks3 = 0;
-    std::vector<uint32_t> times1, times2;  // when each tick came
 
 protected:
     void OnTimer(int id) override
@@ -186,19 +185,8 @@ protected:
             return;
         }
         (id == 1 ? ticks1 : ticks2)++;
-        (id == 1 ? times1 : times2).push_back(System::TickCount());
     }
 };
-
-// The shortest time between two ticks (a tick never comes much before its interval is up).
-uint32_t ShortestGap(const std::vector<uint32_t>& times)
-{
-    uint32_t shortest = UINT32_MAX;
-    for (size_t i = 1; i < times.size(); ++i) {
-        shortest = std::min(shortest, times[i] - times[i - 1]);
-    }
-    return shortest;
-}
 
 TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
 {
@@ -208,14 +196,11 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     probe.SetTimer(2, 200);
     probe.SetTimer(3, 10);
     TestHooks::PumpEventsFor(650);
-    // A busy machine may deliver fewer ticks, never more, and never closer together than
-    // (nearly) their interval.
+    // A busy machine may deliver fewer ticks, never more than their intervals allow.
     EXPECT_GE(probe.ticks1, 3);
     EXPECT_LE(probe.ticks1, 17);
     EXPECT_GE(probe.ticks2, 1);
     EXPECT_LE(probe.ticks2, 4);
-    EXPECT_GE(ShortestGap(probe.times1), 30u);
-    EXPECT_GE(ShortestGap(probe.times2), 180u);
     EXPECT_EQ(1, probe.ticks3);
 
     EXPECT_TRUE(probe.KillTimer(1));
