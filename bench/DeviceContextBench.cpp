@@ -108,6 +108,24 @@ void BM_FillAndFrameCells(benchmark::State& state)
 }
 BENCHMARK(BM_FillAndFrameCells);
 
+void BM_TextExtent(benchmark::State& state)
+{
+    Board board;
+    GdiFont font;
+    font.Create(14, 7, FontWeight::Normal, false, false, "ＭＳ Ｐゴシック");
+    board.dc.SelectFont(&font);
+    const std::string text = "第十期本因坊戦挑戦手合七番勝負第三局";
+    int total = 0;
+    for (auto _ : state) {
+        for (size_t n = 2; n <= text.size(); n += 2) {
+            total += board.dc.GetTextExtent(text.substr(0, n)).cx;
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    state.SetItemsProcessed(state.iterations() * int64_t(text.size() / 2));
+}
+BENCHMARK(BM_TextExtent);
+
 }  // namespace
 
 BENCHMARK_MAIN();

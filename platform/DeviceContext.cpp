@@ -108,14 +108,21 @@ struct DeviceContext::Impl {
     void FillWith(const QRect& r, const GdiBrush& b);
     QPen MakeWidePen() const;
     bool PenVisible() const { return pen.Kind() != PenKind::Null; }
-    QFontMetrics Metrics() const
+    // The selected font's metrics on the current device, made once per font and device.
+    const QFontMetrics& Metrics() const
     {
-        return painter ? QFontMetrics(qfont, painter->device()) : QFontMetrics(qfont);
+        if (!metrics || metricsDevice != (painter ? painter->device() : nullptr)) {
+            metricsDevice = painter ? painter->device() : nullptr;
+            metrics.emplace(painter ? QFontMetrics(qfont, painter->device()) : QFontMetrics(qfont));
+        }
+        return *metrics;
     }
+    mutable std::optional<QFontMetrics> metrics;
+    mutable QPaintDevice* metricsDevice = nullptr;
     // The ascent within the cell height, in the face's proportion of ascent to descent.
     int CellAscent() const
     {
-        QFontMetrics fm = Metrics();
+        const QFontMetrics& fm = Metrics();
         int total = std::max(1, fm.ascent() + fm.descent());
         return int(std::lround(double(cellHeight) * fm.ascent() / total));
     }
@@ -123,6 +130,7 @@ struct DeviceContext::Impl {
     {
         font = f;
         qfont = MakeNativeFont(&font);
+        metrics.reset();
         int h = font.Height() == 0 ? 16 : font.Height();
         cellHeight = h > 0 ? h : Metrics().height();
     }
@@ -942,7 +950,7 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
         return;
     }
     QString text = FromSjis(sjis);
-    QFontMetrics fm = impl_->Metrics();
+    const QFontMetrics& fm = impl_->Metrics();
     if (impl_->bkMode == BkMode::Opaque) {
         impl_->painter->fillRect(QRect(x, y, fm.horizontalAdvance(text), impl_->cellHeight),
                                  ToQColor(impl_->bkColor));
@@ -959,7 +967,7 @@ PixelSize DeviceContext::GetTextExtent(const std::string& sjis) const
 
 TextMetrics DeviceContext::GetTextMetrics() const
 {
-    QFontMetrics fm = impl_->Metrics();
+    const QFontMetrics& fm = impl_->Metrics();
     TextMetrics m;
     m.height = impl_->cellHeight;
     m.ascent = impl_->CellAscent();
@@ -1028,16 +1036,22 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
     if (image == nullptr || sourceWidth <= 0 || sourceHeight <= 0 || !CompositionFor(rop, mode)) {
         return false;
     }
-    QImage part = image->copy(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth,
-                              sourceHeight);
-    if (sourceWidth != width || sourceHeight != height) {
-        part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
+    QRect from(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth, sourceHeight);
+    bool scaled = sourceWidth != width || sourceHeight != height;
+    bool self = source.impl_->bitmap != nullptr && source.impl_->bitmap == impl_->bitmap;
     p->save();
     if (!(impl_->printing && rop == Rop::SrcCopy)) {  // a page takes a plain copy as it is
         p->setCompositionMode(mode);
     }
-    p->drawImage(QPoint(x, y), part);
+    if (!scaled && !self) {
+        p->drawImage(QPoint(x, y), *image, from);  // the common case: no copy in between
+    } else {
+        QImage part = image->copy(from);
+        if (scaled) {
+            part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        p->drawImage(QPoint(x, y), part);
+    }
     p->restore();
     return true;
 }

@@ -181,6 +181,30 @@ bool Dialog::Build()
     }
     const DialogDefinition& d = *state_->definition;
     Platform::EnsureApplication();
+    MakeFrame(d);
+    PixelRect client = MapDialogRect({0, 0, d.cx, d.cy});
+    // The client window is made hidden and shown only inside its frame, so that it never
+    // appears as a window of its own.
+    if (!Window::Create(nullptr, 0, client, 0, d.caption)) {
+        return false;
+    }
+    AttachFrame(state_->frame);
+    auto* widget = static_cast<QWidget*>(NativeWidget());
+    widget->setParent(state_->frame);
+    widget->setMinimumSize(1, 1);
+    state_->frame->layout()->addWidget(widget);
+    ModifyStyle(0, Style::Visible);
+    AttachDefinedMenu(d);
+    int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
+    state_->frame->resize(client.Width(), client.Height() + menuHeight);
+    widget->show();
+    BuildControls(d.controls);
+    return true;
+}
+
+// The top-level frame with the dialog's font, caption and dialog units.
+void Dialog::MakeFrame(const DialogDefinition& d)
+{
     QWidget* parentWidget = nullptr;
     if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
@@ -190,25 +214,19 @@ bool Dialog::Build()
     GdiFont dialogFont = DialogFont(d);
     QFont font = MakeNativeFont(&dialogFont);
     frame->setFont(font);
+    frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
     QFontMetrics fm(font);
     int letters = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     state_->baseX = std::max(1, (letters / 26 + 1) / 2);
     state_->baseY = std::max(1, fm.height());
-
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    PixelRect client = MapDialogRect({0, 0, d.cx, d.cy});
-    if (!Window::Create(nullptr, 0, client, Style::Visible, d.caption)) {
-        return false;
-    }
-    AttachFrame(frame);
-    auto* widget = static_cast<QWidget*>(NativeWidget());
-    widget->setParent(frame);
-    widget->setMinimumSize(1, 1);
-    layout->addWidget(widget);
-    frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
+}
+
+void Dialog::AttachDefinedMenu(const DialogDefinition& d)
+{
     if (state_->menu == nullptr && d.menuId != 0) {
         state_->definedMenu = std::make_unique<Menu>();
         if (state_->definedMenu->LoadDefinition(d.menuId)) {
@@ -218,11 +236,6 @@ bool Dialog::Build()
     if (state_->menu != nullptr) {
         SetMenu(state_->menu);
     }
-    frame->resize(client.Width(),
-                  client.Height() + (state_->menuBar ? state_->menuBar->sizeHint().height() : 0));
-    widget->show();
-    BuildControls(d.controls);
-    return true;
 }
 
 void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)

@@ -102,6 +102,8 @@ protected:
 private:
     friend class DialogFrame;
     bool Build();
+    void MakeFrame(const DialogDefinition& d);
+    void AttachDefinedMenu(const DialogDefinition& d);
     void BuildControls(const std::vector<ControlDefinition>& controls);
     void ShowFrame(bool focusFirst);
     void TearDown();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -674,42 +676,51 @@ int ScrollCodeOf(int action)
     }
 }
 
+// A click on an arrow or the page area: reported to the parent, which moves the bar.
+void OnScrollAction(QScrollBar* bar, int action)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    if (action == QAbstractSlider::SliderMove) {
+        WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbTrack,
+                             bar->sliderPosition());
+        return;
+    }
+    int code = ScrollCodeOf(action);
+    if (code < 0) {
+        return;
+    }
+    int old = bar->value();
+    bar->setSliderPosition(old);  // the parent decides where the bar goes
+    WindowEvents::Scroll(w->Parent(), *w, vertical, code, old);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
+// The thumb let go: its position is reported, and the parent moves the bar there.
+void OnScrollRelease(QScrollBar* bar)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    int pos = bar->sliderPosition();
+    bar->setSliderPosition(bar->value());
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbPosition, pos);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
 QWidget* MakeScrollBar(Window& w, QWidget* parent)
 {
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, vertical](int action) {
-        Window* owner = Owner(bar);
-        if (owner == nullptr) {
-            return;
-        }
-        Window& w = *owner;
-        int code = ScrollCodeOf(action);
-        if (action == QAbstractSlider::SliderMove) {
-            WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbTrack,
-                                 bar->sliderPosition());
-            return;
-        }
-        if (code < 0) {
-            return;
-        }
-        int old = bar->value();
-        bar->setSliderPosition(old);  // the parent decides where the bar goes
-        WindowEvents::Scroll(w.Parent(), w, vertical, code, old);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, vertical] {
-        Window* owner = Owner(bar);
-        if (owner == nullptr) {
-            return;
-        }
-        Window& w = *owner;
-        int pos = bar->sliderPosition();
-        bar->setSliderPosition(bar->value());
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbPosition, pos);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar](int action) { OnScrollAction(bar, action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });
     return bar;
 }
 
@@ -758,6 +769,63 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
 
 }  // namespace
 
+namespace {
+
+// The window a key event is for. A dialog's frame has the focus when none of its controls takes
+// it: its keys go to the dialog.
+Window* KeyTargetOf(QWidget* widget)
+{
+    Window* target = OwnerOf(widget);
+    if (target != nullptr || !widget->isWindow()) {
+        return target;
+    }
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && Window::FromNative(w) != nullptr) {
+            return Window::FromNative(w);
+        }
+    }
+    return nullptr;
+}
+
+KeyMessage MakeKeyMessage(const QKeyEvent* e, Window* target)
+{
+    KeyMessage m;
+    m.kind = e->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
+    m.virtualKey = VirtualKeyOf(e);
+    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
+    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
+    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    m.target = target;
+    return m;
+}
+
+// Offers the key to the target and its ancestors up to its dialog.
+bool OfferKey(const KeyMessage& key)
+{
+    for (Window* w = key.target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::PreTranslate(*w, key)) {
+            return true;
+        }
+        if (WindowEvents::ImplOf(*w).frame != nullptr) {
+            break;  // the walk stops at the dialog
+        }
+    }
+    return false;
+}
+
+bool OfferHelp(Window* target)
+{
+    for (Window* w = target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::Help(*w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Offers a key event to the windows' `PreTranslateKey` (and F1 to `OnHelp`) before it is
 // delivered; true when a window consumed it. Called by the application object once per event.
 bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
@@ -766,50 +834,15 @@ bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(receiver);
-    Window* target = widget != nullptr ? OwnerOf(widget) : nullptr;
-    if (target == nullptr && widget != nullptr && widget->isWindow()) {
-        // A dialog's frame has the focus when none of its controls takes it: the keys go to
-        // the dialog.
-        for (QObject* child : widget->children()) {
-            if (auto* w = qobject_cast<QWidget*>(child); w != nullptr && Window::FromNative(w)) {
-                target = Window::FromNative(w);
-                break;
-            }
-        }
-    }
+    Window* target = widget != nullptr ? KeyTargetOf(widget) : nullptr;
     if (target == nullptr) {
         return false;
     }
-    auto* e = static_cast<QKeyEvent*>(event);
-    KeyMessage m;
-    m.kind = event->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
-    m.virtualKey = VirtualKeyOf(e);
-    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
-    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
-    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    m.target = target;
-    auto offer = [&](const KeyMessage& key) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::PreTranslate(*w, key)) {
-                return true;
-            }
-            if (WindowEvents::ImplOf(*w).frame != nullptr) {
-                break;  // the walk stops at the dialog
-            }
-        }
-        return false;
-    };
-    if (offer(m)) {
+    KeyMessage m = MakeKeyMessage(static_cast<QKeyEvent*>(event), target);
+    if (OfferKey(m)) {
         return true;
     }
-    if (m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::Help(*w)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1 && OfferHelp(target);
 }
 
 // ---- Window ------------------------------------------------------------------------------------
@@ -853,7 +886,9 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
         height = std::min(height, widget->sizeHint().height());
     }
     widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), height);
+    widget->blockSignals(true);  // a control's first text is no change
     ShowText(widget, Kind(), text);
+    widget->blockSignals(false);
     widget->setEnabled((style & Style::Disabled) == 0);
     if (parentWidget != nullptr) {
         widget->lower();  // a later sibling lies below the earlier ones
@@ -880,7 +915,9 @@ bool Window::BindToItem(Window& parent, int id)
     if (oldWidget->testAttribute(Qt::WA_SetFont)) {
         widget->setFont(oldWidget->font());
     }
+    widget->blockSignals(true);
     ShowText(widget, Kind(), impl_->text);
+    widget->blockSignals(false);
     widget->setEnabled(oldWidget->isEnabled());
     widget->stackUnder(oldWidget);
     widget->setVisible(!oldWidget->isHidden());
@@ -1251,6 +1288,20 @@ void Window::PostCommand(int id, int notifyCode)
     }
 }
 
+void Window::PostKey(int virtualKey, const std::string& sjisText, bool shift, bool ctrl)
+{
+    if (impl_->widget == nullptr) {
+        return;
+    }
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, shift);
+    mods.setFlag(Qt::ControlModifier, ctrl);
+    int key = KeyCodes::NativeFromVirtual(virtualKey);
+    QString text = FromSjis(sjisText);
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+}
+
 bool Window::SetTimer(int id, int milliseconds)
 {
     if (impl_->widget == nullptr) {
@@ -1276,6 +1327,15 @@ bool Window::KillTimer(int id)
     found->second.release()->deleteLater();
     impl_->timers.erase(found);
     return true;
+}
+
+void Window::SetIcon(const GdiBitmap& picture)
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    if (top != nullptr && picture.IsCreated()) {
+        const auto* image = static_cast<const QImage*>(picture.NativeImage());
+        top->setWindowIcon(QIcon(QPixmap::fromImage(*image)));
+    }
 }
 
 void Window::BringToForeground()

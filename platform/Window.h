@@ -14,10 +14,10 @@ class GdiRegion;
 
 // What a key message carries when it is offered to `Window::PreTranslateKey`.
 struct KeyMessage {
-    enum class Kind { Down, Up, Char };
+    enum class Kind { Down, Up };
     Kind kind = Kind::Down;
-    int virtualKey = 0;  // for Down and Up
-    std::string text;    // Shift-JIS, for Char (and the text a Down would type)
+    int virtualKey = 0;
+    std::string text;  // Shift-JIS: what the key types (empty for keys that type nothing)
     bool shift = false;
     bool ctrl = false;
     class Window* target = nullptr;  // the window the key goes to
@@ -124,6 +124,10 @@ public:
     Rgb BackgroundColor() const;
 
     void PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    // Queues a key press and release for this window, as if typed: a window that opens an editor
+    // on a key hands the key on to the editor this way, and the editor types it itself.
+    void PostKey(int virtualKey, const std::string& sjisText, bool shift = false,
+                 bool ctrl = false);
     // Queues a command for `OnCommand(id, notifyCode)` (a menu choice, for example).
     void PostCommand(int id, int notifyCode);
     // Delivers to `OnMessage` now and returns its result.
@@ -134,6 +138,7 @@ public:
     bool KillTimer(int id);
 
     // Top-level windows.
+    void SetIcon(const GdiBitmap& picture);
     void BringToForeground();
     void ShowMinimized();
     void ShowNormal();
@@ -155,7 +160,8 @@ protected:
     // A control notification or menu command; true when handled.
     virtual bool OnCommand(int id, int notifyCode);
 
-    // Paint through a `WindowPaint` made in the handler. Erasing: true when the background is
+    // Paint through a `WindowPaint` made in the handler (after `Default()`, when the standard
+    // painting is wanted underneath). Erasing: true when the background is
     // taken care of; the base fills the client area with the background colour.
     virtual void OnPaint();
     virtual bool OnEraseBackground(DeviceContext& dc);

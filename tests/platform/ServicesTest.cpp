@@ -266,6 +266,20 @@ TEST_F(ServicesTest, CommonDialogsTakeTheirAnswersFromTheHooks)
     EXPECT_FALSE(SystemColorDialog::Choose(0, color));
 }
 
+TEST_F(ServicesTest, EditBoxReportsChangesButNotItsFirstText)
+{
+    CommandProbe owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 50}, Style::Visible));
+    EditControl edit;
+    ASSERT_TRUE(edit.Create(&owner, 5, {0, 0, 190, 24}, Style::Child | Style::Visible, "初め"));
+    EXPECT_TRUE(owner.commands.empty());
+    edit.SetText("次");
+    EXPECT_EQ((std::vector<int>{5}), owner.commands);
+    TestHooks::TypeText(edit, "ab");
+    EXPECT_EQ((std::vector<int>{5, 5, 5}), owner.commands);
+    EXPECT_SJIS_EQ("次ab", edit.GetText());
+}
+
 TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
 {
     Window owner;
