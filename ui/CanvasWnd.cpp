@@ -10,6 +10,15 @@ bool CanvasWnd::Create(Window* parent, int id, const PixelRect& rect, uint32_t s
     return Window::Create(parent, id, rect, style, {}, ExStyle::Transparent);
 }
 
+bool CanvasWnd::BindToItem(Window& parent, int id)
+{
+    if (!Window::BindToItem(parent, id)) {
+        return false;
+    }
+    ModifyExStyle(0, ExStyle::Transparent);
+    return true;
+}
+
 Rect CanvasWnd::ClientRect() const
 {
     const PixelRect r = Window::ClientRect();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Dialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
@@ -206,4 +207,25 @@ TEST_F(CanvasControls, OutlineMarkerOpensAGroupAndRowClicksReportTheirRowOnScree
     ASSERT_EQ(host.events.size(), 1u);  // the list posts no plain press
     EXPECT_EQ(host.events[0], (std::pair<int, intptr_t>{513, 4}));
     EXPECT_EQ(list.selected, 4);
+}
+
+TEST_F(CanvasControls, PlaceholdersOfADialogBecomeTransparentCanvasControls)
+{
+    DialogDefinition d;
+    d.resourceId = 7320;
+    d.cx = 120;
+    d.cy = 80;
+    d.controls = {{ControlKind::Static, kControlId, "", 5, 5, 60, 40,
+                   Style::Child | Style::Visible | Style::StNotify}};
+    Dialog dialog(7320);
+    dialog.SetDefinition(d);
+    TestHooks::OnDialogOpen(7320, [](Dialog& dlg) {
+        CanvasButton button;
+        ASSERT_TRUE(button.BindToItem(dlg, kControlId));
+        EXPECT_NE(button.GetExStyle() & ExStyle::Transparent, 0u);
+        EXPECT_EQ(dlg.Item(kControlId), &button);
+        button.Destroy();
+        dlg.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
 }
