@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "ui/CellPainter.h"
 #include "ui/OffscreenBitmap.h"
 #include "ui/Painter.h"
@@ -13,7 +13,7 @@ namespace {
 
 void PaintGrid(benchmark::State& state, int mode)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, 800, 600);
     Painter painter;
@@ -51,7 +51,7 @@ BENCHMARK(BM_GridNarrowed)->Unit(benchmark::kMillisecond);
 // A long comment wrapped into a narrow box, as a help page or a record comment is.
 void BM_WrapLongText(benchmark::State& state)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, 300, 2000);
     Painter painter;

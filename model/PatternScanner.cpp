@@ -232,31 +232,35 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
     if (!setup.black.IsEmpty()) {
         PlaceSetup(replay, setup);
     }
-    bool matched = AnyMatched(replay);
+    bool matched = AnyMatched(replay) || PlayMoves(replay, moves, limit, firstPlayer);
+    Reset();
+    return matched;
+}
+
+bool PatternScanner::PlayMoves(Replay& replay, const MoveList& moves, int limit, int firstPlayer)
+{
     int fewest = FewestOpen(replay);
     // Odd moves are the first player's; any first player but white means black.
     int oddColour = firstPlayer == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
+    int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
     const char* text = moves.text.data();
-    for (int g = 1; g <= limit && !matched && replay.alive != 0; ++g) {
+    for (int g = 1; g <= limit && replay.alive != 0; ++g) {
         int x = kCoordinates.value[static_cast<uint8_t>(text[2 * g - 2])];
         int y = kCoordinates.value[static_cast<uint8_t>(text[2 * g - 1])];
-        if (x == 0 || y == 0) {
-            continue;
-        }
-        int colour = (g & 1) != 0 ? oddColour : StoneColor::kBlack + StoneColor::kWhite - oddColour;
-        if (!PlayStone(replay, Index(x, y), colour)) {
+        if (x == 0 || y == 0 || !PlayStone(replay, Index(x, y), (g & 1) ? oddColour : evenColour)) {
             continue;
         }
         if (replay.changed) {
             replay.changed = false;
-            matched = AnyMatched(replay);
+            if (AnyMatched(replay)) {
+                return true;
+            }
             fewest = FewestOpen(replay);
         }
         // Every move closes at most one open point of an image.
         if (fewest > limit - g) {
-            break;
+            return false;
         }
     }
-    Reset();
-    return matched;
+    return false;
 }

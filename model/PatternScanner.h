@@ -60,6 +60,8 @@ private:
     // Whether the group at the index has a liberty; fills group_ with its stones otherwise.
     bool GroupHasLiberty(int index);
     bool TouchesEmpty(int index) const;
+    // Plays moves 1..limit until some image matches or none can any more.
+    bool PlayMoves(Replay& replay, const MoveList& moves, int limit, int firstPlayer);
     bool AnyMatched(const Replay& replay) const;
     int FewestOpen(const Replay& replay) const;
     void Reset();

@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QStringList>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
@@ -84,12 +84,12 @@ bool ToSjisPath(const QString& native, std::string& sjis)
 bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>& paths)
 {
     paths.clear();
-    Application::EnsureInstance();
-    if (auto answer = TestHooks::TakeFileAnswer()) {
+    Platform::EnsureApplication();
+    if (auto answer = TestHooks::TakeFileAnswer(o, false)) {
         paths = *answer;
         return !paths.empty();
     }
-    if (Application::IsHeadless()) {
+    if (Platform::IsHeadless()) {
         return false;
     }
     QStringList filters;
@@ -117,15 +117,15 @@ bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>
 bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
 {
     path.clear();
-    Application::EnsureInstance();
-    if (auto answer = TestHooks::TakeFileAnswer()) {
+    Platform::EnsureApplication();
+    if (auto answer = TestHooks::TakeFileAnswer(o, true)) {
         if (answer->empty()) {
             return false;
         }
         path = WithExtension(answer->front(), o.defaultExtension);
         return true;
     }
-    if (Application::IsHeadless()) {
+    if (Platform::IsHeadless()) {
         return false;
     }
     QStringList filters;
@@ -150,12 +150,12 @@ bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
 bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string& sjisStartFolder,
                                 std::string& folder, Window* owner)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     if (auto answer = TestHooks::TakeFolderAnswer()) {
         folder = *answer;
         return !folder.empty();
     }
-    if (Application::IsHeadless()) {
+    if (Platform::IsHeadless()) {
         return false;
     }
     QString chosen = QFileDialog::getExistingDirectory(
@@ -172,7 +172,7 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
 
 bool SystemColorDialog::Choose(Rgb initial, Rgb& chosen, Window* owner)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     if (auto answer = TestHooks::TakeColorAnswer()) {
         if (!answer->has_value()) {
             return false;
@@ -180,7 +180,7 @@ bool SystemColorDialog::Choose(Rgb initial, Rgb& chosen, Window* owner)
         chosen = **answer;
         return true;
     }
-    if (Application::IsHeadless()) {
+    if (Platform::IsHeadless()) {
         return false;
     }
     QColor color = QColorDialog::getColor(

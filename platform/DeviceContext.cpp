@@ -12,7 +12,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -101,19 +101,28 @@ struct DeviceContext::Impl {
     void ApplyState();
     void Plot(int x, int y, const QColor& c) { painter->fillRect(QRect(x, y, 1, 1), c); }
     void ThinLine(int x0, int y0, int x1, int y1);
+    void StraightLine(int x0, int y0, int x1, int y1);
+    bool DashOn(uint32_t phase) const;
     void WideLine(int x0, int y0, int x1, int y1);
     QBrush MakeBrush(const GdiBrush& b) const;
     void FillWith(const QRect& r, const GdiBrush& b);
     QPen MakeWidePen() const;
     bool PenVisible() const { return pen.Kind() != PenKind::Null; }
-    QFontMetrics Metrics() const
+    // The selected font's metrics on the current device, made once per font and device.
+    const QFontMetrics& Metrics() const
     {
-        return painter ? QFontMetrics(qfont, painter->device()) : QFontMetrics(qfont);
+        if (!metrics || metricsDevice != (painter ? painter->device() : nullptr)) {
+            metricsDevice = painter ? painter->device() : nullptr;
+            metrics.emplace(painter ? QFontMetrics(qfont, painter->device()) : QFontMetrics(qfont));
+        }
+        return *metrics;
     }
+    mutable std::optional<QFontMetrics> metrics;
+    mutable QPaintDevice* metricsDevice = nullptr;
     // The ascent within the cell height, in the face's proportion of ascent to descent.
     int CellAscent() const
     {
-        QFontMetrics fm = Metrics();
+        const QFontMetrics& fm = Metrics();
         int total = std::max(1, fm.ascent() + fm.descent());
         return int(std::lround(double(cellHeight) * fm.ascent() / total));
     }
@@ -121,6 +130,7 @@ struct DeviceContext::Impl {
     {
         font = f;
         qfont = MakeNativeFont(&font);
+        metrics.reset();
         int h = font.Height() == 0 ? 16 : font.Height();
         cellHeight = h > 0 ? h : Metrics().height();
     }
@@ -393,7 +403,7 @@ void DeviceContext::Impl::ApplyState()
 
 DeviceContext::DeviceContext() : impl_(std::make_unique<Impl>())
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     impl_->pen.Create(PenKind::Solid, 1, 0);
     impl_->brush.CreateSolid(MakeRgb(255, 255, 255));
     GdiFont system;
@@ -556,47 +566,81 @@ void DeviceContext::SetViewportOrigin(int x, int y)
 
 // ---- lines ------------------------------------------------------------------------------------
 
-void DeviceContext::Impl::ThinLine(int x0, int y0, int x1, int y1)
+bool DeviceContext::Impl::DashOn(uint32_t phase) const
 {
-    QColor ink = ToQColor(pen.Color());
     const std::vector<uint32_t>& dashes = pen.Dashes();
     uint32_t total = 0;
     for (uint32_t d : dashes) {
         total += d;
     }
-    if (total == 0 && (y0 == y1 || x0 == x1)) {  // solid: one fill per straight run
-        int left = std::min(x0, x1), top = std::min(y0, y1);
-        if (y0 == y1 && x0 != x1) {
-            painter->fillRect(QRect(x0 < x1 ? x0 : x1 + 1, y0, std::abs(x1 - x0), 1), ink);
-        } else if (x0 == x1 && y0 != y1) {
-            painter->fillRect(QRect(x0, y0 < y1 ? y0 : y1 + 1, 1, std::abs(y1 - y0)), ink);
-        }
-        (void)left;
-        (void)top;
-        return;
+    if (total == 0) {
+        return true;
     }
+    uint32_t at = phase % total, sum = 0;
+    for (size_t i = 0; i < dashes.size(); ++i) {
+        sum += dashes[i];
+        if (at < sum) {
+            return i % 2 == 0;
+        }
+    }
+    return true;
+}
+
+// A horizontal or vertical line: one fill per run of pixels that are all on or all off.
+void DeviceContext::Impl::StraightLine(int x0, int y0, int x1, int y1)
+{
+    QColor ink = ToQColor(pen.Color());
     std::optional<QColor> gap;
     if (bkMode == BkMode::Opaque) {
+        gap = ToQColor(bkColor);
+    }
+    bool horizontal = y0 == y1;
+    int length = horizontal ? std::abs(x1 - x0) : std::abs(y1 - y0);
+    int step = (horizontal ? x1 - x0 : y1 - y0) > 0 ? 1 : -1;
+    if (pen.Dashes().empty()) {  // solid: one fill
+        int low = std::min(horizontal ? x0 : y0, (horizontal ? x0 : y0) + step * (length - 1));
+        if (length > 0) {
+            painter->fillRect(horizontal ? QRect(low, y0, length, 1) : QRect(x0, low, 1, length),
+                              ink);
+        }
+        return;
+    }
+    int i = 0;
+    while (i < length) {
+        bool on = DashOn(dashPhase + uint32_t(i));
+        int run = 1;
+        while (i + run < length && DashOn(dashPhase + uint32_t(i + run)) == on) {
+            ++run;
+        }
+        if (on || gap) {
+            int from = (horizontal ? x0 : y0) + step * i;
+            int to = from + step * (run - 1);
+            int low = std::min(from, to);
+            QRect r = horizontal ? QRect(low, y0, run, 1) : QRect(x0, low, 1, run);
+            painter->fillRect(r, on ? ink : *gap);
+        }
+        i += run;
+    }
+    dashPhase += uint32_t(length);
+}
+
+void DeviceContext::Impl::ThinLine(int x0, int y0, int x1, int y1)
+{
+    if (x0 == x1 || y0 == y1) {
+        StraightLine(x0, y0, x1, y1);
+        return;
+    }
+    QColor ink = ToQColor(pen.Color());
+    std::optional<QColor> gap;
+    if (bkMode == BkMode::Opaque && !pen.Dashes().empty()) {
         gap = ToQColor(bkColor);
     }
     int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     int x = x0, y = y0;
-    while (x != x1 || y != y1) {
-        bool on = true;
-        if (total > 0) {
-            uint32_t at = dashPhase % total, sum = 0;
-            for (size_t i = 0; i < dashes.size(); ++i) {
-                sum += dashes[i];
-                if (at < sum) {
-                    on = i % 2 == 0;
-                    break;
-                }
-            }
-            ++dashPhase;
-        }
-        if (on) {
+    while (x != x1 || y != y1) {  // the end point itself is not drawn
+        if (DashOn(dashPhase++)) {
             Plot(x, y, ink);
         } else if (gap) {
             Plot(x, y, *gap);
@@ -906,7 +950,7 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
         return;
     }
     QString text = FromSjis(sjis);
-    QFontMetrics fm = impl_->Metrics();
+    const QFontMetrics& fm = impl_->Metrics();
     if (impl_->bkMode == BkMode::Opaque) {
         impl_->painter->fillRect(QRect(x, y, fm.horizontalAdvance(text), impl_->cellHeight),
                                  ToQColor(impl_->bkColor));
@@ -923,7 +967,7 @@ PixelSize DeviceContext::GetTextExtent(const std::string& sjis) const
 
 TextMetrics DeviceContext::GetTextMetrics() const
 {
-    QFontMetrics fm = impl_->Metrics();
+    const QFontMetrics& fm = impl_->Metrics();
     TextMetrics m;
     m.height = impl_->cellHeight;
     m.ascent = impl_->CellAscent();
@@ -992,14 +1036,22 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
     if (image == nullptr || sourceWidth <= 0 || sourceHeight <= 0 || !CompositionFor(rop, mode)) {
         return false;
     }
-    QImage part = image->copy(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth,
-                              sourceHeight);
-    if (sourceWidth != width || sourceHeight != height) {
-        part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    }
+    QRect from(sx + source.impl_->origin.x, sy + source.impl_->origin.y, sourceWidth, sourceHeight);
+    bool scaled = sourceWidth != width || sourceHeight != height;
+    bool self = source.impl_->bitmap != nullptr && source.impl_->bitmap == impl_->bitmap;
     p->save();
-    p->setCompositionMode(mode);
-    p->drawImage(QPoint(x, y), part);
+    if (!(impl_->printing && rop == Rop::SrcCopy)) {  // a page takes a plain copy as it is
+        p->setCompositionMode(mode);
+    }
+    if (!scaled && !self) {
+        p->drawImage(QPoint(x, y), *image, from);  // the common case: no copy in between
+    } else {
+        QImage part = image->copy(from);
+        if (scaled) {
+            part = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        }
+        p->drawImage(QPoint(x, y), part);
+    }
     p->restore();
     return true;
 }

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <map>
 
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 
@@ -84,6 +84,7 @@ struct Dialog::State {
     DialogFrame* frame = nullptr;
     QMenuBar* menuBar = nullptr;
     Menu* menu = nullptr;
+    std::unique_ptr<Menu> definedMenu;  // the definition's menu, when it names one
     std::vector<std::unique_ptr<Window>> ownedControls;
     QEventLoop* loop = nullptr;
     bool running = false;
@@ -179,46 +180,62 @@ bool Dialog::Build()
         state_->definition = *found;
     }
     const DialogDefinition& d = *state_->definition;
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
+    MakeFrame(d);
+    PixelRect client = MapDialogRect({0, 0, d.cx, d.cy});
+    // The client window is made hidden and shown only inside its frame, so that it never
+    // appears as a window of its own.
+    if (!Window::Create(nullptr, 0, client, 0, d.caption)) {
+        return false;
+    }
+    AttachFrame(state_->frame);
+    auto* widget = static_cast<QWidget*>(NativeWidget());
+    widget->setParent(state_->frame);
+    widget->setMinimumSize(1, 1);
+    state_->frame->layout()->addWidget(widget);
+    ModifyStyle(0, Style::Visible);
+    AttachDefinedMenu(d);
+    int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
+    state_->frame->resize(client.Width(), client.Height() + menuHeight);
+    widget->show();
+    BuildControls(d.controls);
+    return true;
+}
+
+// The top-level frame with the dialog's font, caption and dialog units.
+void Dialog::MakeFrame(const DialogDefinition& d)
+{
     QWidget* parentWidget = nullptr;
     if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
     }
     auto* frame = new DialogFrame(this, parentWidget);
     state_->frame = frame;
-    QFont font = MakeNativeFont([&] {
-        static GdiFont f;
-        f = DialogFont(d);
-        return &f;
-    }());
+    GdiFont dialogFont = DialogFont(d);
+    QFont font = MakeNativeFont(&dialogFont);
     frame->setFont(font);
+    frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
     QFontMetrics fm(font);
     int letters = fm.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     state_->baseX = std::max(1, (letters / 26 + 1) / 2);
     state_->baseY = std::max(1, fm.height());
-
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    PixelRect client = MapDialogRect({0, 0, d.cx, d.cy});
-    if (!Window::Create(nullptr, 0, client, Style::Visible, d.caption)) {
-        return false;
+}
+
+void Dialog::AttachDefinedMenu(const DialogDefinition& d)
+{
+    if (state_->menu == nullptr && d.menuId != 0) {
+        state_->definedMenu = std::make_unique<Menu>();
+        if (state_->definedMenu->LoadDefinition(d.menuId)) {
+            state_->menu = state_->definedMenu.get();
+        }
     }
-    AttachFrame(frame);
-    auto* widget = static_cast<QWidget*>(NativeWidget());
-    widget->setParent(frame);
-    widget->setMinimumSize(1, 1);
-    layout->addWidget(widget);
-    frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
     if (state_->menu != nullptr) {
         SetMenu(state_->menu);
     }
-    frame->resize(client.Width(),
-                  client.Height() + (state_->menuBar ? state_->menuBar->sizeHint().height() : 0));
-    widget->show();
-    BuildControls(d.controls);
-    return true;
 }
 
 void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)
@@ -236,7 +253,13 @@ void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)
 
 int Dialog::DoModal()
 {
-    if (state_->running || !Build()) {
+    if (state_->running) {
+        return -1;
+    }
+    if (!Build()) {
+        if (state_->frame != nullptr) {
+            TearDown();
+        }
         return -1;
     }
     state_->running = true;
@@ -244,27 +267,7 @@ int Dialog::DoModal()
     state_->result = -1;
     bool focusFirst = OnInitDialog();
     if (!state_->ended) {
-        DialogFrame* frame = state_->frame;
-        if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
-            QRect screen = QGuiApplication::primaryScreen()
-                               ? QGuiApplication::primaryScreen()->geometry()
-                               : QRect(0, 0, 1024, 768);
-            frame->move(screen.center() - QPoint(frame->width() / 2, frame->height() / 2));
-        }
-        frame->setWindowModality(Qt::ApplicationModal);
-        frame->show();
-        frame->activateWindow();
-        QApplication::setActiveWindow(frame);
-        if (focusFirst) {
-            for (Window* child : Children()) {
-                auto* w = static_cast<QWidget*>(child->NativeWidget());
-                if (w != nullptr && w->isVisible() && w->isEnabled() &&
-                    w->focusPolicy() != Qt::NoFocus) {
-                    w->setFocus(Qt::TabFocusReason);
-                    break;
-                }
-            }
-        }
+        ShowFrame(focusFirst);
         TestHooks::DialogOpened(*this);
         QEventLoop loop;
         state_->loop = &loop;
@@ -273,6 +276,36 @@ int Dialog::DoModal()
         }
         state_->loop = nullptr;
     }
+    TearDown();
+    return state_->result;
+}
+
+void Dialog::ShowFrame(bool focusFirst)
+{
+    DialogFrame* frame = state_->frame;
+    if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    }
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    if (!focusFirst) {
+        return;
+    }
+    for (Window* child : Children()) {
+        auto* w = static_cast<QWidget*>(child->NativeWidget());
+        if (w != nullptr && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Dialog::TearDown()
+{
     DialogFrame* frame = state_->frame;
     state_->frame = nullptr;
     state_->menuBar = nullptr;
@@ -281,7 +314,6 @@ int Dialog::DoModal()
     delete frame;  // destroys the client window and every control with it
     state_->ownedControls.clear();
     state_->running = false;
-    return state_->result;
 }
 
 void Dialog::EndDialog(int result)

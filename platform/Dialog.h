@@ -34,6 +34,7 @@ struct DialogDefinition {
     std::string fontFace;  // Shift-JIS; empty: the proportional gothic face of dialogs
     int pointSize = 9;
     uint32_t style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame;
+    int menuId = 0;  // a registered menu shown as the dialog's menu bar (0: none)
     std::vector<ControlDefinition> controls;
 };
 
@@ -101,7 +102,11 @@ protected:
 private:
     friend class DialogFrame;
     bool Build();
+    void MakeFrame(const DialogDefinition& d);
+    void AttachDefinedMenu(const DialogDefinition& d);
     void BuildControls(const std::vector<ControlDefinition>& controls);
+    void ShowFrame(bool focusFirst);
+    void TearDown();
     void HandleFrameKey(int virtualKey);
     void HandleClose();
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QRegion>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 // ---- pens -------------------------------------------------------------------------------------
@@ -189,7 +189,7 @@ std::string GdiFont::MappedFamily(const std::string& sjisFace)
     if (face.empty() || face == "System" || face == "Terminal" || face == "FixedSys") {
         return "IPAGothic";
     }
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     if (QFontDatabase::hasFamily(QString::fromStdString(face))) {
         return face;
     }

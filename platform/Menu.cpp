@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <map>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
@@ -219,11 +219,11 @@ bool Menu::RemoveItem(int id)
 
 int Menu::TrackPopup(Window& owner, int screenX, int screenY, bool returnCommand)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     int chosen = 0;
     if (std::optional<int> answer = TestHooks::TakePopupAnswer(*this)) {
         chosen = *answer;
-    } else if (Application::IsHeadless()) {
+    } else if (Platform::IsHeadless()) {
         chosen = 0;  // nobody can choose: as if cancelled
     } else {
         QMenu native;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
@@ -110,17 +110,17 @@ int RunNative(const std::string& text, const std::string& caption, unsigned flag
 int MessageBox::Show(const std::string& text, const std::string& caption, unsigned flags,
                      Window* owner)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     std::vector<ButtonSpec> buttons = ButtonsOf(flags);
     std::string title = caption;
     if (title.empty()) {
-        std::string program = Application::ProgramPath();
+        std::string program = Platform::ProgramPath();
         title = program.substr(program.rfind('/') + 1);
     }
     int answer = 0;
     if (std::optional<int> queued = TestHooks::TakeMessageBoxAnswer()) {
         answer = *queued;
-    } else if (Application::IsHeadless()) {
+    } else if (Platform::IsHeadless()) {
         answer = buttons[DefaultIndex(flags, buttons.size())].result;
     } else {
         answer = RunNative(text, title, flags, owner, buttons);

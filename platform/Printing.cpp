@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "platform/Application.h"
 #include "platform/DeviceContext.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
@@ -28,7 +28,7 @@ std::string PdfFolder()
 {
     std::string folder = TestHooks::PdfFolder();
     if (folder.empty()) {
-        folder = Application::ProgramFolder();
+        folder = Platform::ProgramFolder();
     }
     if (!folder.empty() && folder.back() != '/') {
         folder += '/';
@@ -56,7 +56,7 @@ PixelSize PrintableSize(QPrinter& printer)
 
 bool Printers::HasPrinter()
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     return !TestHooks::NoPrinterSimulated() && !QPrinterInfo::defaultPrinter().isNull();
 }
 
@@ -90,7 +90,7 @@ std::string Printers::PdfPathFor(const std::string& sjisDocumentName)
 bool Printers::DefaultPageSize(PixelSize& size)
 {
     size = {};
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     if (HasPrinter()) {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         size = PrintableSize(printer);
@@ -107,7 +107,7 @@ bool Printers::DefaultPageSize(PixelSize& size)
 
 bool Printers::ShowSetupDialog(Window* owner)
 {
-    if (!HasPrinter() || Application::IsHeadless()) {
+    if (!HasPrinter() || Platform::IsHeadless()) {
         return HasPrinter();
     }
     QPrinter printer(QPrinterInfo::defaultPrinter());
@@ -141,7 +141,7 @@ bool PrintJob::Start(const std::string& sjisDocumentName)
     if (impl_->started) {
         return false;
     }
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     if (Printers::HasPrinter()) {
         impl_->printer =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

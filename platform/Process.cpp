@@ -5,7 +5,8 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 
 bool Process::Start(const std::string& sjisProgram, const std::vector<std::string>& sjisArguments)
@@ -13,6 +14,9 @@ bool Process::Start(const std::string& sjisProgram, const std::vector<std::strin
     std::string program = TextCodec::ToNativePath(sjisProgram);
     if (program.empty() || program.front() != '/') {
         return false;
+    }
+    if (TestHooks::RecordProcessStart({sjisProgram, sjisArguments})) {
+        return true;
     }
     QStringList arguments;
     for (const std::string& argument : sjisArguments) {
@@ -27,7 +31,11 @@ bool Process::Start(const std::string& sjisProgram, const std::vector<std::strin
 
 bool Process::OpenDocument(const std::string& sjisTarget)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
+    TestHooks::RecordOpenedDocument(sjisTarget);
+    if (Platform::IsHeadless()) {
+        return true;
+    }
     QString target = QString::fromStdString(TextCodec::ToUtf8(sjisTarget));
     QUrl url(target);
     if (url.scheme().isEmpty() || url.scheme().size() == 1) {  // a path (or a drive letter)

@@ -7,7 +7,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 struct SoundClip::Impl {
@@ -22,8 +22,8 @@ SoundClip::~SoundClip() = default;
 
 bool SoundClip::HasAudioDevice()
 {
-    Application::EnsureInstance();
-    return !Application::IsHeadless() && !QMediaDevices::audioOutputs().isEmpty();
+    Platform::EnsureApplication();
+    return !Platform::IsHeadless() && !QMediaDevices::audioOutputs().isEmpty();
 }
 
 namespace {

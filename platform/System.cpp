@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <ctime>
 
+#include "platform/TestHooks.h"
+
 uint32_t System::TickCount()
 {
     timespec now{};
@@ -29,10 +31,10 @@ static Qt::KeyboardModifiers CurrentModifiers()
 
 bool System::IsShiftDown()
 {
-    return CurrentModifiers().testFlag(Qt::ShiftModifier);
+    return TestHooks::HeldShift() || CurrentModifiers().testFlag(Qt::ShiftModifier);
 }
 
 bool System::IsCtrlDown()
 {
-    return CurrentModifiers().testFlag(Qt::ControlModifier);
+    return TestHooks::HeldCtrl() || CurrentModifiers().testFlag(Qt::ControlModifier);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,11 +14,11 @@
 #include <deque>
 #include <map>
 
-#include "platform/Application.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "platform/KeyCodes.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 
@@ -31,10 +32,19 @@ struct Hooks {
     std::deque<int> popupAnswers;
     std::vector<TestHooks::MenuRecord> lastPopup;
     std::deque<std::vector<std::string>> fileAnswers;
+    FileDialogOptions lastFileDialog;
+    bool lastFileDialogSave = false;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
     bool noPrinter = false;
+    bool shift = false;
+    bool ctrl = false;
+    bool interceptStarts = false;
+    int dialogTimeout = 0;
+    std::vector<int> timedOut;
+    std::vector<TestHooks::ProcessRecord> started;
+    std::vector<std::string> opened;
     bool pdfImpossible = false;
 };
 
@@ -64,7 +74,10 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton
                Qt::MouseButtons held)
 {
     QPointF global = target->mapToGlobal(QPointF(local));
-    QMouseEvent event(type, QPointF(local), global, button, held, Qt::NoModifier);
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, TestHooks::HeldShift());
+    mods.setFlag(Qt::ControlModifier, TestHooks::HeldCtrl());
+    QMouseEvent event(type, QPointF(local), global, button, held, mods);
     QApplication::sendEvent(target, &event);
 }
 
@@ -131,6 +144,14 @@ void TestHooks::DialogOpened(Dialog& dialog)
     H().openedDialogs.push_back(dialog.ResourceId());
     auto found = H().scripts.find(dialog.ResourceId());
     if (found == H().scripts.end()) {
+        if (H().dialogTimeout > 0) {
+            Dialog* target = &dialog;
+            QTimer::singleShot(H().dialogTimeout, static_cast<QWidget*>(dialog.NativeWidget()),
+                               [target] {
+                                   H().timedOut.push_back(target->ResourceId());
+                                   target->EndDialog(DialogResult::Cancel);
+                               });
+        }
         return;
     }
     std::function<void(Dialog&)> script = std::move(found->second);
@@ -157,6 +178,13 @@ void TestHooks::ClickItem(Dialog& dialog, int id)
 {
     if (Window* item = dialog.Item(id)) {
         Click(*item);
+    }
+}
+
+void TestHooks::PressCloseBox(Window& window)
+{
+    if (QWidget* widget = WidgetOf(window)) {
+        widget->window()->close();
     }
 }
 
@@ -218,6 +246,16 @@ void TestHooks::TypeText(Window& window, const std::string& sjis)
     }
 }
 
+void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(TextCodec::ToUtf8(sjis)));
+    QApplication::sendEvent(KeyTarget(window), &event);
+}
+
 void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
 {
     if (WidgetOf(window) == nullptr) {
@@ -239,10 +277,40 @@ void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
         text = QString(QChar(virtualKey));
     else if (virtualKey >= 'A' && virtualKey <= 'Z' && !ctrl)
         text = QString(QChar(shift ? virtualKey : virtualKey + 32));
+    bool wasShift = H().shift, wasCtrl = H().ctrl;
+    H().shift = shift || wasShift;
+    H().ctrl = ctrl || wasCtrl;
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &release);
+    H().shift = wasShift;
+    H().ctrl = wasCtrl;
+}
+
+void TestHooks::HoldKeys(bool shift, bool ctrl)
+{
+    H().shift = shift;
+    H().ctrl = ctrl;
+}
+
+bool TestHooks::HeldShift()
+{
+    return H().shift;
+}
+bool TestHooks::HeldCtrl()
+{
+    return H().ctrl;
+}
+
+bool TestHooks::ChooseMenuItem(Dialog& dialog, int id)
+{
+    Menu* menu = dialog.GetMenu();
+    if (menu == nullptr || !menu->IsItemEnabled(id)) {
+        return false;
+    }
+    dialog.PostCommand(id, 0);
+    return true;
 }
 
 void TestHooks::ChooseItem(Window& comboOrList, int index)
@@ -365,9 +433,22 @@ std::optional<int> TestHooks::TakePopupAnswer(const Menu& menu)
     return Take(H().popupAnswers);
 }
 
-std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer()
+std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save)
 {
+    H().lastFileDialog = options;
+    H().lastFileDialog.owner = nullptr;
+    H().lastFileDialogSave = save;
     return Take(H().fileAnswers);
+}
+
+const FileDialogOptions& TestHooks::LastFileDialog()
+{
+    return H().lastFileDialog;
+}
+bool TestHooks::LastFileDialogWasSave()
+{
+    return H().lastFileDialogSave;
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {
@@ -388,4 +469,40 @@ bool TestHooks::NoPrinterSimulated()
 bool TestHooks::PdfImpossibleSimulated()
 {
     return H().pdfImpossible;
+}
+
+void TestHooks::InterceptProcessStarts(bool on)
+{
+    H().interceptStarts = on;
+}
+
+const std::vector<TestHooks::ProcessRecord>& TestHooks::StartedProcesses()
+{
+    return H().started;
+}
+
+const std::vector<std::string>& TestHooks::OpenedDocuments()
+{
+    return H().opened;
+}
+
+bool TestHooks::RecordProcessStart(const ProcessRecord& record)
+{
+    H().started.push_back(record);
+    return H().interceptStarts;
+}
+
+void TestHooks::RecordOpenedDocument(const std::string& sjisTarget)
+{
+    H().opened.push_back(sjisTarget);
+}
+
+void TestHooks::EndUnscriptedDialogsAfter(int milliseconds)
+{
+    H().dialogTimeout = milliseconds;
+}
+
+const std::vector<int>& TestHooks::TimedOutDialogs()
+{
+    return H().timedOut;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommonDialogs.h"
 #include "platform/PlatformTypes.h"
 
 class Dialog;
@@ -16,7 +17,7 @@ class Window;
 //
 // Typical use, in a test:
 //
-//     Application::EnsureInstance();
+//     Platform::EnsureApplication();
 //     TestHooks::Reset();
 //     TestHooks::AnswerMessageBoxes({DialogResult::Yes});
 //     TestHooks::OnDialogOpen(214, [](Dialog& d) {
@@ -52,8 +53,14 @@ public:
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
 
     // ---- modal dialogs
-    // When a dialog with the resource id opens (the next one only), the script runs in it.
+    // When a dialog with the resource id opens (the next one only), the script runs in it. A
+    // dialog built from a template in memory has the id it was constructed with (0 by default).
     static void OnDialogOpen(int resourceId, std::function<void(Dialog&)> script);
+    // A dialog that opens without a script and is still open after `milliseconds` is ended
+    // with Cancel (and its id recorded in `TimedOutDialogs`), so that a forgotten script fails
+    // a test instead of hanging it. 0 (the default) waits for ever.
+    static void EndUnscriptedDialogsAfter(int milliseconds);
+    static const std::vector<int>& TimedOutDialogs();
     // The resource ids of the dialogs opened, in order.
     static const std::vector<int>& OpenedDialogs();
 
@@ -61,6 +68,8 @@ public:
     // Clicks a button (or presses and releases the left button in the middle of a window).
     static void Click(Window& window);
     static void ClickItem(Dialog& dialog, int id);
+    // Clicks the close box of the window's top-level window (a dialog's frame).
+    static void PressCloseBox(Window& window);
     // Presses and releases a mouse button at a point of `window`'s client area; the event goes
     // to the window actually under the point (a child, or none outside a window's shape).
     static void ClickAt(Window& window, int x, int y, bool right = false);
@@ -68,8 +77,19 @@ public:
     static void MoveMouse(Window& window, int x, int y);
     // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
     static void TypeText(Window& window, const std::string& sjis);
+    // Commits a text from the input method (kana-kanji conversion finished) to the window, or
+    // to the control in it that has the focus.
+    static void CommitInputMethodText(Window& window, const std::string& sjis);
     // Presses and releases a key (`Vk`) in the window (after giving it the focus).
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse
+    // messages report them) until released with (false, false).
+    static void HoldKeys(bool shift, bool ctrl);
+    static bool HeldShift();
+    static bool HeldCtrl();
+    // Chooses a command of a dialog's menu bar as the user would: queued to the dialog's
+    // `OnCommand`, and nothing for a grayed or missing item.
+    static bool ChooseMenuItem(Dialog& dialog, int id);
     // Chooses an item of a combo box or list box as the user would (with its notification).
     static void ChooseItem(Window& comboOrList, int index);
     // Clicks a scroll bar's arrow or page area (`ScrollCode::LineUp` .. `Bottom`), or drags its
@@ -93,6 +113,9 @@ public:
     static void AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers);
     static void AnswerFolderDialogs(const std::vector<std::string>& answers);  // "" cancels
     static void AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers);
+    // What the last file dialog was asked to show, and whether it was a save dialog.
+    static const FileDialogOptions& LastFileDialog();
+    static bool LastFileDialogWasSave();
 
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
@@ -103,12 +126,26 @@ public:
     // PDF file could be written either).
     static void SimulateNoPrinter(bool noPrinter, bool pdfPossible = true);
 
+    // Records program starts (`Process::Start`) instead of starting them, so that a test of a
+    // command that opens the help viewer leaves no process behind. Documents and web
+    // addresses (`Process::OpenDocument`) are never opened headless; they are only recorded.
+    static void InterceptProcessStarts(bool on);
+    struct ProcessRecord {
+        std::string program;  // Shift-JIS
+        std::vector<std::string> arguments;
+    };
+    static const std::vector<ProcessRecord>& StartedProcesses();
+    static const std::vector<std::string>& OpenedDocuments();
+
     // ---- used by the layer itself
+    static bool RecordProcessStart(const ProcessRecord& record);  // true: intercepted
+    static void RecordOpenedDocument(const std::string& sjisTarget);
     static void DialogOpened(Dialog& dialog);
     static std::optional<int> TakeMessageBoxAnswer();
     static void RecordMessageBox(const MessageBoxRecord& record);
     static std::optional<int> TakePopupAnswer(const Menu& menu);
-    static std::optional<std::vector<std::string>> TakeFileAnswer();
+    static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save);
     static std::optional<std::string> TakeFolderAnswer();
     static std::optional<std::optional<Rgb>> TakeColorAnswer();
     static std::string PdfFolder();  // empty: the program folder

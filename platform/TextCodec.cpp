@@ -80,16 +80,35 @@ size_t Utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
+// Seven-bit text is the same in both encodings (numbers, names, paths are mostly that).
+bool IsAscii(std::string_view text)
+{
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool TextCodec::SjisToUtf8(std::string_view sjis, std::string& utf8)
 {
+    if (IsAscii(sjis)) {
+        utf8.assign(sjis);
+        return true;
+    }
     size_t consumed = 0;
     return SjisToUtf8Converter().Run(sjis, utf8, consumed);
 }
 
 bool TextCodec::Utf8ToSjis(std::string_view utf8, std::string& sjis)
 {
+    if (IsAscii(utf8)) {
+        sjis.assign(utf8);
+        return true;
+    }
     size_t consumed = 0;
     return Utf8ToSjisConverter().Run(utf8, sjis, consumed);
 }

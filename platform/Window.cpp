@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -24,11 +28,11 @@
 #include <map>
 #include <optional>
 
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"
 #include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
 QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
@@ -111,10 +115,21 @@ struct Window::Impl {
     uint32_t exStyle = 0;
     std::string text;
     std::map<int, std::unique_ptr<QTimer>> timers;
+
+    // A timer may be killed from its own handler: it is stopped now and freed later.
+    void DropTimers()
+    {
+        for (auto& [id, timer] : timers) {
+            timer->stop();
+            timer.release()->deleteLater();
+        }
+        timers.clear();
+    }
     const std::function<void()>* pendingDefault = nullptr;
     bool defaultDone = false;
     bool erasePending = true;
     Rgb background = kButtonFaceColor;
+    bool eraseBackground = true;
     QPaintEvent* paintEvent = nullptr;
     std::optional<GdiRegion> region;
     bool programmatic = false;  // a change made by the program, not the user
@@ -249,6 +264,23 @@ public:
         Run(w, standard, [&] { w.OnChar(ToSjis(e->text())); });
     }
 
+    static void Committed(Window& w, const QString& text)
+    {
+        Run(
+            w, [] {}, [&] { w.OnKeyDown(Vk::ProcessKey, 1); });
+        // The focus within the window (also while the window is not the active one).
+        auto* widget = static_cast<QWidget*>(w.NativeWidget());
+        QWidget* focus = widget != nullptr ? widget->focusWidget() : nullptr;
+        if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+            line->insert(text);
+        } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focus)) {
+            edit->insertPlainText(text);
+        } else {
+            Run(
+                w, [] {}, [&] { w.OnChar(ToSjis(text)); });
+        }
+    }
+
     static void Focus(Window& w, bool in, const std::function<void()>& standard)
     {
         Run(w, standard, [&] {
@@ -290,7 +322,7 @@ public:
 
     static void Gone(Window& w)
     {
-        w.impl_->timers.clear();
+        w.impl_->DropTimers();
         Run(
             w, [] {}, [&] { w.OnDestroy(); });
     }
@@ -389,6 +421,14 @@ protected:
     {
         Key(e, [&] { Base::keyReleaseEvent(e); });
     }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (owner_ == nullptr || !std::is_same_v<Base, QWidget> || e->commitString().isEmpty()) {
+            Base::inputMethodEvent(e);
+            return;
+        }
+        WindowEvents::Committed(*owner_, e->commitString());
+    }
     void focusInEvent(QFocusEvent* e) override
     {
         Focus(true, [&] { Base::focusInEvent(e); });
@@ -470,6 +510,20 @@ Window* OwnerOf(QWidget* widget)
     return nullptr;
 }
 
+// The window behind a native control, or null once the window let go of it (a signal that
+// arrives while the control is being taken down reaches nobody).
+Window* Owner(QWidget* widget)
+{
+    return Window::FromNative(widget);
+}
+
+void NotifyParent(QWidget* widget, int code)
+{
+    if (Window* w = Owner(widget)) {
+        WindowEvents::Command(w->Parent(), w->Id(), code);
+    }
+}
+
 bool IsRadioKind(uint32_t style)
 {
     uint32_t kind = style & Style::BtnKindMask;
@@ -537,8 +591,11 @@ QWidget* MakeButton(Window& w, QWidget* parent)
         push->setAutoDefault(false);
         button = push;
     }
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [&w, button] { OnButtonClicked(w, button); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        if (Window* owner = Owner(button)) {
+            OnButtonClicked(*owner, button);
+        }
+    });
     return button;
 }
 
@@ -559,18 +616,19 @@ QWidget* MakeStatic(Window& w, QWidget* parent)
 
 QWidget* MakeEdit(Window& w, QWidget* parent)
 {
-    auto notify = [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::Change); };
     if (w.GetStyle() & Style::EdMultiLine) {
         auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
         edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
-        QObject::connect(edit, &QPlainTextEdit::textChanged, edit, notify);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                         [edit] { NotifyParent(edit, Notify::Change); });
         return edit;
     }
     auto* edit = new NativeHost<QLineEdit>(&w, parent);
     edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
     edit->setFrame((w.GetStyle() & Style::Border) != 0 ||
                    (w.GetExStyle() & ExStyle::ClientEdge) != 0);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, notify);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { NotifyParent(edit, Notify::Change); });
     return edit;
 }
 
@@ -580,11 +638,10 @@ QWidget* MakeCombo(Window& w, QWidget* parent)
     combo->setEditable((w.GetStyle() & 0x3) != Style::CbDropDownList);
     combo->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(combo, &QComboBox::activated, combo,
-                     [&w](int) { WindowEvents::Command(w.Parent(), w.Id(), Notify::SelChange); });
+                     [combo](int) { NotifyParent(combo, Notify::SelChange); });
     if (combo->lineEdit() != nullptr) {
-        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [&w] {
-            WindowEvents::Command(w.Parent(), w.Id(), Notify::ComboEditChange);
-        });
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo] { NotifyParent(combo, Notify::ComboEditChange); });
     }
     return combo;
 }
@@ -593,9 +650,9 @@ QWidget* MakeList(Window& w, QWidget* parent)
 {
     auto* list = new NativeHost<QListWidget>(&w, parent);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                     [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::SelChange); });
+                     [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                     [&w] { WindowEvents::Command(w.Parent(), w.Id(), Notify::DblClk); });
+                     [list] { NotifyParent(list, Notify::DblClk); });
     return list;
 }
 
@@ -619,32 +676,51 @@ int ScrollCodeOf(int action)
     }
 }
 
+// A click on an arrow or the page area: reported to the parent, which moves the bar.
+void OnScrollAction(QScrollBar* bar, int action)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    if (action == QAbstractSlider::SliderMove) {
+        WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbTrack,
+                             bar->sliderPosition());
+        return;
+    }
+    int code = ScrollCodeOf(action);
+    if (code < 0) {
+        return;
+    }
+    int old = bar->value();
+    bar->setSliderPosition(old);  // the parent decides where the bar goes
+    WindowEvents::Scroll(w->Parent(), *w, vertical, code, old);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
+// The thumb let go: its position is reported, and the parent moves the bar there.
+void OnScrollRelease(QScrollBar* bar)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    int pos = bar->sliderPosition();
+    bar->setSliderPosition(bar->value());
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbPosition, pos);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
 QWidget* MakeScrollBar(Window& w, QWidget* parent)
 {
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [&w, bar, vertical](int action) {
-        int code = ScrollCodeOf(action);
-        if (action == QAbstractSlider::SliderMove) {
-            WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbTrack,
-                                 bar->sliderPosition());
-            return;
-        }
-        if (code < 0) {
-            return;
-        }
-        int old = bar->value();
-        bar->setSliderPosition(old);  // the parent decides where the bar goes
-        WindowEvents::Scroll(w.Parent(), w, vertical, code, old);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [&w, bar, vertical] {
-        int pos = bar->sliderPosition();
-        bar->setSliderPosition(bar->value());
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::ThumbPosition, pos);
-        WindowEvents::Scroll(w.Parent(), w, vertical, ScrollCode::EndScroll, 0);
-    });
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar](int action) { OnScrollAction(bar, action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });
     return bar;
 }
 
@@ -693,6 +769,63 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
 
 }  // namespace
 
+namespace {
+
+// The window a key event is for. A dialog's frame has the focus when none of its controls takes
+// it: its keys go to the dialog.
+Window* KeyTargetOf(QWidget* widget)
+{
+    Window* target = OwnerOf(widget);
+    if (target != nullptr || !widget->isWindow()) {
+        return target;
+    }
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w != nullptr && Window::FromNative(w) != nullptr) {
+            return Window::FromNative(w);
+        }
+    }
+    return nullptr;
+}
+
+KeyMessage MakeKeyMessage(const QKeyEvent* e, Window* target)
+{
+    KeyMessage m;
+    m.kind = e->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
+    m.virtualKey = VirtualKeyOf(e);
+    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
+    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
+    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    m.target = target;
+    return m;
+}
+
+// Offers the key to the target and its ancestors up to its dialog.
+bool OfferKey(const KeyMessage& key)
+{
+    for (Window* w = key.target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::PreTranslate(*w, key)) {
+            return true;
+        }
+        if (WindowEvents::ImplOf(*w).frame != nullptr) {
+            break;  // the walk stops at the dialog
+        }
+    }
+    return false;
+}
+
+bool OfferHelp(Window* target)
+{
+    for (Window* w = target; w != nullptr; w = w->Parent()) {
+        if (WindowEvents::Help(*w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 // Offers a key event to the windows' `PreTranslateKey` (and F1 to `OnHelp`) before it is
 // delivered; true when a window consumed it. Called by the application object once per event.
 bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
@@ -701,40 +834,15 @@ bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(receiver);
-    Window* target = widget != nullptr ? OwnerOf(widget) : nullptr;
+    Window* target = widget != nullptr ? KeyTargetOf(widget) : nullptr;
     if (target == nullptr) {
         return false;
     }
-    auto* e = static_cast<QKeyEvent*>(event);
-    KeyMessage m;
-    m.kind = event->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
-    m.virtualKey = VirtualKeyOf(e);
-    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
-    m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
-    m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-    m.target = target;
-    auto offer = [&](const KeyMessage& key) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::PreTranslate(*w, key)) {
-                return true;
-            }
-            if (WindowEvents::ImplOf(*w).frame != nullptr) {
-                break;  // the walk stops at the dialog
-            }
-        }
-        return false;
-    };
-    if (offer(m)) {
+    KeyMessage m = MakeKeyMessage(static_cast<QKeyEvent*>(event), target);
+    if (OfferKey(m)) {
         return true;
     }
-    if (m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1) {
-        for (Window* w = target; w != nullptr; w = w->Parent()) {
-            if (WindowEvents::Help(*w)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return m.kind == KeyMessage::Kind::Down && m.virtualKey == Vk::F1 && OfferHelp(target);
 }
 
 // ---- Window ------------------------------------------------------------------------------------
@@ -743,7 +851,7 @@ Window::Window() : impl_(std::make_unique<Impl>()) {}
 
 Window::~Window()
 {
-    impl_->timers.clear();
+    impl_->DropTimers();
     if (QWidget* widget = impl_->widget) {
         DisownWidget(widget);
         if (impl_->frame == nullptr) {
@@ -759,7 +867,7 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
     if (IsCreated()) {
         return false;
     }
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QWidget* parentWidget =
         parent != nullptr ? static_cast<QWidget*>(parent->NativeWidget()) : nullptr;
     if (parent != nullptr && parentWidget == nullptr) {
@@ -778,7 +886,9 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
         height = std::min(height, widget->sizeHint().height());
     }
     widget->setGeometry(rect.left, rect.top, std::max(0, rect.Width()), height);
+    widget->blockSignals(true);  // a control's first text is no change
     ShowText(widget, Kind(), text);
+    widget->blockSignals(false);
     widget->setEnabled((style & Style::Disabled) == 0);
     if (parentWidget != nullptr) {
         widget->lower();  // a later sibling lies below the earlier ones
@@ -805,7 +915,9 @@ bool Window::BindToItem(Window& parent, int id)
     if (oldWidget->testAttribute(Qt::WA_SetFont)) {
         widget->setFont(oldWidget->font());
     }
+    widget->blockSignals(true);
     ShowText(widget, Kind(), impl_->text);
+    widget->blockSignals(false);
     widget->setEnabled(oldWidget->isEnabled());
     widget->stackUnder(oldWidget);
     widget->setVisible(!oldWidget->isHidden());
@@ -858,6 +970,10 @@ void Window::ModifyStyle(uint32_t remove, uint32_t add)
 void Window::ModifyExStyle(uint32_t remove, uint32_t add)
 {
     impl_->exStyle = (impl_->exStyle & ~remove) | add;
+    if (auto* line = qobject_cast<QLineEdit*>(impl_->widget.data())) {
+        line->setFrame((impl_->style & Style::Border) != 0 ||
+                       (impl_->exStyle & ExStyle::ClientEdge) != 0);
+    }
 }
 
 Window* Window::Item(int id) const
@@ -939,7 +1055,17 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
     if (target == nullptr) {
         return;
     }
-    target->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    if (target->isWindow()) {
+        // A top-level window's rectangle includes its frame; the window system places the
+        // inside.
+        QRect outer = target->frameGeometry(), inner = target->geometry();
+        int left = inner.left() - outer.left(), top = inner.top() - outer.top();
+        int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
+        target->setGeometry(x + left, y + top, std::max(1, width - left - right),
+                            std::max(1, height - top - bottom));
+    } else {
+        target->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    }
     if (repaint) {
         target->update();
     }
@@ -1162,6 +1288,20 @@ void Window::PostCommand(int id, int notifyCode)
     }
 }
 
+void Window::PostKey(int virtualKey, const std::string& sjisText, bool shift, bool ctrl)
+{
+    if (impl_->widget == nullptr) {
+        return;
+    }
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, shift);
+    mods.setFlag(Qt::ControlModifier, ctrl);
+    int key = KeyCodes::NativeFromVirtual(virtualKey);
+    QString text = FromSjis(sjisText);
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+    QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+}
+
 bool Window::SetTimer(int id, int milliseconds)
 {
     if (impl_->widget == nullptr) {
@@ -1179,7 +1319,23 @@ bool Window::SetTimer(int id, int milliseconds)
 
 bool Window::KillTimer(int id)
 {
-    return impl_->timers.erase(id) > 0;
+    auto found = impl_->timers.find(id);
+    if (found == impl_->timers.end()) {
+        return false;
+    }
+    found->second->stop();
+    found->second.release()->deleteLater();
+    impl_->timers.erase(found);
+    return true;
+}
+
+void Window::SetIcon(const GdiBitmap& picture)
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    if (top != nullptr && picture.IsCreated()) {
+        const auto* image = static_cast<const QImage*>(picture.NativeImage());
+        top->setWindowIcon(QIcon(QPixmap::fromImage(*image)));
+    }
 }
 
 void Window::BringToForeground()
@@ -1272,8 +1428,34 @@ void Window::OnPaint()
 
 bool Window::OnEraseBackground(DeviceContext& dc)
 {
-    dc.FillSolidRect(ClientRect(), impl_->background);
+    if (impl_->eraseBackground) {
+        dc.FillSolidRect(ClientRect(), impl_->background);
+    }
     return true;
+}
+
+void Window::SetTextInput(bool on)
+{
+    if (QWidget* widget = impl_->widget) {
+        widget->setAttribute(Qt::WA_InputMethodEnabled, on);
+    }
+}
+
+void Window::SetControlTextColor(Rgb color)
+{
+    if (QWidget* widget = impl_->widget) {
+        QPalette palette = widget->palette();
+        QColor c(RgbRed(color), RgbGreen(color), RgbBlue(color));
+        palette.setColor(QPalette::WindowText, c);
+        palette.setColor(QPalette::ButtonText, c);
+        palette.setColor(QPalette::Text, c);
+        widget->setPalette(palette);
+    }
+}
+
+void Window::SetEraseBackground(bool erase)
+{
+    impl_->eraseBackground = erase;
 }
 
 void Window::OnSize(int, int)

@@ -14,10 +14,10 @@ class GdiRegion;
 
 // What a key message carries when it is offered to `Window::PreTranslateKey`.
 struct KeyMessage {
-    enum class Kind { Down, Up, Char };
+    enum class Kind { Down, Up };
     Kind kind = Kind::Down;
-    int virtualKey = 0;  // for Down and Up
-    std::string text;    // Shift-JIS, for Char (and the text a Down would type)
+    int virtualKey = 0;
+    std::string text;  // Shift-JIS: what the key types (empty for keys that type nothing)
     bool shift = false;
     bool ctrl = false;
     class Window* target = nullptr;  // the window the key goes to
@@ -98,6 +98,10 @@ public:
     void SetCapture();
     void ReleaseCapture();
     void SetCursorShape(CursorShape shape);
+    // A plain window that takes typed text from the input method: a committed text arrives as
+    // `OnKeyDown(Vk::ProcessKey)` followed, when that handler moved the focus to an edit box,
+    // by the text typed into that box, else by `OnChar` with the text.
+    void SetTextInput(bool on);
 
     // The window's shape: only the region's pixels belong to the window (drawing and clicks).
     void SetWindowRegion(const GdiRegion& region, bool redraw = true);
@@ -109,11 +113,21 @@ public:
     void InvalidateRect(const PixelRect& r, bool erase = true);
     // Repaints now what waits to be repainted.
     void UpdateWindow();
+    // Off: erasing the background answers "erased" without painting anything (for windows that
+    // paint every pixel themselves, so that nothing flickers). On at first.
+    void SetEraseBackground(bool erase);
+    // The text colour of a standard control. Standard controls paint no background of their
+    // own: over a dialog's picture they look transparent.
+    void SetControlTextColor(Rgb color);
     // The colour with which the standard erasing fills the client area.
     void SetBackgroundColor(Rgb color);
     Rgb BackgroundColor() const;
 
     void PostMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    // Queues a key press and release for this window, as if typed: a window that opens an editor
+    // on a key hands the key on to the editor this way, and the editor types it itself.
+    void PostKey(int virtualKey, const std::string& sjisText, bool shift = false,
+                 bool ctrl = false);
     // Queues a command for `OnCommand(id, notifyCode)` (a menu choice, for example).
     void PostCommand(int id, int notifyCode);
     // Delivers to `OnMessage` now and returns its result.
@@ -124,6 +138,7 @@ public:
     bool KillTimer(int id);
 
     // Top-level windows.
+    void SetIcon(const GdiBitmap& picture);
     void BringToForeground();
     void ShowMinimized();
     void ShowNormal();
@@ -145,7 +160,8 @@ protected:
     // A control notification or menu command; true when handled.
     virtual bool OnCommand(int id, int notifyCode);
 
-    // Paint through a `WindowPaint` made in the handler. Erasing: true when the background is
+    // Paint through a `WindowPaint` made in the handler (after `Default()`, when the standard
+    // painting is wanted underneath). Erasing: true when the background is
     // taken care of; the base fills the client area with the background colour.
     virtual void OnPaint();
     virtual bool OnEraseBackground(DeviceContext& dc);

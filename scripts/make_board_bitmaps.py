@@ -196,17 +196,17 @@ def write_background(folder, width=640, height=480):
     fine = ValueNoise(12, 40, 90)
     fibre = ValueNoise(13, 160, 400)
     light = (236, 206, 148)
-    dark = (205, 160, 95)
+    dark = (212, 168, 104)
     rows = []
     for y in range(height):
         v = y / height
         row = []
         for x in range(width):
             u = x / width
-            bend = 0.9 * slow.at(u, v) + 0.08 * fine.at(u, v)
-            grain = 0.5 + 0.5 * math.sin((v * 26.0 + bend * 3.2) * 2 * math.pi)
-            grain = grain ** 3
-            t = 0.55 * grain + 0.25 * fibre.at(u * 0.3, v) + 0.1 * slow.at(v, u)
+            bend = 0.9 * slow.at(u, v) + 0.06 * fine.at(u, v)
+            grain = 0.5 + 0.5 * math.sin((v * 18.0 + bend * 2.4) * 2 * math.pi)
+            grain = grain ** 4
+            t = 0.5 * grain + 0.3 * fibre.at(u * 0.3, v) + 0.12 * slow.at(v, u)
             row.append(clamp(mix(light, dark, min(1.0, t))))
         rows.append(row)
     write_bmp24(os.path.join(folder, "AQ020c.bmp"), width, height, lambda x, y: rows[y][x])

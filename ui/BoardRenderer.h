@@ -41,6 +41,8 @@ public:
     void AddSideText(const std::string& prefix, const std::string& text, const std::string& more);
     void DrawSideTexts();
     void DrawCaption();
+    // Where the explanation lines go: top or bottom (automatic placement decided).
+    int SideTextPlacement() const;
     void DrawDisabledShade();
 
     // The markup renderer for captions; null restores the plain-text drawing.
@@ -56,7 +58,6 @@ private:
     void AddPositionEvaluation();
     void AddLastMoveTexts();
     void AddFollowUps(const std::string& blackPrefix, const std::string& whitePrefix);
-    int SideTextPlacement() const;
     void DrawSideTextRow(const CellPainter& row, const std::string& line);
 
     StringArray ownLines;

@@ -10,6 +10,15 @@ bool CanvasWnd::Create(Window* parent, int id, const PixelRect& rect, uint32_t s
     return Window::Create(parent, id, rect, style, {}, ExStyle::Transparent);
 }
 
+bool CanvasWnd::BindToItem(Window& parent, int id)
+{
+    if (!Window::BindToItem(parent, id)) {
+        return false;
+    }
+    ModifyExStyle(0, ExStyle::Transparent);
+    return true;
+}
+
 Rect CanvasWnd::ClientRect() const
 {
     const PixelRect r = Window::ClientRect();
@@ -70,7 +79,12 @@ bool CanvasWnd::OnEraseBackground(DeviceContext& /*dc*/)
 
 void CanvasWnd::OnSize(int /*width*/, int /*height*/)
 {
+    // The painter keeps its device context: the offscreen context stays the same object, and
+    // controls that draw into a picture of their own keep drawing there.
     offscreen.CreateForWindow(*this);
-    BindCanvas();
+    if (!painter.IsReady()) {
+        painter.SetDC(&offscreen.DC());
+    }
+    canvas = CellPainter(&painter, &canvasStyle, ClientRect());
     Default();
 }

@@ -27,6 +27,8 @@ public:
 
     // Creates the window with the transparent extended style.
     bool Create(Window* parent, int id, const PixelRect& rect, uint32_t style);
+    // Takes over a placeholder of a dialog definition, adding the transparent extended style.
+    bool BindToItem(Window& parent, int id);
 
     void EnsureOffscreen();
     void Refresh() { EnsureOffscreen(); }

@@ -11,10 +11,10 @@ Rect FromPixelRect(const PixelRect& r)
 
 }  // namespace
 
-void NotifyWnd::Notify(int code)
+void NotifyWnd::NotifyParent(int code, intptr_t data)
 {
     if (Parent() != nullptr) {
-        Parent()->PostMessage(static_cast<unsigned>(Id()), static_cast<uintptr_t>(code), 0);
+        Parent()->PostMessage(static_cast<unsigned>(Id()), static_cast<uintptr_t>(code), data);
     }
 }
 
@@ -44,18 +44,18 @@ void NotifyWnd::OnMouseMove(unsigned /*keys*/, PixelPoint point)
 void NotifyWnd::OnLButtonDown(unsigned /*keys*/, PixelPoint /*point*/)
 {
     Default();
-    Notify(ControlEvent::kLeftDown);
+    NotifyParent(ControlEvent::kLeftDown);
 }
 
 void NotifyWnd::OnLButtonDblClk(unsigned /*keys*/, PixelPoint /*point*/)
 {
     Default();
-    Notify(ControlEvent::kLeftDown);
-    Notify(ControlEvent::kDoubleClick);
+    NotifyParent(ControlEvent::kLeftDown);
+    NotifyParent(ControlEvent::kDoubleClick);
 }
 
 void NotifyWnd::OnRButtonDown(unsigned /*keys*/, PixelPoint /*point*/)
 {
     Default();
-    Notify(ControlEvent::kRightDown);
+    NotifyParent(ControlEvent::kRightDown);
 }

@@ -23,7 +23,7 @@ public:
     int mouseY = 0;
 
     // Posts the event code to the parent, with the control's id as the message number.
-    void Notify(int code);
+    void NotifyParent(int code, intptr_t data = 0);
 
     std::string GetText() const { return Window::GetText(); }
     void SetText(const std::string& text) { Window::SetText(text); }

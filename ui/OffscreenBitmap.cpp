@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/Window.h"
 #include "ui/BmpFile.h"
 #include "ui/Dib.h"
@@ -108,7 +108,7 @@ void OffscreenBitmap::StretchFrom(const DeviceContext& source, int width, int he
 
 void OffscreenBitmap::StretchToScreen()
 {
-    const PixelSize screen = Application::ScreenSize();
+    const PixelSize screen = Platform::ScreenSize();
     StretchToScreen(screen.cx, screen.cy);
 }
 

@@ -389,6 +389,14 @@ TEST(SearchCondition, OneReplayAgreesWithTheReplayPerImage)
         PatternCondition({{2, 2, B}, {3, 2, W}}, false, Rectangle(1, 1, 3, 3)),
         PatternCondition({{4, 4, B}}, false, Rectangle(1, 1, 5, 5)),
     };
+    // Smaller pattern boards: the images turn on 9 lines; a board of 13 rows compares fewer.
+    for (BoardSize size : {BoardSize{9, 9}, BoardSize{19, 13}, BoardSize{7, 7}}) {
+        SearchCondition sized =
+            PatternCondition({{3, 3, B}, {4, 3, W}}, false, Rectangle(1, 1, 5, 5));
+        sized.boardSize = size;
+        sized.PreparePatterns();
+        conditions.push_back(sized);
+    }
     // Patterns cut out of the random games themselves, so that many records match.
     for (int i = 0; i < 12; ++i) {
         const GameRecord& source = records[records.size() - 1 - i * 7];

@@ -311,6 +311,18 @@ TEST(DeviceContext, BitBltCopiesAndCombinesWithTheTarget)
     }
 }
 
+TEST(DeviceContext, BitBltWithinOnePictureCopiesFromTheOldPixels)
+{
+    Canvas canvas(5, 1);
+    canvas.Bitmap().CreateFromPixels(5, 1, {kRed, kBlue, kBlack, kWhite, kWhite});
+    ASSERT_TRUE(canvas.DC().BitBlt(1, 0, 4, 1, canvas.DC(), 0, 0, Rop::SrcCopy));
+    EXPECT_EQ(kRed, canvas.At(0, 0));
+    EXPECT_EQ(kRed, canvas.At(1, 0));
+    EXPECT_EQ(kBlue, canvas.At(2, 0));
+    EXPECT_EQ(kBlack, canvas.At(3, 0));
+    EXPECT_EQ(kWhite, canvas.At(4, 0));
+}
+
 TEST(DeviceContext, StretchBltEnlargesAndShrinksByNearestPixel)
 {
     Canvas source(2, 2);

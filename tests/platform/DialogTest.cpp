@@ -5,10 +5,11 @@
 #include <sys/stat.h>
 
 #include "PlatformTestSupport.h"
-#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/Menu.h"
 #include "platform/MessageBox.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -103,7 +104,7 @@ class DialogTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
     }
 };
@@ -137,6 +138,7 @@ TEST_F(DialogTest, CancelEscapeEnterAndTheCloseBoxGoThroughTheCommands)
          DialogResult::Cancel, true},
         {"escape", [](Dialog& d) { TestHooks::PressKey(*d.Item(kEdit), Vk::Escape); },
          DialogResult::Cancel, true},
+        {"close box", [](Dialog& d) { TestHooks::PressCloseBox(d); }, DialogResult::Cancel, true},
         {"enter", [](Dialog& d) { TestHooks::PressKey(*d.Item(kEdit), Vk::Return); },
          DialogResult::Ok, false},
     };
@@ -230,48 +232,15 @@ TEST_F(DialogTest, AutomaticRadioButtonsUncheckOnlyTheirOwnGroup)
     EXPECT_EQ(1021, second);
 }
 
-// A template block as the program builds one in memory: header, no menu, no class, caption and
-// font in UTF-16, then the items.
 std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,
                                    bool withItems)
 {
-    std::vector<uint8_t> b;
-    auto word = [&](uint16_t v) {
-        b.push_back(uint8_t(v & 0xFF));
-        b.push_back(uint8_t(v >> 8));
-    };
-    auto dword = [&](uint32_t v) {
-        word(uint16_t(v & 0xFFFF));
-        word(uint16_t(v >> 16));
-    };
-    auto text = [&](const std::u16string& t) {
-        for (char16_t c : t)
-            word(uint16_t(c));
-        word(0);
-    };
-    dword(0x90C000C0);
-    dword(0);
-    word(withItems ? 2 : 0);
-    word(0), word(0), word(201), word(151);
-    word(0), word(0);
-    text(caption);
-    word(11);
-    text(face);
+    std::vector<platformtest::TemplateItem> items;
     if (withItems) {
-        auto item = [&](uint16_t atom, uint16_t id, const std::u16string& title, uint32_t style) {
-            while (b.size() % 4 != 0)
-                b.push_back(0);
-            dword(style | Style::Child | Style::Visible);
-            dword(0);
-            word(10), word(10), word(60), word(14), word(id);
-            word(0xFFFF), word(atom);
-            text(title);
-            word(0);
-        };
-        item(0x80, 1, u"了解", Style::BtnDefPush);
-        item(0x81, 1001, u"", Style::Border);
+        items.push_back({0x80, u"", 1, u"了解", Style::BtnDefPush});
+        items.push_back({0, u"EDIT", 1001, u"", Style::Border});
     }
-    return b;
+    return platformtest::TemplateBlock(caption, face, items);
 }
 
 TEST_F(DialogTest, DialogIsBuiltFromATemplateInMemory)
@@ -305,6 +274,136 @@ TEST_F(DialogTest, DialogIsBuiltFromATemplateInMemory)
     std::vector<uint8_t> cut = TemplateBlock(u"x", u"y", true);
     cut.resize(cut.size() - 8);
     EXPECT_FALSE(broken.SetTemplate(cut));
+}
+
+TEST_F(DialogTest, MenuBarCommandsReachTheDialogUnlessGrayed)
+{
+    Menu menu;
+    Menu& edit = menu.AppendSubmenu("編集(&E)");
+    edit.AppendItem(32870, "死活分類を編集");
+    edit.AppendItem(32871, "削除", true);
+    EntryDialog dialog;
+    dialog.SetMenu(&menu);
+    bool chosen = true, grayed = true;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        chosen = TestHooks::ChooseMenuItem(d, 32870);
+        grayed = TestHooks::ChooseMenuItem(d, 32871);
+        TestHooks::PumpEvents();
+        d.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(grayed);
+    EXPECT_EQ((std::vector<std::string>{"32870:0"}), dialog.commands);
+}
+
+TEST_F(DialogTest, DialogsStackModallyOneAboveTheOther)
+{
+    EntryDialog below;
+    std::vector<std::string> order;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        order.push_back("below open");
+        Dialog above(960);
+        DialogDefinition def;
+        def.resourceId = 960;
+        def.caption = "確認";
+        above.SetDefinition(def);
+        above.SetParentWindow(&d);
+        TestHooks::OnDialogOpen(960, [&](Dialog& top) {
+            order.push_back("above open");
+            TestHooks::PressKey(top, Vk::Return);
+        });
+        order.push_back("above ended " + std::to_string(above.DoModal()));
+        EXPECT_TRUE(d.IsRunning());
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Escape);
+    });
+    EXPECT_EQ(DialogResult::Cancel, below.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"below open", "above open", "above ended 1"}), order);
+    EXPECT_EQ((std::vector<int>{kDialogId, 960}), TestHooks::OpenedDialogs());
+}
+
+// A dialog with a help page and its own keys.
+class HelpDialog : public EntryDialog {
+public:
+    int helps = 0;
+    std::vector<int> keys;
+
+protected:
+    bool OnHelp() override
+    {
+        ++helps;
+        return true;
+    }
+    bool PreTranslateKey(const KeyMessage& key) override
+    {
+        if (key.kind == KeyMessage::Kind::Down) {
+            keys.push_back(key.virtualKey);
+        }
+        return key.virtualKey == Vk::Next;  // the dialog pages itself
+    }
+};
+
+TEST_F(DialogTest, F1OpensTheDialogsHelpAndKeysPassThroughTheDialogFirst)
+{
+    HelpDialog dialog;
+    TestHooks::OnDialogOpen(kDialogId, [](Dialog& d) {
+        TestHooks::PressKey(*d.Item(kEdit), Vk::F1);
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Next);
+        TestHooks::PressKey(d, Vk::F1);
+        TestHooks::PressKey(*d.Item(kEdit), Vk::Escape);
+    });
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ(2, dialog.helps);
+    EXPECT_EQ((std::vector<int>{Vk::F1, Vk::Next, Vk::F1, Vk::Escape}), dialog.keys);
+}
+
+TEST_F(DialogTest, DefinitionsMenuBecomesTheDialogsMenuBar)
+{
+    MenuResources::Register(
+        {165, {{0, "棋譜(&K)", false, false, {{32900, "保存", false, false, {}}}}}});
+    DialogDefinition d = EntryDefinition();
+    d.menuId = 165;
+    Dialog dialog(kDialogId);
+    dialog.SetDefinition(d);
+    bool hadMenu = false, chosen = false;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& dlg) {
+        hadMenu = dlg.GetMenu() != nullptr;
+        if (hadMenu) {
+            dlg.GetMenu()->EnableItem(32900, false);
+            chosen = TestHooks::ChooseMenuItem(dlg, 32900);
+        }
+        dlg.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(hadMenu);
+    EXPECT_FALSE(chosen);
+}
+
+TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
+{
+    EntryDialog dialog;
+    PixelRect moved, client;
+    std::vector<PixelRect> children;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        d.MoveWindow(100, 50, 400, 300);
+        TestHooks::PumpEvents();
+        moved = d.WindowRect();
+        client = d.ClientRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((PixelRect{100, 50, 500, 350}), moved);
+    EXPECT_LE(client.right, 400);  // inside the frame
+    EXPECT_GT(client.right, 380);
+    EXPECT_LE(client.bottom, 300);
+}
+
+TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)
+{
+    TestHooks::EndUnscriptedDialogsAfter(50);
+    EntryDialog dialog;
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ((std::vector<int>{kDialogId}), TestHooks::TimedOutDialogs());
 }
 
 TEST_F(DialogTest, MissingDefinitionRunsNothing)

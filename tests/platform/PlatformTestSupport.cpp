@@ -2,13 +2,13 @@
 
 #include <sys/stat.h>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 
 namespace platformtest {
 
 Canvas::Canvas(int width, int height, Rgb background) : background_(background)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     std::vector<Rgb> pixels(size_t(width) * height, background);
     bitmap_.CreateFromPixels(width, height, pixels);
     dc_.SelectBitmap(&bitmap_);
@@ -47,13 +47,65 @@ PixelRect Canvas::InkBounds() const
     return b.right == 0 ? PixelRect{} : b;
 }
 
-void Canvas::Save(const std::string& name) const { bitmap_.SavePng(PictureFolder() + name + ".png"); }
+void Canvas::Save(const std::string& name) const
+{
+    bitmap_.SavePng(PictureFolder() + name + ".png");
+}
 
 std::string PictureFolder()
 {
-    std::string folder = Application::ProgramFolder() + "png/";
+    std::string folder = Platform::ProgramFolder() + "png/";
     mkdir(folder.c_str(), 0755);
     return folder;
+}
+
+std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,
+                                   const std::vector<TemplateItem>& items)
+{
+    std::vector<uint8_t> b;
+    auto word = [&](uint16_t v) {
+        b.push_back(uint8_t(v & 0xFF));
+        b.push_back(uint8_t(v >> 8));
+    };
+    auto dword = [&](uint32_t v) {
+        word(uint16_t(v & 0xFFFF));
+        word(uint16_t(v >> 16));
+    };
+    auto text = [&](const std::u16string& t) {
+        for (char16_t c : t) {
+            word(uint16_t(c));
+        }
+        word(0);
+    };
+    dword(0x90C000C0);
+    dword(0);
+    word(uint16_t(items.size()));
+    for (uint16_t v : {0, 0, 201, 151, 0, 0}) {
+        word(v);  // x, y, cx, cy, no menu, no class
+    }
+    text(caption);
+    word(11);
+    text(face);
+    for (const TemplateItem& item : items) {
+        while (b.size() % 4 != 0) {
+            b.push_back(0);
+        }
+        dword(item.style | Style::Child | Style::Visible);
+        dword(0);
+        for (int16_t v : {item.x, item.y, item.cx, item.cy}) {
+            word(uint16_t(v));
+        }
+        word(item.id);
+        if (item.atom != 0) {
+            word(0xFFFF);
+            word(item.atom);
+        } else {
+            text(item.className);
+        }
+        text(item.title);
+        word(0);
+    }
+    return b;
 }
 
 }  // namespace platformtest

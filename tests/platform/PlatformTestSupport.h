@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"
@@ -29,6 +31,26 @@ private:
     DeviceContext dc_;
     Rgb background_;
 };
+
+// One control of a dialog template block: a predefined class by its atom (0x80 button, 0x81
+// edit, 0x82 static, ...), or, with atom 0, a class by name.
+struct TemplateItem {
+    uint16_t atom = 0x82;
+    std::u16string className;
+    uint16_t id = 0;
+    std::u16string title;
+    uint32_t style = 0;
+    int16_t x = 10;
+    int16_t y = 10;
+    int16_t cx = 60;
+    int16_t cy = 14;
+};
+
+// A dialog template block as the program builds one in memory: the header (style
+// 0x90C000C0, a client of 201 x 151 dialog units), no menu, no class, the caption and the font
+// (11 points) in UTF-16, then the items, each aligned to 4 bytes.
+std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,
+                                   const std::vector<TemplateItem>& items);
 
 // The folder beside the test program where pictures are saved for a person to look at
 // (build/tests/png/), made when missing; with a trailing "/".

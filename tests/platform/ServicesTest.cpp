@@ -6,17 +6,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/Application.h"
 #include "platform/BusyGuard.h"
-#include "platform/Clipboard.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/DeviceContext.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/Printing.h"
 #include "platform/Process.h"
 #include "platform/Sound.h"
 #include "platform/System.h"
+#include "platform/SystemClipboard.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/ToolTip.h"
@@ -28,7 +28,7 @@ class ServicesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
     }
     void TearDown() override { TestHooks::Reset(); }
@@ -76,11 +76,18 @@ TEST_F(ServicesTest, PrintingWithoutAPrinterWritesAPdfNamedAfterTheJob)
     dc->SelectFont(&font);
     dc->TextOut(300, 300, "第一譜　黒番 本因坊秀策");
     dc->Rectangle(200, 200, 2000, 2000);
+    GdiBitmap board;  // a page drawn offscreen first, then copied onto the printer's page
+    board.CreateFromPixels(2, 2, {MakeRgb(230, 180, 80), 0, 0, MakeRgb(230, 180, 80)});
+    DeviceContext boardDC;
+    boardDC.SelectBitmap(&board);
+    EXPECT_TRUE(dc->StretchBlt(2200, 200, 1000, 1000, boardDC, 0, 0, 2, 2, Rop::SrcCopy));
+    boardDC.SelectBitmap(nullptr);
     EXPECT_TRUE(job.EndPage());
     ASSERT_TRUE(job.End());
     std::string pdf = ReadNative(folder.Path() + "/棋譜印刷.pdf");
     EXPECT_EQ(0u, pdf.rfind("%PDF", 0));
     EXPECT_GT(pdf.size(), 1000u);
+    EXPECT_NE(std::string::npos, pdf.find("IPAMincho"));  // the text's face is embedded
 }
 
 TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)
@@ -107,13 +114,13 @@ TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)
 TEST_F(ServicesTest, ClipboardRoundTripsJapaneseText)
 {
     const std::string text = "黒番：本因坊秀策\r\n白番：ソ表～①";
-    ASSERT_TRUE(Clipboard::SetText(text));
+    ASSERT_TRUE(SystemClipboard::SetText(text));
     std::string back;
     int replaced = -1;
-    ASSERT_TRUE(Clipboard::GetText(back, &replaced));
+    ASSERT_TRUE(SystemClipboard::GetText(back, &replaced));
     EXPECT_SJIS_EQ(text, back);
     EXPECT_EQ(0, replaced);
-    EXPECT_FALSE(Clipboard::SetText("\x82"));  // a lead byte without its trail byte
+    EXPECT_FALSE(SystemClipboard::SetText("\x82"));  // a lead byte without its trail byte
 }
 
 TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)
@@ -133,6 +140,19 @@ TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)
     }
     EXPECT_EQ(TextCodec::ToUtf8("help file.txt|かな 漢字|$HOME;*|"), written);
     EXPECT_FALSE(Process::Start("sh", {"-c", "true"}));  // only absolute paths
+    ASSERT_EQ(1u, TestHooks::StartedProcesses().size());
+    EXPECT_EQ(arguments, TestHooks::StartedProcesses()[0].arguments);
+}
+
+TEST_F(ServicesTest, InterceptedStartsAndDocumentsAreOnlyRecorded)
+{
+    TestHooks::InterceptProcessStarts(true);
+    EXPECT_TRUE(Process::Start("/no/such/Kiyoview", {"/help/help.txt", "Main"}));
+    ASSERT_EQ(1u, TestHooks::StartedProcesses().size());
+    EXPECT_EQ("/no/such/Kiyoview", TestHooks::StartedProcesses()[0].program);
+    EXPECT_TRUE(Process::OpenDocument("https://example.org/囲碁"));
+    ASSERT_EQ(1u, TestHooks::OpenedDocuments().size());
+    EXPECT_SJIS_EQ("https://example.org/囲碁", TestHooks::OpenedDocuments()[0]);
 }
 
 std::vector<uint8_t> TinyWave()
@@ -246,6 +266,20 @@ TEST_F(ServicesTest, CommonDialogsTakeTheirAnswersFromTheHooks)
     EXPECT_FALSE(SystemColorDialog::Choose(0, color));
 }
 
+TEST_F(ServicesTest, EditBoxReportsChangesButNotItsFirstText)
+{
+    CommandProbe owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 50}, Style::Visible));
+    EditControl edit;
+    ASSERT_TRUE(edit.Create(&owner, 5, {0, 0, 190, 24}, Style::Child | Style::Visible, "初め"));
+    EXPECT_TRUE(owner.commands.empty());
+    edit.SetText("次");
+    EXPECT_EQ((std::vector<int>{5}), owner.commands);
+    TestHooks::TypeText(edit, "ab");
+    EXPECT_EQ((std::vector<int>{5, 5, 5}), owner.commands);
+    EXPECT_SJIS_EQ("次ab", edit.GetText());
+}
+
 TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
 {
     Window owner;
@@ -278,6 +312,54 @@ TEST_F(ServicesTest, BusyGuardHoldsOffCommandsOnTheSameDocumentUntilTheLastGuard
     }
     EXPECT_FALSE(BusyGuard::IsBusy(&document));
     EXPECT_FALSE(BusyGuard::IsAnyBusy());
+}
+
+// A document window whose long operation lets events run; a delete the user gives meanwhile is
+// held off until the operation is over.
+class DocumentWindow : public Window {
+public:
+    int records = 10;
+    std::vector<std::string> log;
+
+    void LongImport()
+    {
+        BusyGuard busy(&records);
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1) {
+                PostCommand(kDelete, 0);  // the user presses Delete during the import
+            }
+            ++records;
+            System::PumpMessages();
+        }
+        log.push_back("import done");
+    }
+    static constexpr int kDelete = 57;
+
+protected:
+    bool OnCommand(int id, int) override
+    {
+        if (id != kDelete) {
+            return false;
+        }
+        if (BusyGuard::IsBusy(&records)) {
+            log.push_back("delete held off");
+            return true;
+        }
+        --records;
+        log.push_back("deleted");
+        return true;
+    }
+};
+
+TEST_F(ServicesTest, CommandArrivingDuringALongOperationIsHeldOff)
+{
+    DocumentWindow window;
+    ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 50, 50}, Style::Visible));
+    window.LongImport();
+    window.PostCommand(DocumentWindow::kDelete, 0);
+    TestHooks::PumpEvents();
+    EXPECT_EQ((std::vector<std::string>{"delete held off", "import done", "deleted"}), window.log);
+    EXPECT_EQ(12, window.records);
 }
 
 TEST_F(ServicesTest, EditBoxKeepsItsInputMethodStateAndSelectsByBytes)

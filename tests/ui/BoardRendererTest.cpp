@@ -172,7 +172,7 @@ TEST(BoardRenderer, ColourSwapDrawsABlackRecordStoneWhiteWithABlackNumber)
 TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
 {
     BoardScene scene;
-    scene.ownLabels.FillForType(9);
+    scene.ownLabels.FillForType(0);  // the ten-step move evaluations
     boardtest::PlayGame(scene.ownPosition, 30);
     PointTable& points = scene.ownPosition.points;
     PointCell& candidate = points.CellOf(Move::kPoint, 10, 10);
@@ -185,6 +185,10 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
     BoardGeometry g;
     boardtest::Render(scene, 500, 500, picture, g, true);
     boardtest::SaveForInspection(picture, "marks");
+    scene.ownSettings.candidateLabelStyle = 1;
+    OffscreenBitmap labelled;
+    boardtest::Render(scene, 500, 500, labelled, g, true);
+    boardtest::SaveForInspection(labelled, "marks-labelled");
     auto count = [&](const Point& p, auto test) {
         const Rect r = g.PointRect(p);
         int n = 0;
@@ -196,7 +200,11 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
         return n;
     };
     const Color candidateColour = scene.ownLabels.moveEvaluations.ItemByCode(90).colour;
-    EXPECT_GT(count(Point{10, 10}, [&](Rgb c) { return c == candidateColour.value; }), 5);
+    ASSERT_EQ(candidateColour.value, MakeRgb(0, 0, 255));
+    // Text is smoothed: count the pixels that are clearly of the label's blue.
+    EXPECT_GT(count(Point{10, 10},
+                    [](Rgb c) { return RgbBlue(c) > 180 && RgbRed(c) < 120 && RgbGreen(c) < 120; }),
+              5);
     EXPECT_GT(count(Point{3, 16}, [](Rgb c) { return c == 0x0000FF; }), 5);
     const Point last = scene.ownPosition.lastMove.ToDisplayPair();
     EXPECT_GT(count(last, [](Rgb c) { return c == MakeRgb(50, 170, 50); }), 5);
@@ -269,4 +277,19 @@ TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
     boardtest::SaveForInspection(picture, "showcase");
     EXPECT_TRUE(IsBoardColour(PixelOf(picture, Point{g.ColumnX(10) + 3, g.RowY(10) + 5})) ||
                 scene.ownPosition.points.CellOf(Move::kPoint, 10, 10).HasStone(false));
+}
+
+TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
+{
+    const boardtest::SgfGame game =
+        boardtest::ReadPlainSgf(testsupport::SharedDataPath("sgf/small-boards/9x9-cgos.sgf"));
+    BoardScene scene;
+    scene.ownPosition.size.SetSquare(game.size);
+    scene.ownPosition.PlayMoveList(game.moves.Left(40), 1, 1);
+    scene.ownSettings.showCoordinates = 1;
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 540, 540, picture, g, true);
+    boardtest::SaveForInspection(picture, "closeup-9");
+    EXPECT_EQ(g.columns, 9);
 }

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "platform/Application.h"
+#include "model/RecordViewModel.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -35,7 +36,7 @@ class BoardViewFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        Application::EnsureInstance();
+        Platform::EnsureApplication();
         TestHooks::Reset();
         host.Create(nullptr, 0, PixelRect{0, 0, 600, 500}, Style::Popup | Style::Visible);
         view.Create(&host, kBoardId, PixelRect{10, 10, 410, 410}, Style::Child | Style::Visible);
@@ -203,4 +204,52 @@ TEST_F(BoardViewFixture, RedrawBeforeRefreshDoesNothing)
     fresh.Redraw();
     EXPECT_FALSE(fresh.IsReady());
     EXPECT_EQ(other.bound, 0);
+}
+
+TEST_F(BoardViewFixture, BoundViewModelIsDrawnAfterEveryNavigation)
+{
+    StudyBoardModel model;
+    const boardtest::SgfGame game =
+        boardtest::ReadPlainSgf(testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf"));
+    model.PlayMoveList(game.moves.Left(20));
+    set.BindModel(&model.position);
+    set.RedrawAll();
+    auto shownAt = [&](const Move& m) {
+        const Point c = CentreOf(m.ToDisplayPair());
+        return view.offscreen.DC().GetPixel(c.x - 5, c.y - 5);
+    };
+    const Move twentieth = game.moves.MoveAt(20);  // white
+    EXPECT_TRUE(boardtest::IsLight(shownAt(twentieth)));
+    model.Navigate(RecordViewModel::kBackOne);
+    set.RedrawAll();
+    EXPECT_TRUE(boardtest::IsBoardColour(shownAt(twentieth)));
+    model.Navigate(RecordViewModel::kToStart);
+    set.RedrawAll();
+    EXPECT_TRUE(boardtest::IsBoardColour(shownAt(game.moves.MoveAt(1))));
+    // A click still reports the model's points.
+    ClickShown(Point{16, 4});
+    EXPECT_EQ(view.PointFromMouse(), (Point{16, 4}));
+}
+
+TEST_F(BoardViewFixture, TransparentBoardShowsTheWoodOfTheBackgroundPicture)
+{
+    OffscreenBitmap wood;
+    ASSERT_TRUE(wood.LoadBmp(nullptr, boardtest::StoneFolder() + "AQ020c.bmp"));
+    set.SetBackground(&wood);
+    settings.boardType = BoardDisplaySettings::kTransparentBoard;
+    settings.showCoordinates = 1;
+    settings.showMoveNumbers = 1;
+    boardtest::PlayGame(position, 100);
+    set.RedrawAll();
+    boardtest::SaveForInspection(view.offscreen, "wood");
+    // Where the board is empty the picture under the control shows.
+    const Point empty = CentreOf(Point{10, 13});
+    ASSERT_FALSE(position.points.CellOf(Move::kPoint, 10, 13).HasContent(false));
+    const Rect place = view.RectInParent();
+    EXPECT_EQ(view.offscreen.DC().GetPixel(empty.x + 5, empty.y + 5),
+              wood.DC().GetPixel(place.left + empty.x + 5, place.top + empty.y + 5));
+    // Stones keep no shadow of the normal board's colour on a transparent board.
+    const Point stone = CentreOf(position.lastMove.ToDisplayPair());
+    EXPECT_TRUE(boardtest::IsLight(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)) ||
+                boardtest::IsDark(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)));
 }

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 
 namespace {
 
 // Text needs the window system's font machinery, which the platform starts on request.
 class GuiEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { Application::EnsureInstance(); }
+    void SetUp() override { Platform::EnsureApplication(); }
 };
 
 const ::testing::Environment* const kGui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);

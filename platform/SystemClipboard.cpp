@@ -1,26 +1,26 @@
-#include "platform/Clipboard.h"
+#include "platform/SystemClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "platform/Application.h"
+#include "platform/Platform.h"
 #include "platform/TextCodec.h"
 
-bool Clipboard::SetText(const std::string& sjis)
+bool SystemClipboard::SetText(const std::string& sjis)
 {
     std::string utf8;
     if (!TextCodec::SjisToUtf8(sjis, utf8)) {
         return false;
     }
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     QGuiApplication::clipboard()->setText(QString::fromStdString(utf8));
     return true;
 }
 
-bool Clipboard::GetText(std::string& sjis, int* replaced)
+bool SystemClipboard::GetText(std::string& sjis, int* replaced)
 {
-    Application::EnsureInstance();
+    Platform::EnsureApplication();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) {
         return false;

@@ -5,12 +5,12 @@
 #include "platform/PlatformTypes.h"
 
 // The program's one application object and facts about the running program and the screen.
-class Application {
+class Platform {
 public:
     // Creates the application object when there is none yet; every part of the layer calls it,
     // so a program (or a test program) needs to call it only to be sure it exists early. On a
     // machine without a display, when no window-system platform was chosen, it runs offscreen.
-    static void EnsureInstance();
+    static void EnsureApplication();
     // True when windows are drawn offscreen (tests, or no display).
     static bool IsHeadless();
 

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "platform/Platform.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -40,7 +40,7 @@ public:
 
 }  // namespace
 
-void Application::EnsureInstance()
+void Platform::EnsureApplication()
 {
     if (QCoreApplication::instance() != nullptr) {
         return;
@@ -55,14 +55,14 @@ void Application::EnsureInstance()
     new KiyoApplication(argc, argv);
 }
 
-bool Application::IsHeadless()
+bool Platform::IsHeadless()
 {
-    EnsureInstance();
+    EnsureApplication();
     return QGuiApplication::platformName() == QLatin1String("offscreen") ||
            QGuiApplication::platformName() == QLatin1String("minimal");
 }
 
-std::string Application::ProgramPath()
+std::string Platform::ProgramPath()
 {
     std::vector<char> buffer(4096);
     for (;;) {
@@ -77,16 +77,16 @@ std::string Application::ProgramPath()
     }
 }
 
-std::string Application::ProgramFolder()
+std::string Platform::ProgramFolder()
 {
     std::string path = ProgramPath();
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-PixelSize Application::ScreenSize()
+PixelSize Platform::ScreenSize()
 {
-    EnsureInstance();
+    EnsureApplication();
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return {1024, 768};
@@ -94,9 +94,9 @@ PixelSize Application::ScreenSize()
     return {screen->geometry().width(), screen->geometry().height()};
 }
 
-void Application::SetWaitCursor(bool wait)
+void Platform::SetWaitCursor(bool wait)
 {
-    EnsureInstance();
+    EnsureApplication();
     if (wait) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     } else if (QGuiApplication::overrideCursor() != nullptr) {
@@ -104,8 +104,8 @@ void Application::SetWaitCursor(bool wait)
     }
 }
 
-void Application::Beep()
+void Platform::Beep()
 {
-    EnsureInstance();
+    EnsureApplication();
     QApplication::beep();
 }

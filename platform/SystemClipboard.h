@@ -3,7 +3,7 @@
 #include <string>
 
 // The system clipboard's text, converted between the program's Shift-JIS and Unicode.
-class Clipboard {
+class SystemClipboard {
 public:
     // False (the clipboard unchanged) when the text is not valid Shift-JIS.
     static bool SetText(const std::string& sjis);

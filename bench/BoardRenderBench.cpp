@@ -1,0 +1,97 @@
+// Drawing a whole board: a 19 x 19 position of a real game with numbered picture stones into a
+// control-sized bitmap, as the board view does after every move; and preparing the stone
+// pictures for a new cell size, as every resize does.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "model/Position.h"
+#include "platform/Platform.h"
+#include "ui/BoardGeometry.h"
+#include "ui/BoardRenderer.h"
+#include "ui/BoardScene.h"
+#include "ui/OffscreenBitmap.h"
+#include "ui/Painter.h"
+#include "ui/StoneBitmaps.h"
+
+namespace {
+
+std::string StoneFolder()
+{
+    const std::string here = __FILE__;
+    return here.substr(0, here.rfind('/')) + "/../resources/bmp/";
+}
+
+MoveList GameMoves()
+{
+    std::ifstream in(KIYO_SHARED_DATA "/sgf/plain-19x19/honinbo-1941-g1.sgf");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string sgf = text.str();
+    MoveList moves;
+    for (size_t at = sgf.find(";B["); at != std::string::npos;) {
+        moves.AppendMove(Move::At(sgf[at + 3] - 'a' + 1, sgf[at + 4] - 'a' + 1));
+        const size_t b = sgf.find(";B[", at + 1);
+        const size_t w = sgf.find(";W[", at + 1);
+        at = std::min(b, w);
+    }
+    return moves;
+}
+
+StoneBitmaps& Stones()
+{
+    static StoneBitmaps stones;
+    static bool loaded = false;
+    if (!loaded) {
+        stones.CreateWorkBitmaps(nullptr);
+        stones.Load(nullptr, StoneFolder());
+        loaded = true;
+    }
+    return stones;
+}
+
+void BM_RenderGamePosition(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    const int size = static_cast<int>(state.range(0));
+    BoardScene scene;
+    scene.ownPosition.PlayMoveList(GameMoves(), 1, 1);
+    scene.ownSettings.showCoordinates = 1;
+    scene.ownSettings.showMoveNumbers = 1;
+    scene.stones = &Stones();
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, size + 1, size + 1);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    const Rect area{0, 0, size, size};
+    BoardGeometry geometry;
+    for (auto _ : state) {
+        geometry.Layout(area, scene);
+        Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
+        BoardRenderer renderer(CellPainter(&painter, area));
+        renderer.pair = &Stones().pair;
+        renderer.scene = &scene;
+        renderer.geometry = &geometry;
+        renderer.Render();
+    }
+}
+BENCHMARK(BM_RenderGamePosition)->Arg(400)->Arg(760)->Unit(benchmark::kMillisecond);
+
+void BM_PrepareStonesForANewSize(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    Color board;
+    board.Set(230, 200, 120);
+    int cell = 30;
+    for (auto _ : state) {
+        cell = cell == 30 ? 41 : 30;
+        Stones().Prepare(cell, 2, false, board, 1);  // transparent: recoloured pixel by pixel
+    }
+}
+BENCHMARK(BM_PrepareStonesForANewSize)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

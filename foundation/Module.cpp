@@ -1,0 +1,20 @@
+#include "foundation/Module.h"
+
+#include "foundation/Path.h"
+#include "platform/Platform.h"
+
+std::string Module::GetPath()
+{
+    return Platform::ProgramPath();
+}
+
+std::string Module::GetFolder()
+{
+    std::string path = GetPath();
+    return Path(path).GetDirectory();
+}
+
+std::string Module::GetModulePath()
+{
+    return GetPath();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "model/Position.h"
+#include "model/RecordInfo.h"
+#include "model/StoneColor.h"
+
+// What one printed diagram shows: its board (size, setup stones, moves), the colour of the first
+// of those moves, a copy of the record information and two titles. A new item is an empty
+// 19 x 19 board with cleared information.
+struct PrintData {
+    BoardSetup board;
+    int firstColour = StoneColor::kBlack;
+    RecordInfo info;
+    std::string title;
+    std::string subtitle;
+};

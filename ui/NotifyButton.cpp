@@ -1,0 +1,11 @@
+#include "ui/NotifyButton.h"
+
+#include "ui/NotifyWnd.h"
+
+void NotifyButton::OnLButtonDown(unsigned /*keys*/, PixelPoint /*point*/)
+{
+    Default();
+    if (Parent() != nullptr) {
+        Parent()->PostMessage(static_cast<unsigned>(Id()), ControlEvent::kLeftDown, 0);
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+#include "ui/EditBox.h"
+
+// The edit box of the coded-name fields of the game information; behaves as `EditBox`.
+class PlainEdit : public EditBox {};
+
+// Shows a coded name in a control: "&" + code + "&" + name, or the name alone without a code.
+void SetCodedNameText(Window& control, const std::string& code, const std::string& name);
