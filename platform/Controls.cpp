@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -544,4 +545,74 @@ int ScrollBarControl::GetScrollPos() const
 {
     auto* bar = As<QScrollBar>(this);
     return bar != nullptr ? bar->value() : 0;
+}
+
+// ---- tab controls -----------------------------------------------------------------------------
+
+namespace {
+
+QTabBar* TabsOf(const Window* w)
+{
+    auto* frame = static_cast<QWidget*>(w->NativeWidget());
+    return frame != nullptr ? frame->findChild<QTabBar*>() : nullptr;
+}
+
+}  // namespace
+
+int TabControl::InsertItem(int index, const std::string& sjis)
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr) {
+        return -1;
+    }
+    tabs->blockSignals(true);
+    int at = tabs->insertTab(index < 0 ? tabs->count() : index, FromSjis(sjis));
+    tabs->blockSignals(false);
+    tabs->adjustSize();
+    return at;
+}
+
+void TabControl::DeleteAllItems()
+{
+    if (QTabBar* tabs = TabsOf(this)) {
+        tabs->blockSignals(true);
+        while (tabs->count() > 0) {
+            tabs->removeTab(0);
+        }
+        tabs->blockSignals(false);
+    }
+}
+
+int TabControl::GetItemCount() const
+{
+    QTabBar* tabs = TabsOf(this);
+    return tabs != nullptr ? tabs->count() : 0;
+}
+
+int TabControl::GetCurSel() const
+{
+    QTabBar* tabs = TabsOf(this);
+    return tabs != nullptr ? tabs->currentIndex() : -1;
+}
+
+int TabControl::SetCurSel(int index)
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr || index < 0 || index >= tabs->count()) {
+        return -1;
+    }
+    int previous = tabs->currentIndex();
+    tabs->blockSignals(true);
+    tabs->setCurrentIndex(index);
+    tabs->blockSignals(false);
+    return previous;
+}
+
+std::string TabControl::GetItemText(int index) const
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr || index < 0 || index >= tabs->count()) {
+        return {};
+    }
+    return ToSjis(tabs->tabText(index));
 }

@@ -114,3 +114,17 @@ public:
     int SetScrollPos(int pos, bool redraw = true);  // returns the previous position
     int GetScrollPos() const;
 };
+
+// A strip of tabs over a frame. The pages are the dialog's own controls, laid over the frame;
+// the tab control always lies below its siblings, whatever its place in the definition, so
+// that they show and take their clicks. The user's choice sends `Notify::TabSelChange`.
+class TabControl : public Window {
+public:
+    ControlKind Kind() const override { return ControlKind::Tab; }
+    int InsertItem(int index, const std::string& sjis);  // returns the new tab's index
+    void DeleteAllItems();
+    int GetItemCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);  // no notification; returns the previous selection
+    std::string GetItemText(int index) const;
+};

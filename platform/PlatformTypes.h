@@ -136,9 +136,10 @@ constexpr int DblClk = 2;           // list box item double-clicked
 constexpr int ComboEditChange = 5;  // combo box edit field changed by the user
 constexpr int ComboDropDown = 7;
 constexpr int ComboCloseUp = 8;
-constexpr int SetFocus = 0x100;   // edit box got the focus
-constexpr int KillFocus = 0x200;  // edit box lost the focus
-constexpr int Change = 0x300;     // edit box text changed
+constexpr int SetFocus = 0x100;      // edit box got the focus
+constexpr int KillFocus = 0x200;     // edit box lost the focus
+constexpr int Change = 0x300;        // edit box text changed
+constexpr int TabSelChange = 0x551;  // the user chose another tab
 }  // namespace Notify
 
 // Scroll request codes passed to `OnVScroll` and `OnHScroll`.
@@ -190,4 +191,4 @@ constexpr int ProcessKey = 0xE5;
 }  // namespace Vk
 
 // The kinds of window the layer makes; a dialog definition names its controls by these.
-enum class ControlKind { Custom, Static, Button, Edit, ComboBox, ListBox, ScrollBar };
+enum class ControlKind { Custom, Static, Button, Edit, ComboBox, ListBox, ScrollBar, Tab };
