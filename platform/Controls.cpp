@@ -61,6 +61,30 @@ int BytesOfChars(const std::string& sjis, int chars)
     return int(std::min(i, sjis.size()));
 }
 
+// Where a text goes in a sorted list: after every item that does not sort after it (letters
+// compared without regard to case, other bytes as they are).
+template <class TextAt>
+int SortedPlace(int count, const std::string& sjis, TextAt textAt)
+{
+    auto key = [](std::string text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            if (IsLeadByte(c)) {
+                ++i;  // the trail byte is never folded
+            } else if (c >= 'a' && c <= 'z') {
+                text[i] = char(c - 32);
+            }
+        }
+        return text;
+    };
+    std::string mine = key(sjis);
+    int at = 0;
+    while (at < count && key(textAt(at)) <= mine) {
+        ++at;
+    }
+    return at;
+}
+
 template <class T>
 T* As(const Window* w)
 {
@@ -212,7 +236,11 @@ bool EditControl::IsImeOpen() const
 
 int ComboBoxControl::AddString(const std::string& sjis)
 {
-    return InsertString(-1, sjis);
+    if ((GetStyle() & Style::CbSort) == 0) {
+        return InsertString(-1, sjis);
+    }
+    return InsertString(SortedPlace(GetCount(), sjis, [this](int i) { return GetItemText(i); }),
+                        sjis);
 }
 
 int ComboBoxControl::InsertString(int index, const std::string& sjis)
@@ -372,7 +400,11 @@ private:
 
 int ListBoxControl::AddString(const std::string& sjis)
 {
-    return InsertString(-1, sjis);
+    if ((GetStyle() & Style::LbSort) == 0) {
+        return InsertString(-1, sjis);
+    }
+    return InsertString(SortedPlace(GetCount(), sjis, [this](int i) { return GetItemText(i); }),
+                        sjis);
 }
 
 int ListBoxControl::InsertString(int index, const std::string& sjis)

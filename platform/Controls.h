@@ -57,7 +57,8 @@ public:
 class ComboBoxControl : public Window {
 public:
     ControlKind Kind() const override { return ControlKind::ComboBox; }
-    int AddString(const std::string& sjis);                // returns the new item's index
+    // Appends the item, or with `Style::CbSort` puts it in order; returns its index.
+    int AddString(const std::string& sjis);
     int InsertString(int index, const std::string& sjis);  // -1 appends
     int DeleteString(int index);  // returns the count left, -1 for a bad index
     void ResetContent();
@@ -80,6 +81,7 @@ public:
 class ListBoxControl : public Window {
 public:
     ControlKind Kind() const override { return ControlKind::ListBox; }
+    // Appends the item, or with `Style::LbSort` puts it in order; returns its index.
     int AddString(const std::string& sjis);
     int InsertString(int index, const std::string& sjis);
     int DeleteString(int index);

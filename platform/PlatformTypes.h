@@ -114,6 +114,7 @@ constexpr uint32_t EdNumber = 0x2000;
 constexpr uint32_t CbSimple = 0x1;
 constexpr uint32_t CbDropDown = 0x2;
 constexpr uint32_t CbDropDownList = 0x3;
+constexpr uint32_t CbSort = 0x100;
 // List boxes.
 constexpr uint32_t LbNotify = 0x1;
 constexpr uint32_t LbSort = 0x2;
