@@ -11,9 +11,12 @@
 
 namespace {
 
+// A text to show: bytes without a character show as "?" instead of cutting the text short.
 QString FromSjis(const std::string& sjis)
 {
-    return QString::fromStdString(TextCodec::ToUtf8(sjis));
+    std::string utf8;
+    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
+    return QString::fromStdString(utf8);
 }
 
 QWidget* ParentOf(Window* owner)

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -15,9 +16,12 @@
 
 namespace {
 
+// A text to show: bytes without a character show as "?" instead of cutting the text short.
 QString FromSjis(const std::string& sjis)
 {
-    return QString::fromStdString(TextCodec::ToUtf8(sjis));
+    std::string utf8;
+    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
+    return QString::fromStdString(utf8);
 }
 
 std::string ToSjis(const QString& text)
@@ -58,6 +62,30 @@ int BytesOfChars(const std::string& sjis, int chars)
         i += IsLeadByte(static_cast<unsigned char>(sjis[i])) ? 2 : 1;
     }
     return int(std::min(i, sjis.size()));
+}
+
+// Where a text goes in a sorted list: after every item that does not sort after it (letters
+// compared without regard to case, other bytes as they are).
+template <class TextAt>
+int SortedPlace(int count, const std::string& sjis, TextAt textAt)
+{
+    auto key = [](std::string text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            unsigned char c = static_cast<unsigned char>(text[i]);
+            if (IsLeadByte(c)) {
+                ++i;  // the trail byte is never folded
+            } else if (c >= 'a' && c <= 'z') {
+                text[i] = char(c - 32);
+            }
+        }
+        return text;
+    };
+    std::string mine = key(sjis);
+    int at = 0;
+    while (at < count && key(textAt(at)) <= mine) {
+        ++at;
+    }
+    return at;
 }
 
 template <class T>
@@ -211,7 +239,11 @@ bool EditControl::IsImeOpen() const
 
 int ComboBoxControl::AddString(const std::string& sjis)
 {
-    return InsertString(-1, sjis);
+    if ((GetStyle() & Style::CbSort) == 0) {
+        return InsertString(-1, sjis);
+    }
+    return InsertString(SortedPlace(GetCount(), sjis, [this](int i) { return GetItemText(i); }),
+                        sjis);
 }
 
 int ComboBoxControl::InsertString(int index, const std::string& sjis)
@@ -371,7 +403,11 @@ private:
 
 int ListBoxControl::AddString(const std::string& sjis)
 {
-    return InsertString(-1, sjis);
+    if ((GetStyle() & Style::LbSort) == 0) {
+        return InsertString(-1, sjis);
+    }
+    return InsertString(SortedPlace(GetCount(), sjis, [this](int i) { return GetItemText(i); }),
+                        sjis);
 }
 
 int ListBoxControl::InsertString(int index, const std::string& sjis)
@@ -544,4 +580,74 @@ int ScrollBarControl::GetScrollPos() const
 {
     auto* bar = As<QScrollBar>(this);
     return bar != nullptr ? bar->value() : 0;
+}
+
+// ---- tab controls -----------------------------------------------------------------------------
+
+namespace {
+
+QTabBar* TabsOf(const Window* w)
+{
+    auto* frame = static_cast<QWidget*>(w->NativeWidget());
+    return frame != nullptr ? frame->findChild<QTabBar*>() : nullptr;
+}
+
+}  // namespace
+
+int TabControl::InsertItem(int index, const std::string& sjis)
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr) {
+        return -1;
+    }
+    tabs->blockSignals(true);
+    int at = tabs->insertTab(index < 0 ? tabs->count() : index, FromSjis(sjis));
+    tabs->blockSignals(false);
+    tabs->adjustSize();
+    return at;
+}
+
+void TabControl::DeleteAllItems()
+{
+    if (QTabBar* tabs = TabsOf(this)) {
+        tabs->blockSignals(true);
+        while (tabs->count() > 0) {
+            tabs->removeTab(0);
+        }
+        tabs->blockSignals(false);
+    }
+}
+
+int TabControl::GetItemCount() const
+{
+    QTabBar* tabs = TabsOf(this);
+    return tabs != nullptr ? tabs->count() : 0;
+}
+
+int TabControl::GetCurSel() const
+{
+    QTabBar* tabs = TabsOf(this);
+    return tabs != nullptr ? tabs->currentIndex() : -1;
+}
+
+int TabControl::SetCurSel(int index)
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr || index < 0 || index >= tabs->count()) {
+        return -1;
+    }
+    int previous = tabs->currentIndex();
+    tabs->blockSignals(true);
+    tabs->setCurrentIndex(index);
+    tabs->blockSignals(false);
+    return previous;
+}
+
+std::string TabControl::GetItemText(int index) const
+{
+    QTabBar* tabs = TabsOf(this);
+    if (tabs == nullptr || index < 0 || index >= tabs->count()) {
+        return {};
+    }
+    return ToSjis(tabs->tabText(index));
 }

@@ -57,7 +57,8 @@ public:
 class ComboBoxControl : public Window {
 public:
     ControlKind Kind() const override { return ControlKind::ComboBox; }
-    int AddString(const std::string& sjis);                // returns the new item's index
+    // Appends the item, or with `Style::CbSort` puts it in order; returns its index.
+    int AddString(const std::string& sjis);
     int InsertString(int index, const std::string& sjis);  // -1 appends
     int DeleteString(int index);  // returns the count left, -1 for a bad index
     void ResetContent();
@@ -80,6 +81,7 @@ public:
 class ListBoxControl : public Window {
 public:
     ControlKind Kind() const override { return ControlKind::ListBox; }
+    // Appends the item, or with `Style::LbSort` puts it in order; returns its index.
     int AddString(const std::string& sjis);
     int InsertString(int index, const std::string& sjis);
     int DeleteString(int index);
@@ -113,4 +115,18 @@ public:
     ScrollInfo GetScrollInfo() const;
     int SetScrollPos(int pos, bool redraw = true);  // returns the previous position
     int GetScrollPos() const;
+};
+
+// A strip of tabs over a frame. The pages are the dialog's own controls, laid over the frame;
+// the tab control always lies below its siblings, whatever its place in the definition, so
+// that they show and take their clicks. The user's choice sends `Notify::TabSelChange`.
+class TabControl : public Window {
+public:
+    ControlKind Kind() const override { return ControlKind::Tab; }
+    int InsertItem(int index, const std::string& sjis);  // returns the new tab's index
+    void DeleteAllItems();
+    int GetItemCount() const;
+    int GetCurSel() const;
+    int SetCurSel(int index);  // no notification; returns the previous selection
+    std::string GetItemText(int index) const;
 };

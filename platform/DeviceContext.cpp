@@ -27,9 +27,12 @@ Rgb FromQRgb(QRgb p)
     return MakeRgb(qRed(p), qGreen(p), qBlue(p));
 }
 
+// A text to show: bytes without a character show as "?" instead of cutting the text short.
 QString FromSjis(const std::string& sjis)
 {
-    return QString::fromStdString(TextCodec::ToUtf8(sjis));
+    std::string utf8;
+    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
+    return QString::fromStdString(utf8);
 }
 
 }  // namespace

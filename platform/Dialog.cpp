@@ -162,6 +162,8 @@ std::unique_ptr<Window> MakeControl(ControlKind kind)
             return std::make_unique<ListBoxControl>();
         case ControlKind::ScrollBar:
             return std::make_unique<ScrollBarControl>();
+        case ControlKind::Tab:
+            return std::make_unique<TabControl>();
         case ControlKind::Custom:
             break;
     }

@@ -92,6 +92,8 @@ ControlKind KindOf(int atom, const std::string& name)
         return ControlKind::ScrollBar;
     if (atom == 0x85 || upper == "COMBOBOX")
         return ControlKind::ComboBox;
+    if (upper == "SYSTABCONTROL32")
+        return ControlKind::Tab;
     return ControlKind::Custom;
 }
 

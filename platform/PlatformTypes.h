@@ -114,6 +114,7 @@ constexpr uint32_t EdNumber = 0x2000;
 constexpr uint32_t CbSimple = 0x1;
 constexpr uint32_t CbDropDown = 0x2;
 constexpr uint32_t CbDropDownList = 0x3;
+constexpr uint32_t CbSort = 0x100;
 // List boxes.
 constexpr uint32_t LbNotify = 0x1;
 constexpr uint32_t LbSort = 0x2;
@@ -136,9 +137,10 @@ constexpr int DblClk = 2;           // list box item double-clicked
 constexpr int ComboEditChange = 5;  // combo box edit field changed by the user
 constexpr int ComboDropDown = 7;
 constexpr int ComboCloseUp = 8;
-constexpr int SetFocus = 0x100;   // edit box got the focus
-constexpr int KillFocus = 0x200;  // edit box lost the focus
-constexpr int Change = 0x300;     // edit box text changed
+constexpr int SetFocus = 0x100;      // edit box got the focus
+constexpr int KillFocus = 0x200;     // edit box lost the focus
+constexpr int Change = 0x300;        // edit box text changed
+constexpr int TabSelChange = 0x551;  // the user chose another tab
 }  // namespace Notify
 
 // Scroll request codes passed to `OnVScroll` and `OnHScroll`.
@@ -190,4 +192,4 @@ constexpr int ProcessKey = 0xE5;
 }  // namespace Vk
 
 // The kinds of window the layer makes; a dialog definition names its controls by these.
-enum class ControlKind { Custom, Static, Button, Edit, ComboBox, ListBox, ScrollBar };
+enum class ControlKind { Custom, Static, Button, Edit, ComboBox, ListBox, ScrollBar, Tab };

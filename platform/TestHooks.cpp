@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTimer>
 #include <deque>
 #include <map>
@@ -321,6 +322,8 @@ void TestHooks::ChooseItem(Window& comboOrList, int index)
         emit combo->activated(index);
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         list->setCurrentRow(index);
+    } else if (auto* tabs = widget != nullptr ? widget->findChild<QTabBar*>() : nullptr) {
+        tabs->setCurrentIndex(index);
     }
 }
 

@@ -90,7 +90,8 @@ public:
     // Chooses a command of a dialog's menu bar as the user would: queued to the dialog's
     // `OnCommand`, and nothing for a grayed or missing item.
     static bool ChooseMenuItem(Dialog& dialog, int id);
-    // Chooses an item of a combo box or list box as the user would (with its notification).
+    // Chooses an item of a combo box or list box, or a tab, as the user would (with its
+    // notification).
     static void ChooseItem(Window& comboOrList, int index);
     // Clicks a scroll bar's arrow or page area (`ScrollCode::LineUp` .. `Bottom`), or drags its
     // thumb to a position and lets go (`ScrollCode::ThumbPosition` with `position`).

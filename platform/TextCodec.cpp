@@ -136,6 +136,31 @@ int TextCodec::Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
     return replaced;
 }
 
+int TextCodec::SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
+                                   std::string_view replacement)
+{
+    utf8.clear();
+    if (IsAscii(sjis)) {
+        utf8.assign(sjis);
+        return 0;
+    }
+    int replaced = 0;
+    std::string piece;
+    while (!sjis.empty()) {
+        size_t consumed = 0;
+        bool ok = SjisToUtf8Converter().Run(sjis, piece, consumed);
+        utf8 += piece;
+        if (ok) {
+            break;
+        }
+        // Skip the byte that could not start a character and go on after it.
+        utf8 += replacement;
+        ++replaced;
+        sjis.remove_prefix(std::min(consumed + 1, sjis.size()));
+    }
+    return replaced;
+}
+
 std::string TextCodec::ToUtf8(std::string_view sjis)
 {
     std::string out;

@@ -21,6 +21,12 @@ public:
     static int Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
                                    std::string_view replacement);
 
+    // Shift-JIS to UTF-8 for showing a text: every byte sequence without a Unicode form (a lone
+    // lead byte, a bad trail byte) becomes `replacement` and the rest of the text follows.
+    // Returns the number of sequences replaced.
+    static int SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
+                                   std::string_view replacement);
+
     // Conveniences for texts known to convert; a failure yields what could be converted.
     static std::string ToUtf8(std::string_view sjis);
     static std::string ToSjis(std::string_view utf8);

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTabBar>
 #include <QTimer>
 #include <QWheelEvent>
 #include <functional>
@@ -54,9 +56,12 @@ public:
     intptr_t lParam;
 };
 
+// A text to show: bytes without a character show as "?" instead of cutting the text short.
 QString FromSjis(const std::string& sjis)
 {
-    return QString::fromStdString(TextCodec::ToUtf8(sjis));
+    std::string utf8;
+    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
+    return QString::fromStdString(utf8);
 }
 
 std::string ToSjis(const QString& text)
@@ -724,6 +729,43 @@ QWidget* MakeScrollBar(Window& w, QWidget* parent)
     return bar;
 }
 
+// The frame of a tab control, with its strip of tabs along the top.
+class TabFrame : public QWidget {
+public:
+    explicit TabFrame(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this))
+    {
+        tabs_->setDrawBase(false);
+        tabs_->setExpanding(false);
+    }
+    QTabBar* Tabs() const { return tabs_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(0, tabs_->sizeHint().height() - 1, 0, 0);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
+    }
+
+private:
+    QTabBar* tabs_;
+};
+
+QWidget* MakeTab(Window& w, QWidget* parent)
+{
+    auto* frame = new NativeHost<TabFrame>(&w, parent);
+    QTabBar* tabs = frame->Tabs();
+    QObject::connect(tabs, &QTabBar::currentChanged, frame,
+                     [frame](int) { NotifyParent(frame, Notify::TabSelChange); });
+    return frame;
+}
+
 QWidget* MakeNative(Window& w, QWidget* parent)
 {
     switch (w.Kind()) {
@@ -739,6 +781,8 @@ QWidget* MakeNative(Window& w, QWidget* parent)
             return MakeList(w, parent);
         case ControlKind::ScrollBar:
             return MakeScrollBar(w, parent);
+        case ControlKind::Tab:
+            return MakeTab(w, parent);
         case ControlKind::Custom:
             break;
     }
@@ -826,6 +870,19 @@ bool OfferHelp(Window* target)
 
 }  // namespace
 
+// Tab controls lie below all their siblings, which are laid over their frames.
+void KeepTabControlsBelow(QWidget* parent)
+{
+    const QObjectList children = parent->children();  // lowering reorders the list
+    for (QObject* child : children) {
+        auto* w = qobject_cast<QWidget*>(child);
+        Window* owner = w != nullptr ? Window::FromNative(w) : nullptr;
+        if (owner != nullptr && owner->Kind() == ControlKind::Tab) {
+            w->lower();
+        }
+    }
+}
+
 // Offers a key event to the windows' `PreTranslateKey` (and F1 to `OnHelp`) before it is
 // delivered; true when a window consumed it. Called by the application object once per event.
 bool PlatformPreTranslateKey(QObject* receiver, QEvent* event)
@@ -892,6 +949,7 @@ bool Window::Create(Window* parent, int id, const PixelRect& rect, uint32_t styl
     widget->setEnabled((style & Style::Disabled) == 0);
     if (parentWidget != nullptr) {
         widget->lower();  // a later sibling lies below the earlier ones
+        KeepTabControlsBelow(parentWidget);
     }
     widget->setVisible((style & Style::Visible) != 0);
     return true;

@@ -258,6 +258,17 @@ TEST(DeviceContext, TextIsDrawnFromItsTopLeftCornerInsideItsExtent)
     EXPECT_EQ((PixelRect{10, 12, 10 + extent.cx, 12 + extent.cy}), canvas.InkBounds());
 }
 
+TEST(DeviceContext, TextWithABrokenCharacterShowsTheRestOfIt)
+{
+    Canvas canvas(100, 20);
+    GdiFont font;
+    font.Create(16, 8, FontWeight::Normal, false, false, "ＭＳ ゴシック");
+    canvas.DC().SelectFont(&font);
+    const std::string broken = "ab" + std::string("\x82", 1) + "cd";
+    EXPECT_EQ(canvas.DC().GetTextExtent("ab?cd").cx, canvas.DC().GetTextExtent(broken).cx);
+    EXPECT_EQ(40, canvas.DC().GetTextExtent(broken).cx);
+}
+
 TEST(DeviceContext, NarrowedFontDrawsNarrowerGlyphs)
 {
     Canvas wide(200, 30), narrow(200, 30);

@@ -406,6 +406,63 @@ TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)
     EXPECT_EQ((std::vector<int>{kDialogId}), TestHooks::TimedOutDialogs());
 }
 
+// A dialog of two pages under a tab control, which comes first in its definition.
+class PagesDialog : public Dialog {
+public:
+    PagesDialog() : Dialog(980) {}
+    std::vector<std::string> commands;
+
+protected:
+    bool OnInitDialog() override
+    {
+        auto* tabs = static_cast<TabControl*>(Item(237));
+        tabs->InsertItem(0, "盤面設定");
+        tabs->InsertItem(1, "全体設定");
+        tabs->SetCurSel(0);
+        return true;
+    }
+    bool OnCommand(int id, int code) override
+    {
+        commands.push_back(std::to_string(id) + ":" + std::to_string(code));
+        return Dialog::OnCommand(id, code);
+    }
+};
+
+TEST_F(DialogTest, TabControlReportsTheChosenTabAndLetsThePagesTakeTheirClicks)
+{
+    const uint32_t child = Style::Child | Style::Visible;
+    DialogDefinition d;
+    d.resourceId = 980;
+    d.caption = "オプション";
+    d.cx = 200;
+    d.cy = 120;
+    d.controls = {
+        {ControlKind::Tab, 237, "", 5, 5, 190, 110, child},
+        {ControlKind::Button, 1059, "盤面", 12, 25, 176, 80, child | Style::BtnGroupBox},
+        {ControlKind::Button, 1009, "盤面色の変更", 20, 40, 80, 14, child},
+    };
+    PagesDialog dialog;
+    dialog.SetDefinition(d);
+    std::vector<int> order;
+    int selected = -1;
+    TestHooks::OnDialogOpen(980, [&](Dialog& dlg) {
+        for (Window* w : dlg.Children()) {
+            order.push_back(w->Id());
+        }
+        TestHooks::ChooseItem(*dlg.Item(237), 1);
+        selected = static_cast<TabControl*>(dlg.Item(237))->GetCurSel();
+        PixelRect button = dlg.Item(1009)->RectInParent();
+        TestHooks::ClickAt(dlg, button.left + 3, button.top + 3);
+        EXPECT_TRUE(TestHooks::RenderToPng(dlg, platformtest::PictureFolder() + "dialog-tabs.png"));
+        dlg.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((std::vector<int>{1059, 1009, 237}), order);  // the tab control lies below
+    EXPECT_EQ(1, selected);
+    EXPECT_EQ((std::vector<std::string>{"237:" + std::to_string(Notify::TabSelChange), "1009:0"}),
+              dialog.commands);
+}
+
 TEST_F(DialogTest, MissingDefinitionRunsNothing)
 {
     Dialog dialog(12345);

@@ -280,6 +280,33 @@ TEST_F(ServicesTest, EditBoxReportsChangesButNotItsFirstText)
     EXPECT_SJIS_EQ("次ab", edit.GetText());
 }
 
+TEST_F(ServicesTest, SortedListsPutNewItemsInOrder)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 200}, Style::Visible));
+    ComboBoxControl sorted, plain;
+    ListBoxControl list;
+    ASSERT_TRUE(
+        sorted.Create(&owner, 241, {0, 0, 150, 100},
+                      Style::Child | Style::Visible | Style::CbDropDownList | Style::CbSort));
+    ASSERT_TRUE(plain.Create(&owner, 242, {0, 30, 150, 100}, Style::Child | Style::CbDropDownList));
+    ASSERT_TRUE(list.Create(&owner, 243, {0, 60, 150, 100}, Style::Child | Style::LbSort));
+    for (const char* text : {"碁盤", "b", "A", "a2"}) {
+        sorted.AddString(text);
+        plain.AddString(text);
+        list.AddString(text);
+    }
+    const std::vector<std::string> order = {"A", "a2", "b", "碁盤"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_SJIS_EQ(order[size_t(i)], sorted.GetItemText(i));
+        EXPECT_SJIS_EQ(order[size_t(i)], list.GetItemText(i));
+    }
+    EXPECT_SJIS_EQ("碁盤", plain.GetItemText(0));
+    EXPECT_EQ(1, sorted.InsertString(1, "z"));  // an insert at a place stays there
+    EXPECT_EQ("z", sorted.GetItemText(1));
+}
+
 TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
 {
     Window owner;

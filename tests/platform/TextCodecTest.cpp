@@ -53,4 +53,27 @@ TEST(TextCodec, ReplacesCharactersWithoutShiftJisForm)
     EXPECT_SJIS_EQ("黒〓白〓終", out);
 }
 
+TEST(TextCodec, ShowsBytesWithoutACharacterAsReplacementsAndKeepsTheRest)
+{
+    struct Case {
+        std::string sjis;
+        std::string shown;  // UTF-8
+        int replaced;
+    };
+    const Case cases[] = {
+        {"abc", "abc", 0},
+        {"黒番", reinterpret_cast<const char*>(u8"黒番"), 0},
+        {std::string("\x82", 1), "?", 1},  // a lone lead byte
+        {"黒" + std::string("\x82", 1), reinterpret_cast<const char*>(u8"黒?"),
+         1},  // cut at the end
+        {std::string("\x82\x20", 2) + "白", reinterpret_cast<const char*>(u8"? 白"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::Readable(c.sjis));
+        std::string shown;
+        EXPECT_EQ(c.replaced, TextCodec::SjisToUtf8Replacing(c.sjis, shown, "?"));
+        EXPECT_EQ(c.shown, shown);
+    }
+}
+
 }  // namespace
