@@ -80,6 +80,19 @@ size_t Utf8SequenceLength(unsigned char lead)
     return 1;
 }
 
+// Bytes of the character that starts at `pos`: its lead byte and as many of its continuation
+// bytes as are really there, so that a cut-off sequence never swallows the byte after it.
+size_t CharacterLength(std::string_view utf8, size_t pos)
+{
+    size_t want = Utf8SequenceLength(static_cast<unsigned char>(utf8[pos]));
+    size_t len = 1;
+    while (len < want && pos + len < utf8.size() &&
+           (static_cast<unsigned char>(utf8[pos + len]) & 0xC0) == 0x80) {
+        ++len;
+    }
+    return len;
+}
+
 // Seven-bit text is the same in both encodings (numbers, names, paths are mostly that).
 bool IsAscii(std::string_view text)
 {
@@ -127,8 +140,7 @@ int TextCodec::Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
             break;
         }
         // Skip the character that could not be converted and go on after it.
-        size_t skip = Utf8SequenceLength(static_cast<unsigned char>(utf8[consumed]));
-        skip = std::min(skip, utf8.size() - consumed);
+        size_t skip = CharacterLength(utf8, consumed);
         sjis += replacement;
         ++replaced;
         utf8.remove_prefix(consumed + skip);

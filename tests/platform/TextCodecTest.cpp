@@ -76,4 +76,13 @@ TEST(TextCodec, ShowsBytesWithoutACharacterAsReplacementsAndKeepsTheRest)
     }
 }
 
+TEST(TextCodec, CutOffSequenceDoesNotSwallowTheNextCharacter)
+{
+    // A three-byte lead with only one continuation byte, then "]" as an SGF value would end.
+    const std::string utf8 = "a\xE3\x81]b";
+    std::string out;
+    EXPECT_EQ(1, TextCodec::Utf8ToSjisReplacing(utf8, out, "?"));
+    EXPECT_EQ("a?]b", out);
+}
+
 }  // namespace
