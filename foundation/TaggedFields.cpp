@@ -11,6 +11,7 @@ void TaggedFields::Bind(std::string_view text)
     external_ = text;
     bound_ = true;
     cursor_ = 0;
+    ForgetScan();
 }
 
 void TaggedFields::Reset()
@@ -19,6 +20,16 @@ void TaggedFields::Reset()
     external_ = std::string_view();
     bound_ = false;
     cursor_ = 0;
+    ForgetScan();
+}
+
+void TaggedFields::ForgetScan() const
+{
+    for (uint64_t& bits : keysSeen_) {
+        bits = 0;
+    }
+    scanEnd_ = 0;
+    scanDone_ = false;
 }
 
 // ---- Writing ----------------------------------------------------------------------------
@@ -170,7 +181,36 @@ FieldSpan TaggedFields::FieldAt(int offset) const
 
 // ---- Reading by key ---------------------------------------------------------------------
 
+// A key whose bit is set has its first field before scanEnd_, found by a walk from the start
+// (a key asked for out of order); any other key can only come at or after scanEnd_, so the
+// walk goes on from there, noting the keys it passes. The own buffer of a writer grows
+// between calls, so it is always walked from the start.
 FieldSpan TaggedFields::Find(char key) const
+{
+    const auto byte = static_cast<unsigned char>(key);
+    const uint64_t bit = uint64_t{1} << (byte & 63);
+    if (!bound_ || (keysSeen_[byte >> 6] & bit) != 0) {
+        return FindFromStart(key);
+    }
+    std::string_view text = Text();
+    while (!scanDone_ && scanEnd_ < static_cast<int>(text.size())) {
+        const int offset = scanEnd_;
+        FieldSpan span = FieldAt(offset);
+        if (span.position == 0) {
+            break;
+        }
+        const auto found = static_cast<unsigned char>(text[offset + 1]);
+        keysSeen_[found >> 6] |= uint64_t{1} << (found & 63);
+        scanEnd_ = NextOffset(span);
+        if (found == byte) {
+            return span;
+        }
+    }
+    scanDone_ = true;
+    return FieldSpan{};
+}
+
+FieldSpan TaggedFields::FindFromStart(char key) const
 {
     std::string_view text = Text();
     int offset = 0;

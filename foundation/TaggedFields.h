@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,8 @@ public:
     // ---- Reading by key ------------------------------------------------------------------
 
     // The value span of the first field with the key (clipped to the text); (0, 0) if none.
+    // Over a bound text, the fields are walked once however many keys are looked up, as
+    // long as the keys are asked for in about the order they stand in the text.
     FieldSpan Find(char key) const;
     std::string GetText(char key) const;
     std::string GetString(char key, const char* defaultText = "") const;
@@ -92,9 +95,17 @@ public:
 private:
     // The 0-based offset of the field after the one at offset whose value span is given.
     static int NextOffset(const FieldSpan& span) { return span.position + span.length - 1; }
+    // The first field with the key, walking from the start of the text.
+    FieldSpan FindFromStart(char key) const;
+    void ForgetScan() const;
 
     std::string buffer_;
     std::string_view external_;
     bool bound_ = false;
     int cursor_ = 0;
+    // What Find has learnt of a bound text: the keys of the fields before scanEnd_ (one bit
+    // per key byte), and whether the walk reached the end of the fields.
+    mutable uint64_t keysSeen_[4] = {0, 0, 0, 0};
+    mutable int scanEnd_ = 0;
+    mutable bool scanDone_ = false;
 };
