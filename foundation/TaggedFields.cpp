@@ -227,21 +227,36 @@ FieldSpan TaggedFields::FindFromStart(char key) const
     return FieldSpan{};
 }
 
+std::string_view TaggedFields::ViewOf(const FieldSpan& span) const
+{
+    // A damaged last field may have its value start past the end of the text.
+    std::string_view text = Text();
+    if (span.position < 1 || span.length <= 0 || span.position > static_cast<int>(text.size())) {
+        return std::string_view();
+    }
+    return text.substr(span.position - 1, static_cast<size_t>(span.length));
+}
+
 std::string TaggedFields::GetText(char key) const
 {
-    return StrUtil::MidSpan(Text(), Find(key));
+    return std::string(GetView(key));
+}
+
+std::string_view TaggedFields::GetView(char key) const
+{
+    return ViewOf(Find(key));
 }
 
 std::string TaggedFields::GetString(char key, const char* defaultText) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? std::string(defaultText) : StrUtil::MidSpan(Text(), span);
+    return span.position == 0 ? std::string(defaultText) : std::string(ViewOf(span));
 }
 
 std::string TaggedFields::GetStringOr(char key, const std::string& defaultText) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultText : StrUtil::MidSpan(Text(), span);
+    return span.position == 0 ? defaultText : std::string(ViewOf(span));
 }
 
 bool TaggedFields::GetBool(char key, bool defaultValue) const
@@ -256,13 +271,13 @@ bool TaggedFields::GetBool(char key, bool defaultValue) const
 int TaggedFields::GetInt(char key, int defaultValue) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultValue : StrUtil::ToInt(StrUtil::MidSpan(Text(), span));
+    return span.position == 0 ? defaultValue : StrUtil::ToInt(ViewOf(span));
 }
 
 double TaggedFields::GetDouble(char key, double defaultValue) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultValue : StrUtil::ToDouble(StrUtil::MidSpan(Text(), span));
+    return span.position == 0 ? defaultValue : StrUtil::ToDouble(ViewOf(span));
 }
 
 // ---- Exchange ---------------------------------------------------------------------------
@@ -300,7 +315,7 @@ void TaggedFields::IoLong(bool write, char key, long& value)
     if (write) {
         PutInt(key, value);
     } else {
-        value = StrUtil::ToLong(GetText(key));
+        value = StrUtil::ToLong(GetView(key));
     }
 }
 
@@ -318,7 +333,7 @@ void TaggedFields::IoString(bool write, char key, std::string& value)
     if (write) {
         PutString(key, value);
     } else {
-        value = GetText(key);
+        value = GetView(key);
     }
 }
 
@@ -331,11 +346,16 @@ bool TaggedFields::HasMore() const
 
 std::string TaggedFields::Next()
 {
+    return std::string(NextView());
+}
+
+std::string_view TaggedFields::NextView()
+{
     FieldSpan span = FieldAt(cursor_);
     if (span.position == 0) {
         cursor_ = static_cast<int>(Text().size());
-        return std::string();
+        return std::string_view();
     }
     cursor_ = NextOffset(span);
-    return StrUtil::MidSpan(Text(), span);
+    return ViewOf(span);
 }

@@ -64,6 +64,9 @@ public:
     // long as the keys are asked for in about the order they stand in the text.
     FieldSpan Find(char key) const;
     std::string GetText(char key) const;
+    // The value of the first field with the key, inside the text worked on; empty if none.
+    // Valid as long as that text is.
+    std::string_view GetView(char key) const;
     std::string GetString(char key, const char* defaultText = "") const;
     std::string GetStringOr(char key, const std::string& defaultText) const;
     // The first value byte exists and is not "0".
@@ -87,6 +90,8 @@ public:
     // The value of the field at the cursor; the cursor moves past it. At an unrecognised or
     // damaged field the cursor moves to the end and the result is empty.
     std::string Next();
+    // Next without the copy: the value inside the text worked on.
+    std::string_view NextView();
     // The value span of the field at a 0-based offset, clipped to the text; (0, 0) for an
     // unrecognised type or a damaged length.
     FieldSpan FieldAt(int offset) const;
@@ -97,6 +102,7 @@ private:
     static int NextOffset(const FieldSpan& span) { return span.position + span.length - 1; }
     // The first field with the key, walking from the start of the text.
     FieldSpan FindFromStart(char key) const;
+    std::string_view ViewOf(const FieldSpan& span) const;
     void ForgetScan() const;
 
     std::string buffer_;

@@ -17,7 +17,7 @@ std::string BoardSize::Save() const
     return std::string(writer.Text());
 }
 
-void BoardSize::Load(const std::string& text)
+void BoardSize::Load(std::string_view text)
 {
     TaggedFields reader(text);
     x = reader.GetInt('x', kMaxLines);

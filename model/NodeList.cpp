@@ -337,13 +337,13 @@ std::string NodeList::Save() const
     return writer.GetBuffer();
 }
 
-void NodeList::Load(const std::string& text)
+void NodeList::Load(std::string_view text)
 {
     nodes_.Clear();
     TaggedFields reader(text);
     while (reader.HasMore()) {
         VariationNode node;
-        node.Load(reader.Next());
+        node.Load(reader.NextView());
         nodes_.Add(std::move(node));
     }
 }

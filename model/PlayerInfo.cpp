@@ -12,16 +12,16 @@ std::string EventInfo::Save() const
     return std::string(writer.Text());
 }
 
-void EventInfo::Load(const std::string& text)
+void EventInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    code = reader.GetText('c');
-    name = reader.GetText('m');
-    subtitle = reader.GetText('2');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    subtitle = reader.GetView('2');
 }
 
 std::string PlaceInfo::Save() const
@@ -31,14 +31,14 @@ std::string PlaceInfo::Save() const
     return std::string(writer.Text());
 }
 
-void PlaceInfo::Load(const std::string& text)
+void PlaceInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    name = reader.GetText('m');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    name = reader.GetView('m');
 }
 
 std::string PlayerInfo::Save() const
@@ -51,17 +51,17 @@ std::string PlayerInfo::Save() const
     return std::string(writer.Text());
 }
 
-void PlayerInfo::Load(const std::string& text)
+void PlayerInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    code = reader.GetText('c');
-    name = reader.GetText('m');
-    rank = reader.GetText('s');
-    affiliation = reader.GetText('g');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    rank = reader.GetView('s');
+    affiliation = reader.GetView('g');
 }
 
 bool StaffInfo::IsSet() const
@@ -81,16 +81,16 @@ std::string StaffInfo::Save() const
     return std::string(writer.Text());
 }
 
-void StaffInfo::Load(const std::string& text)
+void StaffInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    commentator.Load(reader.GetText('A'));
-    interviewer.Load(reader.GetText('B'));
-    recorder.Load(reader.GetText('k'));
-    timeReader.Load(reader.GetText('y'));
-    referee.Load(reader.GetText('t'));
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    commentator.Load(reader.GetView('A'));
+    interviewer.Load(reader.GetView('B'));
+    recorder.Load(reader.GetView('k'));
+    timeReader.Load(reader.GetView('y'));
+    referee.Load(reader.GetView('t'));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The event of a game. Tagged text: "c" code (of the collection's event table), "m" name,
 // "2" subtitle; each left out when empty.
@@ -14,7 +15,7 @@ struct EventInfo {
     void Clear() { *this = EventInfo(); }
     bool IsSet() const { return !code.empty() || !name.empty() || !subtitle.empty(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
     // Code (with the flag) and name joined, then a blank and the subtitle when there is one.
     std::string DisplayText(bool withCode) const;
 };
@@ -28,7 +29,7 @@ struct PlaceInfo {
     void Clear() { *this = PlaceInfo(); }
     bool IsSet() const { return !name.empty(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };
 
 // A player or a member of the staff. Tagged text: "c" code (of the collection's player table),
@@ -47,7 +48,7 @@ struct PlayerInfo {
         return !code.empty() || !name.empty() || !rank.empty() || !affiliation.empty();
     }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
     // Empty without a name; else (code) name, a blank, rank, a blank, affiliation - both
     // blanks always there.
     std::string DisplayText(bool withCode) const;
@@ -67,5 +68,5 @@ struct StaffInfo {
     void Clear() { *this = StaffInfo(); }
     bool IsSet() const;
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

@@ -12,14 +12,14 @@ std::string ProblemInfo::Save() const
     return std::string(writer.Text());
 }
 
-void ProblemInfo::Load(const std::string& text)
+void ProblemInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     statement = reader.GetInt('T', 0);
-    note = reader.GetText('I');
+    note = reader.GetView('I');
     level = reader.GetInt('L', 0);
 }

@@ -30,14 +30,14 @@ std::string SetupStones::Save() const
     return std::string(writer.Text());
 }
 
-void SetupStones::Load(const std::string& text)
+void SetupStones::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    black.text = reader.GetString('b', "");
-    white.text = reader.GetString('w', "");
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    black.text = reader.GetView('b');
+    white.text = reader.GetView('w');
     turn = reader.GetInt('t', 0);
 }

@@ -26,12 +26,12 @@ std::string Mark::Save() const
     return writer.GetBuffer();
 }
 
-void Mark::Load(const std::string& text)
+void Mark::Load(std::string_view text)
 {
     TaggedFields reader(text);
-    point = Move::FromText(reader.GetText('p'));
+    point = Move::FromText(reader.GetView('p'));
     mark.Clear();
-    mark.Load(reader.GetText('m'));
+    mark.Load(reader.GetView('m'));
 }
 
 int MarkList::Find(const Move& point) const
@@ -82,12 +82,12 @@ std::string MarkList::Save() const
     return writer.GetBuffer();
 }
 
-void MarkList::Load(const std::string& text)
+void MarkList::Load(std::string_view text)
 {
     TaggedFields reader(text);
     while (reader.HasMore()) {
         Mark mark;
-        mark.Load(reader.Next());
+        mark.Load(reader.NextView());
         marks_.Add(std::move(mark));
     }
 }
@@ -129,14 +129,14 @@ std::string VariationNode::Save() const
     return writer.GetBuffer();
 }
 
-void VariationNode::Load(const std::string& text)
+void VariationNode::Load(std::string_view text)
 {
     TaggedFields reader(text);
     key = reader.GetInt('n', 0);
     moveEvaluation = reader.GetInt('h', 0);
     positionEvaluation = reader.GetInt('H', 0);
-    move = Move::FromText(reader.GetText('p'));
-    comment = reader.GetText('m');
+    move = Move::FromText(reader.GetView('p'));
+    comment = reader.GetView('m');
     marks.Clear();
-    marks.Load(reader.GetText('k'));
+    marks.Load(reader.GetView('k'));
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -196,6 +197,35 @@ TEST(StrUtil, ParsesFixedIntegerFields)
     EXPECT_EQ(0, StrUtil::Base36Value('A'));
     EXPECT_EQ(10, StrUtil::Base36Value('a'));
     EXPECT_EQ(35, StrUtil::Base36Value('z'));
+}
+
+TEST(StrUtil, ReadsLongsAsTheCLibraryDoes)
+{
+    // Plain decimals take a quicker path than the rest; both agree with strtol.
+    const char* texts[] = {"0",
+                           "-0",
+                           "123",
+                           "-5",
+                           "007",
+                           "999999999999999999",
+                           "-999999999999999999",
+                           "9999999999999999999",
+                           "-9999999999999999999",
+                           "",
+                           "-",
+                           "--5",
+                           "+5",
+                           " 5",
+                           "5 ",
+                           "12a",
+                           "1.5",
+                           "\t7",
+                           "0x1A"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(std::strtol(text, nullptr, 10), StrUtil::ToLong(text));
+    }
+    EXPECT_EQ(-2147483648, StrUtil::ToInt("-99999999999999"));
 }
 
 TEST(StrUtil, SearchesNeverMatchATrailByte)
