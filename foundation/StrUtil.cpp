@@ -7,11 +7,6 @@
 
 // ---- Characters -------------------------------------------------------------------------
 
-bool StrUtil::IsLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 int StrUtil::DbcsState(std::string_view text, int pos)
 {
     if (pos < 1 || pos > Length(text)) {
