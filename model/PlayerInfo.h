@@ -12,7 +12,14 @@ struct EventInfo {
 
     bool operator==(const EventInfo&) const = default;
 
-    void Clear() { *this = EventInfo(); }
+    // IsSet of each part in this file looks at every member, so an unset part is already
+    // clear and clearing it costs nothing (a record load clears many empty parts).
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = EventInfo();
+        }
+    }
     bool IsSet() const { return !code.empty() || !name.empty() || !subtitle.empty(); }
     std::string Save() const;
     void Load(std::string_view text);
@@ -26,7 +33,12 @@ struct PlaceInfo {
 
     bool operator==(const PlaceInfo&) const = default;
 
-    void Clear() { *this = PlaceInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = PlaceInfo();
+        }
+    }
     bool IsSet() const { return !name.empty(); }
     std::string Save() const;
     void Load(std::string_view text);
@@ -42,7 +54,12 @@ struct PlayerInfo {
 
     bool operator==(const PlayerInfo&) const = default;
 
-    void Clear() { *this = PlayerInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = PlayerInfo();
+        }
+    }
     bool IsSet() const
     {
         return !code.empty() || !name.empty() || !rank.empty() || !affiliation.empty();
@@ -65,7 +82,12 @@ struct StaffInfo {
 
     bool operator==(const StaffInfo&) const = default;
 
-    void Clear() { *this = StaffInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = StaffInfo();
+        }
+    }
     bool IsSet() const;
     std::string Save() const;
     void Load(std::string_view text);

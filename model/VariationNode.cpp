@@ -131,11 +131,11 @@ std::string VariationNode::Save() const
 
 void VariationNode::Load(std::string_view text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // keys asked for in their stored order: one walk of the fields
     key = reader.GetInt('n', 0);
+    move = Move::FromText(reader.GetView('p'));
     moveEvaluation = reader.GetInt('h', 0);
     positionEvaluation = reader.GetInt('H', 0);
-    move = Move::FromText(reader.GetView('p'));
     comment = reader.GetView('m');
     marks.Clear();
     marks.Load(reader.GetView('k'));
