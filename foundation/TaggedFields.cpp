@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "foundation/StrUtil.h"
 
@@ -21,6 +22,13 @@ void TaggedFields::Reset()
     bound_ = false;
     cursor_ = 0;
     ForgetScan();
+}
+
+std::string TaggedFields::TakeBuffer()
+{
+    std::string taken = std::move(buffer_);
+    buffer_.clear();
+    return taken;
 }
 
 void TaggedFields::ForgetScan() const

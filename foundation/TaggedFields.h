@@ -18,7 +18,8 @@
 //
 // One object serves as writer (appending to its own buffer), as reader (finding fields by key
 // in a bound text; the first field with a key wins, whatever its type) and as iterator
-// (walking the fields of a bound text in order). A bound text must outlive the object.
+// (walking the fields of a bound text in order). A bound text must outlive the object and
+// stay unchanged while bound (lookups remember what they have walked).
 class TaggedFields {
 public:
     // A writer with an empty own buffer.
@@ -36,6 +37,8 @@ public:
     std::string_view Text() const { return bound_ ? external_ : std::string_view(buffer_); }
     // The finished text of a writer.
     const std::string& GetBuffer() const { return buffer_; }
+    // The finished text of a writer, handed over without a copy; the own buffer is left empty.
+    std::string TakeBuffer();
 
     // ---- Writing: each appends one field to the own buffer ------------------------------
 

@@ -14,7 +14,7 @@ std::string BoardSize::Save() const
     TaggedFields writer;
     writer.PutInt('x', x);
     writer.PutInt('y', y);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void BoardSize::Load(std::string_view text)

@@ -29,7 +29,7 @@ std::string Classification::Save() const
     writer.PutString('u', textU);
     writer.PutInt('B', blackResult);
     writer.PutInt('W', whiteResult);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void Classification::Load(std::string_view text)

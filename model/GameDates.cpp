@@ -34,7 +34,7 @@ std::string GameDate::Save() const
         writer.PutString('2', endTime.ToText());
     }
     writer.PutString('c', comment);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void GameDate::Load(std::string_view text)
@@ -67,7 +67,7 @@ std::string GameDates::Save() const
         writer.PutString('K', inputDate.ToText());
     }
     writer.PutString('c', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void GameDates::Load(std::string_view text)

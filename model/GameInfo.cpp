@@ -15,7 +15,7 @@ std::string RulesInfo::Save() const
     writer.PutInt('t', firstPlayer);
     writer.PutDouble('k', komi);
     writer.PutString('m', note);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void RulesInfo::Load(std::string_view text)
@@ -63,7 +63,7 @@ std::string TimeSettings::Save() const
     writer.PutInt('D', whitePeriodsUsed);
     writer.PutString('F', whiteRemark);
     writer.PutString('s', overallRemark);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void TimeSettings::Load(std::string_view text)
@@ -95,7 +95,7 @@ std::string GameResult::Save() const
     writer.PutInt('n', manner);
     writer.PutDouble('m', margin);
     writer.PutString('s', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void GameResult::Load(std::string_view text)
@@ -141,7 +141,7 @@ std::string GameInfo::Save() const
     writer.PutString('m', time.Save());
     writer.PutString('a', result.Save());
     writer.PutString('s', note);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void GameInfo::Load(std::string_view text)

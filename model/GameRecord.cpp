@@ -152,7 +152,7 @@ std::string GameRecord::Save() const
     writer.PutString('h', variations.Save());
     writer.PutString('k', annotations.Save());
     writer.PutString('s', diagrams.Save());
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void GameRecord::Load(std::string_view text)

@@ -334,7 +334,7 @@ std::string NodeList::Save() const
     for (const VariationNode& node : nodes_) {
         writer.PutText(node.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void NodeList::Load(std::string_view text)

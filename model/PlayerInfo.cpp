@@ -9,7 +9,7 @@ std::string EventInfo::Save() const
     writer.PutString('c', code);
     writer.PutString('m', name);
     writer.PutString('2', subtitle);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void EventInfo::Load(std::string_view text)
@@ -28,7 +28,7 @@ std::string PlaceInfo::Save() const
 {
     TaggedFields writer;
     writer.PutString('m', name);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void PlaceInfo::Load(std::string_view text)
@@ -48,7 +48,7 @@ std::string PlayerInfo::Save() const
     writer.PutString('m', name);
     writer.PutString('s', rank);
     writer.PutString('g', affiliation);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void PlayerInfo::Load(std::string_view text)
@@ -78,7 +78,7 @@ std::string StaffInfo::Save() const
     writer.PutString('k', recorder.Save());
     writer.PutString('y', timeReader.Save());
     writer.PutString('t', referee.Save());
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void StaffInfo::Load(std::string_view text)

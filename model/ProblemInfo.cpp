@@ -9,7 +9,7 @@ std::string ProblemInfo::Save() const
     writer.PutInt('T', statement);
     writer.PutString('I', note);
     writer.PutInt('L', level);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void ProblemInfo::Load(std::string_view text)

@@ -17,7 +17,7 @@ std::string RecordHeader::Save() const
     writer.PutString('E', errorCode);
     writer.PutInt('G', errorGroup);
     writer.PutString('B', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void RecordHeader::Load(std::string_view text)

@@ -21,7 +21,7 @@ std::string ReferenceDiagram::Save() const
     writer.PutInt('T', firstColour);
     writer.PutString('m', comment);
     writer.PutString('k', marks.Save());
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void ReferenceDiagram::Load(std::string_view text)
@@ -156,7 +156,7 @@ std::string ReferenceDiagramList::Save() const
     for (const ReferenceDiagram& diagram : diagrams_) {
         writer.PutText(diagram.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void ReferenceDiagramList::Load(std::string_view text)

@@ -27,7 +27,7 @@ std::string SetupStones::Save() const
     writer.PutString('b', black.text);
     writer.PutString('w', white.text);
     writer.PutInt('t', turn);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
 void SetupStones::Load(std::string_view text)

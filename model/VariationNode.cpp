@@ -23,7 +23,7 @@ std::string Mark::Save() const
     TaggedFields writer;
     writer.PutStringField('p', MoveChars(point));
     writer.PutString('m', mark.Save(true));
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void Mark::Load(std::string_view text)
@@ -79,7 +79,7 @@ std::string MarkList::Save() const
     for (const Mark& mark : marks_) {
         writer.PutText(mark.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void MarkList::Load(std::string_view text)
@@ -126,7 +126,7 @@ std::string VariationNode::Save() const
     if (marks.GetCount() > 0) {
         writer.PutString('k', marks.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
 void VariationNode::Load(std::string_view text)

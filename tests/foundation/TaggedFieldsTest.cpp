@@ -322,6 +322,10 @@ TEST(TaggedFields, LookupsInAnyOrderAgreeWithAFreshReader)
     EXPECT_EQ(0, writer.GetInt('b', 0));
     writer.PutInt('b', 4);  // a writer's own text grows between lookups
     EXPECT_EQ(4, writer.GetInt('b', 0));
+    EXPECT_EQ("ia11ib14", writer.TakeBuffer());
+    EXPECT_EQ("", writer.GetBuffer());  // taken, not copied: the writer starts afresh
+    writer.PutInt('c', 2);
+    EXPECT_EQ("ic12", writer.TakeBuffer());
 }
 
 }  // namespace
