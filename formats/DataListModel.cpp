@@ -219,7 +219,10 @@ void DataListModel::HistoryBack()
         if (change.kind != kRecordDeleted || !deleted.IsValidPosition(change.oldValue)) {
             continue;
         }
-        document->InsertRecord(change.operand1, deleted[change.oldValue]);
+        // Never past the end (the collection may have shrunk since): that would pad it with
+        // empty records.
+        const int at = std::min(change.operand1, document->records.GetCount() + 1);
+        document->InsertRecord(at, deleted[change.oldValue]);
         deleted.records.erase(deleted.records.begin() + (change.oldValue - 1));
     }
     --currentStep;

@@ -281,6 +281,13 @@ TEST_F(DataListModelTest, UndoOfAMoveAfterOtherChangesNeitherLosesNorDoublesReco
     document.RemoveRecord(1);
     model.HistoryBack();  // where a was put there is no record now: nothing is taken or added
     EXPECT_EQ("a", Collection());
+
+    document.records.records.clear();
+    Fill(3);
+    model.DeleteRows(3, 3);
+    document.RemoveRecord(1);
+    model.HistoryBack();  // c stood at 3; the collection now ends at 1: c comes back at its end
+    EXPECT_EQ("bc", Collection());
 }
 
 TEST_F(DataListModelTest, FindUnknownPlayerLooksAtAllSevenPersons)
