@@ -93,10 +93,11 @@ private:
         bool hasOwnDefault = false;
     };
 
+    // Never destroyed, so a list that outlives other statics still finds its default.
     static const T& SharedDefault()
     {
-        static const T value{};
-        return value;
+        static const T* const value = new T{};
+        return *value;
     }
     Spare& TheSpare()
     {
