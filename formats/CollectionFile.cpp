@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "formats/RecordCipher.h"
+#include "foundation/MemoryBlock.h"
 #include "foundation/ProgressBoard.h"
 #include "foundation/ReplacingFile.h"
 #include "foundation/StrUtil.h"
@@ -222,6 +223,8 @@ bool CollectionFile::Read()
     undecipherableLines = 0;
     const size_t lines = CountFileLines(path);
     collection->records.reserve(lines > 0 ? lines - 1 : 0);
+    MemoryBlock::PreferLargePages(collection->records.data(),
+                                  collection->records.capacity() * sizeof(GameRecord));
     int number = 0;
     bool missing = false;
     const bool ok = ForEachFileLine(path, missing, [&](std::string line) {

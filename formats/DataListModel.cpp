@@ -1,6 +1,7 @@
 #include "formats/DataListModel.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "formats/CollectionDocument.h"
@@ -212,16 +213,44 @@ void DataListModel::HistoryBack()
     if (range.first == 0) {
         return;
     }
+    UndoMoves(range);
     for (int i = range.last; i >= range.first; --i) {
         const UndoRecord& change = undoLog.At(i);
         if (change.kind != kRecordDeleted || !deleted.IsValidPosition(change.oldValue)) {
             continue;
         }
-        document->InsertRecord(change.operand1, deleted[change.oldValue]);
+        // Never past the end (the collection may have shrunk since): that would pad it with
+        // empty records.
+        const int at = std::min(change.operand1, document->records.GetCount() + 1);
+        document->InsertRecord(at, deleted[change.oldValue]);
         deleted.records.erase(deleted.records.begin() + (change.oldValue - 1));
     }
     --currentStep;
     ApplySearch();
+}
+
+// The moved records are taken out from the last one put in to the first (each then still
+// stands where it was put), and go back in ascending order of their old positions, which
+// rebuilds the old order. The records taken out are the ones put back: whatever happened to
+// the collection since the move, no record is lost or doubled.
+void DataListModel::UndoMoves(const UndoLog::StepRange& range)
+{
+    Collection& records = document->records;
+    std::vector<std::pair<int, GameRecord>> taken;
+    for (int i = range.last; i >= range.first; --i) {
+        const UndoRecord& change = undoLog.At(i);
+        if (change.kind != kRecordMoved || !records.IsValidPosition(change.newValue)) {
+            continue;
+        }
+        taken.emplace_back(change.oldValue, std::move(records[change.newValue]));
+        document->RemoveRecord(change.newValue);
+    }
+    std::stable_sort(taken.begin(), taken.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [position, record] : taken) {
+        // Never past the end: that would pad the collection with empty records.
+        document->InsertRecord(std::min(position, records.GetCount() + 1), record);
+    }
 }
 
 void DataListModel::MoveRowsBy(int first, int last, int delta)
@@ -240,9 +269,26 @@ void DataListModel::MoveRowsBy(int first, int last, int delta)
     ApplySearch();
 }
 
-// The target is a collection position, so the correction after the deletion counts the moved
+namespace {
+
+// Whether records at the positions, put in that order from the position on, stand where they
+// stood.
+bool LandsInPlace(const IntArray& positions, int position)
+{
+    for (int i = 1; i <= positions.GetCount(); ++i) {
+        if (positions[i] != position + i - 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The target is a collection position, so the correction after the removal counts the moved
 // records that stood above it, whatever rows showed them: in a sorted or filtered list the row
-// numbers say nothing about collection positions.
+// numbers say nothing about collection positions. The move is its own undo step (not a
+// deletion: undoing a deletion would bring the records back while the moved ones stay).
 void DataListModel::MoveRowsTo(int first, int last, int target)
 {
     if (document == nullptr) {
@@ -253,16 +299,29 @@ void DataListModel::MoveRowsTo(int first, int last, int target)
                        ? view.PositionAt(target)
                        : records.GetCount() + 1;
     const IntArray positions = PositionsOfRows(first, last);
-    std::vector<GameRecord> copies;
     int above = 0;
     for (int moved : positions) {
-        copies.push_back(records[moved]);
         above += moved < position ? 1 : 0;
     }
-    DeleteRows(first, last);
     position -= above;
-    for (const GameRecord& copy : copies) {
-        document->InsertRecord(position++, copy);
+    if (positions.IsEmpty() || LandsInPlace(positions, position)) {
+        return;  // nothing changes: no step
+    }
+    std::vector<GameRecord> moving;
+    moving.reserve(positions.GetCount());
+    for (int moved : positions) {
+        moving.push_back(std::move(records[moved]));
+    }
+    std::vector<int> descending(positions.begin(), positions.end());
+    std::sort(descending.rbegin(), descending.rend());
+    for (int moved : descending) {
+        document->RemoveRecord(moved);
+    }
+    StartStep();
+    for (int i = 1; i <= positions.GetCount(); ++i) {
+        document->InsertRecord(position, moving[i - 1]);
+        undoLog.Add(currentStep, kRecordMoved, positions[i], position, 0, 0);
+        ++position;
     }
     ApplySearch();
 }

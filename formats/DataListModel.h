@@ -19,7 +19,11 @@ struct GameRecord;
 class DataListModel {
 public:
     static constexpr int kPageSize = 25;
-    static constexpr int kRecordDeleted = 1;  // the kind of change record this model writes
+    // The kinds of change record this model writes. A deletion: old value the index of the
+    // copy in the deleted records, operand 1 the position it had. A move of one record: old
+    // value the position it had, new value the position it was put at.
+    static constexpr int kRecordDeleted = 1;
+    static constexpr int kRecordMoved = 2;
 
     CollectionDocument* document = nullptr;  // set by the owner
     SearchConditionHolder* search = &holder;
@@ -68,13 +72,17 @@ public:
     void DeleteSelection();
     void DeleteSelectedRecords() { DeleteSelection(); }
     void DeleteRows(int first, int last);
+    // Undoes the last step: deleted records come back where they stood, moved records go back
+    // to their places. Undo only ever reorders or restores records: it neither drops a record
+    // nor makes a second copy of one, even when the collection changed since the step.
     void HistoryBack();
 
     // Exchanges the record of every row with its neighbour in the collection (delta -1 or +1).
     void MoveRowsBy(int first, int last, int delta);
     void MoveRowRange(int first, int last, int delta) { MoveRowsBy(first, last, delta); }
     // Moves the records of the rows so that they stand, in row order, where the target row's
-    // record stood; a target row past the end moves them to the end of the collection.
+    // record stood; a target row past the end moves them to the end of the collection. One
+    // undo step.
     void MoveRowsTo(int first, int last, int target);
     void ApplyToRange(int first, int last, int target) { MoveRowsTo(first, last, target); }
 
@@ -82,6 +90,8 @@ private:
     // The distinct valid collection positions shown by the rows, in row order.
     IntArray PositionsOfRows(int first, int last) const;
     void StartStep();
+    // Takes the records of a move step out of where they were put and back to where they were.
+    void UndoMoves(const UndoLog::StepRange& range);
     void ShowStickyNotes(Collection& records);
     void ShowMatches(Collection& records);
 };

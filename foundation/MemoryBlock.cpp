@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <sys/mman.h>
+
 MemoryBlock::~MemoryBlock()
 {
     Free();
@@ -36,4 +38,15 @@ void MemoryBlock::Free()
     delete[] data_;
     data_ = nullptr;
     size_ = 0;
+}
+
+void MemoryBlock::PreferLargePages(const void* data, size_t bytes)
+{
+    constexpr uintptr_t kLargePage = uintptr_t{2} << 20;
+    const auto start = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t begin = (start + kLargePage - 1) / kLargePage * kLargePage;
+    const uintptr_t end = (start + bytes) / kLargePage * kLargePage;
+    if (data != nullptr && end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
 }

@@ -21,6 +21,11 @@ public:
     // Releases the held block; the object then holds none.
     void Free();
 
+    // Asks the system to back the whole large pages inside a large block that is about to be
+    // filled (an array of many thousand records) with large pages: far fewer page faults than
+    // one per 4 KB. Only a hint; nothing happens where the system has no large pages.
+    static void PreferLargePages(const void* data, size_t bytes);
+
 private:
     uint8_t* data_ = nullptr;
     int size_ = 0;

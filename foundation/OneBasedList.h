@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,28 +8,56 @@
 // index outside 1..n yields the list's default element, so callers may read index 0 ("none")
 // or n + 1 without checking. A write through an index outside 1..n lands in a scratch copy of
 // the default and is forgotten, so the default itself never changes by accident.
+//
+// Lists are members of every record (many thousands of them live at once), so a list is no
+// bigger than its vector and one pointer: the default is one value shared by all lists of a
+// type unless SetDefault gives the list its own, and the scratch element is made on the first
+// write outside 1..n.
 template <typename T>
 class OneBasedList {
 public:
+    OneBasedList() = default;
+    OneBasedList(const OneBasedList& other) : items_(other.items_), spare_(other.CopySpare()) {}
+    OneBasedList(OneBasedList&&) noexcept = default;
+    OneBasedList& operator=(const OneBasedList& other)
+    {
+        if (this != &other) {
+            items_ = other.items_;
+            spare_ = other.CopySpare();
+        }
+        return *this;
+    }
+    OneBasedList& operator=(OneBasedList&&) noexcept = default;
+    ~OneBasedList() = default;
+
     int GetCount() const { return static_cast<int>(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
     bool IsValidIndex(int i) const { return i >= 1 && i <= GetCount(); }
 
     // The element at i, or the default element for an index outside 1..n.
-    const T& operator[](int i) const { return IsValidIndex(i) ? items_[i - 1] : default_; }
+    const T& operator[](int i) const { return IsValidIndex(i) ? items_[i - 1] : GetDefault(); }
     T& operator[](int i)
     {
         if (IsValidIndex(i)) {
             return items_[i - 1];
         }
-        scratch_ = default_;
-        return scratch_;
+        Spare& spare = TheSpare();
+        spare.scratch = GetDefault();
+        return spare.scratch;
     }
     const T& Get(int i) const { return (*this)[i]; }
     T& At(int i) { return (*this)[i]; }
 
-    const T& GetDefault() const { return default_; }
-    void SetDefault(const T& value) { default_ = value; }
+    const T& GetDefault() const
+    {
+        return spare_ != nullptr && spare_->hasOwnDefault ? spare_->ownDefault : SharedDefault();
+    }
+    void SetDefault(const T& value)
+    {
+        Spare& spare = TheSpare();
+        spare.ownDefault = value;
+        spare.hasOwnDefault = true;
+    }
 
     void Add(const T& value) { items_.push_back(value); }
     void Add(T&& value) { items_.push_back(std::move(value)); }
@@ -57,7 +86,38 @@ public:
     auto end() const { return items_.end(); }
 
 private:
+    // What only some lists need: an own default, and the scratch element.
+    struct Spare {
+        T ownDefault{};
+        T scratch{};
+        bool hasOwnDefault = false;
+    };
+
+    // Never destroyed, so a list that outlives other statics still finds its default.
+    static const T& SharedDefault()
+    {
+        static const T* const value = new T{};
+        return *value;
+    }
+    Spare& TheSpare()
+    {
+        if (spare_ == nullptr) {
+            spare_ = std::make_unique<Spare>();
+        }
+        return *spare_;
+    }
+    // A copy keeps the own default; the scratch element is never worth copying.
+    std::unique_ptr<Spare> CopySpare() const
+    {
+        if (spare_ == nullptr || !spare_->hasOwnDefault) {
+            return nullptr;
+        }
+        auto copy = std::make_unique<Spare>();
+        copy->ownDefault = spare_->ownDefault;
+        copy->hasOwnDefault = true;
+        return copy;
+    }
+
     std::vector<T> items_;
-    T default_{};
-    T scratch_{};
+    std::unique_ptr<Spare> spare_;
 };

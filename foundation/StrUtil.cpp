@@ -7,11 +7,6 @@
 
 // ---- Characters -------------------------------------------------------------------------
 
-bool StrUtil::IsLeadByte(unsigned char byte)
-{
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
 int StrUtil::DbcsState(std::string_view text, int pos)
 {
     if (pos < 1 || pos > Length(text)) {
@@ -295,8 +290,37 @@ int StrUtil::ToInt(std::string_view text)
     return value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
+namespace {
+
+// A plain decimal ("-" and up to 18 digits, nothing else) read without the C library, as
+// strtol reads it; false for any other text. Record texts hold many such numbers.
+bool ParsePlainDecimal(std::string_view text, long& value)
+{
+    const size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= start || text.size() - start > 18) {
+        return false;
+    }
+    long result = 0;
+    for (size_t i = start; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        result = result * 10 + (c - '0');
+    }
+    value = start == 1 ? -result : result;
+    return true;
+}
+
+}  // namespace
+
 long StrUtil::ToLong(std::string_view text)
 {
+    long plain = 0;
+    if (ParsePlainDecimal(text, plain)) {
+        errno = 0;
+        return plain;
+    }
     std::string copy(text);
     errno = 0;
     return std::strtol(copy.c_str(), nullptr, 10);

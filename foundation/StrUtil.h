@@ -37,7 +37,10 @@ public:
     // Character classes of a byte, computed from the start of the text: 1 a lead byte, 2 a
     // trail byte, 3 a single-byte character; 0 for a position outside the text.
 
-    static bool IsLeadByte(unsigned char byte);  // 0x81-0x9F, 0xE0-0xFC
+    static bool IsLeadByte(unsigned char byte)  // 0x81-0x9F, 0xE0-0xFC
+    {
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    }
     static int DbcsState(std::string_view text, int pos);
     // The 1-based position of the character after the one that starts at pos (pos + 2 for a
     // lead byte with its trail byte, else pos + 1; never past length + 1).

@@ -319,34 +319,43 @@ std::string StrUtil::EscapeTilde(std::string_view text)
     return out;
 }
 
+// Copies runs of plain characters in one piece: only an escape or a lone lead byte with its
+// mark breaks a run. Steps over characters as ForEachChar does, so a "~" trail byte is never
+// taken for an escape.
 std::string StrUtil::UnescapeTilde(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    ForEachChar(text, [&](size_t i, size_t n) -> size_t {
-        if (TakeLoneLead(text, i, n, out)) {
-            return 2;
-        }
-        if (n == 1 && text[i] == '~' && i + 1 < text.size()) {
-            switch (text[i + 1]) {
-                case '1':
-                    out += '~';
-                    return 2;
-                case 'j':
-                    out += "\r\n";
-                    return 2;
-                case 'r':
-                    out += '\r';
-                    return 2;
-                case 'n':
-                    out += '\n';
-                    return 2;
-                default:
-                    break;
+    const size_t size = text.size();
+    size_t run = 0;
+    size_t i = 0;
+    auto replace = [&](size_t used, std::string_view with) {
+        out.append(text.substr(run, i - run));
+        out.append(with);
+        i += used;
+        run = i;
+    };
+    while (i < size) {
+        const char c = text[i];
+        if (c == '~' && i + 1 < size) {
+            const char code = text[i + 1];
+            if (code == '1' || code == 'j' || code == 'r' || code == 'n') {
+                replace(2,
+                        code == '1' ? "~" : (code == 'j' ? "\r\n" : (code == 'r' ? "\r" : "\n")));
+                continue;
+            }
+        } else if (StrUtil::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < size) {
+            if (CanBeTrail(text[i + 1])) {
+                i += 2;
+                continue;
+            }
+            if (text[i + 1] == kLoneLeadMark) {
+                replace(2, text.substr(i, 1));
+                continue;
             }
         }
-        out.append(text.substr(i, n));
-        return n;
-    });
+        ++i;
+    }
+    out.append(text.substr(run));
     return out;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "foundation/StrUtil.h"
 
@@ -11,6 +12,7 @@ void TaggedFields::Bind(std::string_view text)
     external_ = text;
     bound_ = true;
     cursor_ = 0;
+    ForgetScan();
 }
 
 void TaggedFields::Reset()
@@ -19,6 +21,23 @@ void TaggedFields::Reset()
     external_ = std::string_view();
     bound_ = false;
     cursor_ = 0;
+    ForgetScan();
+}
+
+std::string TaggedFields::TakeBuffer()
+{
+    std::string taken = std::move(buffer_);
+    buffer_.clear();
+    return taken;
+}
+
+void TaggedFields::ForgetScan() const
+{
+    for (uint64_t& bits : keysSeen_) {
+        bits = 0;
+    }
+    scanEnd_ = 0;
+    scanDone_ = false;
 }
 
 // ---- Writing ----------------------------------------------------------------------------
@@ -170,7 +189,36 @@ FieldSpan TaggedFields::FieldAt(int offset) const
 
 // ---- Reading by key ---------------------------------------------------------------------
 
+// A key whose bit is set has its first field before scanEnd_, found by a walk from the start
+// (a key asked for out of order); any other key can only come at or after scanEnd_, so the
+// walk goes on from there, noting the keys it passes. The own buffer of a writer grows
+// between calls, so it is always walked from the start.
 FieldSpan TaggedFields::Find(char key) const
+{
+    const auto byte = static_cast<unsigned char>(key);
+    const uint64_t bit = uint64_t{1} << (byte & 63);
+    if (!bound_ || (keysSeen_[byte >> 6] & bit) != 0) {
+        return FindFromStart(key);
+    }
+    std::string_view text = Text();
+    while (!scanDone_ && scanEnd_ < static_cast<int>(text.size())) {
+        const int offset = scanEnd_;
+        FieldSpan span = FieldAt(offset);
+        if (span.position == 0) {
+            break;
+        }
+        const auto found = static_cast<unsigned char>(text[offset + 1]);
+        keysSeen_[found >> 6] |= uint64_t{1} << (found & 63);
+        scanEnd_ = NextOffset(span);
+        if (found == byte) {
+            return span;
+        }
+    }
+    scanDone_ = true;
+    return FieldSpan{};
+}
+
+FieldSpan TaggedFields::FindFromStart(char key) const
 {
     std::string_view text = Text();
     int offset = 0;
@@ -187,21 +235,36 @@ FieldSpan TaggedFields::Find(char key) const
     return FieldSpan{};
 }
 
+std::string_view TaggedFields::ViewOf(const FieldSpan& span) const
+{
+    // A damaged last field may have its value start past the end of the text.
+    std::string_view text = Text();
+    if (span.position < 1 || span.length <= 0 || span.position > static_cast<int>(text.size())) {
+        return std::string_view();
+    }
+    return text.substr(span.position - 1, static_cast<size_t>(span.length));
+}
+
 std::string TaggedFields::GetText(char key) const
 {
-    return StrUtil::MidSpan(Text(), Find(key));
+    return std::string(GetView(key));
+}
+
+std::string_view TaggedFields::GetView(char key) const
+{
+    return ViewOf(Find(key));
 }
 
 std::string TaggedFields::GetString(char key, const char* defaultText) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? std::string(defaultText) : StrUtil::MidSpan(Text(), span);
+    return span.position == 0 ? std::string(defaultText) : std::string(ViewOf(span));
 }
 
 std::string TaggedFields::GetStringOr(char key, const std::string& defaultText) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultText : StrUtil::MidSpan(Text(), span);
+    return span.position == 0 ? defaultText : std::string(ViewOf(span));
 }
 
 bool TaggedFields::GetBool(char key, bool defaultValue) const
@@ -216,13 +279,13 @@ bool TaggedFields::GetBool(char key, bool defaultValue) const
 int TaggedFields::GetInt(char key, int defaultValue) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultValue : StrUtil::ToInt(StrUtil::MidSpan(Text(), span));
+    return span.position == 0 ? defaultValue : StrUtil::ToInt(ViewOf(span));
 }
 
 double TaggedFields::GetDouble(char key, double defaultValue) const
 {
     FieldSpan span = Find(key);
-    return span.position == 0 ? defaultValue : StrUtil::ToDouble(StrUtil::MidSpan(Text(), span));
+    return span.position == 0 ? defaultValue : StrUtil::ToDouble(ViewOf(span));
 }
 
 // ---- Exchange ---------------------------------------------------------------------------
@@ -260,7 +323,7 @@ void TaggedFields::IoLong(bool write, char key, long& value)
     if (write) {
         PutInt(key, value);
     } else {
-        value = StrUtil::ToLong(GetText(key));
+        value = StrUtil::ToLong(GetView(key));
     }
 }
 
@@ -278,7 +341,7 @@ void TaggedFields::IoString(bool write, char key, std::string& value)
     if (write) {
         PutString(key, value);
     } else {
-        value = GetText(key);
+        value = GetView(key);
     }
 }
 
@@ -291,11 +354,16 @@ bool TaggedFields::HasMore() const
 
 std::string TaggedFields::Next()
 {
+    return std::string(NextView());
+}
+
+std::string_view TaggedFields::NextView()
+{
     FieldSpan span = FieldAt(cursor_);
     if (span.position == 0) {
         cursor_ = static_cast<int>(Text().size());
-        return std::string();
+        return std::string_view();
     }
     cursor_ = NextOffset(span);
-    return StrUtil::MidSpan(Text(), span);
+    return ViewOf(span);
 }

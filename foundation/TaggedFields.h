@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@
 //
 // One object serves as writer (appending to its own buffer), as reader (finding fields by key
 // in a bound text; the first field with a key wins, whatever its type) and as iterator
-// (walking the fields of a bound text in order). A bound text must outlive the object.
+// (walking the fields of a bound text in order). A bound text must outlive the object and
+// stay unchanged while bound (lookups remember what they have walked).
 class TaggedFields {
 public:
     // A writer with an empty own buffer.
@@ -35,6 +37,8 @@ public:
     std::string_view Text() const { return bound_ ? external_ : std::string_view(buffer_); }
     // The finished text of a writer.
     const std::string& GetBuffer() const { return buffer_; }
+    // The finished text of a writer, handed over without a copy; the own buffer is left empty.
+    std::string TakeBuffer();
 
     // ---- Writing: each appends one field to the own buffer ------------------------------
 
@@ -59,8 +63,13 @@ public:
     // ---- Reading by key ------------------------------------------------------------------
 
     // The value span of the first field with the key (clipped to the text); (0, 0) if none.
+    // Over a bound text, the fields are walked once however many keys are looked up, as
+    // long as the keys are asked for in about the order they stand in the text.
     FieldSpan Find(char key) const;
     std::string GetText(char key) const;
+    // The value of the first field with the key, inside the text worked on; empty if none.
+    // Valid as long as that text is.
+    std::string_view GetView(char key) const;
     std::string GetString(char key, const char* defaultText = "") const;
     std::string GetStringOr(char key, const std::string& defaultText) const;
     // The first value byte exists and is not "0".
@@ -84,6 +93,8 @@ public:
     // The value of the field at the cursor; the cursor moves past it. At an unrecognised or
     // damaged field the cursor moves to the end and the result is empty.
     std::string Next();
+    // Next without the copy: the value inside the text worked on.
+    std::string_view NextView();
     // The value span of the field at a 0-based offset, clipped to the text; (0, 0) for an
     // unrecognised type or a damaged length.
     FieldSpan FieldAt(int offset) const;
@@ -92,9 +103,18 @@ public:
 private:
     // The 0-based offset of the field after the one at offset whose value span is given.
     static int NextOffset(const FieldSpan& span) { return span.position + span.length - 1; }
+    // The first field with the key, walking from the start of the text.
+    FieldSpan FindFromStart(char key) const;
+    std::string_view ViewOf(const FieldSpan& span) const;
+    void ForgetScan() const;
 
     std::string buffer_;
     std::string_view external_;
     bool bound_ = false;
     int cursor_ = 0;
+    // What Find has learnt of a bound text: the keys of the fields before scanEnd_ (one bit
+    // per key byte), and whether the walk reached the end of the fields.
+    mutable uint64_t keysSeen_[4] = {0, 0, 0, 0};
+    mutable int scanEnd_ = 0;
+    mutable bool scanDone_ = false;
 };

@@ -14,10 +14,10 @@ std::string BoardSize::Save() const
     TaggedFields writer;
     writer.PutInt('x', x);
     writer.PutInt('y', y);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void BoardSize::Load(const std::string& text)
+void BoardSize::Load(std::string_view text)
 {
     TaggedFields reader(text);
     x = reader.GetInt('x', kMaxLines);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/Move.h"
 
@@ -25,5 +26,5 @@ struct BoardSize {
 
     // Keys "x" and "y", each left out when 0; a missing key reads as 19.
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

@@ -29,16 +29,16 @@ std::string Classification::Save() const
     writer.PutString('u', textU);
     writer.PutInt('B', blackResult);
     writer.PutInt('W', whiteResult);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void Classification::Load(const std::string& text)
+void Classification::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     corner = reader.GetBool('a', false);
     side = reader.GetBool('b', false);
     centre = reader.GetBool('c', false);
@@ -57,9 +57,9 @@ void Classification::Load(const std::string& text)
     haneDescent = reader.GetBool('p', false);
     liberties = reader.GetBool('q', false);
     variation = reader.GetBool('r', false);
-    textS = reader.GetText('s');
-    textT = reader.GetText('t');
-    textU = reader.GetText('u');
+    textS = reader.GetView('s');
+    textT = reader.GetView('t');
+    textU = reader.GetView('u');
     blackResult = reader.GetInt('B', 0);
     whiteResult = reader.GetInt('W', 0);
 }

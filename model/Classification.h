@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The life-and-death classification of a problem. Flags written when set, numbers when not 0,
 // texts when not empty, in the key order of the members below; a cleared classification saves
@@ -35,7 +36,7 @@ struct Classification {
     void Clear() { *this = Classification(); }
     bool HasPlace() const { return corner || side || centre; }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // The classification code, for example "隅3 -5-- I+ 12 40"; empty without a place.
     std::string DisplayText() const;

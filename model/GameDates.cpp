@@ -34,20 +34,20 @@ std::string GameDate::Save() const
         writer.PutString('2', endTime.ToText());
     }
     writer.PutString('c', comment);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void GameDate::Load(const std::string& text)
+void GameDate::Load(std::string_view text)
 {
     Clear();
     if (StrUtil::IsBlank(text)) {
         return;
     }
     TaggedFields reader(text);
-    date.Parse(reader.GetText('d'));
-    startTime.Parse(reader.GetText('1'));
-    endTime.Parse(reader.GetText('2'));
-    comment = reader.GetText('c');
+    date.Parse(reader.GetView('d'));
+    startTime.Parse(reader.GetView('1'));
+    endTime.Parse(reader.GetView('2'));
+    comment = reader.GetView('c');
 }
 
 void GameDates::Clear()
@@ -67,18 +67,18 @@ std::string GameDates::Save() const
         writer.PutString('K', inputDate.ToText());
     }
     writer.PutString('c', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void GameDates::Load(const std::string& text)
+void GameDates::Load(std::string_view text)
 {
     Clear();
     if (StrUtil::IsBlank(text)) {
         return;
     }
     TaggedFields reader(text);
-    first.Load(reader.GetText('1'));
-    last.Load(reader.GetText('2'));
-    inputDate.Parse(reader.GetText('K'));
-    remarks = reader.GetText('c');
+    first.Load(reader.GetView('1'));
+    last.Load(reader.GetView('2'));
+    inputDate.Parse(reader.GetView('K'));
+    remarks = reader.GetView('c');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/Date.h"
 #include "foundation/Time.h"
@@ -17,7 +18,7 @@ struct GameDate {
     void Clear(bool withComment = true);
     bool IsEmpty() const;
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };
 
 // The dates of a game. Tagged text: "1" first day, "2" last day, "K" input date, "c" remarks.
@@ -29,7 +30,7 @@ struct GameDates {
 
     void Clear();
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // The first day's date (YYYY/MM/DD) and comment, each on its line, then the remarks.
     std::string DisplayText() const;

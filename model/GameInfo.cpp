@@ -15,21 +15,21 @@ std::string RulesInfo::Save() const
     writer.PutInt('t', firstPlayer);
     writer.PutDouble('k', komi);
     writer.PutString('m', note);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void RulesInfo::Load(const std::string& text)
+void RulesInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    boardSize.Load(reader.GetText('b'));
-    setup.Load(reader.GetText('s'));
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    boardSize.Load(reader.GetView('b'));
+    setup.Load(reader.GetView('s'));
     firstPlayer = reader.GetInt('t', 1);
     komi = reader.GetDouble('k', 0.0);
-    note = reader.GetText('m');
+    note = reader.GetView('m');
 }
 
 bool TimeSettings::IsSet() const
@@ -63,28 +63,28 @@ std::string TimeSettings::Save() const
     writer.PutInt('D', whitePeriodsUsed);
     writer.PutString('F', whiteRemark);
     writer.PutString('s', overallRemark);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void TimeSettings::Load(const std::string& text)
+void TimeSettings::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     mainTime = reader.GetInt('a', 0);
     periods = reader.GetInt('c', 0);
     periodLength = reader.GetInt('b', 0);
     byoYomi = reader.GetInt('d', 0);
-    remark = reader.GetText('e');
+    remark = reader.GetView('e');
     blackUsed = reader.GetInt('A', 0);
     blackPeriodsUsed = reader.GetInt('B', 0);
-    blackRemark = reader.GetText('E');
+    blackRemark = reader.GetView('E');
     whiteUsed = reader.GetInt('C', 0);
     whitePeriodsUsed = reader.GetInt('D', 0);
-    whiteRemark = reader.GetText('F');
-    overallRemark = reader.GetText('s');
+    whiteRemark = reader.GetView('F');
+    overallRemark = reader.GetView('s');
 }
 
 std::string GameResult::Save() const
@@ -95,21 +95,21 @@ std::string GameResult::Save() const
     writer.PutInt('n', manner);
     writer.PutDouble('m', margin);
     writer.PutString('s', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void GameResult::Load(const std::string& text)
+void GameResult::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     moves = reader.GetInt('t', 0);
     winner = reader.GetInt('c', 0);
     manner = reader.GetInt('n', 0);
     margin = reader.GetDouble('m', 0.0);
-    remarks = reader.GetText('s');
+    remarks = reader.GetView('s');
 }
 
 void GameInfo::Clear()
@@ -141,25 +141,25 @@ std::string GameInfo::Save() const
     writer.PutString('m', time.Save());
     writer.PutString('a', result.Save());
     writer.PutString('s', note);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void GameInfo::Load(const std::string& text)
+void GameInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    title = reader.GetText('t');
-    dates.Load(reader.GetText('d'));
-    event.Load(reader.GetText('k'));
-    place.Load(reader.GetText('p'));
-    black.Load(reader.GetText('b'));
-    white.Load(reader.GetText('w'));
-    staff.Load(reader.GetText('r'));
-    rules.Load(reader.GetText('j'));
-    time.Load(reader.GetText('m'));
-    result.Load(reader.GetText('a'));
-    note = reader.GetText('s');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    title = reader.GetView('t');
+    dates.Load(reader.GetView('d'));
+    event.Load(reader.GetView('k'));
+    place.Load(reader.GetView('p'));
+    black.Load(reader.GetView('b'));
+    white.Load(reader.GetView('w'));
+    staff.Load(reader.GetView('r'));
+    rules.Load(reader.GetView('j'));
+    time.Load(reader.GetView('m'));
+    result.Load(reader.GetView('a'));
+    note = reader.GetView('s');
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/GameDates.h"
 #include "model/GameResult.h"
@@ -28,7 +29,7 @@ struct GameInfo {
     void Clear();
     std::string Save() const;
     // A blank text clears.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // The first day (YYYY/MM/DD) and both players' names, joined; a key text of the game.
     std::string DatePlayersText() const;

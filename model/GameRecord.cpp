@@ -152,20 +152,20 @@ std::string GameRecord::Save() const
     writer.PutString('h', variations.Save());
     writer.PutString('k', annotations.Save());
     writer.PutString('s', diagrams.Save());
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void GameRecord::Load(const std::string& text)
+void GameRecord::Load(std::string_view text)
 {
     TaggedFields reader(text);
-    header.Load(reader.GetText('c'));
-    game.Load(reader.GetText('j'));
-    problem.Load(reader.GetText('q'));
-    classification.Load(reader.GetText('b'));
-    mainLine.text = reader.GetText('t');
-    variations.Load(reader.GetText('h'));
-    annotations.Load(reader.GetText('k'));
-    diagrams.Load(reader.GetText('s'));
+    header.Load(reader.GetView('c'));
+    game.Load(reader.GetView('j'));
+    problem.Load(reader.GetView('q'));
+    classification.Load(reader.GetView('b'));
+    mainLine.text = reader.GetView('t');
+    variations.Load(reader.GetView('h'));
+    annotations.Load(reader.GetView('k'));
+    diagrams.Load(reader.GetView('s'));
 }
 
 void NodeChildren::Collect(int key)

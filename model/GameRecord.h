@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/IntArray.h"
 #include "model/MoveList.h"
@@ -99,7 +100,7 @@ struct GameRecord : RecordInfo {
 
     std::string Save() const;
     // Reads every part from the tagged text; the read line, modified flag and position stay.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
 private:
     // The highest main-line key in use by the main line, annotations, nodes or diagrams.

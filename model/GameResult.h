@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The result of a game. Tagged text, in this order: "t" number of moves (for records whose
 // move list is incomplete; 0 = not given), "c" winner, "n" manner, "m" margin in points,
@@ -31,7 +32,7 @@ struct GameResult {
 
     void Clear() { *this = GameResult(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // "6目半", "半目"; empty without a margin.
     std::string MarginText() const;

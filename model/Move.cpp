@@ -55,7 +55,7 @@ Move Move::FromIndex(int index)
     return Move{kNone, -1, -1};
 }
 
-Move Move::FromText(const std::string& text)
+Move Move::FromText(std::string_view text)
 {
     Move move;
     if (text.size() >= 2) {

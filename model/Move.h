@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/OneBasedList.h"
 #include "foundation/Point.h"
@@ -40,7 +41,7 @@ struct Move {
     // 1..361 a point, 362..364 the special moves (with their fixed pairs), else kind 0 at
     // (-1, -1).
     static Move FromIndex(int index);
-    static Move FromText(const std::string& text);
+    static Move FromText(std::string_view text);
     static Move At(int x, int y) { return Move{kPoint, x, y}; }
 
     // Gives a special move its fixed pair; other kinds are unchanged.

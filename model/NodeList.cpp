@@ -334,16 +334,16 @@ std::string NodeList::Save() const
     for (const VariationNode& node : nodes_) {
         writer.PutText(node.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void NodeList::Load(const std::string& text)
+void NodeList::Load(std::string_view text)
 {
     nodes_.Clear();
     TaggedFields reader(text);
     while (reader.HasMore()) {
         VariationNode node;
-        node.Load(reader.Next());
+        node.Load(reader.NextView());
         nodes_.Add(std::move(node));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/IntArray.h"
@@ -72,7 +73,7 @@ public:
     // One key-less field per node, in list order; the empty text for an empty list.
     std::string Save() const;
     // Empties the list and reads the nodes of a saved list.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
 private:
     // For every node index, whether some node hangs from it.

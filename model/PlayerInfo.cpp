@@ -9,36 +9,36 @@ std::string EventInfo::Save() const
     writer.PutString('c', code);
     writer.PutString('m', name);
     writer.PutString('2', subtitle);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void EventInfo::Load(const std::string& text)
+void EventInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    code = reader.GetText('c');
-    name = reader.GetText('m');
-    subtitle = reader.GetText('2');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    subtitle = reader.GetView('2');
 }
 
 std::string PlaceInfo::Save() const
 {
     TaggedFields writer;
     writer.PutString('m', name);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void PlaceInfo::Load(const std::string& text)
+void PlaceInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    name = reader.GetText('m');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    name = reader.GetView('m');
 }
 
 std::string PlayerInfo::Save() const
@@ -48,20 +48,20 @@ std::string PlayerInfo::Save() const
     writer.PutString('m', name);
     writer.PutString('s', rank);
     writer.PutString('g', affiliation);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void PlayerInfo::Load(const std::string& text)
+void PlayerInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    code = reader.GetText('c');
-    name = reader.GetText('m');
-    rank = reader.GetText('s');
-    affiliation = reader.GetText('g');
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    rank = reader.GetView('s');
+    affiliation = reader.GetView('g');
 }
 
 bool StaffInfo::IsSet() const
@@ -78,19 +78,19 @@ std::string StaffInfo::Save() const
     writer.PutString('k', recorder.Save());
     writer.PutString('y', timeReader.Save());
     writer.PutString('t', referee.Save());
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void StaffInfo::Load(const std::string& text)
+void StaffInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    commentator.Load(reader.GetText('A'));
-    interviewer.Load(reader.GetText('B'));
-    recorder.Load(reader.GetText('k'));
-    timeReader.Load(reader.GetText('y'));
-    referee.Load(reader.GetText('t'));
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    commentator.Load(reader.GetView('A'));
+    interviewer.Load(reader.GetView('B'));
+    recorder.Load(reader.GetView('k'));
+    timeReader.Load(reader.GetView('y'));
+    referee.Load(reader.GetView('t'));
 }

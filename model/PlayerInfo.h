@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The event of a game. Tagged text: "c" code (of the collection's event table), "m" name,
 // "2" subtitle; each left out when empty.
@@ -11,10 +12,17 @@ struct EventInfo {
 
     bool operator==(const EventInfo&) const = default;
 
-    void Clear() { *this = EventInfo(); }
+    // IsSet of each part in this file looks at every member, so an unset part is already
+    // clear and clearing it costs nothing (a record load clears many empty parts).
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = EventInfo();
+        }
+    }
     bool IsSet() const { return !code.empty() || !name.empty() || !subtitle.empty(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
     // Code (with the flag) and name joined, then a blank and the subtitle when there is one.
     std::string DisplayText(bool withCode) const;
 };
@@ -25,10 +33,15 @@ struct PlaceInfo {
 
     bool operator==(const PlaceInfo&) const = default;
 
-    void Clear() { *this = PlaceInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = PlaceInfo();
+        }
+    }
     bool IsSet() const { return !name.empty(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };
 
 // A player or a member of the staff. Tagged text: "c" code (of the collection's player table),
@@ -41,13 +54,18 @@ struct PlayerInfo {
 
     bool operator==(const PlayerInfo&) const = default;
 
-    void Clear() { *this = PlayerInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = PlayerInfo();
+        }
+    }
     bool IsSet() const
     {
         return !code.empty() || !name.empty() || !rank.empty() || !affiliation.empty();
     }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
     // Empty without a name; else (code) name, a blank, rank, a blank, affiliation - both
     // blanks always there.
     std::string DisplayText(bool withCode) const;
@@ -64,8 +82,13 @@ struct StaffInfo {
 
     bool operator==(const StaffInfo&) const = default;
 
-    void Clear() { *this = StaffInfo(); }
+    void Clear()
+    {
+        if (IsSet()) {
+            *this = StaffInfo();
+        }
+    }
     bool IsSet() const;
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

@@ -11,11 +11,11 @@ std::string TextLabel::Save() const
     return std::string(writer.Text());
 }
 
-void TextLabel::Load(const std::string& tagged)
+void TextLabel::Load(std::string_view tagged)
 {
     TaggedFields reader(tagged);
     code = reader.GetInt('c', 0);
-    text = reader.GetText('s');
+    text = reader.GetView('s');
 }
 
 void CellInfo::ToggleSetupStone(int colour)
@@ -64,10 +64,10 @@ std::string CellMark::Save(bool skipEmpty) const
     return std::string(writer.Text());
 }
 
-void CellMark::Load(const std::string& tagged)
+void CellMark::Load(std::string_view tagged)
 {
     TaggedFields reader(tagged);
-    text = reader.GetText('m');
+    text = reader.GetView('m');
     colour = reader.GetInt('c', 0);
 }
 
@@ -83,7 +83,7 @@ bool PointCell::HasContent(bool startOnly) const
 
 namespace {
 
-void LoadAnnotation(CellAnnotation& annotation, const std::string& tagged)
+void LoadAnnotation(CellAnnotation& annotation, std::string_view tagged)
 {
     annotation.Clear();
     TaggedFields reader(tagged);
@@ -98,21 +98,21 @@ void LoadAnnotation(CellAnnotation& annotation, const std::string& tagged)
 
 }  // namespace
 
-void PointCell::Load(const std::string& tagged)
+void PointCell::Load(std::string_view tagged)
 {
     if (tagged.empty()) {
         return;
     }
     TaggedFields reader(tagged);
-    const std::string infoText = reader.GetText('i');
+    const std::string_view infoText = reader.GetView('i');
     if (!infoText.empty()) {
         TaggedFields infoReader(infoText);
         info.stone = infoReader.GetInt('T', 0);
         info.startStone = infoReader.GetBool('o', false);
         info.number = infoReader.GetInt('n', 0);
     }
-    LoadAnnotation(annotation, reader.GetText('j'));
-    mark.Load(reader.GetText('m'));
+    LoadAnnotation(annotation, reader.GetView('j'));
+    mark.Load(reader.GetView('m'));
 }
 
 std::string PointCell::Save() const

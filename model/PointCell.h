@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/PositionLink.h"
 
@@ -14,7 +15,7 @@ struct TextLabel {
 
     void Clear() { *this = TextLabel(); }
     std::string Save() const;
-    void Load(const std::string& tagged);
+    void Load(std::string_view tagged);
 };
 
 // The stone of a point. Tagged text: "T" stone, "o" start-stone flag, "n" move number.
@@ -69,7 +70,7 @@ struct CellMark {
     bool Equals(const CellMark& other) const { return *this == other; }
     // Both fields always; with the flag an unset mark is the empty text.
     std::string Save(bool skipEmpty) const;
-    void Load(const std::string& tagged);
+    void Load(std::string_view tagged);
 };
 
 // State of a point that no text holds.
@@ -99,7 +100,7 @@ struct PointCell {
     bool HasContent(bool startOnly) const;
     // An empty text changes nothing; a missing annotation gives a cleared one; the state bytes
     // are not touched.
-    void Load(const std::string& tagged);
+    void Load(std::string_view tagged);
     // The form Load reads; the empty text for a point without stone, annotation or mark.
     std::string Save() const;
 };

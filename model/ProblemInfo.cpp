@@ -9,17 +9,17 @@ std::string ProblemInfo::Save() const
     writer.PutInt('T', statement);
     writer.PutString('I', note);
     writer.PutInt('L', level);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void ProblemInfo::Load(const std::string& text)
+void ProblemInfo::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     statement = reader.GetInt('T', 0);
-    note = reader.GetText('I');
+    note = reader.GetView('I');
     level = reader.GetInt('L', 0);
 }

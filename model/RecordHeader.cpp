@@ -17,25 +17,25 @@ std::string RecordHeader::Save() const
     writer.PutString('E', errorCode);
     writer.PutInt('G', errorGroup);
     writer.PutString('B', remarks);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void RecordHeader::Load(const std::string& text)
+void RecordHeader::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // every member is read below: no need to clear first
     dataKind = reader.GetInt('T', 0);
     flagE = reader.GetBool('e', true);
     mainLineEditable = reader.GetBool('o', true);
     autoCode = reader.GetInt('A', 0);
-    sourceFile = reader.GetText('F');
-    sourceCode = reader.GetText('1');
-    sourceCode2 = reader.GetText('2');
-    dataCode = reader.GetText('C');
-    errorCode = reader.GetText('E');
+    sourceFile = reader.GetView('F');
+    sourceCode = reader.GetView('1');
+    sourceCode2 = reader.GetView('2');
+    dataCode = reader.GetView('C');
+    errorCode = reader.GetView('E');
     errorGroup = reader.GetInt('G', 0);
-    remarks = reader.GetText('B');
+    remarks = reader.GetView('B');
 }

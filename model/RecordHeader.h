@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // What a record says about itself as an entry of its collection: data kind, permissions and
 // the codes that tie it to files and tables. Tagged text: "T", "e", "o", "A", "F", "1", "2",
@@ -27,5 +28,5 @@ struct RecordHeader {
     void Clear() { *this = RecordHeader(); }
     std::string Save() const;
     // A blank text clears; both flags default to true.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

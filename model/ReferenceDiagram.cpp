@@ -21,21 +21,21 @@ std::string ReferenceDiagram::Save() const
     writer.PutInt('T', firstColour);
     writer.PutString('m', comment);
     writer.PutString('k', marks.Save());
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void ReferenceDiagram::Load(const std::string& text)
+void ReferenceDiagram::Load(std::string_view text)
 {
     TaggedFields reader(text);
     anchor = reader.GetInt('n', 0);
     positionEvaluation = reader.GetInt('h', 0);
-    setup.Load(reader.GetText('H'));
-    moves.text = reader.GetText('s');
+    setup.Load(reader.GetView('H'));
+    moves.text = reader.GetView('s');
     shownMove = reader.GetInt('N', 0);
     firstColour = reader.GetInt('T', 0);
-    comment = reader.GetText('m');
+    comment = reader.GetView('m');
     marks.Clear();
-    marks.Load(reader.GetText('k'));
+    marks.Load(reader.GetView('k'));
 }
 
 int ReferenceDiagramList::CollectByKey(IntArray& indexes, int key) const
@@ -156,16 +156,16 @@ std::string ReferenceDiagramList::Save() const
     for (const ReferenceDiagram& diagram : diagrams_) {
         writer.PutText(diagram.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void ReferenceDiagramList::Load(const std::string& text)
+void ReferenceDiagramList::Load(std::string_view text)
 {
     diagrams_.Clear();
     TaggedFields reader(text);
     while (reader.HasMore()) {
         ReferenceDiagram diagram;
-        diagram.Load(reader.Next());
+        diagram.Load(reader.NextView());
         diagrams_.Add(std::move(diagram));
     }
 }

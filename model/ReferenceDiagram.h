@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/IntArray.h"
@@ -24,7 +25,7 @@ struct ReferenceDiagram {
 
     void Clear();
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };
 
 // The reference diagrams of a record, kept in anchor order: main-line anchors (up to 1000)
@@ -65,7 +66,7 @@ public:
     void SortByAnchor();
 
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
 private:
     OneBasedList<ReferenceDiagram> diagrams_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/BoardSize.h"
 #include "model/SetupStones.h"
@@ -20,7 +21,7 @@ struct RulesInfo {
 
     void Clear() { *this = RulesInfo(); }
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // "コミ ６目半", "逆コミ５目"; empty without komi.
     std::string KomiText() const;

@@ -27,17 +27,17 @@ std::string SetupStones::Save() const
     writer.PutString('b', black.text);
     writer.PutString('w', white.text);
     writer.PutInt('t', turn);
-    return std::string(writer.Text());
+    return writer.TakeBuffer();
 }
 
-void SetupStones::Load(const std::string& text)
+void SetupStones::Load(std::string_view text)
 {
-    Clear();
     if (StrUtil::IsBlank(text)) {
+        Clear();
         return;
     }
-    TaggedFields reader(text);
-    black.text = reader.GetString('b', "");
-    white.text = reader.GetString('w', "");
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    black.text = reader.GetView('b');
+    white.text = reader.GetView('w');
     turn = reader.GetInt('t', 0);
 }

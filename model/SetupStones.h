@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/MoveList.h"
 
@@ -23,5 +24,5 @@ struct SetupStones {
 
     std::string Save() const;
     // A blank text clears.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Time settings and the time each side used. Written only when set (any number above 0 or any
 // text not empty); numbers left out when 0, texts when empty. Keys in stored order: "a" main
@@ -26,7 +27,7 @@ struct TimeSettings {
     void Clear() { *this = TimeSettings(); }
     bool IsSet() const;
     std::string Save() const;
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
     // "持時間180分 秒読60秒 " and the remark.
     std::string DisplayText() const;

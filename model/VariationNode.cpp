@@ -23,15 +23,15 @@ std::string Mark::Save() const
     TaggedFields writer;
     writer.PutStringField('p', MoveChars(point));
     writer.PutString('m', mark.Save(true));
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void Mark::Load(const std::string& text)
+void Mark::Load(std::string_view text)
 {
     TaggedFields reader(text);
-    point = Move::FromText(reader.GetText('p'));
+    point = Move::FromText(reader.GetView('p'));
     mark.Clear();
-    mark.Load(reader.GetText('m'));
+    mark.Load(reader.GetView('m'));
 }
 
 int MarkList::Find(const Move& point) const
@@ -79,15 +79,15 @@ std::string MarkList::Save() const
     for (const Mark& mark : marks_) {
         writer.PutText(mark.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void MarkList::Load(const std::string& text)
+void MarkList::Load(std::string_view text)
 {
     TaggedFields reader(text);
     while (reader.HasMore()) {
         Mark mark;
-        mark.Load(reader.Next());
+        mark.Load(reader.NextView());
         marks_.Add(std::move(mark));
     }
 }
@@ -126,17 +126,17 @@ std::string VariationNode::Save() const
     if (marks.GetCount() > 0) {
         writer.PutString('k', marks.Save());
     }
-    return writer.GetBuffer();
+    return writer.TakeBuffer();
 }
 
-void VariationNode::Load(const std::string& text)
+void VariationNode::Load(std::string_view text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text);  // keys asked for in their stored order: one walk of the fields
     key = reader.GetInt('n', 0);
+    move = Move::FromText(reader.GetView('p'));
     moveEvaluation = reader.GetInt('h', 0);
     positionEvaluation = reader.GetInt('H', 0);
-    move = Move::FromText(reader.GetText('p'));
-    comment = reader.GetText('m');
+    comment = reader.GetView('m');
     marks.Clear();
-    marks.Load(reader.GetText('k'));
+    marks.Load(reader.GetView('k'));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/OneBasedList.h"
 #include "model/Move.h"
@@ -15,7 +16,7 @@ struct Mark {
     bool Equals(const Mark& other) const;
     std::string Save() const;
     // A missing point reads as the pass, a missing mark as the empty mark.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };
 
 // The marks of one node or diagram, at most one per point, in the order they were placed.
@@ -34,7 +35,7 @@ public:
     // One key-less field per mark; the empty text for no marks.
     std::string Save() const;
     // Appends the marks of a saved list.
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 
 private:
     OneBasedList<Mark> marks_;
@@ -60,5 +61,5 @@ struct VariationNode {
 
     std::string Save() const;
     // A missing move reads as the pass; the marks are replaced by those of "k".
-    void Load(const std::string& text);
+    void Load(std::string_view text);
 };

@@ -242,7 +242,52 @@ TEST_F(DataListModelTest, MoveRowsToPutsTheRecordsBeforeTheTargetRecord)
         model.MoveRowsTo(c.first, c.last, c.target);
         EXPECT_EQ(c.expected, Collection());
         EXPECT_EQ(6, document.records.GetCount());
+        model.HistoryBack();  // the move is one step: back to the old order, nothing doubled
+        EXPECT_EQ("abcdef", Collection());
+        EXPECT_EQ(0, model.deleted.GetCount());
     }
+}
+
+TEST_F(DataListModelTest, MovesAndDeletionsAreUndoneInTurn)
+{
+    Fill(6);
+    model.DeleteRows(6, 6);     // step 1: f
+    model.MoveRowsTo(1, 1, 4);  // step 2: a before d
+    EXPECT_EQ("bcade", Collection());
+    model.MoveRowsTo(2, 3, 3);  // onto itself: no step
+    model.HistoryBack();
+    EXPECT_EQ("abcde", Collection());
+    model.HistoryBack();
+    EXPECT_EQ("abcdef", Collection());
+    model.HistoryBack();
+    EXPECT_EQ("abcdef", Collection());
+}
+
+TEST_F(DataListModelTest, UndoOfAMoveAfterOtherChangesNeitherLosesNorDoublesRecords)
+{
+    Fill(6);
+    model.MoveRowsTo(4, 5, 1);  // d e before a
+    EXPECT_EQ("deabcf", Collection());
+    model.MoveRowsBy(1, 1, +1);  // exchanges are no undo step
+    EXPECT_EQ("edabcf", Collection());
+    model.HistoryBack();  // takes out what stands where d and e were put, puts it at 4 and 5
+    EXPECT_EQ("abcedf", Collection());
+
+    document.records.records.clear();
+    Fill(3);
+    model.MoveRowsTo(1, 1, 4);  // a to the end
+    EXPECT_EQ("bca", Collection());
+    document.RemoveRecord(1);
+    document.RemoveRecord(1);
+    model.HistoryBack();  // where a was put there is no record now: nothing is taken or added
+    EXPECT_EQ("a", Collection());
+
+    document.records.records.clear();
+    Fill(3);
+    model.DeleteRows(3, 3);
+    document.RemoveRecord(1);
+    model.HistoryBack();  // c stood at 3; the collection now ends at 1: c comes back at its end
+    EXPECT_EQ("bc", Collection());
 }
 
 TEST_F(DataListModelTest, FindUnknownPlayerLooksAtAllSevenPersons)

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,6 +200,35 @@ TEST(StrUtil, ParsesFixedIntegerFields)
     EXPECT_EQ(35, StrUtil::Base36Value('z'));
 }
 
+TEST(StrUtil, ReadsLongsAsTheCLibraryDoes)
+{
+    // Plain decimals take a quicker path than the rest; both agree with strtol.
+    const char* texts[] = {"0",
+                           "-0",
+                           "123",
+                           "-5",
+                           "007",
+                           "999999999999999999",
+                           "-999999999999999999",
+                           "9999999999999999999",
+                           "-9999999999999999999",
+                           "",
+                           "-",
+                           "--5",
+                           "+5",
+                           " 5",
+                           "5 ",
+                           "12a",
+                           "1.5",
+                           "\t7",
+                           "0x1A"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(std::strtol(text, nullptr, 10), StrUtil::ToLong(text));
+    }
+    EXPECT_EQ(-2147483648, StrUtil::ToInt("-99999999999999"));
+}
+
 TEST(StrUtil, SearchesNeverMatchATrailByte)
 {
     const std::string text = "表\\ソ×~[";  // 95 5C 5C 83 5C 81 7E 7E 5B
@@ -327,6 +358,50 @@ TEST(StrUtil, TildeEscapeRoundTrips)
         SCOPED_TRACE(Readable(c.text));
         EXPECT_SJIS_EQ(c.escaped, StrUtil::EscapeTilde(c.text));
         EXPECT_SJIS_EQ(c.text, StrUtil::UnescapeTilde(c.escaped));
+    }
+}
+
+// Character by character, the tilde unescape as the escape defines it: a lead byte takes the
+// next byte unless that is CR, LF or 0x7F; a lead byte before 0x7F is a lone lead byte.
+std::string UnescapeTildeByCharacters(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const bool lead =
+            StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size();
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (lead && next != '\r' && next != '\n' && next != '\x7F') {
+            out += text.substr(i, 2);
+            i += 2;
+        } else if (lead && next == '\x7F') {
+            out += text[i];
+            i += 2;
+        } else if (text[i] == '~' && i + 1 < text.size() && std::strchr("1jrn", next) != nullptr &&
+                   next != '\0') {
+            out += next == '1' ? "~" : (next == 'j' ? "\r\n" : (next == 'r' ? "\r" : "\n"));
+            i += 2;
+        } else {
+            out += text[i++];
+        }
+    }
+    return out;
+}
+
+TEST(StrUtil, TildeUnescapeOfAnyBytesFollowsTheCharacters)
+{
+    // Lines a foreign program wrote may hold any bytes: the unescape reads them by characters.
+    const std::string alphabet("~1jrnza\x81\x95\x7F\x7E\r\n\xA0\xFD", 15);
+    uint32_t state = 2024;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        state = state * 1103515245u + 12345u;
+        const int length = static_cast<int>((state >> 16) % 12);
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % alphabet.size()];
+        }
+        SCOPED_TRACE(Readable(text));
+        ASSERT_EQ(UnescapeTildeByCharacters(text), StrUtil::UnescapeTilde(text));
     }
 }
 

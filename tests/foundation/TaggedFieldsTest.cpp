@@ -284,3 +284,48 @@ TEST(TaggedFields, ScansOfScrambledTextsEndInsideTheText)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TaggedFields, LookupsInAnyOrderAgreeWithAFreshReader)
+{
+    // One reader asked for keys in many orders (repeats, keys out of order, missing keys)
+    // answers every lookup as a reader that was asked nothing before.
+    const std::string texts[] = {
+        "in41005_p12cdih13bE1",
+        "ia11ia12_a13xyzib13",
+        "_k12abik17ia10",
+        "ia11ib12ic13Qd14id15",
+        "_c13ib1_b12xyib13id212_e10",
+        "",
+        "ia11_k9999999999abc",
+        "bE1bE0ia12ia13",
+    };
+    const std::string orders[] = {"abcde", "edcba", "aabbkk", "pnhEz", "dbadcEka", "kEkaia"};
+    for (const std::string& text : texts) {
+        for (const std::string& order : orders) {
+            SCOPED_TRACE(text + " / " + order);
+            TaggedFields reader(text);
+            for (char key : order) {
+                EXPECT_EQ(TaggedFields(text).Find(key), reader.Find(key)) << key;
+            }
+        }
+    }
+    TaggedFields reader("ia11ib12");
+    EXPECT_EQ(2, reader.GetInt('b'));
+    reader.Bind("ib17ia15");  // a new text is walked anew
+    EXPECT_EQ(5, reader.GetInt('a'));
+    EXPECT_EQ(7, reader.GetInt('b'));
+
+    TaggedFields writer;
+    writer.PutInt('a', 1);
+    EXPECT_EQ(0, writer.GetInt('b', 0));
+    writer.PutInt('b', 4);  // a writer's own text grows between lookups
+    EXPECT_EQ(4, writer.GetInt('b', 0));
+    EXPECT_EQ("ia11ib14", writer.TakeBuffer());
+    EXPECT_EQ("", writer.GetBuffer());  // taken, not copied: the writer starts afresh
+    writer.PutInt('c', 2);
+    EXPECT_EQ("ic12", writer.TakeBuffer());
+}
+
+}  // namespace

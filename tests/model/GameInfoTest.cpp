@@ -196,3 +196,45 @@ TEST(RecordInfo, ClearsEveryPart)
     EXPECT_EQ("", info.problem.Save());
     EXPECT_EQ("", info.classification.Save());
 }
+
+TEST(RecordInfo, LoadingOverAFilledRecordLeavesNothingOfItBehind)
+{
+    // Each part is read from texts that hold a few fields, once into a fresh part and once
+    // into a part filled in every member: both must come out alike.
+    const char* gameTexts[] = {"_t12ab", "_j14it12", "_b16_m12xy", "_r210_A16_m12xy", "ib15"};
+    for (const char* text : gameTexts) {
+        SCOPED_TRACE(text);
+        GameInfo fresh;
+        fresh.Load(text);
+        GameInfo filled = FullGameInfo();
+        filled.Load(text);
+        EXPECT_SJIS_EQ(fresh.Save(), filled.Save());
+        EXPECT_EQ(fresh.staff, filled.staff);
+        EXPECT_EQ(fresh.rules, filled.rules);
+        EXPECT_EQ(fresh.time, filled.time);
+        EXPECT_EQ(fresh.result, filled.result);
+    }
+
+    RecordHeader fullHeader{19, false, false, 7, "f.sgf", "s1", "s2", "dc", "ec", 3, "rm"};
+    Classification fullClass{true, true, true, true, true, true, true, 2,   3,   4, 5, true,
+                             true, true, true, true, true, true, "s",  "t", "u", 6, 7};
+    const char* otherTexts[] = {"iT15", "_s12ab", "ib15", "iL13"};
+    for (const char* text : otherTexts) {
+        SCOPED_TRACE(text);
+        RecordHeader freshHeader;
+        freshHeader.Load(text);
+        RecordHeader header = fullHeader;
+        header.Load(text);
+        EXPECT_EQ(freshHeader, header);
+        Classification freshClass;
+        freshClass.Load(text);
+        Classification classification = fullClass;
+        classification.Load(text);
+        EXPECT_EQ(freshClass, classification);
+        ProblemInfo freshProblem;
+        freshProblem.Load(text);
+        ProblemInfo problem{11, "note", 4};
+        problem.Load(text);
+        EXPECT_EQ(freshProblem, problem);
+    }
+}
