@@ -2,11 +2,8 @@
 
 #include <ctime>
 
-#include "foundation/DateRange.h"
-#include "foundation/DateTime.h"
 #include "foundation/Era.h"
 #include "foundation/StrUtil.h"
-#include "foundation/Time.h"
 #include "foundation/Tokenizer.h"
 
 namespace {
@@ -82,74 +79,4 @@ std::string Date::ToJapaneseText() const
         }
     }
     return text;
-}
-
-// ---- Time -------------------------------------------------------------------------------
-
-void Time::SetNow()
-{
-    std::tm now = LocalNow();
-    hour = now.tm_hour;
-    minute = now.tm_min;
-    second = now.tm_sec;
-    reserved = 0;
-}
-
-std::string Time::ToText() const
-{
-    return Zero(hour, 2) + Zero(minute, 2) + Zero(second, 2);
-}
-
-std::string Time::Format() const
-{
-    return Zero(hour, 2) + ":" + Zero(minute, 2) + ":" + Zero(second, 2);
-}
-
-void Time::Parse(std::string_view text)
-{
-    if (StrUtil::CharAt(text, 3) == ':') {
-        ParseSeparated(text);
-        return;
-    }
-    hour = StrUtil::ParseIntField(text, 1, 2);
-    minute = StrUtil::ParseIntField(text, 3, 2);
-    second = StrUtil::ParseIntField(text, 5, 2);
-}
-
-void Time::ParseSeparated(std::string_view text)
-{
-    Tokenizer tokens(text, ':');
-    hour = tokens.GetTokenInt(1);
-    minute = tokens.GetTokenInt(2);
-    second = tokens.GetTokenInt(3);
-}
-
-// ---- DateTime and DateRange -------------------------------------------------------------
-
-void DateTime::SetNow()
-{
-    date.SetToday();
-    time.SetNow();
-}
-
-std::string DateTime::Format() const
-{
-    return date.Format() + "_" + time.Format();
-}
-
-std::string DateTime::FormatOrEmpty() const
-{
-    return IsEmpty() ? std::string() : Format();
-}
-
-void DateTime::Parse(std::string_view text)
-{
-    date.ParseSeparated(StrUtil::Mid(text, 1, 10));
-    time.ParseSeparated(StrUtil::Mid(text, 12, 8));
-}
-
-void DateRange::Parse(std::string_view text)
-{
-    from.Parse(StrUtil::Mid(text, 1, 8));
-    to.Parse(StrUtil::Mid(text, 9, 8));
 }

@@ -31,6 +31,8 @@ struct Int {
     // The zero-filled real text of Proportion(a, b) (W, P as in StrUtil::FromDoubleWidthZero).
     std::string ProportionText(int a, int b, int width, int precision) const;
 
+    // Taken as a position key above 1000: the 1-based index of its variation node.
+    int NodeIndex() const { return value - 1000; }
     // Taken as a character class (StrUtil::DbcsState): a character starts at classes 1 and 3.
     bool IsCharStart() const { return value == 1 || value == 3; }
 

@@ -16,6 +16,12 @@ struct Rect {
     auto operator<=>(const Rect&) const = default;
 
     void Set(int l, int t, int r, int b);
+    // Set, returning the rectangle (for building rectangles in place).
+    Rect& Init(int l, int t, int r, int b)
+    {
+        Set(l, t, r, b);
+        return *this;
+    }
     void SetByEdges(int t, int b, int l, int r) { Set(l, t, r, b); }
     void SetWithBottomRight(int l, int t, const Point& bottomRight);
     void SetTopLeft(const Point& p);

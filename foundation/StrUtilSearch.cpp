@@ -110,7 +110,12 @@ void StrUtil::TrimLeft(std::string& text)
         return;
     }
     int p = 1;
-    for (int w; p <= Length(text) && (w = WhiteSpaceAt(text, p)) > 0; p += w) {
+    while (p <= Length(text)) {
+        int width = WhiteSpaceAt(text, p);
+        if (width == 0) {
+            break;
+        }
+        p += width;
     }
     text.erase(0, static_cast<size_t>(p - 1));
 }

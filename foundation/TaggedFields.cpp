@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "foundation/StrUtil.h"
 
@@ -39,7 +40,9 @@ void TaggedFields::PutText(std::string_view text)
 
 void TaggedFields::PutChars(char key, const char* bytes, int n)
 {
-    PutStringField(key, std::string_view(bytes, n > 0 ? static_cast<size_t>(n) : 0));
+    // The buffer holds n bytes before its terminator; a shorter one ends at its terminator.
+    size_t length = n > 0 && bytes != nullptr ? strnlen(bytes, static_cast<size_t>(n)) : 0;
+    PutStringField(key, std::string_view(bytes, length));
 }
 
 void TaggedFields::PutBoolField(char key, int flag)
@@ -107,6 +110,28 @@ void TaggedFields::PutDouble(char key, double value)
 
 // ---- Field layout -----------------------------------------------------------------------
 
+namespace {
+
+// The length of a text field whose D length digits start at the 0-based offset, or -1 when the
+// digits are missing or not plain digits (a sign or a blank marks a damaged field).
+int64_t TextFieldLength(std::string_view text, int64_t offset, int d)
+{
+    if (offset + d > static_cast<int64_t>(text.size())) {
+        return -1;
+    }
+    int64_t length = 0;
+    for (int k = 0; k < d; ++k) {
+        char c = text[offset + k];
+        if (c < '0' || c > '9') {
+            return -1;
+        }
+        length = length * 10 + (c - '0');
+    }
+    return length;
+}
+
+}  // namespace
+
 FieldSpan TaggedFields::FieldAt(int offset) const
 {
     std::string_view text = Text();
@@ -115,35 +140,24 @@ FieldSpan TaggedFields::FieldAt(int offset) const
         return FieldSpan{};  // no room for a type and a key
     }
     char type = text[offset];
-    int64_t position = 0;
-    int64_t valueLength = 0;
-    if (type == 'b') {
-        position = offset + 3;
-        valueLength = 1;
-    } else if (type == '_' || type == 'i' || type == 'd' || type == 'c') {
+    int64_t position = offset + 3;
+    int64_t valueLength = 1;
+    if (type == '_' || type == 'i' || type == 'd' || type == 'c') {
         char digits = offset + 2 < length ? text[offset + 2] : 0;
         if (digits < '0' || digits > '9') {
             return FieldSpan{};
         }
         int d = digits - '0';
+        position = offset + 4;
+        valueLength = d;
         if (type == '_') {
-            // The length must be plain digits: a sign or a blank marks a damaged field.
-            if (offset + 3 + d > length) {
-                return FieldSpan{};
-            }
-            for (int k = 0; k < d; ++k) {
-                char c = text[offset + 3 + k];
-                if (c < '0' || c > '9') {
-                    return FieldSpan{};
-                }
-                valueLength = valueLength * 10 + (c - '0');
-            }
+            valueLength = TextFieldLength(text, offset + 3, d);
             position = offset + 4 + d;
-        } else {
-            position = offset + 4;
-            valueLength = d;
         }
-    } else {
+    } else if (type != 'b') {
+        return FieldSpan{};
+    }
+    if (valueLength < 0) {
         return FieldSpan{};
     }
     // Clip the value to the text, so no reader goes past its end.

@@ -64,6 +64,8 @@ TEST(Rect, MovesAndShrinks)
     Rect n = R(9, 9, 1, 1);
     n.Normalize();
     EXPECT_EQ(R(1, 1, 9, 9), n);
+    Rect built;
+    EXPECT_EQ(R(1, 2, 3, 4), built.Init(1, 2, 3, 4));
     Rect e;
     e.SetByEdges(1, 2, 3, 4);
     EXPECT_EQ(R(3, 1, 4, 2), e);

@@ -51,6 +51,7 @@ TEST(Int, TextFormsAndLimits)
     Bool flag;
     n.ToBool(flag);
     EXPECT_EQ(1, flag.value);
+    EXPECT_EQ(5, Int{1005}.NodeIndex());
     EXPECT_EQ(0, Int{0}.RandomOneTo().value);
     EXPECT_EQ(1, Int{1}.RandomOneTo().value);
 }

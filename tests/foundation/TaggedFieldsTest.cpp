@@ -46,6 +46,7 @@ TEST(TaggedFields, WritesEachFieldType)
         {"empty string", [](TaggedFields& f) { f.PutString('s', ""); }, ""},
         {"list", [](TaggedFields& f) { f.PutText("ab"), f.PutText(""); }, "__12ab__10"},
         {"chars", [](TaggedFields& f) { f.PutChars('c', "xyz", 2); }, "_c12xy"},
+        {"short chars", [](TaggedFields& f) { f.PutChars('c', "x", 5); }, "_c11x"},
         {"node",
          [](TaggedFields& f) { f.PutInt('n', 1005), f.PutString('p', "cd"), f.PutInt('h', 3); },
          "in41005_p12cdih13"},
@@ -242,6 +243,44 @@ TEST(TaggedFields, FieldAtGivesValueSpans)
     EXPECT_EQ(1005, reader.GetInt('n'));
     EXPECT_DOUBLE_EQ(6.5, TaggedFields("dk36.5").GetDouble('k'));
     EXPECT_EQ(12, TaggedFields("ck212").GetInt('k'));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TaggedFields, ScansOfScrambledTextsEndInsideTheText)
+{
+    // Texts built from the bytes that matter to the layout, in every order a simple generator
+    // gives: each scan ends, and every span lies inside the text.
+    const std::string alphabet = "_bidcx0123456789-+ ka";
+    uint32_t state = 12345;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int length = static_cast<int>(state % 24);
+        for (int i = 0; i < length; ++i) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % alphabet.size()];
+        }
+        state = state * 1103515245u + 12345u;
+        SCOPED_TRACE(text);
+        TaggedFields reader(text);
+        for (char key : {'a', 'k', '_'}) {
+            FieldSpan span = reader.Find(key);
+            ASSERT_LE(span.position + span.length - 1, static_cast<int>(text.size()));
+            ASSERT_GE(span.length, 0);
+            reader.GetInt(key);
+            reader.GetDouble(key);
+            reader.GetBool(key);
+        }
+        int steps = 0;
+        while (reader.HasMore()) {
+            int before = reader.Cursor();
+            reader.Next();
+            ASSERT_GT(reader.Cursor(), before);
+            ASSERT_LT(++steps, 100);
+        }
+    }
 }
 
 }  // namespace
