@@ -58,22 +58,22 @@ void IntSorter::SortPass(long long lowPower)
     std::vector<int>& work = work_.Items();
     work = order;
     const int sign = ascending ? 1 : -1;
-    auto slotOf = [&](int index) {
-        long long key = keys[index - 1];
-        int pair = static_cast<int>((key % (lowPower * 100)) / lowPower);
-        return 100 + sign * pair;
-    };
+    const long long highPower = lowPower * 100;
+    slots_.resize(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        int pair = static_cast<int>((static_cast<long long>(keys[k]) % highPower) / lowPower);
+        slots_[k] = static_cast<unsigned char>(100 + sign * pair);
+    }
     for (int& c : count_) {
         c = 0;
     }
     for (int index : work) {
-        ++count_[slotOf(index)];
+        ++count_[slots_[index - 1]];
     }
     for (int slot = 1; slot <= 200; ++slot) {
         count_[slot] += count_[slot - 1];
     }
     for (int index : work) {
-        int position = count_[slotOf(index) - 1]++;
-        order[position] = index;
+        order[count_[slots_[index - 1] - 1]++] = index;
     }
 }

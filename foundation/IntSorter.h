@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/IntArray.h"
 
 // A stable radix sort of integer keys that leaves the keys in place and produces the order:
@@ -26,5 +28,6 @@ private:
     IntArray keys_;
     IntArray order_;
     IntArray work_;
+    std::vector<unsigned char> slots_;  // the slot of every key in the current pass
     int count_[201] = {};
 };

@@ -1,6 +1,9 @@
 #include "foundation/Kd6File.h"
 
+#include <cstdio>
+
 #include "foundation/StrUtil.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -97,23 +100,32 @@ bool Kd6File::Create(int count, bool fill)
     }
     Close();
     SetDefaults();
-    if (!file_.Open(TextFile::modeCreate | TextFile::modeReadWrite | TextFile::modeText)) {
-        return Fail("ファイルを作成できません");
+    // The new container is built beside the old file and takes its place only when whole.
+    const std::string target = file_.path;
+    file_.path = target + ".new";
+    bool ok = file_.Open(TextFile::modeCreate | TextFile::modeReadWrite | TextFile::modeText);
+    if (ok) {
+        for (int i = 0; i < header_.headerLines; ++i) {
+            file_.WriteLine(StrUtil::Spaces(header_.lineWidth - 2));
+        }
+        for (int i = 0; i <= count; ++i) {
+            file_.WriteLine(StrUtil::Spaces(header_.entryWidth - 2));
+        }
+        for (int i = 0; fill && ok && i < count; ++i) {
+            ok = Append(std::string());
+        }
+        WriteHeader();
+        dirty_ = false;
+        ok = file_.Close() && ok;
     }
-    const Kd6Header& h = header_;
-    for (int i = 0; i < h.headerLines; ++i) {
-        file_.WriteLine(StrUtil::Spaces(h.lineWidth - 2));
+    const std::string made = TextCodec::ToNativePath(file_.path);
+    file_.path = target;
+    if (ok && std::rename(made.c_str(), TextCodec::ToNativePath(target).c_str()) == 0) {
+        return true;
     }
-    for (int i = 0; i <= count; ++i) {
-        file_.WriteLine(StrUtil::Spaces(h.entryWidth - 2));
-    }
-    bool ok = true;
-    for (int i = 0; fill && ok && i < count; ++i) {
-        ok = Append(std::string());
-    }
-    WriteHeader();
-    dirty_ = false;
-    return file_.Close() && ok;
+    std::remove(made.c_str());
+    SetDefaults();
+    return Fail("ファイルを作成できません");
 }
 
 bool Kd6File::Open()
@@ -328,30 +340,36 @@ bool Kd6File::Write(int n, const std::string& text)
     if (n == 0) {
         return Append(text);
     }
-    if (n > header_.count) {
-        while (header_.count < n - 1) {
-            if (!Append(std::string())) {
-                return false;
-            }
-        }
-        return Append(text);
+    if (n <= header_.count) {
+        return Rewrite(n, text);
     }
+    while (header_.count < n - 1) {
+        if (!Append(std::string())) {
+            return false;
+        }
+    }
+    return Append(text);
+}
+
+bool Kd6File::Rewrite(int n, const std::string& text)
+{
     Kd6IndexEntry entry;
     if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength())) {
         return false;
     }
     std::string line = EncodeRecord(text, n);
-    const int onDisk = static_cast<int>(line.size()) + 1;
+    line.pop_back();  // the line end is written after the padding
+    const int onDisk = static_cast<int>(line.size()) + 2;
     if (onDisk > 99999) {
         return Fail("レコードが長すぎます");
     }
     dirty_ = true;
-    line.pop_back();
     if (onDisk <= entry.capacity) {
         entry.length = onDisk;
         WriteEntry(n, entry);
         file_.WriteAt(entry.position, line + StrUtil::Spaces(entry.capacity - onDisk) + "\n");
     } else {
+        // The old place becomes a free line and the record moves to the end of the file.
         file_.WriteAt(entry.position, StrUtil::Spaces(entry.capacity - 2) + "\n");
         entry.used = true;
         entry.position = file_.GetLength();

@@ -80,6 +80,7 @@ private:
     bool Fail(const std::string& message);
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
     bool MoveDataLine(long at, int lineLength, int record);
+    bool Rewrite(int n, const std::string& text);
 
     TextFile file_;
     Kd6Header header_;

@@ -63,9 +63,12 @@ void StringSorter::SortRange(const Range& range, std::vector<Range>& pending)
     std::vector<int>& work = work_.Items();
     std::vector<int>& sizes = bucketSizes_.Items();
     std::memset(count_, 0, sizeof count_);
+    // Each key's bucket is looked up once; the keys lie scattered in memory.
+    buckets_.resize(work.size());
     for (int i = range.start; i <= range.end; ++i) {
         work[i] = order[i];
-        ++count_[BucketOf(work[i], range.depth)];
+        buckets_[i] = static_cast<unsigned short>(BucketOf(work[i], range.depth));
+        ++count_[buckets_[i]];
     }
     // The bucket of keys that have no byte at this depth is bucket 1 ascending, 256 descending.
     int ended = ascending ? count_[1] : count_[256];
@@ -77,8 +80,7 @@ void StringSorter::SortRange(const Range& range, std::vector<Range>& pending)
         count_[bucket] += count_[bucket - 1];
     }
     for (int i = range.start; i <= range.end; ++i) {
-        int index = work[i];
-        order[range.start + count_[BucketOf(index, range.depth) - 1]++] = index;
+        order[range.start + count_[buckets_[i] - 1]++] = work[i];
     }
     if (!more) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/IntArray.h"
 #include "foundation/StringArray.h"
@@ -40,5 +41,6 @@ private:
     IntArray order_;
     IntArray work_;
     IntArray bucketSizes_;
+    std::vector<unsigned short> buckets_;  // the bucket of work[i] in the current range
     int count_[257] = {};
 };

@@ -1,6 +1,6 @@
 #include "foundation/TextFile.h"
 
-#include "platform/TextCodec.h"
+#include "foundation/NativeFile.h"
 
 namespace {
 
@@ -60,8 +60,7 @@ bool TextFile::Open(int mode)
             replacing_.reset();
         }
     } else {
-        std::string native = TextCodec::ToNativePath(path);
-        stream_ = native.empty() ? nullptr : std::fopen(native.c_str(), StdioMode(mode));
+        stream_ = NativeFile::Open(path, StdioMode(mode));
     }
     open_ = stream_ != nullptr;
     return open_;

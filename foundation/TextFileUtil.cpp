@@ -2,16 +2,15 @@
 
 #include <cstdio>
 
+#include "foundation/NativeFile.h"
 #include "foundation/StringArray.h"
 #include "foundation/TextFile.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    std::string native = TextCodec::ToNativePath(path);
-    FILE* file = native.empty() ? nullptr : std::fopen(native.c_str(), "rb");
+    FILE* file = NativeFile::Open(path, "rb");
     if (file == nullptr) {
         return false;
     }

@@ -55,6 +55,7 @@ TEST_F(Kd6FileTest, NewEmptyContainerIs275Bytes)
 {
     Make(0, {});
     EXPECT_EQ(HeaderBytes(0) + FreeLine(23), ReadBytes(path));
+    EXPECT_EQ("", ReadBytes(path + ".new"));  // nothing left beside it
     Kd6File file(path);
     ASSERT_TRUE(file.Open());
     EXPECT_EQ(0, file.GetCount());
@@ -204,6 +205,9 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
     Kd6File blank("  ");
     EXPECT_FALSE(blank.Open());
     EXPECT_FALSE(blank.Create(0, false));
+    Kd6File nowhere(folder.Path() + "/no/test.kd6");
+    EXPECT_FALSE(nowhere.Create(0, false));
+    EXPECT_NE("", nowhere.GetLastError());
 }
 
 TEST_F(Kd6FileTest, DamagedEntriesAreReportedNotRead)
@@ -248,6 +252,57 @@ TEST_F(Kd6FileTest, DamagedIndexStopsItsGrowth)
     ASSERT_TRUE(file.Open());
     EXPECT_FALSE(file.Append("cd"));
     EXPECT_SJIS_EQ("位置エラーcl!=sd index拡大失敗", file.GetLastError());
+}
+
+TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)
+{
+    // An entry holds a line's length in five digits: a longer line would break the index.
+    Make(0, {"ab"});
+    const std::string before = ReadBytes(path);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.Append(std::string(99995, 'x')));
+    EXPECT_FALSE(file.Write(1, std::string(99995, 'x')));
+    EXPECT_NE("", file.GetLastError());
+    EXPECT_TRUE(file.Append(std::string(99990, 'x')));  // 99,995 bytes on disk still fit
+    EXPECT_EQ(99990u, file.Read(2).size());
+    EXPECT_EQ("ab", file.Read(1));
+}
+
+TEST_F(Kd6FileTest, DamagedOrCutFilesNeverCrashOrHang)
+{
+    Make(0, {"one", "two~", "three\r\n3", "", "five", "six", "seven", "eight"});
+    const std::string good = ReadBytes(path);
+    auto exercise = [&](const std::string& bytes) {
+        WriteBytes(path, bytes);
+        Kd6File file(path);
+        if (!file.Open()) {
+            return;
+        }
+        for (int n = 0; n <= file.GetCount() + 1; ++n) {
+            file.Read(n);
+        }
+        file.Write(2, "rewritten and longer than before");
+        file.Append("appended");
+        file.Write(file.GetCount() + 2, "past the end");
+        EXPECT_TRUE(file.GetCount() >= 0);
+    };
+    for (size_t cut = 0; cut < good.size(); cut += 7) {
+        SCOPED_TRACE(cut);
+        exercise(good.substr(0, cut));
+    }
+    unsigned seed = 5;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = good;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            size_t at = (seed >> 8) % bytes.size();
+            const char noise[] = {'0', '9', ' ', '-', '\n', '\r', ',', 'x', '1'};
+            bytes[at] = noise[(seed >> 4) % sizeof noise];
+        }
+        exercise(bytes);
+    }
 }
 
 TEST_F(Kd6FileTest, ScrambledRecordsAreReportedAsUnreadable)

@@ -65,6 +65,8 @@ TEST_F(TextFileTest, FailedOpensLeaveTheFileClosed)
     EXPECT_FALSE(missing.Create());
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ("", missing.ReadLine());
+    TextFile aFolder(folder.Path());
+    EXPECT_FALSE(aFolder.Open(TextFile::modeRead | TextFile::modeText));
 }
 
 TEST_F(TextFileTest, CreateReplacesTheOldFileOnlyWhenClosed)

@@ -1,0 +1,194 @@
+#include "foundation/PropertyList.h"
+
+#include "foundation/StrUtil.h"
+#include "foundation/TaggedFields.h"
+#include "foundation/Tokenizer.h"
+
+namespace {
+
+std::string WithPairedLineEnds(std::string_view text)
+{
+    std::string paired;
+    paired.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            paired += "\r\n";
+            ++i;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+            paired += "\r\n";
+        } else {
+            paired += text[i];
+        }
+    }
+    return paired;
+}
+
+}  // namespace
+
+void PropertyEntry::ParseLine(std::string_view line, bool escape)
+{
+    size_t equals = line.find('=');
+    std::string_view rawKey = line.substr(0, equals);
+    std::string_view rawValue =
+        equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+    key = escape ? StrUtil::Unescape(rawKey) : std::string(rawKey);
+    value = escape ? StrUtil::Unescape(rawValue) : std::string(rawValue);
+}
+
+std::string PropertyEntry::FormatLine(bool escape) const
+{
+    if (!escape) {
+        return key + "=" + value;
+    }
+    return StrUtil::Escape(WithPairedLineEnds(key)) + "=" +
+           StrUtil::Escape(WithPairedLineEnds(value));
+}
+
+int PropertyList::IndexOf(std::string_view key) const
+{
+    for (int i = 1; i <= GetCount(); ++i) {
+        if ((*this)[i].key == key) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void PropertyList::Set(std::string_view key, std::string_view value)
+{
+    int i = IndexOf(key);
+    if (i != 0) {
+        (*this)[i].value = value;
+        return;
+    }
+    Add(PropertyEntry{std::string(key), std::string(value)});
+}
+
+void PropertyList::SetInt(std::string_view key, int value)
+{
+    Set(key, StrUtil::FromInt(value));
+}
+
+void PropertyList::SetLong(std::string_view key, long value)
+{
+    Set(key, StrUtil::FromLong(value));
+}
+
+void PropertyList::SetBool(std::string_view key, bool value)
+{
+    Set(key, value ? "1" : "0");
+}
+
+std::string PropertyList::Get(std::string_view key, std::string_view defaultValue) const
+{
+    int i = IndexOf(key);
+    return i != 0 ? (*this)[i].value : std::string(defaultValue);
+}
+
+std::string PropertyList::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    return Get(key, defaultValue);
+}
+
+std::string PropertyList::GetStringOr(std::string_view key, std::string_view defaultValue) const
+{
+    return Get(key, defaultValue);
+}
+
+int PropertyList::GetInt(std::string_view key, int defaultValue) const
+{
+    int i = IndexOf(key);
+    return i != 0 ? StrUtil::ToInt((*this)[i].value) : defaultValue;
+}
+
+long PropertyList::GetLong(std::string_view key, long defaultValue) const
+{
+    int i = IndexOf(key);
+    return i != 0 ? StrUtil::ToLong((*this)[i].value) : defaultValue;
+}
+
+bool PropertyList::GetBool(std::string_view key, bool defaultValue) const
+{
+    int i = IndexOf(key);
+    return i != 0 ? StrUtil::IsTrue((*this)[i].value) : defaultValue;
+}
+
+void PropertyList::GetInto(std::string_view key, std::string& text) const
+{
+    int i = IndexOf(key);
+    if (i != 0) {
+        text = (*this)[i].value;
+    }
+}
+
+void PropertyList::IoBool(int direction, std::string_view key, bool& value)
+{
+    if (direction == 1) {
+        SetBool(key, value);
+    } else {
+        value = GetBool(key, value);
+    }
+}
+
+void PropertyList::IoInt(int direction, std::string_view key, int& value)
+{
+    if (direction == 1) {
+        SetInt(key, value);
+    } else {
+        value = GetInt(key, value);
+    }
+}
+
+void PropertyList::IoLong(int direction, std::string_view key, long& value)
+{
+    if (direction == 1) {
+        SetLong(key, value);
+    } else {
+        value = GetLong(key, value);
+    }
+}
+
+void PropertyList::IoString(int direction, std::string_view key, std::string& value)
+{
+    if (direction == 1) {
+        Set(key, value);
+    } else {
+        GetInto(key, value);
+    }
+}
+
+void PropertyList::FromTaggedText(std::string_view text)
+{
+    Clear();
+    TaggedFields fields(text);
+    while (fields.HasMore()) {
+        PropertyEntry entry;
+        entry.ParseLine(fields.Next(), true);
+        Add(std::move(entry));
+    }
+}
+
+std::string PropertyList::ToTaggedText() const
+{
+    TaggedFields fields;
+    for (const PropertyEntry& entry : *this) {
+        fields.PutText(entry.FormatLine(true));
+    }
+    return fields.GetBuffer();
+}
+
+void PropertyList::IoFlagNumber(int direction, std::string_view key, bool& flag, int& number)
+{
+    if (direction != 0) {
+        Set(key, std::string(flag ? "1" : "0") + "," + StrUtil::FromInt(number) + ",");
+        return;
+    }
+    int i = IndexOf(key);
+    if (i == 0) {
+        return;
+    }
+    Tokenizer tokens;
+    tokens.Append((*this)[i].value);
+    flag = StrUtil::IsTrue(tokens.GetToken(1));
+    number = StrUtil::ParseIntField(tokens.GetToken(2), 1, 999);
+}
