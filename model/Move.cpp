@@ -131,7 +131,7 @@ Point Move::ToDisplayPair() const
 
 std::string Move::JapaneseText() const
 {
-    std::string text = std::to_string(x) + "の";
+    std::string text = StrUtil::FromInt(x) + "の";
     if (y >= 1 && y <= 25) {
         text += kRowWords[y - 1];
     }

@@ -1,5 +1,6 @@
 #include "model/Position.h"
 
+#include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 #include "model/RulesBoard.h"
 #include "model/StoneColor.h"
@@ -52,7 +53,13 @@ std::string PositionLinks::Save() const
 
 int PositionTurn::Load(const std::string& text)
 {
-    return TaggedFields(text).GetInt('t', 0);
+    // The turn is a nested record holding "t"; a value that is a bare number (a position
+    // written with the turn as a plain integer field) is taken as the turn itself.
+    const TaggedFields reader(text);
+    if (reader.Find('t').position > 0) {
+        return reader.GetInt('t', 0);
+    }
+    return StrUtil::ToInt(text);
 }
 
 void PositionNote::Load(const std::string& tagged)

@@ -10,6 +10,8 @@
 #include "model/PositionLink.h"
 #include "model/SetupStones.h"
 
+class RulesBoard;
+
 // The position's own number and the links it holds (in a joseki file). Tagged text: "n"
 // number, "z" a key-less list of link texts.
 struct PositionLinks {
@@ -115,5 +117,5 @@ public:
     std::string Save(bool withSize) const;
 
 private:
-    void LoadRulesBoard(class RulesBoard& rules) const;
+    void LoadRulesBoard(RulesBoard& rules) const;
 };

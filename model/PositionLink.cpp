@@ -1,5 +1,6 @@
 #include "model/PositionLink.h"
 
+#include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 
 void PositionLink::Load(const std::string& text)
@@ -18,7 +19,7 @@ void PositionLink::Load(const std::string& text)
 
 std::string PositionLink::Text() const
 {
-    std::string text = std::to_string(target);
+    std::string text = StrUtil::FromInt(target);
     if (IsRotated()) {
         text += "k";
     }

@@ -160,6 +160,10 @@ TEST(Position, RoundTripsThroughItsTaggedText)
     missingSize.Load("it11", true);
     EXPECT_TRUE(missingSize.size.Is19());
     EXPECT_EQ("", PositionLinks().ListText());
+
+    Position plainTurn;
+    plainTurn.Load("it12", false);
+    EXPECT_EQ(2, plainTurn.turn) << "a turn written as a plain integer field";
 }
 
 TEST(TerritoryMarker, MarksStonesReachableThroughEmptyPoints)

@@ -137,6 +137,7 @@ TEST(RulesBoard, RefusesOccupiedPointsAndSuicide)
         {"beyond the board size", ". . .\n. . .\n. . .\n", B, Move::At(4, 1)},
         {"no move", ". . .\n. . .\n. . .\n", B, Move{Move::kNone, 1, 1}},
         {"off the storage", ". . .\n. . .\n. . .\n", B, Move{Move::kPoint, 20, 1}},
+        {"a colour that is no stone", ". . .\n. . .\n. . .\n", 0, Move::At(2, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
