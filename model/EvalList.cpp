@@ -1,5 +1,6 @@
 #include "model/EvalList.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -7,7 +8,7 @@ namespace {
 
 struct Row {
     int code;
-    uint32_t colour;
+    uint32_t colour;  // 0x00BBGGRR
     const char* label;
     const char* alternative;
 };
@@ -160,7 +161,7 @@ void FillFrom(EvalList& list, const Row (&rows)[N])
 {
     list.Init();
     for (const Row& row : rows) {
-        list.Add(row.code, row.colour, row.label, row.alternative);
+        list.Add(row.code, Color{row.colour}, row.label, row.alternative);
     }
 }
 
@@ -183,8 +184,7 @@ bool UsesFiveStepMoveScale(int dataKind)
 
 }  // namespace
 
-void EvalItem::Set(int newCode, uint32_t newColour, std::string newLabel,
-                   std::string newAlternative)
+void EvalItem::Set(int newCode, Color newColour, std::string newLabel, std::string newAlternative)
 {
     code = newCode;
     colour = newColour;
@@ -227,7 +227,7 @@ const EvalItem& EvalList::ItemByCode(int code) const
     return At(IndexOfCode(code));
 }
 
-void EvalList::Add(int code, uint32_t colour, const char* label, const char* alternative)
+void EvalList::Add(int code, Color colour, const char* label, const char* alternative)
 {
     EvalItem item;
     item.Set(code, colour, label, alternative);

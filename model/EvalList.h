@@ -1,20 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// One evaluation label: the code stored in the records, the colour it is drawn in
-// (0x00BBGGRR), its label and an alternative label shown after it.
+#include "foundation/Color.h"
+
+// One evaluation label: the code stored in the records, the colour it is drawn in, its label and an
+// alternative label shown after it.
 struct EvalItem {
     int code = 0;
-    uint32_t colour = 0;
+    Color colour;
     std::string label;
     std::string alternative;
 
     EvalItem() = default;
 
-    void Set(int newCode, uint32_t newColour, std::string newLabel, std::string newAlternative);
+    void Set(int newCode, Color newColour, std::string newLabel, std::string newAlternative);
 
     // The code zero-filled to at least three digits, ":", the label and the alternative label:
     // "005:悪手", "4001:成功".
@@ -46,7 +47,7 @@ public:
     void FillPositionEvaluations(int dataKind);
     void FillMoveEvaluations(int dataKind);
 
-    void Add(int code, uint32_t colour, const char* label, const char* alternative);
+    void Add(int code, Color colour, const char* label, const char* alternative);
 
 private:
     std::vector<EvalItem> items_;

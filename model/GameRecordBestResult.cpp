@@ -72,46 +72,36 @@ struct Frame {
 std::unordered_map<int, int> TreeWalk::BestResults(int key, bool blackToMove) const
 {
     const int kind = record_.DataKind();
-    std::unordered_map<int, int> results;
+    // A child's result joins its parent's running value; one unknown result makes the parent's
+    // result unknown.
+    auto fold = [kind](Frame& parent, int value) {
+        if (value == 0) {
+            parent.failed = true;
+        } else if (!parent.failed) {
+            parent.running = EvalMinMax::Combine(kind, parent.blackToMove, parent.running, value);
+        }
+    };
+    std::unordered_map<int, int> results{{key, 0}};
     std::vector<Frame> stack;
     stack.push_back(Frame{key, blackToMove, ChildrenOf(key)});
-    results[key] = 0;
     while (!stack.empty()) {
         Frame& top = stack.back();
         if (top.next < top.children.size()) {
             int child = top.children[top.next++];
-            if (results.count(child) != 0) {
+            if (!results.emplace(child, 0).second) {
                 top.failed = true;  // met twice: the tree is damaged
                 continue;
             }
-            results[child] = 0;
-            std::vector<int> grandchildren = ChildrenOf(child);
-            if (!grandchildren.empty()) {
-                bool childBlack = !top.blackToMove;
-                stack.push_back(Frame{child, childBlack, std::move(grandchildren)});
-                continue;
-            }
-            int value = PositionEvaluation(child);
-            results[child] = value;
-            if (value == 0) {
-                top.failed = true;
-            } else if (!top.failed) {
-                top.running = EvalMinMax::Combine(kind, top.blackToMove, top.running, value);
-            }
+            bool childBlack = !top.blackToMove;
+            stack.push_back(Frame{child, childBlack, ChildrenOf(child)});
             continue;
         }
         int value =
             top.children.empty() ? PositionEvaluation(top.key) : (top.failed ? 0 : top.running);
         results[top.key] = value;
         stack.pop_back();
-        if (stack.empty()) {
-            break;
-        }
-        Frame& parent = stack.back();
-        if (value == 0) {
-            parent.failed = true;
-        } else if (!parent.failed) {
-            parent.running = EvalMinMax::Combine(kind, parent.blackToMove, parent.running, value);
+        if (!stack.empty()) {
+            fold(stack.back(), value);
         }
     }
     return results;

@@ -16,14 +16,14 @@ constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
 TEST(EvalItem, TextZeroFillsTheCodeToThreeDigits)
 {
     EvalItem bad;
-    bad.Set(5, 0, "悪手", "");
+    bad.Set(5, Color(), "悪手", "");
     EXPECT_SJIS_EQ("005:悪手", bad.Text());
     EvalItem success;
-    success.Set(4001, 0, "成功", "");
+    success.Set(4001, Color(), "成功", "");
     EXPECT_SJIS_EQ("4001:成功", success.Text());
     EXPECT_SJIS_EQ("000:", EvalItem().Text());
     EvalItem none;
-    none.Set(0, 0, "", "(Null)");
+    none.Set(0, Color(), "", "(Null)");
     EXPECT_SJIS_EQ("(Null)", none.LabelText());
 }
 
@@ -34,7 +34,7 @@ TEST(EvalList, MoveScaleDependsOnTheDataKind)
     const EvalItem& normal = fiveStep.ItemByCode(3);
     EXPECT_EQ(3, normal.code);
     EXPECT_SJIS_EQ("", normal.label);
-    EXPECT_EQ(Rgb(50, 170, 50), normal.colour);
+    EXPECT_EQ(Rgb(50, 170, 50), normal.colour.value);
     EXPECT_SJIS_EQ("最善手", fiveStep.ItemByCode(1).label);
     EXPECT_EQ(6, fiveStep.Count());
 
@@ -42,11 +42,11 @@ TEST(EvalList, MoveScaleDependsOnTheDataKind)
     tenStep.FillMoveEvaluations(0);
     const EvalItem& missing = tenStep.ItemByCode(3);
     EXPECT_EQ(0, missing.code);
-    EXPECT_EQ(0u, missing.colour);
+    EXPECT_EQ(0u, missing.colour.value);
     EXPECT_SJIS_EQ("", missing.LabelText());
     EXPECT_EQ(10, tenStep.Count());
     EXPECT_SJIS_EQ("最善手(この一手)", tenStep.ItemByCode(90).label);
-    EXPECT_EQ(Rgb(255, 0, 255), tenStep.ItemByCode(250).colour);
+    EXPECT_EQ(Rgb(255, 0, 255), tenStep.ItemByCode(250).colour.value);
 }
 
 TEST(EvalList, PositionListsHoldTheirKindsLabelsInOrder)
@@ -82,7 +82,7 @@ TEST(EvalList, PositionListsHoldTheirKindsLabelsInOrder)
         EXPECT_EQ(c.count, list.Count());
         EXPECT_EQ(c.index, list.IndexOfCode(c.code));
         EXPECT_SJIS_EQ(c.label, list.ItemByCode(c.code).label);
-        EXPECT_EQ(0u, list.ItemByCode(c.code).colour);
+        EXPECT_EQ(0u, list.ItemByCode(c.code).colour.value);
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "RecordBuilder.h"
@@ -164,4 +166,48 @@ TEST(BestResult, DamagedParentLinksEndTheWalks)
     EXPECT_EQ(0, record.NodeMoveList(1001).Count());
     record.DeleteNode(1002);
     EXPECT_EQ(2, record.variations.GetCount());
+}
+
+TEST(GameRecordRobustness, RandomDamagedTreesNeverHangOrBreakTheText)
+{
+    uint32_t state = 2463534242u;
+    auto below = [&state](int n) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<int>(state % static_cast<uint32_t>(n));
+    };
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        const int kinds[] = {9, 62, 6, 31};
+        GameRecord record = MakeRecord(kinds[below(4)], MainLineOf(below(30)));
+        const int count = 1 + below(40);
+        for (int i = 0; i < count; ++i) {
+            // Parents anywhere: main-line keys past the end, nodes that do not exist, cycles.
+            int parent = below(3) == 0 ? below(35) : 1001 + below(count + 3);
+            record.variations.Add(MakeNode({parent, "33", below(6), below(3) * 2}));
+        }
+        Annotate(record, below(30), below(4), below(5));
+        AddDiagram(record, 1001 + below(count + 2));
+        for (int key : {0, 1001 + below(count), 1001 + below(count + 5), below(35)}) {
+            record.BestResult(key, below(2) == 0);
+            record.CheckCandidates(key, true);
+            int error = record.FindEvaluationError(key, false);
+            EXPECT_GE(error, -1);
+            record.variations.PreviousBranch(key);
+            record.variations.NextBranch(key, record.MainLineCount());
+            record.NodeMoveList(key);
+            record.BranchRootMove(key);
+            GameRecord cut;
+            cut.CutFrom(record, key);
+        }
+        record.InsertMove(1001 + below(count), Move::FromText("44"));
+        record.DeleteRange(1001 + below(count), 1001 + below(count + 3));
+        record.DeleteRange(below(10), below(30));
+        record.MainLineToVariation(1 + below(10), 3);
+        std::string line = record.Save();
+        GameRecord loaded;
+        loaded.Load(line);
+        EXPECT_EQ(line, loaded.Save());
+    }
 }

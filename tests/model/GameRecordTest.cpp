@@ -381,3 +381,13 @@ TEST(NodeChildren, TellsMainLineAndSpecialChildren)
     EXPECT_FALSE(children.HasBoardMove());
     EXPECT_EQ(0, children.KeyAt(9));
 }
+
+TEST(GameRecord, CutFromKeepsChildrenThatStandBeforeTheirParents)
+{
+    GameRecord source = MakeRecord(9, MainLineOf(5), {{1002, "44"}, {3, "33"}, {1001, "55"}});
+    GameRecord cut;
+    cut.CutFrom(source, 3);
+    EXPECT_EQ((std::vector<int>{1002, 0, 1001}), Parents(cut.variations));
+    EXPECT_EQ("3344", cut.NodeMoveList(1001).text);
+    EXPECT_EQ(3, cut.variations.DescendantCount(0));
+}
