@@ -273,3 +273,22 @@ TEST(TerritoryBoard, ClearReleasesEverythingAndInitRestores)
     board.Init();
     EXPECT_EQ(0, board.Cell(1, 1).stone);
 }
+
+TEST(TerritoryBoard, PointWhoseDiagonalIsHeldByTheWeakerSideIsNoTerritory)
+{
+    TerritoryBoard board;
+    Load(board,
+         ". X . . .\n"
+         "X O . . .\n"
+         ". . . . .\n"
+         ". . . . .\n"
+         ". . . . .\n");
+    board.Recount();
+    const TerritoryCell& corner = board.Cell(1, 1);
+    EXPECT_EQ(6, corner.blackInfluence);
+    EXPECT_EQ(0, corner.whiteInfluence);
+    EXPECT_NE(0, corner.excluded);
+    EXPECT_EQ(0, corner.owner);
+    EXPECT_GE(board.CountExcluded().black, 1);
+    ExpectCountsAddUp(board);
+}
