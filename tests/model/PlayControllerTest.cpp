@@ -89,8 +89,11 @@ TEST(PlayController, RestoringKeepsOnlyStonesAndTheLastMoveBlock)
     EXPECT_FALSE(controller.CurrentCell(Move::At(5, 5)).mark.IsSet());
 
     controller.CurrentCell(Move::At(6, 6)).mark.text = "B";
+    controller.position.links.number = 1005;  // the record game's key of this position
     controller.GoTo(1);
+    EXPECT_EQ(0, controller.position.links.number);
     controller.GoTo(2);
+    EXPECT_EQ(1005, controller.position.links.number) << "the key comes back with the stones";
     EXPECT_FALSE(controller.CurrentCell(Move::At(6, 6)).mark.IsSet());
     EXPECT_EQ(1005, controller.position.lastMoveCell.annotation.link.target);
 }
