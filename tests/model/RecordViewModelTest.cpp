@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RecordViewModel.h"
-#include "model/SoundBank.h"
+#include "model/StoneSound.h"
 #include "model/StoneColor.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
 
-class CountingSounds : public SoundBank {
+class CountingSounds : public StoneSound {
 public:
     void PlayStone() override { ++stones; }
     int stones = 0;
