@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/RecordViewModel.h"
-#include "model/StoneSound.h"
 #include "model/StoneColor.h"
+#include "model/StoneSound.h"
 
 namespace {
 
