@@ -229,7 +229,7 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
     Replay replay;
     replay.alive = all_;
     replay.open = initialOpen_;
-    if (!setup.black.IsEmpty()) {
+    if (!setup.black.IsEmpty() || !setup.white.IsEmpty()) {
         PlaceSetup(replay, setup);
     }
     bool matched = AnyMatched(replay) || PlayMoves(replay, moves, limit, firstPlayer);

@@ -10,9 +10,10 @@
 // of those moves, a copy of the record information and two titles. A new item is an empty
 // 19 x 19 board with cleared information.
 struct PrintData {
-    BoardSetup board;
+    BoardSetup setup;
+    // The colour that plays the first of the setup's moves.
     int firstColour = StoneColor::kBlack;
     RecordInfo info;
-    std::string title;
-    std::string subtitle;
+    std::string title1;
+    std::string title2;
 };

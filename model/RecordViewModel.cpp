@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/SoundBank.h"
+#include "model/StoneSound.h"
 
 RecordViewModel::RecordViewModel()
 {

@@ -14,7 +14,7 @@
 #include "model/Snapshot.h"
 #include "model/TurnOrder.h"
 
-class SoundBank;
+class StoneSound;
 
 // The start of a board model.
 struct StartPosition {
@@ -62,7 +62,7 @@ public:
 
     StartPosition start;
     ViewModelOptions options;
-    SoundBank* sound = nullptr;
+    StoneSound* sound = nullptr;
     TurnOrder turnOrder;
     Position position;
     MoveHistory history;

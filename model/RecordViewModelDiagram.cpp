@@ -97,16 +97,16 @@ PrintData RecordViewModel::MakeReferencePrintItem()
     PrintData item = MakeFigureItem();
     std::string number = Int{diagramNumber}.ToString();
     StrUtil::ToFullWidth(number);
-    item.title = "参考図" + number;
+    item.title1 = "参考図" + number;
     return item;
 }
 
 PrintData RecordViewModel::MakeFigureItem() const
 {
     PrintData item;
-    item.board.size = start.boardSize;
-    item.board.setup = start.setup;
+    item.setup.size = start.boardSize;
+    item.setup.setup = start.setup;
     item.firstColour = turnOrder.NextColour();
-    item.board.moves = SnapshotText();
+    item.setup.moves = SnapshotText();
     return item;
 }

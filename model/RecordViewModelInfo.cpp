@@ -42,10 +42,10 @@ PrintData RecordViewModel::MakePrintItem() const
 {
     const GameRecord& record = Record();
     PrintData item;
-    item.board.size = record.game.rules.boardSize;
-    item.board.setup = record.game.rules.setup;
+    item.setup.size = record.game.rules.boardSize;
+    item.setup.setup = record.game.rules.setup;
     item.firstColour = record.game.rules.firstPlayer;
-    item.board.moves = Cursor() > 0 ? SnapshotText() : record.mainLine;
+    item.setup.moves = Cursor() > 0 ? SnapshotText() : record.mainLine;
     item.info = record.Info();
     return item;
 }

@@ -27,6 +27,7 @@ void Snapshot::Take(const Position& position)
     lastMoveCell = position.lastMoveCell;
     captures = position.captures;
     koFlag = position.koFlag;
+    positionNumber = position.links.number;
 }
 
 void Snapshot::Restore(Position& position) const
@@ -36,6 +37,7 @@ void Snapshot::Restore(Position& position) const
     position.lastMoveCell = lastMoveCell;
     position.captures = captures;
     position.koFlag = koFlag;
+    position.links.number = positionNumber;
 }
 
 const Snapshot& SnapshotHistory::At(int n) const

@@ -18,14 +18,16 @@ struct SnapshotPoint {
     bool operator==(const SnapshotPoint&) const = default;
 };
 
-// The stones of a position and its last-move block. Annotations, marks and selections are not
-// kept: restoring a snapshot drops them.
+// The stones of a position, its last-move block and its number (the key of the record position
+// it shows, which the record game reads back after going to a move). Annotations, marks and
+// selections are not kept: restoring a snapshot drops them.
 struct Snapshot {
     OneBasedList<SnapshotPoint> points;
     Move lastMove;
     PointCell lastMoveCell;
     CaptureCount captures;
     bool koFlag = false;
+    int positionNumber = 0;
 
     // Every cell 1..364 (the special-move cells included) that holds a stone.
     void TakePoints(const PointTable& table);

@@ -89,8 +89,11 @@ TEST(PlayController, RestoringKeepsOnlyStonesAndTheLastMoveBlock)
     EXPECT_FALSE(controller.CurrentCell(Move::At(5, 5)).mark.IsSet());
 
     controller.CurrentCell(Move::At(6, 6)).mark.text = "B";
+    controller.position.links.number = 1005;  // the record game's key of this position
     controller.GoTo(1);
+    EXPECT_EQ(0, controller.position.links.number);
     controller.GoTo(2);
+    EXPECT_EQ(1005, controller.position.links.number) << "the key comes back with the stones";
     EXPECT_FALSE(controller.CurrentCell(Move::At(6, 6)).mark.IsSet());
     EXPECT_EQ(1005, controller.position.lastMoveCell.annotation.link.target);
 }
@@ -133,4 +136,33 @@ TEST(PlayController, LinkOrientationComposesThePlayedLinks)
     EXPECT_EQ(expected, controller.LinkOrientation());
     controller.GoTo(0);
     EXPECT_EQ(Orientation(), controller.LinkOrientation());
+}
+
+TEST(SnapshotHistory, KeepsStonesOfSpecialCellsAndAnswersOutsideWithAnEmptySnapshot)
+{
+    Position position;
+    position.PlayMove(Move::At(3, 3), B, 1);
+    position.PlayMove(Move::FromIndex(Move::kPassIndex), W, 2);
+    position.points.CellOf(Move::kPoint, 9, 9).mark.text = "X";
+    Snapshot snapshot;
+    snapshot.Take(position);
+    ASSERT_EQ(2, snapshot.points.GetCount());
+    EXPECT_EQ(Move::At(3, 3), snapshot.points[1].point);
+    EXPECT_EQ(Move::kPass, snapshot.points[2].point.kind);
+    EXPECT_EQ(W, snapshot.points[2].info.stone);
+
+    SnapshotHistory history;
+    history.Store(0, position);
+    EXPECT_EQ(1, history.Count());
+    EXPECT_TRUE(history.At(1).points.IsEmpty());
+    EXPECT_TRUE(history.At(-1).points.IsEmpty());
+    Position restored;
+    history.Restore(0, restored);
+    EXPECT_EQ(B, restored.points.CellOf(Move::kPoint, 3, 3).info.stone);
+    EXPECT_EQ(1, restored.points.CellOf(Move::kPoint, 3, 3).info.number);
+    EXPECT_FALSE(restored.points.CellOf(Move::kPoint, 9, 9).mark.IsSet());
+    EXPECT_EQ(Move::kPass, restored.lastMove.kind);
+    history.Reset(3);
+    EXPECT_EQ(3, history.Count());
+    EXPECT_TRUE(history.At(0).points.IsEmpty());
 }

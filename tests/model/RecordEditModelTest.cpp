@@ -256,13 +256,13 @@ TEST(RecordEditModel, PrintItemOfTheRecordAndOfTheFigure)
     RecordEditModel model;
     Open(model, record);
     PrintData whole = model.MakePrintItem();
-    EXPECT_EQ(MoveList("44gg33"), whole.board.moves) << "at move 0 the whole main line";
-    EXPECT_EQ(MoveList("jj"), whole.board.setup.black);
+    EXPECT_EQ(MoveList("44gg33"), whole.setup.moves) << "at move 0 the whole main line";
+    EXPECT_EQ(MoveList("jj"), whole.setup.setup.black);
     EXPECT_SJIS_EQ("名局", whole.info.game.title);
     model.GoTo(2);
-    EXPECT_EQ(MoveList("44gg"), model.MakePrintItem().board.moves);
+    EXPECT_EQ(MoveList("44gg"), model.MakePrintItem().setup.moves);
     PrintData figure = model.MakeFigureItem();
-    EXPECT_EQ(MoveList("44gg"), figure.board.moves);
+    EXPECT_EQ(MoveList("44gg"), figure.setup.moves);
     EXPECT_EQ(B, figure.firstColour) << "the colour of the next move";
     EXPECT_TRUE(figure.info.game.title.empty());
 }
@@ -336,7 +336,7 @@ TEST(ReplayModel, ReplayMainLineReachesTheMoveToShow)
     model.ReplayMainLine();
     EXPECT_EQ(2, model.Cursor());
     EXPECT_EQ(3, model.history.Count()) << "the diagram's moves, nothing beyond";
-    EXPECT_SJIS_EQ("参考図１２", model.MakeReferencePrintItem().title);
+    EXPECT_SJIS_EQ("参考図１２", model.MakeReferencePrintItem().title1);
 
     model.ToStart();
     model.ToggleSetupStone(Move::At(1, 1), true);

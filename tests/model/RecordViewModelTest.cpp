@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "model/RecordViewModel.h"
-#include "model/SoundBank.h"
 #include "model/StoneColor.h"
+#include "model/StoneSound.h"
 
 namespace {
 
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
 
-class CountingSounds : public SoundBank {
+class CountingSounds : public StoneSound {
 public:
     void PlayStone() override { ++stones; }
     int stones = 0;

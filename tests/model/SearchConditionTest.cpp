@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -435,4 +436,65 @@ TEST(SearchCondition, FieldsChangedAfterPreparingAreStillHonoured)
     EXPECT_FALSE(condition.Matches(record));
     condition.oneOrientationOnly = false;  // without a new PreparePatterns
     EXPECT_TRUE(condition.Matches(record));
+}
+
+TEST(SearchCondition, WhiteSetupStoneOnAPointThePatternLeavesEmptyFails)
+{
+    SearchCondition condition = PatternCondition({}, true, Rectangle(1, 1, 8, 2));
+    GameRecord record;
+    record.game.rules.setup.white = MoveList("82");
+    EXPECT_FALSE(condition.MatchPatternAt(record, 1));
+    EXPECT_FALSE(condition.Matches(record));
+    record.game.rules.setup.white = MoveList("99");
+    EXPECT_TRUE(condition.Matches(record));
+}
+
+// Random pattern boards, areas, sizes, limits and records (setup stones of both colours,
+// passes, pairs that are no move, captures, suicides, points beyond the record's board).
+TEST(SearchCondition, RandomConditionsAgreeWithTheReplayPerImage)
+{
+    std::mt19937 random(2024);
+    auto draw = [&random](int n) { return static_cast<int>(random() % n); };
+    int hits = 0;
+    for (int c = 0; c < 40; ++c) {
+        SearchCondition condition = PatternCondition({}, draw(3) == 0);
+        int size = draw(4) == 0 ? 5 + draw(15) : 19;
+        condition.boardSize = BoardSize{size, draw(5) == 0 ? draw(22) : size};
+        condition.moveLimit = draw(60);
+        int w = 1 + draw(8);
+        int h = 1 + draw(8);
+        for (const Move& m : Rectangle(1, 1, w, h)) {
+            condition.patternArea.Set(m.x, m.y, draw(4) != 0 ? 1 : 0);
+        }
+        for (int i = draw(9); i > 0; --i) {
+            condition.pattern[IntBoard::CellAt(1 + draw(w), 1 + draw(h))] = 1 + draw(2);
+        }
+        condition.PreparePatterns();
+        for (int r = 0; r < 100; ++r) {
+            GameRecord record;
+            int lines = draw(3) == 0 ? 5 + draw(15) : 19;
+            record.game.rules.boardSize = BoardSize{lines, lines};
+            record.game.rules.firstPlayer = draw(4) == 0 ? W : B;
+            for (int i = draw(6) == 0 ? 3 : 0; i > 0; --i) {
+                record.game.rules.setup.Add(B, 1 + draw(8), 1 + draw(8));
+            }
+            if (draw(15) == 0) {
+                record.game.rules.setup.Add(W, 1 + draw(8), 1 + draw(8));
+            }
+            for (int g = draw(80); g > 0; --g) {
+                int kind = draw(30);
+                int x = 1 + draw(9);
+                x = draw(2) == 0 ? x : std::clamp(size + 1 - x, 1, 19);
+                record.mainLine.text += kind == 0 ? "00" : (kind == 1 ? "kz" : "");
+                if (kind > 1) {
+                    record.mainLine.AppendMove(Move::At(x, 1 + draw(9)));
+                }
+            }
+            bool fast = condition.MatchPattern(record);
+            ASSERT_EQ(ByEachImage(condition, record), fast)
+                << "condition " << c << ", record " << r << ": " << record.mainLine.text;
+            hits += fast ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hits, 200);
 }

@@ -273,3 +273,45 @@ TEST(TerritoryBoard, ClearReleasesEverythingAndInitRestores)
     board.Init();
     EXPECT_EQ(0, board.Cell(1, 1).stone);
 }
+
+TEST(TerritoryBoard, PointWhoseDiagonalIsHeldByTheWeakerSideIsNoTerritory)
+{
+    TerritoryBoard board;
+    Load(board,
+         ". X . . .\n"
+         "X O . . .\n"
+         ". . . . .\n"
+         ". . . . .\n"
+         ". . . . .\n");
+    board.Recount();
+    const TerritoryCell& corner = board.Cell(1, 1);
+    EXPECT_EQ(6, corner.blackInfluence);
+    EXPECT_EQ(0, corner.whiteInfluence);
+    EXPECT_NE(0, corner.excluded);
+    EXPECT_EQ(0, corner.owner);
+    EXPECT_GE(board.CountExcluded().black, 1);
+    ExpectCountsAddUp(board);
+}
+
+TEST(TerritoryBoard, UnitWhoseOnlyNeighbourIsALivingEnemyIsDead)
+{
+    // The white chain lives by its wide area on the right and below; the black stone's only
+    // neighbouring unit is that chain.
+    TerritoryBoard board;
+    Load(board,
+         ". . . . O . . . .\n"
+         ". X . . O . . . .\n"
+         ". . . . O . . . .\n"
+         "O O O O O . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n");
+    board.Count();
+    EXPECT_NE(0, board.Cell(2, 2).deadMark);
+    EXPECT_EQ(1, board.CountMarked(B));
+    EXPECT_EQ(0, board.CountMarked(W));
+    EXPECT_EQ(81 - 8, board.CountOwned(W));
+    ExpectCountsAddUp(board);
+}
