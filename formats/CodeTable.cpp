@@ -12,18 +12,6 @@
 
 namespace {
 
-// A row is one line of the file: a line break typed or pasted into a cell becomes a blank
-// instead of splitting the row.
-std::string OneLine(std::string line)
-{
-    for (char& byte : line) {
-        if (byte == '\r' || byte == '\n') {
-            byte = ' ';
-        }
-    }
-    return line;
-}
-
 bool Matches(const std::string& value, const std::string& text, bool partial)
 {
     return partial ? StrUtil::FindText(value, text) > 0 : value == text;
@@ -65,7 +53,7 @@ bool CodeTable::Save(bool onlyIfModified)
     }
     StringArray lines;
     for (const CodeRow& row : rows) {
-        lines.Add(OneLine(row.JoinTabs()));
+        lines.Add(TextFileUtil::AsOneLine(row.JoinTabs()));
     }
     return TextFileUtil::WriteLines(fileName, lines);
 }

@@ -14,48 +14,68 @@ std::string ExportFileName(const std::string& folder, const std::string& collect
     return base + ExchangeFile::Title(collectionPath) + "_" + StrUtil::FromInt(i) + "." + extension;
 }
 
-bool SgfExport::Run(const std::string& folder, const std::string& collectionPath)
+namespace {
+
+// Writes one record's file; false when the file could not be written. What the file cannot hold
+// goes to `problems`.
+using WriteRecord = bool (*)(const std::string& path, const GameRecord& record,
+                             StringArray& problems);
+
+struct ExportKind {
+    const char* caption;
+    const char* extension;
+    WriteRecord write;
+};
+
+bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& /*problems*/)
 {
-    if (collection == nullptr) {
+    return SgfWriter::Write(path, record);
+}
+
+bool WriteIgd(const std::string& path, const GameRecord& record, StringArray& problems)
+{
+    IgdWriter writer(path, record);
+    if (!writer.Write()) {
         return false;
     }
-    progress.Show(0, 1, "SGF出力", 0, 1);
+    problems = std::move(writer.problems);
+    return true;
+}
+
+bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& folder,
+               const std::string& collectionPath)
+{
+    if (batch.collection == nullptr) {
+        return false;
+    }
+    batch.progress.Show(0, 1, kind.caption, 0, 1);
     bool allWritten = true;
-    for (int i = 1; i <= collection->GetCount(); ++i) {
-        progress.SetInt(i);
-        const std::string path = FreePath(ExportFileName(folder, collectionPath, i, "SGF"));
-        if (SgfWriter::Write(path, (*collection)[i])) {
-            writtenPaths.Add(path);
+    for (int i = 1; i <= batch.collection->GetCount(); ++i) {
+        batch.progress.SetInt(i);
+        const std::string path =
+            FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension));
+        StringArray problems;
+        if (kind.write(path, (*batch.collection)[i], problems)) {
+            batch.writtenPaths.Add(path);
+            batch.AddErrors(i, path, problems);
         } else {
-            AddError(i, path, "ファイルを書き出せません");
+            batch.AddError(i, path, "ファイルを書き出せません");
             allWritten = false;
         }
     }
-    progress.SetText(std::string());
-    progress.Show(0, -1, std::string(), 0, -1);
+    batch.progress.SetText(std::string());
+    batch.progress.Show(0, -1, std::string(), 0, -1);
     return allWritten;
+}
+
+}  // namespace
+
+bool SgfExport::Run(const std::string& folder, const std::string& collectionPath)
+{
+    return ExportAll(*this, {"SGF出力", "SGF", WriteSgf}, folder, collectionPath);
 }
 
 bool IgdExport::Run(const std::string& folder, const std::string& collectionPath)
 {
-    if (collection == nullptr) {
-        return false;
-    }
-    progress.Show(0, 1, "IGD出力", 0, 1);
-    bool allWritten = true;
-    for (int i = 1; i <= collection->GetCount(); ++i) {
-        progress.SetInt(i);
-        const std::string path = FreePath(ExportFileName(folder, collectionPath, i, "IGD"));
-        IgdWriter writer(path, (*collection)[i]);
-        if (writer.Write()) {
-            writtenPaths.Add(path);
-            AddErrors(i, path, writer.problems);
-        } else {
-            AddError(i, path, "ファイルを書き出せません");
-            allWritten = false;
-        }
-    }
-    progress.SetText(std::string());
-    progress.Show(0, -1, std::string(), 0, -1);
-    return allWritten;
+    return ExportAll(*this, {"IGD出力", "IGD", WriteIgd}, folder, collectionPath);
 }

@@ -4,23 +4,6 @@
 #include "foundation/StringArray.h"
 #include "foundation/TextFileUtil.h"
 
-namespace {
-
-// A note's line is not escaped, so a line break typed into one of its texts would split the
-// note. Every CR and LF byte becomes a blank: that keeps every length field of the line right
-// (neither byte can be the trail byte of a double-byte character) and the note on one line.
-std::string OneLine(std::string line)
-{
-    for (char& byte : line) {
-        if (byte == '\r' || byte == '\n') {
-            byte = ' ';
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
 std::string StickyNoteFile::PathFor(const std::string& collectionPath)
 {
     const size_t slash = collectionPath.rfind('/');
@@ -59,9 +42,10 @@ bool StickyNoteFile::Save(bool onlyIfModified)
     if (notes.IsEmpty()) {
         return FileSystem::DeleteFile(fileName);
     }
+    // A note's line is not escaped: blanking its line breaks keeps the note on one line.
     StringArray lines;
     for (const StickyNote& note : notes) {
-        lines.Add(OneLine(note.Save()));
+        lines.Add(TextFileUtil::AsOneLine(note.Save()));
     }
     return TextFileUtil::WriteLines(fileName, lines);
 }

@@ -1,20 +1,11 @@
 #include "foundation/Date.h"
 
-#include <ctime>
-
 #include "foundation/Era.h"
+#include "foundation/LocalClock.h"
 #include "foundation/StrUtil.h"
 #include "foundation/Tokenizer.h"
 
 namespace {
-
-std::tm LocalNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 std::string Zero(int value, int width)
 {
@@ -27,7 +18,7 @@ std::string Zero(int value, int width)
 
 void Date::SetToday()
 {
-    std::tm now = LocalNow();
+    const std::tm now = LocalClock::Now();
     year = now.tm_year + 1900;
     month = now.tm_mon + 1;
     day = now.tm_mday;

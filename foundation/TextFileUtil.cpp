@@ -106,3 +106,13 @@ bool TextFileUtil::HasLine(const std::string& path)
     std::string bytes;
     return ReadWholeFile(path, bytes) && !bytes.empty();
 }
+
+std::string TextFileUtil::AsOneLine(std::string text)
+{
+    for (char& byte : text) {
+        if (byte == '\r' || byte == '\n') {
+            byte = ' ';
+        }
+    }
+    return text;
+}

@@ -20,4 +20,8 @@ public:
     static bool AppendLine(const std::string& path, const std::string& text);
     // True when the file can be read and has a first line (an empty one counts).
     static bool HasLine(const std::string& path);
+    // The text with every CR and LF byte made a blank, so that a line break typed or pasted
+    // into a field cannot split its line of the file. Lengths stay the same, and neither byte
+    // can be the trail byte of a double-byte character.
+    static std::string AsOneLine(std::string text);
 };

@@ -1,19 +1,10 @@
 #include "foundation/Time.h"
 
-#include <ctime>
-
+#include "foundation/LocalClock.h"
 #include "foundation/StrUtil.h"
 #include "foundation/Tokenizer.h"
 
 namespace {
-
-std::tm LocalNow()
-{
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
 
 std::string Zero(int value, int width)
 {
@@ -24,7 +15,7 @@ std::string Zero(int value, int width)
 
 void Time::SetNow()
 {
-    std::tm now = LocalNow();
+    const std::tm now = LocalClock::Now();
     hour = now.tm_hour;
     minute = now.tm_min;
     second = now.tm_sec;

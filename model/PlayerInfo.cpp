@@ -3,65 +3,109 @@
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 
-std::string EventInfo::Save() const
+namespace {
+
+// One member of a part and the tag it is stored under.
+template <typename Info, typename Member>
+struct Tagged {
+    char tag;
+    Member Info::*member;
+};
+
+std::string_view SavedText(const std::string& value)
+{
+    return value;
+}
+
+std::string SavedText(const PlayerInfo& player)
+{
+    return player.Save();
+}
+
+void LoadText(std::string& value, std::string_view text)
+{
+    value = text;
+}
+
+void LoadText(PlayerInfo& player, std::string_view text)
+{
+    player.Load(text);
+}
+
+template <typename Info, typename Member, size_t N>
+std::string SaveTagged(const Info& info, const Tagged<Info, Member> (&fields)[N])
 {
     TaggedFields writer;
-    writer.PutString('c', code);
-    writer.PutString('m', name);
-    writer.PutString('2', subtitle);
+    for (const auto& field : fields) {
+        writer.PutString(field.tag, SavedText(info.*field.member));
+    }
     return writer.TakeBuffer();
+}
+
+// A blank text clears the part; otherwise every member is read, so none needs clearing first.
+template <typename Info, typename Member, size_t N>
+void LoadTagged(Info& info, std::string_view text, const Tagged<Info, Member> (&fields)[N])
+{
+    if (StrUtil::IsBlank(text)) {
+        info.Clear();
+        return;
+    }
+    TaggedFields reader(text);
+    for (const auto& field : fields) {
+        LoadText(info.*field.member, reader.GetView(field.tag));
+    }
+}
+
+using EventField = Tagged<EventInfo, std::string>;
+constexpr EventField kEventFields[] = {
+    {'c', &EventInfo::code}, {'m', &EventInfo::name}, {'2', &EventInfo::subtitle}};
+
+using PlaceField = Tagged<PlaceInfo, std::string>;
+constexpr PlaceField kPlaceFields[] = {{'m', &PlaceInfo::name}};
+
+using PlayerField = Tagged<PlayerInfo, std::string>;
+constexpr PlayerField kPlayerFields[] = {{'c', &PlayerInfo::code},
+                                         {'m', &PlayerInfo::name},
+                                         {'s', &PlayerInfo::rank},
+                                         {'g', &PlayerInfo::affiliation}};
+
+using StaffField = Tagged<StaffInfo, PlayerInfo>;
+constexpr StaffField kStaffFields[] = {{'A', &StaffInfo::commentator},
+                                       {'B', &StaffInfo::interviewer},
+                                       {'k', &StaffInfo::recorder},
+                                       {'y', &StaffInfo::timeReader},
+                                       {'t', &StaffInfo::referee}};
+
+}  // namespace
+
+std::string EventInfo::Save() const
+{
+    return SaveTagged(*this, kEventFields);
 }
 
 void EventInfo::Load(std::string_view text)
 {
-    if (StrUtil::IsBlank(text)) {
-        Clear();
-        return;
-    }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    code = reader.GetView('c');
-    name = reader.GetView('m');
-    subtitle = reader.GetView('2');
+    LoadTagged(*this, text, kEventFields);
 }
 
 std::string PlaceInfo::Save() const
 {
-    TaggedFields writer;
-    writer.PutString('m', name);
-    return writer.TakeBuffer();
+    return SaveTagged(*this, kPlaceFields);
 }
 
 void PlaceInfo::Load(std::string_view text)
 {
-    if (StrUtil::IsBlank(text)) {
-        Clear();
-        return;
-    }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    name = reader.GetView('m');
+    LoadTagged(*this, text, kPlaceFields);
 }
 
 std::string PlayerInfo::Save() const
 {
-    TaggedFields writer;
-    writer.PutString('c', code);
-    writer.PutString('m', name);
-    writer.PutString('s', rank);
-    writer.PutString('g', affiliation);
-    return writer.TakeBuffer();
+    return SaveTagged(*this, kPlayerFields);
 }
 
 void PlayerInfo::Load(std::string_view text)
 {
-    if (StrUtil::IsBlank(text)) {
-        Clear();
-        return;
-    }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    code = reader.GetView('c');
-    name = reader.GetView('m');
-    rank = reader.GetView('s');
-    affiliation = reader.GetView('g');
+    LoadTagged(*this, text, kPlayerFields);
 }
 
 bool StaffInfo::IsSet() const
@@ -72,25 +116,10 @@ bool StaffInfo::IsSet() const
 
 std::string StaffInfo::Save() const
 {
-    TaggedFields writer;
-    writer.PutString('A', commentator.Save());
-    writer.PutString('B', interviewer.Save());
-    writer.PutString('k', recorder.Save());
-    writer.PutString('y', timeReader.Save());
-    writer.PutString('t', referee.Save());
-    return writer.TakeBuffer();
+    return SaveTagged(*this, kStaffFields);
 }
 
 void StaffInfo::Load(std::string_view text)
 {
-    if (StrUtil::IsBlank(text)) {
-        Clear();
-        return;
-    }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    commentator.Load(reader.GetView('A'));
-    interviewer.Load(reader.GetView('B'));
-    recorder.Load(reader.GetView('k'));
-    timeReader.Load(reader.GetView('y'));
-    referee.Load(reader.GetView('t'));
+    LoadTagged(*this, text, kStaffFields);
 }

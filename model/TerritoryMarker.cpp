@@ -22,48 +22,48 @@ int TerritoryMarker::StoneAt(int x, int y) const
     return points->CellOf(Move::kPoint, x, y).info.stone;
 }
 
-// The fills keep their own stack so that a large empty board cannot exhaust the call stack.
-void TerritoryMarker::FillRegion(int x, int y, int colour)
+// The walk keeps its own stack so that a large empty board cannot exhaust the call stack.
+template <typename Enter>
+void TerritoryMarker::Walk(int x, int y, Enter enter)
 {
     std::vector<std::pair<int, int>> stack{{x, y}};
     while (!stack.empty()) {
         const auto [px, py] = stack.back();
         stack.pop_back();
-        if (!Inside(px, py) || visited.IsSet(px, py)) {
+        if (!Inside(px, py) || visited.IsSet(px, py) || !enter(px, py)) {
             continue;
         }
-        const int stone = StoneAt(px, py);
-        if (stone != 0 && stone != colour) {
-            continue;
-        }
-        if (stone != 0) {
-            marked.Set(px, py, 1);
-        }
-        visited.Set(px, py, 1);
         for (int d = 0; d < 4; ++d) {
             stack.push_back({px + kDx[d], py + kDy[d]});
         }
     }
 }
 
-void TerritoryMarker::FillGroup(int x, int y, int colour)
+void TerritoryMarker::FillRegion(int x, int y, int colour)
 {
-    std::vector<std::pair<int, int>> stack{{x, y}};
-    while (!stack.empty()) {
-        const auto [px, py] = stack.back();
-        stack.pop_back();
-        if (!Inside(px, py) || visited.IsSet(px, py)) {
-            continue;
+    Walk(x, y, [&](int px, int py) {
+        const int stone = StoneAt(px, py);
+        if (stone != 0 && stone != colour) {
+            return false;
+        }
+        if (stone != 0) {
+            marked.Set(px, py, 1);
         }
         visited.Set(px, py, 1);
+        return true;
+    });
+}
+
+void TerritoryMarker::FillGroup(int x, int y, int colour)
+{
+    Walk(x, y, [&](int px, int py) {
+        visited.Set(px, py, 1);
         if (StoneAt(px, py) != colour) {
-            continue;
+            return false;
         }
         marked.Set(px, py, 1);
-        for (int d = 0; d < 4; ++d) {
-            stack.push_back({px + kDx[d], py + kDy[d]});
-        }
-    }
+        return true;
+    });
 }
 
 void TerritoryMarker::MarkRegion(int x, int y)

@@ -25,6 +25,10 @@ public:
 private:
     bool Inside(int x, int y) const;
     int StoneAt(int x, int y) const;
+    // From (x, y) over the unvisited points inside the size: `enter(x, y)` takes a point and
+    // says whether the walk goes on to its neighbours.
+    template <typename Enter>
+    void Walk(int x, int y, Enter enter);
     void FillRegion(int x, int y, int colour);
     void FillGroup(int x, int y, int colour);
 };

@@ -5,19 +5,12 @@
 #include <QStringList>
 
 #include "platform/Platform.h"
+#include "platform/QtText.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 
 namespace {
-
-// A text to show: bytes without a character show as "?" instead of cutting the text short.
-QString FromSjis(const std::string& sjis)
-{
-    std::string utf8;
-    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
-    return QString::fromStdString(utf8);
-}
 
 QWidget* ParentOf(Window* owner)
 {
@@ -29,7 +22,7 @@ QWidget* ParentOf(Window* owner)
 // "name (pattern pattern ...)" with each pattern in lower and upper case.
 QString FilterText(const FileFilterSpec& f)
 {
-    QString patterns = FromSjis(f.pattern);
+    QString patterns = QtText::FromSjis(f.pattern);
     patterns.replace(QLatin1Char(';'), QLatin1Char(' '))
         .replace(QLatin1Char(','), QLatin1Char(' '));
     QStringList both;
@@ -42,14 +35,14 @@ QString FilterText(const FileFilterSpec& f)
     if (both.isEmpty()) {
         both << QStringLiteral("*");
     }
-    return FromSjis(f.name).remove(QLatin1Char('(')).remove(QLatin1Char(')')) +
+    return QtText::FromSjis(f.name).remove(QLatin1Char('(')).remove(QLatin1Char(')')) +
            QStringLiteral(" (") + both.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QString Start(const FileDialogOptions& o)
 {
     QString folder = QString::fromStdString(TextCodec::ToNativePath(o.folder));
-    QString name = FromSjis(o.fileName);
+    QString name = QtText::FromSjis(o.fileName);
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
         name.clear();
     }
@@ -76,6 +69,15 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return path + "." + ext;
 }
 
+QStringList NameFilters(const FileDialogOptions& o)
+{
+    QStringList filters;
+    for (const FileFilterSpec& f : o.filters) {
+        filters << FilterText(f);
+    }
+    return filters;
+}
+
 bool ToSjisPath(const QString& native, std::string& sjis)
 {
     sjis = TextCodec::FromNativePath(native.toStdString());
@@ -95,16 +97,12 @@ bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>
     if (Platform::IsHeadless()) {
         return false;
     }
-    QStringList filters;
-    for (const FileFilterSpec& f : o.filters) {
-        filters << FilterText(f);
-    }
-    QFileDialog dialog(ParentOf(o.owner), FromSjis(o.title), Start(o));
+    QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
+    dialog.setNameFilters(NameFilters(o));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(o.multiple    ? QFileDialog::ExistingFiles
                        : o.mustExist ? QFileDialog::ExistingFile
                                      : QFileDialog::AnyFile);
-    dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
@@ -131,13 +129,9 @@ bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
     if (Platform::IsHeadless()) {
         return false;
     }
-    QStringList filters;
-    for (const FileFilterSpec& f : o.filters) {
-        filters << FilterText(f);
-    }
-    QFileDialog dialog(ParentOf(o.owner), FromSjis(o.title), Start(o));
+    QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
+    dialog.setNameFilters(NameFilters(o));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filters);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.confirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return false;
@@ -162,7 +156,7 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
         return false;
     }
     QString chosen = QFileDialog::getExistingDirectory(
-        ParentOf(owner), FromSjis(sjisTitle),
+        ParentOf(owner), QtText::FromSjis(sjisTitle),
         QString::fromStdString(TextCodec::ToNativePath(sjisStartFolder)));
     if (chosen.isEmpty()) {
         return false;

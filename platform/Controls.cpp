@@ -12,24 +12,9 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 namespace {
-
-// A text to show: bytes without a character show as "?" instead of cutting the text short.
-QString FromSjis(const std::string& sjis)
-{
-    std::string utf8;
-    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
-    return QString::fromStdString(utf8);
-}
-
-std::string ToSjis(const QString& text)
-{
-    std::string sjis;
-    TextCodec::Utf8ToSjisReplacing(text.toStdString(), sjis, "?");
-    return sjis;
-}
 
 bool IsLeadByte(unsigned char c)
 {
@@ -143,11 +128,11 @@ void EditControl::SetSel(int start, int end)
     }
     if (auto* edit = As<QPlainTextEdit>(this)) {
         QTextCursor cursor = edit->textCursor();
-        std::string plain = ToSjis(edit->toPlainText());
+        std::string plain = QtText::ToSjis(edit->toPlainText());
         // Positions count the stored CR LF pairs; the box holds LF alone.
         auto toPlain = [&](int pos) {
             int chars = CharsBefore(text, pos);
-            std::string before = FromSjis(text).left(chars).toStdString();
+            std::string before = QtText::FromSjis(text).left(chars).toStdString();
             int crs = int(std::count(before.begin(), before.end(), '\r'));
             return chars - crs;
         };
@@ -174,7 +159,7 @@ void EditControl::GetSel(int& start, int& end) const
         QTextCursor cursor = edit->textCursor();
         QString plain = edit->toPlainText();
         auto toBytes = [&](int pos) {
-            return int(ToSjis(plain.left(pos).replace("\n", "\r\n")).size());
+            return int(QtText::ToSjis(plain.left(pos).replace("\n", "\r\n")).size());
         };
         start = toBytes(cursor.selectionStart());
         end = toBytes(cursor.selectionEnd());
@@ -184,9 +169,10 @@ void EditControl::GetSel(int& start, int& end) const
 void EditControl::ReplaceSel(const std::string& sjis)
 {
     if (auto* line = As<QLineEdit>(this)) {
-        line->insert(FromSjis(sjis));
+        line->insert(QtText::FromSjis(sjis));
     } else if (auto* edit = As<QPlainTextEdit>(this)) {
-        edit->insertPlainText(FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        edit->insertPlainText(
+            QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 }
 
@@ -255,7 +241,7 @@ int ComboBoxControl::InsertString(int index, const std::string& sjis)
     int at = index < 0 ? combo->count() : index;
     QString keep = combo->isEditable() ? combo->currentText() : QString();
     int selected = combo->currentIndex();
-    combo->insertItem(at, FromSjis(sjis));
+    combo->insertItem(at, QtText::FromSjis(sjis));
     if (selected < 0) {
         combo->setCurrentIndex(-1);
         if (combo->isEditable()) {
@@ -324,7 +310,7 @@ std::string ComboBoxControl::GetItemText(int index) const
     if (combo == nullptr || index < 0 || index >= combo->count()) {
         return {};
     }
-    return ToSjis(combo->itemText(index));
+    return QtText::ToSjis(combo->itemText(index));
 }
 
 void ComboBoxControl::SetItemData(int index, intptr_t data)
@@ -418,7 +404,7 @@ int ListBoxControl::InsertString(int index, const std::string& sjis)
     }
     QuietList quiet(list);
     int at = index < 0 ? list->count() : index;
-    list->insertItem(at, FromSjis(sjis));
+    list->insertItem(at, QtText::FromSjis(sjis));
     return at;
 }
 
@@ -479,7 +465,7 @@ std::string ListBoxControl::GetItemText(int index) const
     if (list == nullptr || index < 0 || index >= list->count()) {
         return {};
     }
-    return ToSjis(list->item(index)->text());
+    return QtText::ToSjis(list->item(index)->text());
 }
 
 void ListBoxControl::SetItemData(int index, intptr_t data)
@@ -601,7 +587,7 @@ int TabControl::InsertItem(int index, const std::string& sjis)
         return -1;
     }
     tabs->blockSignals(true);
-    int at = tabs->insertTab(index < 0 ? tabs->count() : index, FromSjis(sjis));
+    int at = tabs->insertTab(index < 0 ? tabs->count() : index, QtText::FromSjis(sjis));
     tabs->blockSignals(false);
     tabs->adjustSize();
     return at;
@@ -649,5 +635,5 @@ std::string TabControl::GetItemText(int index) const
     if (tabs == nullptr || index < 0 || index >= tabs->count()) {
         return {};
     }
-    return ToSjis(tabs->tabText(index));
+    return QtText::ToSjis(tabs->tabText(index));
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/QtText.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -25,14 +26,6 @@ QColor ToQColor(Rgb c)
 Rgb FromQRgb(QRgb p)
 {
     return MakeRgb(qRed(p), qGreen(p), qBlue(p));
-}
-
-// A text to show: bytes without a character show as "?" instead of cutting the text short.
-QString FromSjis(const std::string& sjis)
-{
-    std::string utf8;
-    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
-    return QString::fromStdString(utf8);
 }
 
 }  // namespace
@@ -952,7 +945,7 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
     if (impl_->painter == nullptr || sjis.empty()) {
         return;
     }
-    QString text = FromSjis(sjis);
+    QString text = QtText::FromSjis(sjis);
     const QFontMetrics& fm = impl_->Metrics();
     if (impl_->bkMode == BkMode::Opaque) {
         impl_->painter->fillRect(QRect(x, y, fm.horizontalAdvance(text), impl_->cellHeight),
@@ -965,7 +958,7 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
 
 PixelSize DeviceContext::GetTextExtent(const std::string& sjis) const
 {
-    return {impl_->Metrics().horizontalAdvance(FromSjis(sjis)), impl_->cellHeight};
+    return {impl_->Metrics().horizontalAdvance(QtText::FromSjis(sjis)), impl_->cellHeight};
 }
 
 TextMetrics DeviceContext::GetTextMetrics() const

@@ -7,8 +7,8 @@
 
 #include "platform/Platform.h"
 #include "platform/PlatformTypes.h"
+#include "platform/QtText.h"
 #include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
 #include "platform/Window.h"
 
 namespace {
@@ -19,21 +19,13 @@ std::map<int, MenuDefinition>& Registry()
     return registry;
 }
 
-// A text to show: bytes without a character show as "?" instead of cutting the text short.
-QString FromSjis(const std::string& sjis)
-{
-    std::string utf8;
-    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
-    return QString::fromStdString(utf8);
-}
-
 // Fills a native menu from the items, asking again before every showing of a submenu.
 void Fill(QMenu* native, const Menu& menu, Window* owner)
 {
     native->clear();
     for (const Menu::Item& item : menu.Items()) {
         if (item.submenu) {
-            QMenu* sub = native->addMenu(FromSjis(item.text));
+            QMenu* sub = native->addMenu(QtText::FromSjis(item.text));
             sub->setEnabled(!item.grayed);
             const Menu* source = item.submenu.get();
             QObject::connect(sub, &QMenu::aboutToShow, sub,
@@ -42,7 +34,7 @@ void Fill(QMenu* native, const Menu& menu, Window* owner)
         } else if (item.id == 0 && item.text.empty()) {
             native->addSeparator();
         } else {
-            QAction* action = native->addAction(FromSjis(item.text));
+            QAction* action = native->addAction(QtText::FromSjis(item.text));
             action->setData(item.id);
             action->setEnabled(!item.grayed);
             action->setCheckable(item.checked);
@@ -245,14 +237,14 @@ void* Menu::CreateNativeBar(Menu& menu, Window& owner)
     auto* bar = new QMenuBar();
     for (const Item& item : menu.Items()) {
         if (item.submenu) {
-            QMenu* sub = bar->addMenu(FromSjis(item.text));
+            QMenu* sub = bar->addMenu(QtText::FromSjis(item.text));
             const Menu* source = item.submenu.get();
             Window* ownerPtr = &owner;
             QObject::connect(sub, &QMenu::aboutToShow, sub,
                              [sub, source, ownerPtr] { Fill(sub, *source, ownerPtr); });
             Fill(sub, *source, ownerPtr);
         } else if (item.id != 0) {
-            QAction* action = bar->addAction(FromSjis(item.text));
+            QAction* action = bar->addAction(QtText::FromSjis(item.text));
             int id = item.id;
             Window* ownerPtr = &owner;
             QObject::connect(action, &QAction::triggered, action,

@@ -100,6 +100,13 @@ QWidget* HitTest(QWidget* top, QPoint& point)
     return hit;
 }
 
+// HitTest on the window's widget; null when the window has none.
+QWidget* TargetAt(Window& window, QPoint& point)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr ? HitTest(top, point) : nullptr;
+}
+
 QWidget* KeyTarget(Window& window)
 {
     QWidget* widget = WidgetOf(window);
@@ -191,12 +198,8 @@ void TestHooks::PressCloseBox(Window& window)
 
 void TestHooks::ClickAt(Window& window, int x, int y, bool right)
 {
-    QWidget* top = WidgetOf(window);
-    if (top == nullptr) {
-        return;
-    }
     QPoint point(x, y);
-    QWidget* target = HitTest(top, point);
+    QWidget* target = TargetAt(window, point);
     if (target == nullptr) {
         return;
     }
@@ -207,12 +210,8 @@ void TestHooks::ClickAt(Window& window, int x, int y, bool right)
 
 void TestHooks::DoubleClickAt(Window& window, int x, int y)
 {
-    QWidget* top = WidgetOf(window);
-    if (top == nullptr) {
-        return;
-    }
     QPoint point(x, y);
-    QWidget* target = HitTest(top, point);
+    QWidget* target = TargetAt(window, point);
     if (target == nullptr) {
         return;
     }
@@ -224,9 +223,8 @@ void TestHooks::DoubleClickAt(Window& window, int x, int y)
 
 void TestHooks::MoveMouse(Window& window, int x, int y)
 {
-    QWidget* top = WidgetOf(window);
     QPoint point(x, y);
-    if (QWidget* target = top != nullptr ? HitTest(top, point) : nullptr) {
+    if (QWidget* target = TargetAt(window, point)) {
         SendMouse(target, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
     }
 }

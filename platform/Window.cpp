@@ -35,7 +35,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TextCodec.h"
+#include "platform/QtText.h"
 
 QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
 
@@ -56,25 +56,10 @@ public:
     intptr_t lParam;
 };
 
-// A text to show: bytes without a character show as "?" instead of cutting the text short.
-QString FromSjis(const std::string& sjis)
-{
-    std::string utf8;
-    TextCodec::SjisToUtf8Replacing(sjis, utf8, "?");
-    return QString::fromStdString(utf8);
-}
-
-std::string ToSjis(const QString& text)
-{
-    std::string sjis;
-    TextCodec::Utf8ToSjisReplacing(text.toStdString(), sjis, "?");
-    return sjis;
-}
-
 // A static text shows "&x" as the mnemonic x and "&&" as "&".
 QString StaticDisplayText(const std::string& sjis)
 {
-    QString text = FromSjis(sjis), out;
+    QString text = QtText::FromSjis(sjis), out;
     for (int i = 0; i < text.size(); ++i) {
         if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
             ++i;
@@ -266,7 +251,7 @@ public:
         }
         Run(
             w, [] {}, [&] { w.OnKeyDown(vk, e->isAutoRepeat() ? 2 : 1); });
-        Run(w, standard, [&] { w.OnChar(ToSjis(e->text())); });
+        Run(w, standard, [&] { w.OnChar(QtText::ToSjis(e->text())); });
     }
 
     static void Committed(Window& w, const QString& text)
@@ -282,7 +267,7 @@ public:
             edit->insertPlainText(text);
         } else {
             Run(
-                w, [] {}, [&] { w.OnChar(ToSjis(text)); });
+                w, [] {}, [&] { w.OnChar(QtText::ToSjis(text)); });
         }
     }
 
@@ -796,16 +781,17 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(StaticDisplayText(sjis));
     } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        box->setTitle(FromSjis(sjis));
+        box->setTitle(QtText::FromSjis(sjis));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(FromSjis(sjis));
+        button->setText(QtText::FromSjis(sjis));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        line->setText(FromSjis(sjis));
+        line->setText(QtText::FromSjis(sjis));
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        text->setPlainText(FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        text->setPlainText(
+            QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
-            combo->setEditText(FromSjis(sjis));
+            combo->setEditText(QtText::FromSjis(sjis));
         }
     }
     (void)kind;
@@ -837,7 +823,7 @@ KeyMessage MakeKeyMessage(const QKeyEvent* e, Window* target)
     KeyMessage m;
     m.kind = e->type() == QEvent::KeyPress ? KeyMessage::Kind::Down : KeyMessage::Kind::Up;
     m.virtualKey = VirtualKeyOf(e);
-    m.text = IsPrintable(e->text()) ? ToSjis(e->text()) : std::string();
+    m.text = IsPrintable(e->text()) ? QtText::ToSjis(e->text()) : std::string();
     m.shift = e->modifiers().testFlag(Qt::ShiftModifier);
     m.ctrl = e->modifiers().testFlag(Qt::ControlModifier);
     m.target = target;
@@ -1184,7 +1170,7 @@ void Window::SetText(const std::string& sjis)
 {
     impl_->text = sjis;
     if (impl_->frame != nullptr) {
-        impl_->frame->setWindowTitle(FromSjis(sjis));
+        impl_->frame->setWindowTitle(QtText::FromSjis(sjis));
     }
     if (impl_->widget != nullptr) {
         impl_->programmatic = true;
@@ -1197,13 +1183,14 @@ std::string Window::GetText() const
 {
     QWidget* widget = impl_->widget;
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        return ToSjis(line->text());
+        return QtText::ToSjis(line->text());
     }
     if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        return ToSjis(text->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+        return QtText::ToSjis(
+            text->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return ToSjis(combo->currentText());
+        return QtText::ToSjis(combo->currentText());
     }
     return impl_->text;
 }
@@ -1355,7 +1342,7 @@ void Window::PostKey(int virtualKey, const std::string& sjisText, bool shift, bo
     mods.setFlag(Qt::ShiftModifier, shift);
     mods.setFlag(Qt::ControlModifier, ctrl);
     int key = KeyCodes::NativeFromVirtual(virtualKey);
-    QString text = FromSjis(sjisText);
+    QString text = QtText::FromSjis(sjisText);
     QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyPress, key, mods, text));
     QCoreApplication::postEvent(impl_->widget, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
 }

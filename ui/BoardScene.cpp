@@ -1,5 +1,7 @@
 #include "ui/BoardScene.h"
 
+#include "ui/StoneBitmaps.h"
+
 void BoardScene::ResetStyle()
 {
     printEvaluation = 0;
@@ -8,4 +10,13 @@ void BoardScene::ResetStyle()
     panelColour.Set(200, 200, 200);
     scalePercent = 100;
     printing = 0;
+}
+
+void BoardScene::PrepareStones(int cellSize)
+{
+    if (stones == nullptr) {
+        return;
+    }
+    const BoardDisplaySettings& s = *settings;
+    stones->Prepare(cellSize, s.boardType, printing != 0, s.boardColour, s.printStoneMode);
 }

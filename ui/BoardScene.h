@@ -41,6 +41,8 @@ public:
     BoardScene& operator=(const BoardScene&) = delete;
 
     void ResetStyle();
+    // Makes the stone pictures (when there are any) for the cell size and the settings.
+    void PrepareStones(int cellSize);
 
     const BoardDisplaySettings& Settings() const { return *settings; }
     const Position& GetPosition() const { return *position; }

@@ -1,6 +1,5 @@
 #include "ui/BoardView.h"
 
-#include "foundation/SystemColors.h"
 #include "ui/BoardRenderer.h"
 #include "ui/StoneBitmaps.h"
 
@@ -23,18 +22,9 @@ void BoardView::Redraw()
     }
     geometry.Layout(canvas.rect, scene);
     BoardDisplaySettings& s = *scene.settings;
-    if (scene.stones != nullptr) {
-        scene.stones->Prepare(geometry.CellSize(), s.boardType, scene.printing != 0, s.boardColour,
-                              s.printStoneMode);
-    }
+    scene.PrepareStones(geometry.CellSize());
     if (s.boardType == BoardDisplaySettings::kTransparentBoard) {
-        if (BackgroundSize().x > 11) {
-            DrawBackground();
-        } else {
-            Color face;
-            face.SetButtonFace();
-            canvas.Fill(face);
-        }
+        DrawBackgroundOrFace();
     }
     s.enabled = IsEnabled() ? 1 : 0;
     BoardRenderer renderer(canvas);

@@ -56,6 +56,17 @@ void CanvasWnd::DrawBackground()
                           place.top, Rop::SrcCopy);
 }
 
+void CanvasWnd::DrawBackgroundOrFace()
+{
+    if (BackgroundSize().x > 11) {
+        DrawBackground();
+        return;
+    }
+    Color face;
+    face.SetButtonFace();
+    canvas.Fill(face);
+}
+
 Point CanvasWnd::BackgroundSize() const
 {
     return background != nullptr ? background->GetSize() : Point{};

@@ -38,6 +38,9 @@ public:
     void SetBackground(OffscreenBitmap* picture);
     // Copies the part of the background picture under the control into the bitmap.
     void DrawBackground();
+    // Behind a transparent board: the background picture, or the button face colour when
+    // there is no picture worth copying.
+    void DrawBackgroundOrFace();
     // As the picture reports its size (one more each way); (0, 0) without one.
     Point BackgroundSize() const;
 

@@ -13,18 +13,9 @@ void SmallBoardView::Redraw()
     }
     BoardDisplaySettings& s = *scene.settings;
     const int side = std::min(canvas.rect.Width(), canvas.rect.Height()) - s.cellReduction - 4;
-    if (scene.stones != nullptr) {
-        scene.stones->Prepare(side, s.boardType, scene.printing != 0, s.boardColour,
-                              s.printStoneMode);
-    }
+    scene.PrepareStones(side);
     if (s.boardType == BoardDisplaySettings::kTransparentBoard) {
-        if (BackgroundSize().x > 11) {
-            DrawBackground();
-        } else {
-            Color face;
-            face.SetButtonFace();
-            canvas.Fill(face);
-        }
+        DrawBackgroundOrFace();
     }
     Color black;
     if (s.boardType == BoardDisplaySettings::kNormalBoard) {

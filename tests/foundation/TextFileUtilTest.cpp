@@ -81,6 +81,13 @@ TEST_F(TextFileUtilTest, HasLineNeedsAFirstLine)
     EXPECT_FALSE(TextFileUtil::HasLine(folder.Path()));  // a folder is not a text file
 }
 
+TEST(TextFileUtil, AsOneLineBlanksLineBreaksAndKeepsDoubleByteCharacters)
+{
+    // 表 and ソ end in the byte of "\\": only CR and LF bytes change.
+    EXPECT_SJIS_EQ("表 ソ  x", TextFileUtil::AsOneLine("表\rソ\r\nx"));
+    EXPECT_SJIS_EQ("", TextFileUtil::AsOneLine(""));
+}
+
 TEST_F(TextFileUtilTest, RealFilesComeBackLineForLine)
 {
     // Real game files with LF, CR LF and odd line ends, in many encodings: the lines survive a
