@@ -10,9 +10,9 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <dirent.h>
 #include <malloc.h>
 
+#include "bench/support/BenchGames.h"
 #include "formats/CollectionFile.h"
 #include "foundation/ReplacingFile.h"
 #include "model/Collection.h"
@@ -153,41 +153,6 @@ private:
     size_t pos_ = 0;
 };
 
-std::string ReadFile(const std::string& path)
-{
-    std::string bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[65536];
-        size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            bytes.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return bytes;
-}
-
-void ListSgf(const std::string& folder, std::vector<std::string>& paths)
-{
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return;
-    }
-    while (dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name[0] == '.') {
-            continue;
-        }
-        const std::string path = folder + "/" + name;
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".sgf") {
-            paths.push_back(path);
-        } else if (entry->d_type == DT_DIR) {
-            ListSgf(path, paths);
-        }
-    }
-    closedir(dir);
-}
-
 std::string Sjis(const std::string& text)
 {
     std::string sjis;
@@ -227,11 +192,9 @@ struct Fixture {
         char pattern[] = "/tmp/kiyo-collection-bench-XXXXXX";
         folder = mkdtemp(pattern);
         path = folder + "/large.ki5";
-        std::vector<std::string> paths;
-        ListSgf(std::string(KIYO_SHARED_DATA) + "/sgf", paths);
         std::vector<GameRecord> samples;
-        for (const std::string& sgf : paths) {
-            const std::string text = ReadFile(sgf);
+        for (const std::string& sgf : bench::SgfPaths()) {
+            const std::string text = bench::ReadBytes(sgf);
             for (const SgfGame& game : SgfMainLine(text).Games()) {
                 samples.push_back(ToRecord(game));
             }
@@ -271,7 +234,7 @@ struct Fixture {
         file.header = &header;
         file.collection = &collection;
         file.Write();
-        fileSize = static_cast<long>(ReadFile(path).size());
+        fileSize = static_cast<long>(bench::ReadBytes(path).size());
     }
 };
 
@@ -316,7 +279,7 @@ void SetFileCounters(benchmark::State& state)
 void BM_ReadAndSplitFloor(benchmark::State& state)
 {
     for (auto _ : state) {
-        const std::string bytes = ReadFile(TheFixture().path);
+        const std::string bytes = bench::ReadBytes(TheFixture().path);
         std::vector<std::string> lines;
         size_t start = 0;
         for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -332,7 +295,7 @@ void BM_ReadAndSplitFloor(benchmark::State& state)
 // records' own text form rather than in the file layer.
 void BM_ParseRecordsOnly(benchmark::State& state)
 {
-    const std::string bytes = ReadFile(TheFixture().path);
+    const std::string bytes = bench::ReadBytes(TheFixture().path);
     std::vector<std::string> lines;
     size_t start = bytes.find('\n') + 1;
     for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -381,7 +344,7 @@ void BM_Load(benchmark::State& state)
 
 void BM_WriteFloor(benchmark::State& state)
 {
-    const std::string bytes = ReadFile(TheFixture().path);
+    const std::string bytes = bench::ReadBytes(TheFixture().path);
     for (auto _ : state) {
         ReplacingFile file(TheFixture().path + ".copy");
         file.Open();

@@ -7,26 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Xorshift.h"
 #include "model/GameRecord.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
-
-class Xorshift {
-public:
-    explicit Xorshift(uint32_t seed) : state_(seed) {}
-    int Below(int n)
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<int>(state_ % static_cast<uint32_t>(n));
-    }
-
-private:
-    uint32_t state_;
-};
 
 Move RandomPoint(Xorshift& random)
 {

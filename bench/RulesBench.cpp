@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/Xorshift.h"
 #include "model/IntBoard.h"
 #include "model/Orientation.h"
 #include "model/Position.h"
@@ -10,22 +11,6 @@
 #include "model/StoneColor.h"
 
 namespace {
-
-// A small fixed generator, so that every run plays the same games.
-class Xorshift {
-public:
-    explicit Xorshift(uint32_t seed) : state_(seed) {}
-    int Below(int n)
-    {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<int>(state_ % static_cast<uint32_t>(n));
-    }
-
-private:
-    uint32_t state_;
-};
 
 constexpr int kMovesPerGame = 300;
 

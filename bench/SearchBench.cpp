@@ -3,19 +3,17 @@
 // and under one. The one-replay scanner (what Matches uses) runs beside the straightforward
 // replay per symmetry with the rules board, and both must find the same records.
 //
-// The records are the main lines of the real games in the shared SGF folder, read by a tiny
-// reader here, each copy turned by one of the eight symmetries so that the corners differ.
+// The records are the main lines of the real games in the shared SGF folder, read by the
+// benchmarks' tiny reader, each copy turned by one of the eight symmetries so that the corners
+// differ.
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchGames.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
 #include "model/SearchCondition.h"
@@ -24,55 +22,16 @@ namespace {
 
 constexpr int kRecords = 100000;
 
-// The first game's SZ and the B and W moves of its main line; the main line ends at the first
-// closing parenthesis. Property values are skipped whole (escapes included).
-GameRecord ReadMainLine(const std::string& text)
-{
-    GameRecord record;
-    std::string ident;
-    for (size_t i = 0; i < text.size() && text[i] != ')'; ++i) {
-        char c = text[i];
-        if (c == '[') {
-            std::string value;
-            for (++i; i < text.size() && text[i] != ']'; ++i) {
-                i += (text[i] == '\\') ? 1 : 0;
-                value += i < text.size() ? text[i] : ' ';
-            }
-            if (ident == "SZ") {
-                record.game.rules.boardSize.SetSquare(std::atoi(value.c_str()));
-            } else if ((ident == "B" || ident == "W") && value.size() >= 2 && value[0] >= 'a' &&
-                       value[0] <= 's' && value[1] >= 'a' && value[1] <= 's') {
-                record.mainLine.AppendMove(Move::At(value[0] - 'a' + 1, value[1] - 'a' + 1));
-            } else if (ident == "B" || ident == "W") {
-                record.mainLine.AppendMove(Move::FromIndex(362));
-            }
-        } else if (c >= 'A' && c <= 'Z') {
-            bool continues = i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]));
-            ident = continues ? ident + c : std::string(1, c);
-        }
-    }
-    return record;
-}
-
+// Real games of full size: 19 lines and an opening worth searching.
 std::vector<GameRecord> RealGames()
 {
-    std::vector<std::string> paths;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(KIYO_SHARED_DATA "/sgf")) {
-        if (entry.path().extension() == ".sgf") {
-            paths.push_back(entry.path().string());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
     std::vector<GameRecord> games;
-    for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream buffer;
-        buffer << in.rdbuf();
-        GameRecord record = ReadMainLine(buffer.str());
-        // Real games of full size: 19 lines and an opening worth searching.
-        if (record.game.rules.boardSize.Is19() && record.mainLine.Count() >= 60) {
-            games.push_back(record);
+    for (bench::MainLine& line : bench::MainLines()) {
+        if (line.lines == 19 && line.moves.Count() >= 60) {
+            GameRecord record;
+            record.game.rules.boardSize.SetSquare(line.lines);
+            record.mainLine = std::move(line.moves);
+            games.push_back(std::move(record));
         }
     }
     return games;

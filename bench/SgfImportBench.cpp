@@ -1,7 +1,6 @@
 // Speed of the SGF import: 10,000 game files (the real files of the shared data, copied round
 // until there are that many) read into records, from disk and from memory, and through the
 // import command into a collection.
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchGames.h"
 #include "formats/ExchangeFile.h"
 #include "formats/RecordImport.h"
 #include "formats/SgfReader.h"
@@ -24,14 +24,7 @@ public:
     GameFiles()
     {
         namespace fs = std::filesystem;
-        std::vector<fs::path> sources;
-        for (const auto& entry :
-             fs::recursive_directory_iterator(fs::path(KIYO_SHARED_DATA) / "sgf")) {
-            if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-                sources.push_back(entry.path());
-            }
-        }
-        std::sort(sources.begin(), sources.end());
+        const std::vector<std::string> sources = bench::SgfPaths();
         folder_ = fs::temp_directory_path() / "kiyo-sgf-bench";
         fs::remove_all(folder_);
         fs::create_directories(folder_);

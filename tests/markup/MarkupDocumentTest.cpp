@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "MarkupTestSupport.h"
 #include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
@@ -13,14 +14,7 @@
 
 namespace {
 
-StringArray Lines(std::initializer_list<const char*> lines)
-{
-    StringArray array;
-    for (const char* line : lines) {
-        array.Add(line);
-    }
-    return array;
-}
+using markuptest::Lines;
 
 std::string Joined(const StringArray& lines)
 {

@@ -3,20 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "MarkupTestSupport.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupElementList.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-StringArray Lines(std::initializer_list<const char*> lines)
-{
-    StringArray array;
-    for (const char* line : lines) {
-        array.Add(line);
-    }
-    return array;
-}
+using markuptest::Lines;
 
 // The elements as "code[text]" joined by blanks: the text of a text run is its value, of any
 // other element its inner text.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "MarkupTestSupport.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupView.h"
 #include "platform/TestHooks.h"
@@ -34,14 +35,7 @@ protected:
     }
 };
 
-StringArray Lines(std::initializer_list<const char*> lines)
-{
-    StringArray array;
-    for (const char* line : lines) {
-        array.Add(line);
-    }
-    return array;
-}
+using markuptest::Lines;
 
 // The help text of the tests: a main page with a jump, links inside b and an inserted page.
 const std::initializer_list<const char*> kHelp = {

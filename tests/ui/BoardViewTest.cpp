@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "ControlHost.h"
 #include "model/RecordViewModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -19,26 +20,11 @@ namespace {
 constexpr int kBoardId = 1101;
 constexpr int kPassId = 1102;
 
-// A dialog stand-in that records the events its controls post.
-class Host : public Window {
-public:
-    std::vector<std::pair<unsigned, int>> events;
-
-protected:
-    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t) override
-    {
-        events.push_back({message, static_cast<int>(w)});
-        return 0;
-    }
-};
-
 class BoardViewFixture : public testing::Test {
 protected:
     void SetUp() override
     {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        host.Create(nullptr, 0, PixelRect{0, 0, 600, 500}, Style::Popup | Style::Visible);
+        uitest::OpenHost(host, 600, 500);
         view.Create(&host, kBoardId, PixelRect{10, 10, 410, 410}, Style::Child | Style::Visible);
         pass.Create(&host, kPassId, PixelRect{430, 10, 490, 70}, Style::Child | Style::Visible);
         set.Clear();
@@ -64,7 +50,7 @@ protected:
         TestHooks::PumpEvents();
     }
 
-    Host host;
+    uitest::RecordingHost host;
     BoardView view;
     SmallBoardView pass;
     BoardViewSet set;

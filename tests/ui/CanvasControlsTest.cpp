@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlHost.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -33,12 +34,7 @@ protected:
 
 class CanvasControls : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
-    }
+    void SetUp() override { uitest::OpenHost(host, 400, 300); }
 
     // Paints the window as the screen would show it.
     GdiBitmap Shown(Window& window)

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ControlHost.h"
 #include "foundation/StringArray.h"
-#include "platform/Platform.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/BitmapButton.h"
@@ -23,27 +24,10 @@
 
 namespace {
 
-class Host : public Window {
-public:
-    std::vector<std::pair<unsigned, int>> events;
-
-protected:
-    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t) override
-    {
-        events.push_back({message, static_cast<int>(w)});
-        return 0;
-    }
-};
-
 class ControlWrappers : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        host.Create(nullptr, 0, PixelRect{0, 0, 400, 300}, Style::Popup | Style::Visible);
-    }
-    Host host;
+    void SetUp() override { uitest::OpenHost(host, 400, 300); }
+    uitest::RecordingHost host;
 };
 
 }  // namespace
