@@ -181,6 +181,14 @@ GameRecord ToRecord(const SgfGame& game)
     return record;
 }
 
+void Bind(CollectionFile& file, const std::string& path, CollectionHeader& header,
+          Collection& collection)
+{
+    file.path = path;
+    file.header = &header;
+    file.collection = &collection;
+}
+
 struct Fixture {
     std::string folder;
     std::string path;
@@ -230,9 +238,7 @@ struct Fixture {
         header.recordCount = kRecords;
         header.lastRecordCode = kRecords;
         CollectionFile file;
-        file.path = path;
-        file.header = &header;
-        file.collection = &collection;
+        Bind(file, path, header, collection);
         file.Write();
         fileSize = static_cast<long>(bench::ReadBytes(path).size());
     }
@@ -327,9 +333,7 @@ void BM_Load(benchmark::State& state)
             CollectionHeader header;
             Collection collection;
             CollectionFile file;
-            file.path = TheFixture().path;
-            file.header = &header;
-            file.collection = &collection;
+            Bind(file, TheFixture().path, header, collection);
             file.Read();
             benchmark::DoNotOptimize(collection.records.data());
             state.PauseTiming();
@@ -359,9 +363,7 @@ void BM_SaveUnmodified(benchmark::State& state)
     CollectionHeader header;
     Collection collection;
     CollectionFile file;
-    file.path = TheFixture().path;
-    file.header = &header;
-    file.collection = &collection;
+    Bind(file, TheFixture().path, header, collection);
     file.Read();
     file.path = TheFixture().path + ".copy";
     for (auto _ : state) {

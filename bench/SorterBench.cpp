@@ -71,60 +71,54 @@ const std::vector<std::string>& StringKeys()
     return keys;
 }
 
-void IntSorterOnMillion(benchmark::State& state)
+// The sorter's own work only: filling its keys is not timed.
+template <typename Sorter, typename Key>
+void SorterOnMillion(benchmark::State& state, const std::vector<Key>& keys)
 {
-    const std::vector<int>& keys = IntKeys();
     for (auto _ : state) {
         state.PauseTiming();
-        IntSorter sorter;
+        Sorter sorter;
         sorter.Resize(kKeys);
         std::copy(keys.begin(), keys.end(), sorter.Keys().Items().begin());
         state.ResumeTiming();
         sorter.Sort();
         benchmark::DoNotOptimize(sorter.Order(1));
     }
+}
+
+// The same 1-based order of the keys by std::stable_sort.
+template <typename Key>
+void StableSortOnMillion(benchmark::State& state, const std::vector<Key>& keys)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<int> order(kKeys);
+        state.ResumeTiming();
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](int a, int b) { return keys[a - 1] < keys[b - 1]; });
+        benchmark::DoNotOptimize(order[0]);
+    }
+}
+
+void IntSorterOnMillion(benchmark::State& state)
+{
+    SorterOnMillion<IntSorter>(state, IntKeys());
 }
 
 void StableSortIntOnMillion(benchmark::State& state)
 {
-    const std::vector<int>& keys = IntKeys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<int> order(kKeys);
-        state.ResumeTiming();
-        std::iota(order.begin(), order.end(), 1);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return keys[a - 1] < keys[b - 1]; });
-        benchmark::DoNotOptimize(order[0]);
-    }
+    StableSortOnMillion(state, IntKeys());
 }
 
 void StringSorterOnMillion(benchmark::State& state)
 {
-    const std::vector<std::string>& keys = StringKeys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        StringSorter sorter;
-        sorter.Resize(kKeys);
-        std::copy(keys.begin(), keys.end(), sorter.Keys().Items().begin());
-        state.ResumeTiming();
-        sorter.Sort();
-        benchmark::DoNotOptimize(sorter.Order(1));
-    }
+    SorterOnMillion<StringSorter>(state, StringKeys());
 }
 
 void StableSortStringOnMillion(benchmark::State& state)
 {
-    const std::vector<std::string>& keys = StringKeys();
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<int> order(kKeys);
-        state.ResumeTiming();
-        std::iota(order.begin(), order.end(), 1);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](int a, int b) { return keys[a - 1] < keys[b - 1]; });
-        benchmark::DoNotOptimize(order[0]);
-    }
+    StableSortOnMillion(state, StringKeys());
 }
 
 }  // namespace

@@ -78,10 +78,7 @@ bool BinaryFile::Close()
 {
     bool ok = !failed_;
     if (replacing_) {
-        if (!ok) {
-            replacing_->MarkFailed();
-        }
-        ok = replacing_->Commit();
+        ok = replacing_->Finish(ok);
         replacing_.reset();
     } else if (stream_ != nullptr) {
         ok = std::fclose(stream_) == 0 && ok;

@@ -90,6 +90,14 @@ bool ReplacingFile::Commit()
     return false;
 }
 
+bool ReplacingFile::Finish(bool written)
+{
+    if (!written) {
+        MarkFailed();
+    }
+    return Commit();
+}
+
 void ReplacingFile::Discard()
 {
     if (stream_ != nullptr) {

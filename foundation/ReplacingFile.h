@@ -25,6 +25,8 @@ public:
     // Flushes the new version to the disk and renames it over the old file. False, with the
     // temporary file removed and the old file unchanged, when anything failed.
     bool Commit();
+    // Commit, after marking the new version failed unless it was all written.
+    bool Finish(bool written);
     // Drops the new version; the old file stays.
     void Discard();
 

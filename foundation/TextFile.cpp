@@ -79,10 +79,7 @@ bool TextFile::Close()
     open_ = false;
     bool ok = !failed_;
     if (replacing_) {
-        if (!ok) {
-            replacing_->MarkFailed();
-        }
-        ok = replacing_->Commit();
+        ok = replacing_->Finish(ok);
         replacing_.reset();
     } else {
         ok = std::fclose(stream_) == 0 && ok;

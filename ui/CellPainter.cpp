@@ -63,23 +63,21 @@ void CellPainter::Tint(Color color, double factor)
 
 void CellPainter::DiagonalLines(Color color, int spacing)
 {
-    if (IsReady()) {
-        BrushStyle brush;
-        brush.SetDefaults();
-        brush.kind = BrushStyle::kLattice;
-        brush.hatch = spacing;
-        brush.color = color;
-        painter->HatchRect(rect, brush);
-    }
+    Hatch(color, BrushStyle::kLattice, spacing);
 }
 
 void CellPainter::DiagonalDots(Color color, int period)
 {
+    Hatch(color, BrushStyle::kPixelDiagonals, period);
+}
+
+void CellPainter::Hatch(Color color, int kind, int hatch)
+{
     if (IsReady()) {
         BrushStyle brush;
         brush.SetDefaults();
-        brush.kind = BrushStyle::kPixelDiagonals;
-        brush.hatch = period;
+        brush.kind = kind;
+        brush.hatch = hatch;
         brush.color = color;
         painter->HatchRect(rect, brush);
     }

@@ -86,4 +86,6 @@ public:
 private:
     CellPainter WithRect(const Rect& r) const;
     CellPainter Clipped(const Rect& r) const;
+    // Hatches the rectangle with a brush of the BrushStyle kind.
+    void Hatch(Color color, int kind, int hatch);
 };

@@ -5,32 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "SorterTestSupport.h"
 #include "foundation/IntSorter.h"
 
 namespace {
 
 std::vector<int> SortedOrder(const std::vector<int>& keys, bool ascending)
 {
-    IntSorter sorter;
-    sorter.ascending = ascending;
-    sorter.Resize(static_cast<int>(keys.size()));
-    for (int i = 1; i <= sorter.GetCount(); ++i) {
-        sorter.Key(i) = keys[i - 1];
-    }
-    sorter.Sort();
-    return sorter.GetOrder().Items();
+    return sortertest::SortedOrder<IntSorter>(keys, ascending);
 }
 
-// The order a stable comparison sort gives: what the radix sort must reproduce exactly.
-std::vector<int> ReferenceOrder(const std::vector<int>& keys, bool ascending)
-{
-    std::vector<int> order(keys.size());
-    std::iota(order.begin(), order.end(), 1);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return ascending ? keys[a - 1] < keys[b - 1] : keys[a - 1] > keys[b - 1];
-    });
-    return order;
-}
+using sortertest::ReferenceOrder;
 
 TEST(IntSorter, EqualKeysKeepTheirOrderInBothDirections)
 {
