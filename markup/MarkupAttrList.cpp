@@ -147,6 +147,18 @@ Point MarkupAttrList::Size(Point defaultValue) const
     return size;
 }
 
+FontStyle MarkupAttrList::AppliedTo(FontStyle font) const
+{
+    font.color = Colour(font.color);
+    font.weight = Weight(font.weight);
+    Point size;
+    size.Set(font.width, font.height);
+    size = Size(size);
+    font.width = size.x;
+    font.height = size.y;
+    return font;
+}
+
 Rect MarkupAttrList::Margins() const
 {
     Rect margins;

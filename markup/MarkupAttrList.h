@@ -6,6 +6,7 @@
 #include "foundation/OneBasedList.h"
 #include "foundation/Point.h"
 #include "foundation/Rect.h"
+#include "ui/FontStyle.h"
 
 // One attribute of a markup tag: its code (MarkupAttrCode) and its value as written, without
 // the enclosing double quotes.
@@ -40,4 +41,6 @@ public:
     Point Size(Point defaultValue) const;
     // "yohaku": left, top, right and bottom margins; all 0 when absent.
     Rect Margins() const;
+    // The font with the colour, the weight and the size of this list where they are given.
+    FontStyle AppliedTo(FontStyle font) const;
 };

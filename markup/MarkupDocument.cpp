@@ -159,16 +159,7 @@ std::string MarkupDocument::LinkFolder() const
 
 FontStyle MarkupDocument::BaseFont() const
 {
-    FontStyle font = baseFont;
-    const MarkupAttrList& fontbase = headElements.FindByCode(MarkupTagCode::kFontBase).attributes;
-    font.color = fontbase.Colour(font.color);
-    font.weight = fontbase.Weight(font.weight);
-    Point size;
-    size.Set(font.width, font.height);
-    size = fontbase.Size(size);
-    font.width = size.x;
-    font.height = size.y;
-    return font;
+    return headElements.FindByCode(MarkupTagCode::kFontBase).attributes.AppliedTo(baseFont);
 }
 
 void MarkupDocument::OpenStartPage()

@@ -143,16 +143,7 @@ void MarkupLayout::DrawImage(const MarkupElement& element)
 // A font starts again from the base font: a font inside b is not bold unless it says so.
 void MarkupLayout::PushFont(const MarkupElement& element)
 {
-    const MarkupAttrList& attributes = element.attributes;
-    FontStyle font = baseFont;
-    font.color = attributes.Colour(font.color);
-    font.weight = attributes.Weight(font.weight);
-    Point size;
-    size.Set(font.width, font.height);
-    size = attributes.Size(size);
-    font.width = size.x;
-    font.height = size.y;
-    LayoutWithFont(font, element.inner);
+    LayoutWithFont(element.attributes.AppliedTo(baseFont), element.inner);
 }
 
 // b keeps the colour and size of an enclosing font.

@@ -70,6 +70,14 @@ void WriteJoseki(const std::string& path, const std::vector<PositionSpec>& posit
     ASSERT_TRUE(file.Close());
 }
 
+// Imports the file into the record; the importer keeps the error lines.
+void Import(JosekiImporter& importer, const std::string& path, GameRecord& record)
+{
+    importer.path = path;
+    importer.target = &record;
+    importer.Run();
+}
+
 // 1 -> 2 (本手) and 3; 3 -> 4 and 5 (rotated); 2 -> 4 again; 5 -> nowhere and past the end.
 std::vector<PositionSpec> SampleStudy()
 {
@@ -91,9 +99,7 @@ TEST(JosekiImporter, WalksTheStudyDepthFirstFromTheLastCandidate)
     WriteJoseki(path, SampleStudy());
     GameRecord record;
     JosekiImporter importer;
-    importer.path = path;
-    importer.target = &record;
-    importer.Run();
+    Import(importer, path, record);
 
     EXPECT_EQ(62, record.header.dataKind);
     EXPECT_EQ("corner.kd6", record.header.sourceFile);
@@ -145,9 +151,7 @@ TEST(JosekiImporter, CyclesEndAtThePositionReachedAgain)
     WriteJoseki(path, {{"a", 0, {{3, 3, 2}}}, {"b", 0, {{4, 4, 1}, {5, 5, 2}}}});
     GameRecord record;
     JosekiImporter importer;
-    importer.path = path;
-    importer.target = &record;
-    importer.Run();
+    Import(importer, path, record);
     EXPECT_EQ(1, record.annotations.GetCount());
     EXPECT_EQ(1, record.variations.GetCount());
     ASSERT_EQ(2, importer.errorLines.GetCount());
@@ -162,9 +166,7 @@ TEST(JosekiImporter, StartWithoutCandidatesGivesOnlyTheStartAnnotation)
     WriteJoseki(path, {{"only", 0, {}}});
     GameRecord record;
     JosekiImporter importer;
-    importer.path = path;
-    importer.target = &record;
-    importer.Run();
+    Import(importer, path, record);
     EXPECT_EQ(1, record.annotations.GetCount());
     EXPECT_TRUE(record.variations.IsEmpty());
     EXPECT_TRUE(importer.errorLines.IsEmpty());
@@ -186,9 +188,7 @@ TEST(JosekiImporter, FilesWithoutPositionsAreReportedNotWalked)
         GameRecord record;
         record.game.note = "old";
         JosekiImporter importer;
-        importer.path = c.path;
-        importer.target = &record;
-        importer.Run();
+        Import(importer, c.path, record);
         EXPECT_EQ(62, record.header.dataKind);
         EXPECT_TRUE(record.game.note.empty());
         EXPECT_TRUE(record.annotations.IsEmpty());

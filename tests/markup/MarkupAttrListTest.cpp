@@ -124,3 +124,19 @@ TEST(MarkupAttrList, ReadsSizesMarginsAndWeights)
     EXPECT_DOUBLE_EQ(0.7, Attrs("bghalf=0.7").Real(MarkupAttrCode::kBgHalf, 0.0));
     EXPECT_DOUBLE_EQ(0.25, Attrs("other=1").Real(MarkupAttrCode::kBgHalf, 0.25));
 }
+
+TEST(MarkupAttrList, AppliesOnlyTheGivenFontAttributes)
+{
+    FontStyle base;
+    base.SetLook(6, 14, false, Rgb(1, 2, 3));
+    const FontStyle all = Attrs("size=8,16 bold=1 color=10,20,30").AppliedTo(base);
+    EXPECT_EQ(8, all.width);
+    EXPECT_EQ(16, all.height);
+    EXPECT_EQ(700, all.weight);
+    EXPECT_EQ(Rgb(10, 20, 30), all.color);
+    const FontStyle none = Attrs("other=1").AppliedTo(base);
+    EXPECT_EQ(base.width, none.width);
+    EXPECT_EQ(base.height, none.height);
+    EXPECT_EQ(base.weight, none.weight);
+    EXPECT_EQ(base.color, none.color);
+}
