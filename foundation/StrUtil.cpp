@@ -332,37 +332,6 @@ double StrUtil::ToDouble(std::string_view text)
     return std::strtod(copy.c_str(), nullptr);
 }
 
-int StrUtil::ParseIntField(std::string_view text, int pos, int len)
-{
-    if (pos < 1 || pos > Length(text) || len <= 0) {
-        return 0;
-    }
-    std::string_view field = text.substr(pos - 1, static_cast<size_t>(len));
-    const int64_t kLimit = static_cast<int64_t>(INT_MAX) + 1;
-    int64_t value = 0;
-    bool negative = false;
-    for (char c : field) {
-        if (value == 0 && c == ' ') {
-            continue;
-        }
-        if (value == 0 && (c == '+' || c == '-')) {
-            negative = c == '-';
-            continue;
-        }
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = value * 10 + (c - '0');
-        if (value > kLimit) {
-            value = kLimit;  // saturate instead of overflowing
-        }
-    }
-    if (negative) {
-        return static_cast<int>(-value);
-    }
-    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
-}
-
 char StrUtil::Base36Digit(int value)
 {
     if (value >= 0 && value <= 9) {

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 
 #include "foundation/StrUtil.h"
@@ -60,21 +61,66 @@ int StrUtil::ParseIntAt(std::string_view text, int pos, int n)
     return ParseIntField(text, pos, n);
 }
 
+namespace {
+
+// The n bytes from byte pos (1-based), fewer at the end of the text; empty when pos lies
+// outside the text or n is not positive.
+std::string_view FieldAt(std::string_view text, int pos, int n)
+{
+    if (n <= 0 || pos < 1 || pos > static_cast<int>(text.size())) {
+        return std::string_view();
+    }
+    return text.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(n));
+}
+
+// Until a digit other than 0 has been read, blanks are passed over and a sign sets the sign
+// of the number; true when the byte was taken so.
+bool TakesLeading(char c, int64_t value, bool& negative)
+{
+    if (value != 0) {
+        return false;
+    }
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        return true;
+    }
+    return c == ' ';
+}
+
+}  // namespace
+
+int StrUtil::ParseIntField(std::string_view text, int pos, int len)
+{
+    const std::string_view field = FieldAt(text, pos, len);
+    const int64_t kLimit = static_cast<int64_t>(INT_MAX) + 1;
+    int64_t value = 0;
+    bool negative = false;
+    for (char c : field) {
+        if (TakesLeading(c, value, negative)) {
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            break;
+        }
+        value = value * 10 + (c - '0');
+        if (value > kLimit) {
+            value = kLimit;  // saturate instead of overflowing
+        }
+    }
+    if (negative) {
+        return static_cast<int>(-value);
+    }
+    return value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
 double StrUtil::ParseDoubleAt(std::string_view text, int pos, int n)
 {
-    if (n <= 0 || pos < 1 || pos > Length(text)) {
-        return 0.0;
-    }
-    std::string_view field = text.substr(pos - 1, static_cast<size_t>(n));
+    const std::string_view field = FieldAt(text, pos, n);
     int64_t value = 0;
     bool negative = false;
     int decimals = -1;  // none before a full stop
     for (char c : field) {
-        if (value == 0 && c == ' ') {
-            continue;
-        }
-        if (value == 0 && (c == '+' || c == '-')) {
-            negative = c == '-';
+        if (TakesLeading(c, value, negative)) {
             continue;
         }
         if (c == '.') {
