@@ -1,0 +1,11 @@
+#include "resources/ResourceTable.h"
+
+DialogTable::DialogTable(const DialogDefinition& definition)
+{
+    DialogResources::Register(definition);
+}
+
+MenuTable::MenuTable(const MenuDefinition& definition)
+{
+    MenuResources::Register(definition);
+}
