@@ -69,7 +69,7 @@ public:
     }
     void Save(const std::string& name) const
     {
-        bitmap.Bitmap().SavePng("/tmp/kiyorin-markup-" + name + ".png");
+        bitmap.Bitmap().SavePng(testsupport::PicturePath("markup-" + name + ".png"));
     }
 
     OffscreenBitmap bitmap;

@@ -93,7 +93,7 @@ std::string FirstText(const MarkupElementList& page)
 TEST_F(MarkupViewFixture, ShowsThePageOfAnInMemoryText)
 {
     TestHooks::PumpEvents();
-    ASSERT_TRUE(TestHooks::RenderToPng(view, "/tmp/kiyorin-markup-view.png"));
+    ASSERT_TRUE(TestHooks::RenderToPng(view, testsupport::PicturePath("markup-view.png")));
     Color background;
     background.Set(240, 250, 220);
     EXPECT_EQ(background, PixelAt(0, 0));

@@ -53,6 +53,12 @@ std::string SharedDataPath(std::string_view relative)
     return std::string(KIYO_SHARED_DATA) + "/" + std::string(relative);
 }
 
+std::string PicturePath(std::string_view name)
+{
+    std::filesystem::create_directories(KIYO_TEST_PICTURES);
+    return std::string(KIYO_TEST_PICTURES) + "/" + std::string(name);
+}
+
 TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kiyo-test-XXXXXX").string();

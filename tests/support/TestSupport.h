@@ -16,6 +16,10 @@ std::string Readable(std::string_view sjis);
 std::string TestDataPath(std::string_view relative);
 std::string SharedDataPath(std::string_view relative);
 
+// Where a picture meant for a person to look at goes: build/test-pictures/<name> (the folder is
+// made on first use). Only pictures go there; files a test reads back go to its TempFolder.
+std::string PicturePath(std::string_view name);
+
 // A fresh empty folder under the system's temporary folder, removed by the destructor.
 class TempFolder {
 public:

@@ -127,7 +127,7 @@ namespace boardtest {
 
 void SaveForInspection(const OffscreenBitmap& picture, const std::string& name)
 {
-    picture.Bitmap().SavePng("/tmp/kiyorin-board-" + name + ".png");
+    picture.Bitmap().SavePng(testsupport::PicturePath("board-" + name + ".png"));
 }
 
 }  // namespace boardtest

@@ -4,6 +4,7 @@
 
 #include "foundation/Color.h"
 #include "foundation/Rect.h"
+#include "support/TestSupport.h"
 #include "ui/OffscreenBitmap.h"
 
 // Helpers of the drawing tests: colours, rectangles and pixel counts on offscreen pictures.
@@ -67,7 +68,7 @@ inline Rect InkBounds(const OffscreenBitmap& bitmap, Color background)
 // folder).
 inline void SaveForInspection(const OffscreenBitmap& bitmap, const std::string& name)
 {
-    bitmap.Bitmap().SavePng("/tmp/kiyorin-ui-" + name + ".png");
+    bitmap.Bitmap().SavePng(testsupport::PicturePath("ui-" + name + ".png"));
 }
 
 }  // namespace drawingtest
