@@ -17,10 +17,13 @@ constexpr uintptr_t kLinkEvent = MarkupView::kLinkClicked;
 // the window system knows the frame around it.
 constexpr unsigned kApplyHeadSize = 0x8001;
 
-PixelSize AvailableSize()
+// The corner that keeps a window of the size on the available screen area: the window's own
+// corner, moved in as far as the window would stand out.
+PixelPoint CornerOnScreen(PixelPoint corner, PixelSize size, const PixelRect& area)
 {
-    const PixelRect area = Platform::AvailableScreenArea();
-    return {area.Width(), area.Height()};
+    corner.x = std::max(area.left, std::min(corner.x, area.right - size.cx));
+    corner.y = std::max(area.top, std::min(corner.y, area.bottom - size.cy));
+    return corner;
 }
 
 }  // namespace
@@ -80,17 +83,20 @@ std::string HelpDialog::CaptionFor(const MarkupDocument& document)
     return caption;
 }
 
-// The head's window element sizes the window; the view, the exit button and the scroll bar
-// follow the change, the other buttons stay where they are.
+// The head's window element sizes the window, which keeps its top-left corner unless that
+// would take it off the screen; the view, the exit button and the scroll bar follow the change,
+// the other buttons stay where they are.
 void HelpDialog::ApplyHeadWindowSize()
 {
-    const PixelRect before = WindowRect();
+    const PixelRect area = Platform::AvailableScreenArea();
     PixelSize size;
-    if (!HelpWindowSize::FromHead(document.headElements, AvailableSize(), size)) {
+    if (!HelpWindowSize::FromHead(document.headElements, {area.Width(), area.Height()}, size)) {
         return;
     }
+    const PixelRect before = WindowRect();
+    const PixelPoint corner = CornerOnScreen({before.left, before.top}, size, area);
     const PixelRect clientBefore = ClientRect();
-    MoveWindow(before.left, before.top, size.cx, size.cy);
+    MoveWindow(corner.x, corner.y, size.cx, size.cy);
     const PixelRect clientAfter = ClientRect();
     const int dw = clientAfter.Width() - clientBefore.Width();
     const int dh = clientAfter.Height() - clientBefore.Height();

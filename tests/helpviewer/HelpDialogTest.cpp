@@ -124,6 +124,12 @@ TEST_F(HelpWindow, TakesItsSizeFromTheHeadWithinTheScreen)
     EXPECT_LE(overLarge.Width(), screen.Width());
     EXPECT_LE(overLarge.Height(), screen.Height());
     EXPECT_GT(overLarge.Width(), 599);
+    for (const PixelRect& r : {sized, overLarge}) {  // on the screen
+        EXPECT_GE(r.left, screen.left);
+        EXPECT_GE(r.top, screen.top);
+        EXPECT_LE(r.right, screen.right);
+        EXPECT_LE(r.bottom, screen.bottom);
+    }
 }
 
 TEST_F(HelpWindow, TheViewAndTheButtonsFollowTheHeadsSize)
