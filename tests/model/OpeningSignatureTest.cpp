@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PatternSearchSupport.h"
 #include "SgfMainLine.h"
 #include "model/GameRecord.h"
 #include "model/RulesBoard.h"
@@ -18,6 +19,9 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+using patternsearch::ByEachImage;
+using patternsearch::Rectangle;
 
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
@@ -75,17 +79,6 @@ std::vector<GameRecord> RealRecords(const std::string& folder)
     return records;
 }
 
-std::vector<Move> Rectangle(int x1, int y1, int x2, int y2)
-{
-    std::vector<Move> points;
-    for (int x = x1; x <= x2; ++x) {
-        for (int y = y1; y <= y2; ++y) {
-            points.push_back(Move::At(x, y));
-        }
-    }
-    return points;
-}
-
 struct Stone {
     int x, y, colour;
 };
@@ -107,17 +100,6 @@ SearchCondition PatternCondition(const std::vector<Stone>& stones, const std::ve
     }
     condition.PreparePatterns();
     return condition;
-}
-
-bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
-{
-    int images = condition.oneOrientationOnly ? 1 : 8;
-    for (int s = 1; s <= images; ++s) {
-        if (condition.MatchPatternAt(record, s)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The board of a record after a number of moves, as the rules board plays them.
