@@ -62,9 +62,16 @@ const std::vector<std::vector<std::string>>& RecordTexts()
     return rows;
 }
 
+// Counts the pictures drawn, so that a run shows that every frame really drew.
+class CountingGrid : public GridWnd {
+public:
+    int draws = 0;
+    void BeforeDraw() override { ++draws; }
+};
+
 struct Bench {
     Window host;
-    GridWnd grid;
+    CountingGrid grid;
 };
 
 void SetColumns(GridWnd& grid)
@@ -119,8 +126,9 @@ void BM_GridPageDown(benchmark::State& state)
     if (!HaveData(state)) {
         return;
     }
-    GridWnd& grid = BigGrid().grid;
+    CountingGrid& grid = BigGrid().grid;
     const int start = static_cast<int>(state.range(0));
+    const int drawsBefore = grid.draws;
     for (auto _ : state) {
         grid.sheet->SetFirstCell(Point{1, start});
         grid.sheet->SetSelection(start, 0, false, true);
@@ -130,6 +138,8 @@ void BM_GridPageDown(benchmark::State& state)
         grid.UpdateWindow();
     }
     state.counters["first_row"] = grid.FirstVisibleRow();
+    state.counters["draws_per_frame"] =
+        static_cast<double>(grid.draws - drawsBefore) / static_cast<double>(state.iterations());
 }
 
 // The floor: the visible cells of the same frame as a plain array, painted with the same
@@ -140,8 +150,14 @@ void BM_GridPageDownFloor(benchmark::State& state)
         return;
     }
     GridWnd& grid = BigGrid().grid;
-    grid.sheet->SetFirstCell(Point{1, static_cast<int>(state.range(0))});
+    // The cells of the frame that PageDown from the same start draws.
+    const int start = static_cast<int>(state.range(0));
+    grid.sheet->SetFirstCell(Point{1, start});
+    grid.sheet->SetSelection(start, 0, false, true);
     grid.view.Build();
+    grid.SetFocus();
+    TestHooks::PressKey(grid, Vk::Next);
+    grid.UpdateWindow();
     const GridLayout& layout = grid.view.layout;
     std::vector<std::string> texts;
     std::vector<Rect> boxes;
@@ -179,8 +195,9 @@ void BM_GridListRefresh(benchmark::State& state)
     }
     Window host;
     host.Create(nullptr, 0, PixelRect{0, 0, kWidth + 20, 560}, Style::Popup | Style::Visible);
-    GridWnd grid;
+    CountingGrid grid;
     grid.Create(&host, 100, Rect{0, 0, kWidth - 1, 539});
+    const int drawsBefore = grid.draws;
     const auto& texts = RecordTexts();
     for (auto _ : state) {
         grid.ResetDefaults(true);
@@ -196,6 +213,8 @@ void BM_GridListRefresh(benchmark::State& state)
         grid.Refresh();
         grid.UpdateWindow();
     }
+    state.counters["draws_per_frame"] =
+        static_cast<double>(grid.draws - drawsBefore) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
