@@ -111,6 +111,17 @@ Bench& BigGrid()
     return *bench;
 }
 
+// One frame: the view at the start row, then PageDown, drawn and copied to the window.
+void PageDownFrom(GridWnd& grid, int start)
+{
+    grid.sheet->SetFirstCell(Point{1, start});
+    grid.sheet->SetSelection(start, 0, false, true);
+    grid.view.Build();
+    grid.SetFocus();
+    TestHooks::PressKey(grid, Vk::Next);
+    grid.UpdateWindow();
+}
+
 bool HaveData(benchmark::State& state)
 {
     Platform::EnsureApplication();
@@ -130,12 +141,7 @@ void BM_GridPageDown(benchmark::State& state)
     const int start = static_cast<int>(state.range(0));
     const int drawsBefore = grid.draws;
     for (auto _ : state) {
-        grid.sheet->SetFirstCell(Point{1, start});
-        grid.sheet->SetSelection(start, 0, false, true);
-        grid.view.Build();
-        grid.SetFocus();
-        TestHooks::PressKey(grid, Vk::Next);
-        grid.UpdateWindow();
+        PageDownFrom(grid, start);
     }
     state.counters["first_row"] = grid.FirstVisibleRow();
     state.counters["draws_per_frame"] =
@@ -151,13 +157,7 @@ void BM_GridPageDownFloor(benchmark::State& state)
     }
     GridWnd& grid = BigGrid().grid;
     // The cells of the frame that PageDown from the same start draws.
-    const int start = static_cast<int>(state.range(0));
-    grid.sheet->SetFirstCell(Point{1, start});
-    grid.sheet->SetSelection(start, 0, false, true);
-    grid.view.Build();
-    grid.SetFocus();
-    TestHooks::PressKey(grid, Vk::Next);
-    grid.UpdateWindow();
+    PageDownFrom(grid, static_cast<int>(state.range(0)));
     const GridLayout& layout = grid.view.layout;
     std::vector<std::string> texts;
     std::vector<Rect> boxes;

@@ -158,30 +158,30 @@ void CellFormatDialog::OnPaint()
     CurrentPage().Draw(context.cell);
 }
 
-void CellFormatDialog::OnLButtonDown(unsigned /*keys*/, PixelPoint point)
+// The main bar first, then the page shown; their events are handled after both.
+void CellFormatDialog::PassMouse(int (ButtonBar::*handler)(const Point&), PixelPoint point)
 {
     const Point p{point.x, point.y};
-    mainBar.OnLButtonDown(p);
-    CurrentPage().OnLButtonDown(p);
+    (mainBar.*handler)(p);
+    (CurrentPage().*handler)(p);
     HandleQueues();
+}
+
+void CellFormatDialog::OnLButtonDown(unsigned /*keys*/, PixelPoint point)
+{
+    PassMouse(&ButtonBar::OnLButtonDown, point);
     Invalidate(false);
 }
 
 void CellFormatDialog::OnLButtonUp(unsigned /*keys*/, PixelPoint point)
 {
-    const Point p{point.x, point.y};
-    mainBar.OnLButtonUp(p);
-    CurrentPage().OnLButtonUp(p);
-    HandleQueues();
+    PassMouse(&ButtonBar::OnLButtonUp, point);
     Invalidate(false);
 }
 
 void CellFormatDialog::OnMouseMove(unsigned /*keys*/, PixelPoint point)
 {
-    const Point p{point.x, point.y};
-    mainBar.OnMouseMove(p);
-    CurrentPage().OnMouseMove(p);
-    HandleQueues();
+    PassMouse(&ButtonBar::OnMouseMove, point);
 }
 
 void CellFormatDialog::OnRButtonDown(unsigned /*keys*/, PixelPoint /*point*/) {}

@@ -57,6 +57,7 @@ private:
     void BuildItems();
     void BuildBorderPage(ButtonBar& page);
     void BuildPatternPage(ButtonBar& page);
+    void PassMouse(int (ButtonBar::*handler)(const Point&), PixelPoint point);
     void HandleQueues();
     void HandleEvent(int code, int id);
     void ToggleBorder(PenStyle& pen, int state);

@@ -26,36 +26,42 @@ void GridRange::SetFormat(const FormatSummary& summary)
     sheet->ApplyFormat(cells, summary, sheet->NewStep(record));
 }
 
-void GridRange::SetFillColor(Color color)
+// The summary with the parts set by `change` marked as set, so that applying it writes them
+// into every cell whatever was summarised.
+void GridRange::SetParts(std::initializer_list<int> parts,
+                         const std::function<void(CellFormat&)>& change)
 {
     FormatSummary summary = GetFormat();
-    summary.format.fill.SetDefaults();
-    summary.format.fill.color = color;
-    summary.State(FormatSummary::kFill) = 1;
-    summary.summarisedStates[FormatSummary::kFill] = 0;
+    change(summary.format);
+    for (int part : parts) {
+        summary.State(part) = 1;
+        summary.summarisedStates[part] = 0;
+    }
     SetFormat(summary);
+}
+
+void GridRange::SetFillColor(Color color)
+{
+    SetParts({FormatSummary::kFill}, [color](CellFormat& f) {
+        f.fill.SetDefaults();
+        f.fill.color = color;
+    });
 }
 
 void GridRange::SetAlignment(int vertical, int horizontal)
 {
-    FormatSummary summary = GetFormat();
-    summary.format.alignment.vertical = vertical;
-    summary.format.alignment.horizontal = horizontal;
-    summary.State(FormatSummary::kVertical) = 1;
-    summary.State(FormatSummary::kHorizontal) = 1;
-    summary.summarisedStates[FormatSummary::kVertical] = 0;
-    summary.summarisedStates[FormatSummary::kHorizontal] = 0;
-    SetFormat(summary);
+    SetParts({FormatSummary::kVertical, FormatSummary::kHorizontal}, [=](CellFormat& f) {
+        f.alignment.vertical = vertical;
+        f.alignment.horizontal = horizontal;
+    });
 }
 
 void GridRange::SetBottomBorder(Color color)
 {
-    FormatSummary summary = GetFormat();
-    summary.format.bottom.SetDefaults();
-    summary.format.bottom.color = color;
-    summary.State(FormatSummary::kBottom) = 1;
-    summary.summarisedStates[FormatSummary::kBottom] = 0;
-    SetFormat(summary);
+    SetParts({FormatSummary::kBottom}, [color](CellFormat& f) {
+        f.bottom.SetDefaults();
+        f.bottom.color = color;
+    });
 }
 
 TextPlacement& GridRange::AreaAlignment()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "foundation/Color.h"
@@ -46,4 +48,7 @@ public:
     // first (last) data row, so that the header row and the data area stay whole.
     void MoveUp();
     void MoveDown();
+
+private:
+    void SetParts(std::initializer_list<int> parts, const std::function<void(CellFormat&)>& change);
 };

@@ -186,30 +186,23 @@ void GridWnd::Render()
 
 void GridWnd::DoPendingWork()
 {
-    if (pending_[kPlaceBars]) {
-        pending_[kPlaceBars] = false;
-        PlaceBars();
+    // In this order, each step clearing its flag before it runs.
+    using Step = void (GridWnd::*)();
+    static constexpr std::array<Step, 6> steps{
+        &GridWnd::PlaceBars,     &GridWnd::DecideBarVisibility, &GridWnd::ComputeDrawingArea,
+        &GridWnd::ConfigureBars, &GridWnd::FitColumns,          &GridWnd::BuildLayout,
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (pending_[i]) {
+            pending_[i] = false;
+            (this->*steps[i])();
+        }
     }
-    if (pending_[kBarVisibility]) {
-        pending_[kBarVisibility] = false;
-        DecideBarVisibility();
-    }
-    if (pending_[kDrawingArea]) {
-        pending_[kDrawingArea] = false;
-        ComputeDrawingArea();
-    }
-    if (pending_[kConfigureBars]) {
-        pending_[kConfigureBars] = false;
-        ConfigureBars();
-    }
-    if (pending_[kFitColumns]) {
-        pending_[kFitColumns] = false;
-        FitColumns();
-    }
-    if (pending_[kLayout]) {
-        pending_[kLayout] = false;
-        view.Build();
-    }
+}
+
+void GridWnd::BuildLayout()
+{
+    view.Build();
 }
 
 bool GridWnd::HorizontalBarTakesRoom() const

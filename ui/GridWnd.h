@@ -173,6 +173,7 @@ private:
     void ComputeDrawingArea();
     void ConfigureBars();
     void FitColumns();
+    void BuildLayout();
     void DrawResizeGuide();
     bool HorizontalBarTakesRoom() const;
     bool VerticalBarTakesRoom() const;

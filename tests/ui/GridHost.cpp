@@ -1,5 +1,6 @@
 #include "GridHost.h"
 
+#include "foundation/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 
@@ -67,6 +68,14 @@ PixelPoint GridHostDialog::CellCentre(int row, int column)
 {
     const Rect r = grid.view.CellRect(row, column);
     return PixelPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void StartGridTest()
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    TestHooks::EndUnscriptedDialogsAfter(20000);
+    Clipboard::SetProvider(nullptr);
 }
 
 }  // namespace gridtest

@@ -44,4 +44,8 @@ private:
 
 using Events = std::vector<std::pair<int, int>>;
 
+// The application, fresh test hooks (a forgotten dialog script fails instead of hanging) and
+// the in-program clipboard.
+void StartGridTest();
+
 }  // namespace gridtest

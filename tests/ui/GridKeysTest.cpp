@@ -10,20 +10,9 @@ using gridtest::Events;
 using gridtest::GridHostDialog;
 namespace E = GridEvent;
 
-namespace {
-
-void StartHost()
-{
-    Platform::EnsureApplication();
-    TestHooks::Reset();
-    TestHooks::EndUnscriptedDialogsAfter(20000);
-}
-
-}  // namespace
-
 TEST(GridKeys, EnterActionsAndWrapping)
 {
-    StartHost();
+    gridtest::StartGridTest();
     struct Case {
         int action;
         bool wrap;
@@ -57,7 +46,7 @@ TEST(GridKeys, EnterActionsAndWrapping)
 
 TEST(GridKeys, ANotEditableGridStillMoves)
 {
-    StartHost();
+    gridtest::StartGridTest();
     GridHostDialog host;
     host.setup = [](GridWnd& grid) {
         grid.ResetDefaults(true);
@@ -85,7 +74,7 @@ TEST(GridKeys, ANotEditableGridStillMoves)
 
 TEST(GridKeys, KeyHandlingOffOnlyReportsTheKeyAndShift)
 {
-    StartHost();
+    gridtest::StartGridTest();
     GridHostDialog host;
     host.setup = [](GridWnd& grid) {
         grid.ResetDefaults(true);
@@ -104,7 +93,7 @@ TEST(GridKeys, KeyHandlingOffOnlyReportsTheKeyAndShift)
 
 TEST(GridKeys, ListSetupForTheDatabaseWindow)
 {
-    StartHost();
+    gridtest::StartGridTest();
     GridHostDialog host;
     host.setup = [](GridWnd& grid) {
         grid.ResetDefaults(false);

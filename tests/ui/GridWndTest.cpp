@@ -23,10 +23,7 @@ class GridWindow : public testing::Test {
 protected:
     void SetUp() override
     {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-        Clipboard::SetProvider(nullptr);
+        gridtest::StartGridTest();
         host.setup = [](GridWnd& grid) {
             grid.ResetDefaults(true);
             grid.SetSize(100, 6);
