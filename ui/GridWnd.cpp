@@ -148,7 +148,9 @@ void GridWnd::EnsureChildren()
     if (!IsCreated()) {
         return;
     }
-    EnsureOffscreen();
+    if (!IsReady()) {
+        EnsureOffscreen();
+    }
     const Rect none{0, 0, 0, 0};
     if (options.verticalBarMode == GridOptions::kBarAlways ||
         options.verticalBarMode == GridOptions::kBarWhenNeeded) {
@@ -163,12 +165,23 @@ void GridWnd::EnsureChildren()
     SetPending(kPlaceBars, kLayout);
 }
 
+// The picture exists after the first size message; a bar whose mode was set after that is
+// made at the next render.
+bool GridWnd::ChildrenMissing() const
+{
+    auto wanted = [](int mode) {
+        return mode == GridOptions::kBarAlways || mode == GridOptions::kBarWhenNeeded;
+    };
+    return !IsReady() || (wanted(options.verticalBarMode) && !verticalBar.created) ||
+           (wanted(options.horizontalBarMode) && !horizontalBar.created);
+}
+
 void GridWnd::Render()
 {
     if (!IsCreated()) {
         return;
     }
-    if (!IsReady()) {
+    if (ChildrenMissing()) {
         EnsureChildren();
     }
     dirty_ = false;
@@ -333,7 +346,7 @@ void GridWnd::Update(bool invalidate, bool storeEdit, bool configureBars, bool a
 
 void GridWnd::OnPaint()
 {
-    if (!IsReady()) {
+    if (ChildrenMissing()) {
         EnsureChildren();
     }
     if (dirty_) {

@@ -166,6 +166,7 @@ protected:
 private:
     enum Pending { kPlaceBars, kBarVisibility, kDrawingArea, kConfigureBars, kFitColumns, kLayout };
 
+    bool ChildrenMissing() const;
     void SetPending(int from, int to);
     void DoPendingWork();
     void PlaceBars();

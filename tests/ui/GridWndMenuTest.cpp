@@ -235,3 +235,33 @@ TEST_F(GridMenu, FormatDialogAppliesOneStepOrNothing)
         }
     });
 }
+
+// The first selected cell has no top line, the second has one: 上線 gives both a drawn line.
+TEST_F(GridMenu, TopLineOverCellsThatDifferIsDrawn)
+{
+    host.Run([this](GridHostDialog& h) {
+        FormatSummary lined = h.grid.sheet->RangeOf(Rect{2, 3, 2, 3}, false).GetFormat();
+        lined.format.top.SetDefaults();
+        lined.State(FormatSummary::kTop) = 1;
+        lined.summarisedStates[FormatSummary::kTop] = 0;
+        h.grid.sheet->RangeOf(Rect{2, 3, 2, 3}, false).SetFormat(lined);
+        h.grid.SelectCell(2, 2, false);
+        TestHooks::PressKey(h.grid, Vk::Down, true);
+        TestHooks::OnDialogOpen(0, [](Dialog& d) {
+            auto& dialog = dynamic_cast<CellFormatDialog&>(d);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(dialog.summary.State(FormatSummary::kTop), 2);
+            ClickTab(d, CellFormatDialog::kBorderPage);
+            ClickItem(d, dialog, CellFormatDialog::kTopLine);
+            ClickItem(d, dialog, CellFormatDialog::kApply);
+        });
+        TestHooks::ChoosePopupItems({GridCommand::kFormat});
+        RightClick(2, 2);
+        for (int row : {2, 3}) {
+            SCOPED_TRACE(row);
+            const PenStyle top = h.grid.sheet->EffectiveFormat(row, 2).top;
+            EXPECT_TRUE(top.enabled && top.visible);
+            EXPECT_EQ(top.kind, PenStyle::kSolid);
+        }
+    });
+}

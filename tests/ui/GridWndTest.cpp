@@ -278,3 +278,25 @@ TEST_F(GridWindow, ThumbScrollsItsOwnAxis)
         EXPECT_EQ(h.grid.view.LastVisibleCell().y, 100);
     });
 }
+
+TEST_F(GridWindow, BarsFollowModesSetAfterBinding)
+{
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(5, 3);
+        grid.options.verticalBarMode = GridOptions::kBarAlways;
+        grid.options.horizontalBarMode = GridOptions::kBarNever;
+    };
+    host.Run([](GridHostDialog& h) {
+        EXPECT_TRUE(h.grid.VerticalBarShown());
+        EXPECT_FALSE(h.grid.HorizontalBarShown());
+        EXPECT_EQ(h.grid.DrawingArea().right, h.width - h.grid.options.verticalBarWidth);
+        h.grid.options.verticalBarMode = GridOptions::kBarWhenNeeded;  // 5 rows fit
+        h.grid.options.horizontalBarMode = GridOptions::kBarAlways;
+        h.grid.Refresh();
+        EXPECT_FALSE(h.grid.VerticalBarShown());
+        EXPECT_TRUE(h.grid.HorizontalBarShown());
+        EXPECT_TRUE(h.grid.horizontalBar.IsVisible());
+        EXPECT_EQ(h.grid.DrawingArea().bottom, h.height - h.grid.options.horizontalBarHeight);
+    });
+}
