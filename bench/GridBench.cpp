@@ -3,6 +3,7 @@
 // near the top, the middle and the end, against a floor painted in the same run: the same
 // visible cells' fills, lines and texts drawn from a plain array with the toolkit's painter.
 // Also one list refresh: reset, 29 columns, 25 rows filled, Refresh.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ const std::vector<std::vector<std::string>>& RecordTexts()
 {
     static std::vector<std::vector<std::string>> rows = [] {
         std::vector<std::vector<std::string>> read;
+        if (!std::filesystem::is_directory(KIYO_SHARED_DATA "/sgf")) {
+            return read;
+        }
         for (const std::string& path : bench::SgfPaths()) {
             GameRecord record;
             if (SgfReader(path, record).Read()) {
