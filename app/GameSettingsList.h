@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/OneBasedList.h"
+#include "app/EntryTextList.h"
 
 // One user configuration of the problem games, as the settings file holds it. Until the games
 // read its fields, the entry keeps its text exactly as read and writes it back unchanged.
@@ -15,9 +15,4 @@ struct GameSettings {
 };
 
 // The user's game configurations (entry 1 the first, entry 2 the second).
-class GameSettingsList : public OneBasedList<GameSettings> {
-public:
-    GameSettings& AppendDefault();
-    // One key-less text field per entry, in list order; the empty text for an empty list.
-    std::string ToText() const;
-};
+class GameSettingsList : public EntryTextList<GameSettings> {};

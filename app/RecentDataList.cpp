@@ -48,18 +48,3 @@ RecentDataEntry& RecentDataList::Touch(const std::string& path)
     }
     return (*this)[GetCount()];
 }
-
-RecentDataEntry& RecentDataList::AppendDefault()
-{
-    Add(RecentDataEntry());
-    return (*this)[GetCount()];
-}
-
-std::string RecentDataList::ToText() const
-{
-    TaggedFields fields;
-    for (const RecentDataEntry& entry : *this) {
-        fields.PutText(entry.ToText());
-    }
-    return fields.TakeBuffer();
-}

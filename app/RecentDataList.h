@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/OneBasedList.h"
+#include "app/EntryTextList.h"
 
 // How the list of one collection file was left: its filter, its current row and its columns.
 struct RecentDataEntry {
@@ -20,7 +20,7 @@ struct RecentDataEntry {
 };
 
 // The view states of the last 20 collection files, the most recently used last.
-class RecentDataList : public OneBasedList<RecentDataEntry> {
+class RecentDataList : public EntryTextList<RecentDataEntry> {
 public:
     static constexpr int kLimit = 20;
 
@@ -29,7 +29,4 @@ public:
     // Moves the path's entry to the end, or appends a new one (dropping the oldest entry beyond
     // the limit); returns the last entry for the caller to fill.
     RecentDataEntry& Touch(const std::string& path);
-    RecentDataEntry& AppendDefault();
-    // One key-less text field per entry, oldest first; the empty text for an empty list.
-    std::string ToText() const;
 };

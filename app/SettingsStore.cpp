@@ -9,7 +9,6 @@
 #include "formats/DataListModel.h"
 #include "foundation/PropertyList.h"
 #include "foundation/SettingsFile.h"
-#include "foundation/TaggedFields.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"
 
@@ -19,18 +18,17 @@ constexpr const char* kCollectionKey = "DataFileName";
 constexpr const char* kRecentDataKey = "DataViewPoin";
 constexpr const char* kGameSettingsKey = "GameUserSettei";
 
-// Calls `add(text)` for each text field of the value, up to the first field that is not one
-// (a damaged value gives what stands before the damage).
-template <typename Add>
-void ForEachText(const std::string& value, Add add)
+// A list key: reading always replaces the list (emptied when the key is missing).
+template <typename List>
+void ExchangeList(PropertyList& list, bool read, const char* key, List* entries)
 {
-    TaggedFields fields(value);
-    while (fields.HasMore()) {
-        const int at = fields.Cursor();
-        if (value[at] != '_' || fields.FieldAt(at).position == 0) {
-            return;
-        }
-        add(fields.Next());
+    if (entries == nullptr) {
+        return;
+    }
+    if (read) {
+        entries->FromText(list.GetString(key));
+    } else {
+        list.SetString(key, entries->ToText());
     }
 }
 
@@ -74,8 +72,8 @@ void SettingsStore::Exchange(PropertyList& list, bool read)
         printSettings->Exchange(list, read);
     }
     ExchangeCollectionPath(list, read);
-    ExchangeRecentData(list, read);
-    ExchangeGameSettings(list, read);
+    ExchangeList(list, read, kRecentDataKey, recentData);
+    ExchangeList(list, read, kGameSettingsKey, gameSettingsList);
 }
 
 void SettingsStore::ExchangeCollectionPath(PropertyList& list, bool read)
@@ -88,33 +86,4 @@ void SettingsStore::ExchangeCollectionPath(PropertyList& list, bool read)
     } else {
         list.SetString(kCollectionKey, *collectionPath);
     }
-}
-
-void SettingsStore::ExchangeRecentData(PropertyList& list, bool read)
-{
-    if (recentData == nullptr) {
-        return;
-    }
-    if (!read) {
-        list.SetString(kRecentDataKey, recentData->ToText());
-        return;
-    }
-    recentData->Clear();
-    ForEachText(list.GetString(kRecentDataKey),
-                [this](const std::string& text) { recentData->AppendDefault().FromText(text); });
-}
-
-void SettingsStore::ExchangeGameSettings(PropertyList& list, bool read)
-{
-    if (gameSettingsList == nullptr) {
-        return;
-    }
-    if (!read) {
-        list.SetString(kGameSettingsKey, gameSettingsList->ToText());
-        return;
-    }
-    gameSettingsList->Clear();
-    ForEachText(list.GetString(kGameSettingsKey), [this](const std::string& text) {
-        gameSettingsList->AppendDefault().FromText(text);
-    });
 }

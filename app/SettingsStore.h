@@ -41,6 +41,4 @@ public:
 
 private:
     void ExchangeCollectionPath(PropertyList& list, bool read);
-    void ExchangeRecentData(PropertyList& list, bool read);
-    void ExchangeGameSettings(PropertyList& list, bool read);
 };

@@ -32,30 +32,8 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(TextCodec::ToNativePath(path), std::ios::binary) << bytes;
 }
 
-// Every settings group of the database window, as it stands after start-up without a settings
-// file, bound to a store on a file of the test's own folder.
-class SettingsStoreTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        config.SetStartupValues();
-        columns.DefineColumns();
-        environment.pictureFile = "/kiyorin/bmp/AQ020c.bmp";
-        listModel.pager.cursor = 0;
-        store.path = folder.Path() + "/設定.ini";
-        store.appConfig = &config;
-        store.columns = &columns;
-        store.playSettings = &play;
-        store.boardSettings = &board;
-        store.printSettings = &print;
-        store.environment = &environment;
-        store.listModel = &listModel;
-        store.collectionPath = &collectionPath;
-        store.recentData = &recent;
-        store.gameSettingsList = &games;
-    }
-
-    testsupport::TempFolder folder;
+// Every settings group of the database window, bound to a store on one file.
+struct Groups {
     AppConfig config;
     ColumnTable columns;
     PlaySettings play;
@@ -67,103 +45,116 @@ protected:
     RecentDataList recent;
     GameSettingsList games;
     SettingsStore store;
+
+    explicit Groups(const std::string& path)
+    {
+        columns.DefineColumns();
+        store.path = path;
+        store.appConfig = &config;
+        store.columns = &columns;
+        store.playSettings = &play;
+        store.boardSettings = &board;
+        store.printSettings = &print;
+        store.environment = &environment;
+        store.listModel = &listModel;
+        store.collectionPath = &collectionPath;
+        store.recentData = &recent;
+        store.gameSettingsList = &games;
+    }
+};
+
+// The groups as they stand after the program's start-up without a settings file.
+class SettingsStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.config.SetStartupValues();
+        g.environment.pictureFile = "/kiyorin/bmp/AQ020c.bmp";
+        g.listModel.pager.cursor = 0;
+    }
+
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/設定.ini";
+    Groups g{path};
 };
 
 }  // namespace
 
 TEST_F(SettingsStoreTest, NoFileGivesTheDefaultsAndEmptyLists)
 {
-    recent.Touch("/old/file.ki5");
-    games.AppendDefault().FromText("x");
-    store.Load();
-    EXPECT_EQ(config.overallInfoStartMove, 10);
-    EXPECT_EQ(config.gameSound, 1);
-    EXPECT_EQ(columns.FieldEntry(18).number, 400);
-    EXPECT_EQ(play.stoneSound, 1);
-    EXPECT_EQ(print.zoom, 100);
-    EXPECT_EQ(print.method, PrintSettings::kCopyMethod);
-    EXPECT_TRUE(collectionPath.empty());
-    EXPECT_EQ(recent.GetCount(), 0);
-    EXPECT_EQ(games.GetCount(), 0);
+    g.recent.Touch("/old/file.ki5");
+    g.games.AppendDefault().FromText("x");
+    g.store.Load();
+    EXPECT_EQ(g.config.overallInfoStartMove, 10);
+    EXPECT_EQ(g.config.gameSound, 1);
+    EXPECT_EQ(g.columns.FieldEntry(18).number, 400);
+    EXPECT_EQ(g.play.stoneSound, 1);
+    EXPECT_EQ(g.print.zoom, 100);
+    EXPECT_EQ(g.print.method, PrintSettings::kCopyMethod);
+    EXPECT_TRUE(g.collectionPath.empty());
+    EXPECT_EQ(g.recent.GetCount(), 0);
+    EXPECT_EQ(g.games.GetCount(), 0);
 }
 
 TEST_F(SettingsStoreTest, WritesEveryKeyInOrderByteForByte)
 {
-    collectionPath = "/kiyorin/Data/default.ki5";
-    ASSERT_TRUE(store.Save());
+    g.collectionPath = "/kiyorin/Data/default.ki5";
+    ASSERT_TRUE(g.store.Save());
     const std::string expected = ReadBytes(testsupport::TestDataPath("app/settings-defaults.ini"));
     ASSERT_FALSE(expected.empty());
-    EXPECT_SJIS_EQ(expected, ReadBytes(store.path));
+    EXPECT_SJIS_EQ(expected, ReadBytes(path));
 }
 
 TEST_F(SettingsStoreTest, ReadsBackWhatItWroteAndDropsForeignKeys)
 {
-    config.addInputKind = 'T';
-    config.addTargetPath = "/home/先生/問題集.ki5";
-    columns.FieldEntry(5).Set(false, 222);
-    columns.sortField = 13;
-    play.continuousStep = 1;
-    print.zoom = 60;
-    environment.mainRect.Set(10, 20, 810, 620);
-    collectionPath = "/home/先生/Data/詰碁.ki5";
-    RecentDataEntry& entry = recent.Touch(collectionPath);
+    g.config.addInputKind = 'T';
+    g.config.addTargetPath = "/home/先生/問題集.ki5";
+    g.columns.FieldEntry(5).Set(false, 222);
+    g.columns.sortField = 13;
+    g.play.continuousStep = 1;
+    g.print.zoom = 60;
+    g.environment.mainRect.Set(10, 20, 810, 620);
+    g.collectionPath = "/home/先生/Data/詰碁.ki5";
+    RecentDataEntry& entry = g.recent.Touch(g.collectionPath);
     entry.current = 42;
-    entry.layout = columns.ToText();
-    games.AppendDefault().FromText("_a12User button");
-    ASSERT_TRUE(store.Save());
+    entry.layout = g.columns.ToText();
+    g.games.AppendDefault().FromText("_a12User button");
+    ASSERT_TRUE(g.store.Save());
 
     // Another program's key in the file is gone after the next save.
-    WriteBytes(store.path, ReadBytes(store.path) + "ForeignKey=1\r\n");
-    AppConfig readConfig;
-    ColumnTable readColumns;
-    readColumns.DefineColumns();
-    PlaySettings readPlay;
-    PrintSettings readPrint;
-    AppEnvironment readEnvironment;
-    std::string readPath;
-    RecentDataList readRecent;
-    GameSettingsList readGames;
-    SettingsStore reader;
-    reader.path = store.path;
-    reader.appConfig = &readConfig;
-    reader.columns = &readColumns;
-    reader.playSettings = &readPlay;
-    reader.printSettings = &readPrint;
-    reader.environment = &readEnvironment;
-    reader.collectionPath = &readPath;
-    reader.recentData = &readRecent;
-    reader.gameSettingsList = &readGames;
-    reader.Load();
-    EXPECT_EQ(readConfig.addInputKind, 'T');
-    EXPECT_SJIS_EQ(config.addTargetPath, readConfig.addTargetPath);
-    EXPECT_EQ(readColumns.FieldEntry(5).flag, 0);
-    EXPECT_EQ(readColumns.FieldEntry(5).number, 222);
-    EXPECT_EQ(readColumns.sortField, 13);
-    EXPECT_EQ(readPlay.continuousStep, 1);
-    EXPECT_EQ(readPrint.zoom, 60);
-    EXPECT_EQ(readEnvironment.mainRect.right, 810);
-    EXPECT_SJIS_EQ(collectionPath, readPath);
-    ASSERT_EQ(readRecent.GetCount(), 1);
-    EXPECT_EQ(readRecent[1].current, 42);
-    EXPECT_SJIS_EQ(entry.layout, readRecent[1].layout);
-    ASSERT_EQ(readGames.GetCount(), 1);
-    EXPECT_SJIS_EQ("_a12User button", readGames[1].ToText());
+    WriteBytes(path, ReadBytes(path) + "ForeignKey=1\r\n");
+    Groups read(path);
+    read.store.Load();
+    EXPECT_EQ(read.config.addInputKind, 'T');
+    EXPECT_SJIS_EQ(g.config.addTargetPath, read.config.addTargetPath);
+    EXPECT_EQ(read.columns.FieldEntry(5).flag, 0);
+    EXPECT_EQ(read.columns.FieldEntry(5).number, 222);
+    EXPECT_EQ(read.columns.sortField, 13);
+    EXPECT_EQ(read.play.continuousStep, 1);
+    EXPECT_EQ(read.print.zoom, 60);
+    EXPECT_EQ(read.environment.mainRect.right, 810);
+    EXPECT_SJIS_EQ(g.collectionPath, read.collectionPath);
+    ASSERT_EQ(read.recent.GetCount(), 1);
+    EXPECT_EQ(read.recent[1].current, 42);
+    EXPECT_SJIS_EQ(entry.layout, read.recent[1].layout);
+    ASSERT_EQ(read.games.GetCount(), 1);
+    EXPECT_SJIS_EQ("_a12User button", read.games[1].ToText());
 
-    ASSERT_TRUE(reader.Save());
-    EXPECT_EQ(ReadBytes(store.path).find("ForeignKey"), std::string::npos);
+    ASSERT_TRUE(read.store.Save());
+    EXPECT_EQ(ReadBytes(path).find("ForeignKey"), std::string::npos);
 }
 
 TEST_F(SettingsStoreTest, MissingKeysKeepValuesButAMissingListKeyEmptiesTheList)
 {
-    WriteBytes(store.path, "bsWaveOnOff=0\r\n");
-    play.continuousStep = 1;
-    collectionPath = "/kept.ki5";
-    recent.Touch("/a.ki5");
-    store.Load();
-    EXPECT_EQ(play.stoneSound, 0);
-    EXPECT_EQ(play.continuousStep, 1);
-    EXPECT_SJIS_EQ("/kept.ki5", collectionPath);
-    EXPECT_EQ(recent.GetCount(), 0);
+    WriteBytes(path, "bsWaveOnOff=0\r\n");
+    g.play.continuousStep = 1;
+    g.collectionPath = "/kept.ki5";
+    g.recent.Touch("/a.ki5");
+    g.store.Load();
+    EXPECT_EQ(g.play.stoneSound, 0);
+    EXPECT_EQ(g.play.continuousStep, 1);
+    EXPECT_SJIS_EQ("/kept.ki5", g.collectionPath);
+    EXPECT_EQ(g.recent.GetCount(), 0);
 }
 
 TEST_F(SettingsStoreTest, DamagedLinesReadWhatTheyCan)
@@ -172,14 +163,15 @@ TEST_F(SettingsStoreTest, DamagedLinesReadWhatTheyCan)
     damaged += std::string("\x81\xFF\x00\x01garbage", 11) + "\r\n";
     damaged += "no equals sign here\r\n";
     damaged += "KLViewSetei 5=1\r\n";  // the width is missing
-    damaged += "DataViewPoin=_9999broken\r\n";
+    damaged += "DataViewPoin=__210_f16/x.ki5_9999broken\r\n";
     damaged += "KGameSeteWaveOnof=0\r\n";
-    WriteBytes(store.path, damaged);
-    store.Load();
-    EXPECT_EQ(config.overallInfoStartMove, 25);
-    EXPECT_EQ(config.gameSound, 0);
-    EXPECT_EQ(columns.FieldEntry(5).flag, 1);
-    EXPECT_EQ(recent.GetCount(), 0);
+    WriteBytes(path, damaged);
+    g.store.Load();
+    EXPECT_EQ(g.config.overallInfoStartMove, 25);
+    EXPECT_EQ(g.config.gameSound, 0);
+    EXPECT_EQ(g.columns.FieldEntry(5).flag, 1);
+    ASSERT_EQ(g.recent.GetCount(), 1);  // what stands before the damage
+    EXPECT_EQ(g.recent[1].path, "/x.ki5");
 }
 
 TEST(PlaySettings, ExchangeWithoutAKeyLeavesItsField)
