@@ -5,8 +5,14 @@ namespace {
 const DialogTable kPlayerResultsDialog({
     .resourceId = 193,
     .caption = "対局者勝敗一覧",
+    .x = 0,
+    .y = 0,
     .cx = 422,
     .cy = 339,
+    .fontFace = "",
+    .pointSize = 9,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .menuId = 0,
     .controls =
         {
             {.kind = ControlKind::Static,

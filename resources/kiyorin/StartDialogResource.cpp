@@ -5,9 +5,14 @@ namespace {
 const DialogTable kStartDialog({
     .resourceId = 102,
     .caption = "棋譜Kurabox",
+    .x = 0,
+    .y = 0,
     .cx = 200,
     .cy = 104,
+    .fontFace = "",
+    .pointSize = 9,
     .style = Style::Popup | Style::Caption | Style::DlgModalFrame,
+    .menuId = 0,
     .controls =
         {
             {.kind = ControlKind::Static,
