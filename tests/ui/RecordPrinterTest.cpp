@@ -130,15 +130,18 @@ TEST_F(RecordPrinterTest, PrintsARealFigureToNumberedPdfFilesInBothStoneModes)
     BoardRenderer::SetCaptionDrawer(&RecordingCaption);
     ProgressBoard progress;
     progress.Reset();
+    // Picture stones composed in a page bitmap, then drawn stones straight on the printer
+    // (the pixel-by-pixel mode 3 takes the same road; it is timed in the print benchmark).
     struct Mode {
         int stoneMode;
+        uint8_t bitmapStones;
         const char* file;
     };
-    for (const Mode& m :
-         {Mode{1, "棋譜印刷.pdf"}, Mode{2, "棋譜印刷(2).pdf"}, Mode{3, "棋譜印刷(3).pdf"}}) {
-        SCOPED_TRACE(m.stoneMode);
+    for (const Mode& m : {Mode{1, 1, "棋譜印刷.pdf"}, Mode{1, 0, "棋譜印刷(2).pdf"}}) {
+        SCOPED_TRACE(m.bitmapStones);
         page.scene.settings->printStoneMode = m.stoneMode;
-        EXPECT_EQ(m.stoneMode != 3, RecordPrinter(&page.scene).ComposesInBitmap());
+        page.scene.settings->bitmapStones = m.bitmapStones;
+        EXPECT_EQ(m.bitmapStones != 0, RecordPrinter(&page.scene).ComposesInBitmap());
         g_seen = SeenWhileDrawing();
         ASSERT_TRUE(page.PrintNow());
         EXPECT_TRUE(g_seen.busy);  // nothing redraws the scene mid-print
@@ -149,14 +152,18 @@ TEST_F(RecordPrinterTest, PrintsARealFigureToNumberedPdfFilesInBothStoneModes)
         EXPECT_EQ(0u, pdf.rfind("%PDF", 0));
         EXPECT_EQ(1, PdfPageCount(pdf));
         // For a person to look at (pdftoppm makes a picture of the page).
-        std::ofstream(testsupport::PicturePath(std::string("ui-print-mode") +
-                                               std::to_string(m.stoneMode) + ".pdf"),
-                      std::ios::binary)
+        std::ofstream(
+            testsupport::PicturePath(std::string("ui-print-") +
+                                     (m.bitmapStones ? "picture" : "drawn") + "-stones.pdf"),
+            std::ios::binary)
             << pdf;
     }
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
     // The board renderer wrote its point count while printing.
     EXPECT_SJIS_EQ("361", progress.GetCell(progress.GetRow(), progress.GetColumn()));
+    page.scene.settings->printStoneMode = 3;
+    page.scene.settings->bitmapStones = 1;
+    EXPECT_FALSE(RecordPrinter(&page.scene).ComposesInBitmap());
     page.Render();
     EXPECT_EQ(0, page.scene.printing);
 }
