@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/support/BenchStones.h"
 #include "formats/SgfReader.h"
 #include "model/GameRecord.h"
 #include "platform/Platform.h"
@@ -18,24 +19,6 @@
 #include "ui/StoneBitmaps.h"
 
 namespace {
-
-std::string StoneFolder()
-{
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../resources/bmp/";
-}
-
-StoneBitmaps& Stones()
-{
-    static StoneBitmaps stones;
-    static bool loaded = false;
-    if (!loaded) {
-        stones.CreateWorkBitmaps(nullptr);
-        stones.Load(nullptr, StoneFolder());
-        loaded = true;
-    }
-    return stones;
-}
 
 void BM_PrintFigureToPdf(benchmark::State& state)
 {
@@ -54,7 +37,7 @@ void BM_PrintFigureToPdf(benchmark::State& state)
         return;
     }
     BoardScene scene;
-    scene.stones = &Stones();
+    scene.stones = &bench::Stones();
     scene.info = &record.game;
     scene.settings->showMoveNumbers = 1;
     scene.settings->printStoneMode = static_cast<int>(state.range(0));

@@ -13,13 +13,6 @@ constexpr int kMargin = 10;
 constexpr int kDetailsGap = 10;
 constexpr int kDetailsLineHeight = 18;
 
-Color Rgb3(int r, int g, int b)
-{
-    Color c;
-    c.Set(r, g, b);
-    return c;
-}
-
 std::string CapturesText(const CaptureCount& captures)
 {
     return "黒" + StrUtil::FromInt(captures.byBlack) + " 白" + StrUtil::FromInt(captures.byWhite);
@@ -29,18 +22,18 @@ std::string CapturesText(const CaptureCount& captures)
 
 InfoPane::InfoPane()
 {
-    background = Rgb3(220, 250, 200);
-    firstText = Rgb3(100, 100, 250);
-    secondText = Rgb3(50, 50, 100);
-    thirdText = Rgb3(80, 50, 200);
-    fourthText = Rgb3(50, 50, 50);
+    background = BoardDisplaySettings::MakeColour(220, 250, 200);
+    firstText = BoardDisplaySettings::MakeColour(100, 100, 250);
+    secondText = BoardDisplaySettings::MakeColour(50, 50, 100);
+    thirdText = BoardDisplaySettings::MakeColour(80, 50, 200);
+    fourthText = BoardDisplaySettings::MakeColour(50, 50, 50);
 }
 
 void InfoPane::SetDefaultColours()
 {
-    background = Rgb3(215, 221, 136);
-    firstText = Rgb3(56, 24, 120);
-    secondText = Rgb3(56, 24, 200);
+    background = BoardDisplaySettings::MakeColour(215, 221, 136);
+    firstText = BoardDisplaySettings::MakeColour(56, 24, 120);
+    secondText = BoardDisplaySettings::MakeColour(56, 24, 200);
 }
 
 void InfoPane::SetFont(int width, int height, bool bold, Color colour)

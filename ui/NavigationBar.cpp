@@ -2,6 +2,7 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/StringArray.h"
+#include "ui/BoardDisplaySettings.h"
 #include "ui/ButtonBehavior.h"
 
 namespace {
@@ -12,18 +13,11 @@ constexpr int kButtons = 8;
 constexpr int kSliderMaximum = 60;
 constexpr int kSliderPageStep = 10;
 
-Color Rgb3(int r, int g, int b)
-{
-    Color c;
-    c.Set(r, g, b);
-    return c;
-}
-
 }  // namespace
 
 NavigationBar::NavigationBar()
 {
-    background = Rgb3(220, 220, 220);
+    background = BoardDisplaySettings::MakeColour(220, 220, 220);
     // The items exist from the start, so that the dialog can set the buttons' states before
     // the bar is first painted.
     BuildItems();
@@ -37,7 +31,7 @@ void NavigationBar::BuildItems()
         ButtonItem item(id);
         item.kind = ButtonItem::kPushButton;
         item.style.font.weight = FontStyle::kBold;
-        item.style.font.color = Rgb3(0, 100, 100);
+        item.style.font.color = BoardDisplaySettings::MakeColour(0, 100, 100);
         bar.items.Add(item);
     }
     ButtonItem label(kIntervalLabel);

@@ -23,29 +23,13 @@ constexpr char kGame[] =
     "EV[本因坊秀哉名人引退碁]PC[東京芝公園紅葉館]RE[B+5]KM[0]GN[名人引退碁]"
     ";B[qd];W[dc];B[pq];W[oc];B[cp])";
 
-// Bands of rows holding ink (pixels that differ from the background), top to bottom, inside
-// the window (the picture has one column and row more).
+// The lines written inside the window (the picture has one column and row more).
 std::vector<std::pair<int, int>> InkBands(const InfoPane& pane)
 {
-    std::vector<std::pair<int, int>> bands;
-    const OffscreenBitmap& picture = pane.offscreen;
-    const Color background = pane.background;
     const Rect client = pane.ClientRect();
-    bool inBand = false;
-    for (int y = 0; y < client.bottom; ++y) {
-        bool ink = false;
-        for (int x = 0; x < client.right && !ink; ++x) {
-            ink = PixelAt(picture, x, y) != background;
-        }
-        if (ink && !inBand) {
-            bands.push_back({y, y});
-        }
-        if (ink) {
-            bands.back().second = y;
-        }
-        inBand = ink;
-    }
-    return bands;
+    return drawingtest::InkBands(pane.offscreen,
+                                 drawingtest::MakeRect(0, 0, client.right - 1, client.bottom - 1),
+                                 pane.background);
 }
 
 class InfoPaneTest : public ::testing::Test {

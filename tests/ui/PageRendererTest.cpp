@@ -16,20 +16,9 @@ namespace {
 using drawingtest::ColorOf;
 using drawingtest::MakeRect;
 
-// Rows of the rectangle that hold ink, grouped into bands (one band a line of text).
 int InkBandsIn(const OffscreenBitmap& picture, const Rect& r, Color background)
 {
-    int bands = 0;
-    bool inBand = false;
-    for (int y = r.top; y <= r.bottom; ++y) {
-        bool ink = false;
-        for (int x = r.left; x <= r.right && !ink; ++x) {
-            ink = drawingtest::PixelAt(picture, x, y) != background;
-        }
-        bands += ink && !inBand ? 1 : 0;
-        inBand = ink;
-    }
-    return bands;
+    return static_cast<int>(drawingtest::InkBands(picture, r, background).size());
 }
 
 // A white page of the size (inclusive rectangle from (0, 0)) with a scene to lay out on it.
