@@ -89,36 +89,34 @@ protected:
         TestHooks::SetPdfFolder("");
     }
 
-    // The figure of the first `moves` moves of a real game, with its overlaps.
-    bool LoadFigure(const std::string& relative, int moves)
+    // The figure of a real game of the shared data; where that folder is missing (a fresh
+    // clone), a short game of our own with a stone retaken on a captured point, so that the
+    // print itself is tested everywhere.
+    void LoadFigure(const std::string& relative)
     {
         const std::string path = testsupport::SharedDataPath(relative);
-        if (!Exists(path)) {
-            return false;
-        }
         SgfReader reader(path, record);
-        if (!reader.Read()) {
-            return false;
+        if (!Exists(path) || !reader.Read()) {
+            record.Clear();
+            reader.ReadBytes(
+                "(;GM[1]SZ[19]PB[黒番]PW[白番]EV[研究会]RE[B+R]"
+                ";B[ab];W[aa];B[ba];W[dd];B[aa];W[pp];B[dp];W[pd])");
         }
         Position& position = page.scene.ownPosition;
         position.Reset();
         position.overlaps.Clear();
         position.size = record.game.rules.boardSize;
         position.points.ApplySetupStones(record.game.rules.setup);
-        position.PlayListWithOverlaps(record.mainLine.Left(moves), record.game.rules.firstPlayer,
-                                      1);
+        position.PlayListWithOverlaps(record.mainLine, record.game.rules.firstPlayer, 1);
         position.note.comment = "白の大ゲイマ締まりに黒が打ち込んだ局面。";
-        return true;
     }
 
     std::string Pdf(const std::string& name) { return folder.Path() + "/" + name; }
 };
 
-TEST_F(RecordPrinterTest, PrintsARealFigureToNumberedPdfFilesInBothStoneModes)
+TEST_F(RecordPrinterTest, PrintsAFigureToNumberedPdfFilesInBothStoneModes)
 {
-    if (!LoadFigure("sgf/plain-19x19/honinbo-1941-g1.sgf", 1000)) {
-        GTEST_SKIP() << "needs ../shared/data/sgf (not present beside this clone)";
-    }
+    LoadFigure("sgf/plain-19x19/honinbo-1941-g1.sgf");
     ASSERT_GT(page.scene.ownPosition.overlaps.GetCount(), 0);
     page.Create(&host, 1027, PixelRect{0, 0, 600, 500}, Style::Child | Style::Visible);
     page.EnsureOffscreen();
