@@ -5,13 +5,13 @@ void SetCodedNameText(Window& control, const std::string& code, const std::strin
     control.SetText(code.empty() ? name : "&" + code + "&" + name);
 }
 
-void EnableUnlessAmpersand(Window& control)
-{
-    const std::string text = control.GetText();
-    control.Enable(text.empty() || text[0] != '&');
-}
-
 std::string GetControlText(const Window& control)
 {
     return control.GetText();
+}
+
+void EnableUnlessAmpersand(Window& control)
+{
+    const std::string text = control.GetText();
+    control.Enable(text.empty() || text.front() != '&');
 }

@@ -10,8 +10,9 @@ class PlainEdit : public EditBox {};
 // Shows a coded name in a control: "&" + code + "&" + name, or the name alone without a code.
 void SetCodedNameText(Window& control, const std::string& code, const std::string& name);
 
-// Enables the control unless its text begins with "&" (a coded name), which disables it.
-void EnableUnlessAmpersand(Window& control);
-
-// The control's text.
+// The control's window text.
 std::string GetControlText(const Window& control);
+
+// Enables the control unless its text begins with "&" (a name taken from a code table, which is
+// changed only through its picker); then it is disabled.
+void EnableUnlessAmpersand(Window& control);
