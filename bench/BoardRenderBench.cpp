@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchStones.h"
 #include "model/Position.h"
 #include "platform/Platform.h"
 #include "ui/BoardGeometry.h"
@@ -17,12 +18,6 @@
 #include "ui/StoneBitmaps.h"
 
 namespace {
-
-std::string StoneFolder()
-{
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../resources/bmp/";
-}
 
 MoveList GameMoves()
 {
@@ -40,18 +35,6 @@ MoveList GameMoves()
     return moves;
 }
 
-StoneBitmaps& Stones()
-{
-    static StoneBitmaps stones;
-    static bool loaded = false;
-    if (!loaded) {
-        stones.CreateWorkBitmaps(nullptr);
-        stones.Load(nullptr, StoneFolder());
-        loaded = true;
-    }
-    return stones;
-}
-
 void BM_RenderGamePosition(benchmark::State& state)
 {
     Platform::EnsureApplication();
@@ -60,7 +43,7 @@ void BM_RenderGamePosition(benchmark::State& state)
     scene.ownPosition.PlayMoveList(GameMoves(), 1, 1);
     scene.ownSettings.showCoordinates = 1;
     scene.ownSettings.showMoveNumbers = 1;
-    scene.stones = &Stones();
+    scene.stones = &bench::Stones();
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, size + 1, size + 1);
     Painter painter;
@@ -69,9 +52,9 @@ void BM_RenderGamePosition(benchmark::State& state)
     BoardGeometry geometry;
     for (auto _ : state) {
         geometry.Layout(area, scene);
-        Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
+        bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
         BoardRenderer renderer(CellPainter(&painter, area));
-        renderer.pair = &Stones().pair;
+        renderer.pair = &bench::Stones().pair;
         renderer.scene = &scene;
         renderer.geometry = &geometry;
         renderer.Render();
@@ -87,7 +70,8 @@ void BM_PrepareStonesForANewSize(benchmark::State& state)
     int cell = 30;
     for (auto _ : state) {
         cell = cell == 30 ? 41 : 30;
-        Stones().Prepare(cell, 2, false, board, 1);  // transparent: recoloured pixel by pixel
+        bench::Stones().Prepare(cell, 2, false, board,
+                                1);  // transparent: recoloured pixel by pixel
     }
 }
 BENCHMARK(BM_PrepareStonesForANewSize)->Unit(benchmark::kMillisecond);
