@@ -21,8 +21,10 @@ struct KanaButton {
 };
 
 constexpr KanaButton kKanaButtons[ListSelectDialog::kKanaCount] = {
-    {{{0xB1, 0xB5}}, 1}, {{{0xB6, 0xBA}}, 1}, {{{0xBB, 0xBF}}, 1}, {{{0xC0, 0xC4}}, 1},
-    {{{0xC5, 0xC9}}, 1}, {{{0xCA, 0xCE}}, 1}, {{{0xCF, 0xD3}}, 1}, {{{0xD4, 0xD6}}, 1},
+    {{{0xB1, 0xB5}}, 1}, {{{0xB6, 0xBA}}, 1},
+    {{{0xBB, 0xBF}}, 1}, {{{0xC0, 0xC4}}, 1},
+    {{{0xC5, 0xC9}}, 1}, {{{0xCA, 0xCE}}, 1},
+    {{{0xCF, 0xD3}}, 1}, {{{0xD4, 0xD6}}, 1},
     {{{0xD7, 0xDB}}, 1}, {{{0xDC, 0xDD}, {0xA6, 0xA6}}, 2},
 };
 
@@ -177,7 +179,8 @@ void ListSelectDialog::FillRows(int n, bool groupLines)
         if (countColumn > 0) {
             grid.SetCellText(i, countColumn, std::to_string(row.count));
         }
-        if (groupLines && i >= 2 && table->RowAt(i - 1).reading.substr(0, 1) != row.reading.substr(0, 1)) {
+        if (groupLines && i >= 2 &&
+            table->RowAt(i - 1).reading.substr(0, 1) != row.reading.substr(0, 1)) {
             grid.sheet->RowRange(i - 1, i - 1, false).SetBorder(GroupLineColour());
         }
     }

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
+#include "app/SoundBank.h"
 #include "model/DataKind.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/NotifyWnd.h"
@@ -152,7 +153,12 @@ void RecordEditDialog::OnPassMessage(int code)
 
 bool RecordEditDialog::OnCommand(int id, int notifyCode)
 {
-    if (id == kConfirmChangeId || id == kSymbolModeId || id == kCommentSearchEditId) {
+    if (id == kSymbolModeId) {
+        // The caption tells the mode at once.
+        Refresh();
+        return true;
+    }
+    if (id == kConfirmChangeId || id == kCommentSearchEditId) {
         return BaseDialog::OnCommand(id, notifyCode);
     }
     if (RunCommand(id)) {

@@ -53,8 +53,7 @@ public:
     static constexpr int kHelpCommand = 32845;
     static constexpr int kJumpToMoveCommand = 32811;
 
-    static constexpr const char* kBestResultTip =
-        "この後、黒白共に最善手を打った場合の結果を表示";
+    static constexpr const char* kBestResultTip = "この後、黒白共に最善手を打った場合の結果を表示";
     static constexpr const char* kVariationMessage =
         "現在変化図を表示中です。\r\n"
         "変化図の編集は、右の『変化図編集』ボタンを押してください。";

@@ -148,8 +148,8 @@ void RecordEditDialog::RefreshInfoPane(const RecordEditState& state)
 
 void RecordEditDialog::RefreshNavigationBar()
 {
-    const RecordViewModel& shown = diagramIndex > 0 ? static_cast<const RecordViewModel&>(diagramModel)
-                                                    : model;
+    const RecordViewModel& shown =
+        diagramIndex > 0 ? static_cast<const RecordViewModel&>(diagramModel) : model;
     const FlagPair state = shown.GetNavigationState();
     navigationBar.UpdateButtonStates(state.canGoBack, state.canGoForward);
     navigationBar.SetContinuous(model.options.singleStep != 0);

@@ -5,9 +5,9 @@
 struct RecordEditState {
     static constexpr int kLastMainLineKey = 1000;
 
-    int key = 0;             // k, the current position key
-    int move = 0;            // c, the current move number
-    int mainLineCount = 0;   // n
+    int key = 0;            // k, the current position key
+    int move = 0;           // c, the current move number
+    int mainLineCount = 0;  // n
     int annotationCount = 0;
     int nodeCount = 0;
     bool variationAhead = false;  // a variation hangs from a main-line move after c

@@ -3,6 +3,7 @@
 #include "app/AppConfig.h"
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
+#include "app/SoundBank.h"
 #include "model/DataKind.h"
 #include "ui/NotifyWnd.h"
 

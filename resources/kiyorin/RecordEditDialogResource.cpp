@@ -2,7 +2,8 @@
 
 namespace {
 
-// The real menu (167) is attached when the dialog opens.
+// The menu bar takes its room from the start; the dialog attaches the menu the program
+// configuration names when it opens.
 const DialogTable kRecordEditDialog(
     {
         .resourceId = 160,
@@ -14,7 +15,7 @@ const DialogTable kRecordEditDialog(
         .fontFace = "ＭＳ Ｐゴシック",
         .pointSize = 9,
         .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
-        .menuId = 0,
+        .menuId = 167,
         .controls =
             {
                 {.kind = ControlKind::Static,

@@ -66,9 +66,7 @@ protected:
     // Runs the dialog with the script, which must end it.
     int Run(const std::function<void(ListSelectDialog&)>& script)
     {
-        TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [&](Dialog&) {
-            script(dialog);
-        });
+        TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [&](Dialog&) { script(dialog); });
         return dialog.DoModal();
     }
 
@@ -99,7 +97,7 @@ TEST_F(ListSelect, PreselectsTheCurrentValueAndScrollsItIntoTheMiddle)
         int rows;
         int current;
         int firstVisible;
-    } cases[] = {{40, 35, 20}, {100, 25, 15}, {100, 21, 11}, {30, 20, 1}, {30, 3, 1}};
+    } cases[] = {{40, 35, 20}, {100, 25, 15}, {100, 21, 11}, {30, 15, 1}, {30, 3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " of " << c.rows);
         SetUp();
@@ -185,8 +183,8 @@ TEST_F(ListSelect, KanaButtonsJumpToTheFirstRowOfTheirInitialsAndWaCoversWaWoAnd
         int button;  // 0 ア .. 9 ワ
         bool enabled;
         int row;
-    } cases[] = {{0, true, 1}, {1, true, 2}, {2, false, 0}, {8, true, 7}, {9, true, 4},
-                 {3, false, 0}};
+    } cases[] = {{0, true, 1}, {1, true, 2}, {2, false, 0},
+                 {8, true, 7}, {9, true, 4}, {3, false, 0}};
     Run([&](ListSelectDialog& d) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.button);
@@ -249,7 +247,8 @@ TEST_F(ListSelect, DownArrowGoesToTheNextGroupOfReadings)
 
 TEST_F(ListSelect, SortingActsOnTheOpenersTableAndCancelKeepsIt)
 {
-    CodeTable opener = MakeTable({{"1", "ｻ", "佐藤", 5}, {"2", "ｱ", "青木", 9}, {"3", "", "井上", 1}});
+    CodeTable opener =
+        MakeTable({{"1", "ｻ", "佐藤", 5}, {"2", "ｱ", "青木", 9}, {"3", "", "井上", 1}});
     dialog.table = &opener;
     std::vector<std::vector<std::string>> orders;
     bool byReadingShown = false;

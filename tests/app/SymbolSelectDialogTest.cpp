@@ -30,9 +30,7 @@ protected:
 
     void Run(const std::function<void(SymbolSelectDialog&)>& script)
     {
-        TestHooks::OnDialogOpen(SymbolSelectDialog::kResourceId, [&](Dialog&) {
-            script(dialog);
-        });
+        TestHooks::OnDialogOpen(SymbolSelectDialog::kResourceId, [&](Dialog&) { script(dialog); });
         dialog.DoModal();
     }
 
@@ -81,10 +79,10 @@ TEST_F(SymbolSelect, OkWithoutACellChoosesNothingButKeepsTypedCells)
 {
     Run([&](SymbolSelectDialog& d) {
         ClickCell(2, 3);
-        TestHooks::TypeText(d.grid, "ウ");
+        TestHooks::CommitInputMethodText(d.grid, "ウ");
         TestHooks::PumpEvents();
         d.grid.CommitEdit(true);
-        d.grid.sheet->SetSelection(0, 0, false, false);
+        d.grid.ResetView();
         EXPECT_EQ(d.grid.CurrentCell(), (Point{0, 0}));
         Press(DialogResult::Ok);
     });

@@ -100,8 +100,8 @@ void ClickPoint(RecordEditDialog& editor, int x, int y, bool right)
 
 void ClickPass(RecordEditDialog& editor, bool right)
 {
-    const PixelRect r = editor.passBox.ClientRect();
-    TestHooks::ClickAt(editor.passBox, r.Width() / 2, r.Height() / 2, right);
+    const Rect r = editor.passBox.ClientRect();
+    TestHooks::ClickAt(editor.passBox, (r.left + r.right) / 2, (r.top + r.bottom) / 2, right);
     TestHooks::PumpEvents();
 }
 

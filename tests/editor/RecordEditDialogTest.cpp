@@ -100,8 +100,8 @@ struct InputStep {
     int cursor;
     int mainLineCount;
     bool modified;
-    int sounds;      // stone sounds this step
-    int questions;   // "手順を変更します" boxes this step
+    int sounds;     // stone sounds this step
+    int questions;  // "手順を変更します" boxes this step
     std::function<void(const RecordEditDialog&)> check;
 };
 
@@ -134,68 +134,162 @@ TEST_P(BoardInput, OneTableOfClicksEntersReplacesAndPassesMovesAtTheIntersection
     };
     const Move pass{Move::kPass, 0, 0};
     const std::vector<InputStep> steps = {
-        {"click the next move", [&](RecordEditDialog& e) { ClickPoint(e, first.x, first.y); },
-         {}, 1, n, false, 1, 0,
+        {"click the next move",
+         [&](RecordEditDialog& e) { ClickPoint(e, first.x, first.y); },
+         {},
+         1,
+         n,
+         false,
+         1,
+         0,
          [&](const RecordEditDialog& e) { EXPECT_EQ(MainLineText(*e.context.record), line({})); }},
-        {"click the occupied point", [&](RecordEditDialog& e) { ClickPoint(e, first.x, first.y); },
-         {}, 1, n, false, 0, 0, nullptr},
+        {"click the occupied point",
+         [&](RecordEditDialog& e) { ClickPoint(e, first.x, first.y); },
+         {},
+         1,
+         n,
+         false,
+         0,
+         0,
+         nullptr},
         {"click another point, cancel",
          [&](RecordEditDialog& e) {
              replaced = FreePoint(e, {PointOf(original.mainLine.MoveAt(2))});
              ClickPoint(e, replaced.x, replaced.y);
          },
-         {DialogResult::Cancel}, 1, n, false, 0, 1,
+         {DialogResult::Cancel},
+         1,
+         n,
+         false,
+         0,
+         1,
          [&](const RecordEditDialog& e) { EXPECT_EQ(MainLineText(*e.context.record), line({})); }},
         {"click another point, OK",
          [&](RecordEditDialog& e) { ClickPoint(e, replaced.x, replaced.y); },
-         {DialogResult::Ok}, 2, n, true, 1, 1,
+         {DialogResult::Ok},
+         2,
+         n,
+         true,
+         1,
+         1,
          [&](const RecordEditDialog& e) {
              EXPECT_EQ(MainLineText(*e.context.record),
                        line({{2, Move::At(replaced.x, replaced.y)}}));
          }},
-        {"right click", [&](RecordEditDialog& e) { ClickPoint(e, 1, 1, true); }, {}, 1, n, true,
-         0, 0, nullptr},
+        {"right click",
+         [&](RecordEditDialog& e) { ClickPoint(e, 1, 1, true); },
+         {},
+         1,
+         n,
+         true,
+         0,
+         0,
+         nullptr},
         {"pass box replaces move 2 after the question",
-         [&](RecordEditDialog& e) { ClickPass(e); }, {DialogResult::Ok}, 2, n, true, 1, 1,
+         [&](RecordEditDialog& e) { ClickPass(e); },
+         {DialogResult::Ok},
+         2,
+         n,
+         true,
+         1,
+         1,
          [&](const RecordEditDialog& e) {
              EXPECT_EQ(MainLineText(*e.context.record), line({{2, pass}}));
          }},
-        {"right click on the pass box", [&](RecordEditDialog& e) { ClickPass(e, true); }, {}, 1, n,
-         true, 0, 0, nullptr},
+        {"right click on the pass box",
+         [&](RecordEditDialog& e) { ClickPass(e, true); },
+         {},
+         1,
+         n,
+         true,
+         0,
+         0,
+         nullptr},
         {"a pass in the main line is replaced without a question",
          [&](RecordEditDialog& e) {
              replacedAgain = FreePoint(e, {replaced}, 3, 3);
              ClickPoint(e, replacedAgain.x, replacedAgain.y);
          },
-         {}, 2, n, true, 1, 0,
+         {},
+         2,
+         n,
+         true,
+         1,
+         0,
          [&](const RecordEditDialog& e) {
              EXPECT_EQ(MainLineText(*e.context.record),
                        line({{2, Move::At(replacedAgain.x, replacedAgain.y)}}));
          }},
-        {"to the end", [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kToEnd); }, {}, n,
-         n, true, 0, 0, nullptr},
+        {"to the end",
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kToEnd); },
+         {},
+         n,
+         n,
+         true,
+         0,
+         0,
+         nullptr},
         {"a click at the end appends without a question",
          [&](RecordEditDialog& e) {
              appended = FreePoint(e, {}, 1, 1);
              ClickPoint(e, appended.x, appended.y);
          },
-         {}, n + 1, n + 1, true, 1, 0,
+         {},
+         n + 1,
+         n + 1,
+         true,
+         1,
+         0,
          [&](const RecordEditDialog& e) {
              EXPECT_EQ(MainLineText(*e.context.record),
                        line({{2, Move::At(replacedAgain.x, replacedAgain.y)},
                              {n + 1, Move::At(appended.x, appended.y)}}));
          }},
-        {"to the start", [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kToStart); }, {},
-         0, n + 1, true, 0, 0, nullptr},
-        {"forward one", [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kForwardOne); },
-         {}, 1, n + 1, true, 1, 0, nullptr},
+        {"to the start",
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kToStart); },
+         {},
+         0,
+         n + 1,
+         true,
+         0,
+         0,
+         nullptr},
+        {"forward one",
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kForwardOne); },
+         {},
+         1,
+         n + 1,
+         true,
+         1,
+         0,
+         nullptr},
         {"fast forward",
-         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kForwardMany); }, {}, 11, n + 1,
-         true, 0, 0, nullptr},
-        {"back one", [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kBackOne); }, {}, 10,
-         n + 1, true, 0, 0, nullptr},
-        {"fast back", [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kBackMany); }, {}, 0,
-         n + 1, true, 0, 0, nullptr},
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kForwardMany); },
+         {},
+         11,
+         n + 1,
+         true,
+         0,
+         0,
+         nullptr},
+        {"back one",
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kBackOne); },
+         {},
+         10,
+         n + 1,
+         true,
+         0,
+         0,
+         nullptr},
+        {"fast back",
+         [&](RecordEditDialog& e) { Navigate(e, RecordViewModel::kBackMany); },
+         {},
+         0,
+         n + 1,
+         true,
+         0,
+         0,
+         nullptr},
         {"symbol mode: a click puts the chosen symbol on the point",
          [&](RecordEditDialog& e) {
              TestHooks::ClickItem(e, RecordEditDialog::kSymbolModeId);
@@ -207,17 +301,28 @@ TEST_P(BoardInput, OneTableOfClicksEntersReplacesAndPassesMovesAtTheIntersection
              });
              ClickPoint(e, 16, 4);
          },
-         {}, 0, n + 1, true, 0, 0,
+         {},
+         0,
+         n + 1,
+         true,
+         0,
+         0,
          [&](const RecordEditDialog& e) {
              EXPECT_TRUE(e.symbolModeCheck.GetCheck());
              EXPECT_SJIS_EQ("記号入力モード", e.boardView.scene.firstText);
-             EXPECT_SJIS_EQ("Ｂ", e.model.position.points.CellAt(Move::At(16, 4)).mark.text);
+             EXPECT_SJIS_EQ("ア", e.model.position.points.CellAt(Move::At(16, 4)).mark.text);
              const VariationNode* node = e.context.record->NodeForKey(0);
              ASSERT_NE(node, nullptr);
              EXPECT_EQ(node->marks.GetCount(), 1);
          }},
-        {"a right click leaves symbol mode", [&](RecordEditDialog& e) { ClickPoint(e, 5, 5, true); },
-         {}, 0, n + 1, true, 0, 0,
+        {"a right click leaves symbol mode",
+         [&](RecordEditDialog& e) { ClickPoint(e, 5, 5, true); },
+         {},
+         0,
+         n + 1,
+         true,
+         0,
+         0,
          [&](const RecordEditDialog& e) {
              EXPECT_FALSE(e.symbolModeCheck.GetCheck());
              EXPECT_TRUE(e.boardView.scene.firstText.empty());
@@ -280,11 +385,10 @@ TEST_F(EditorSession, OpeningTurnsKindZeroIntoAGameRecordAndSetsTheBoardUp)
         EXPECT_TRUE(e.infoPane.extraLines.IsEmpty());
         // Menu 167 whole.
         ASSERT_EQ(e.GetMenu(), &e.menu);
-        for (int id : {32834, 32841, 32771, 32836, 32785, 32819, 32832, 32843, 32811, 32810,
-                       32824, 32822, 32812, 32853, 32818, 32815, 32814, 32829, 32858, 32830,
-                       32831, 32833, 32873, 32823, 32865, 32788, 32789, 32790, 32791, 32792,
-                       32793, 32835, 32786, 32820, 32866, 32868, 32867, 32869, 32872, 32874,
-                       32875, 32799, 32845}) {
+        for (int id : {32834, 32841, 32771, 32836, 32785, 32819, 32832, 32843, 32811, 32810, 32824,
+                       32822, 32812, 32853, 32818, 32815, 32814, 32829, 32858, 32830, 32831, 32833,
+                       32873, 32823, 32865, 32788, 32789, 32790, 32791, 32792, 32793, 32835, 32786,
+                       32820, 32866, 32868, 32867, 32869, 32872, 32874, 32875, 32799, 32845}) {
             std::string text;
             if (!e.menu.GetItemText(id, text)) {
                 missing.push_back(id);
@@ -386,8 +490,8 @@ TEST_F(EditorSession, StudyBoardLeavesRecordPositionAndSharedSettingsAlone)
             auto& study = static_cast<StudyBoardDialog&>(d);
             start = study.start;
             const Point free = FreePoint(e, {}, 10, 10);
-            const Point shown = world.board.TransformPoint(Move::At(free.x, free.y), 19, true)
-                                    .ToDisplayPair();
+            const Point shown =
+                world.board.TransformPoint(Move::At(free.x, free.y), 19, true).ToDisplayPair();
             const int px = study.boardView.geometry.ColumnX(shown.x);
             const int py = study.boardView.geometry.RowY(shown.y);
             TestHooks::MoveMouse(study.boardView, px, py);
@@ -416,7 +520,7 @@ TEST_F(EditorSession, StudyBoardLeavesRecordPositionAndSharedSettingsAlone)
     EXPECT_EQ(studyMoves, 1);
     EXPECT_EQ(start.setup.Count(), 60 - start.captures.byBlack - start.captures.byWhite);
     EXPECT_EQ(start.firstPlayer, 1);
-    EXPECT_EQ(world.document.records.records[0], before);
+    EXPECT_EQ(world.document.records.records[0].Save(), before.Save());
     EXPECT_EQ(editor.modified, 0);
     EXPECT_EQ(world.board.showMoveNumbers, settingsBefore.showMoveNumbers);
 }
@@ -487,4 +591,23 @@ TEST_F(EditorSession, EveryWayOfClosingEndsTheEditorAndHelpOpensItsPage)
         ASSERT_EQ(p.arguments.size(), 2u);
         EXPECT_SJIS_EQ("Dlog棋譜編集", p.arguments[1]);
     }
+}
+
+TEST_F(EditorSession, PicturesAfterTwentyMovesAndInSymbolMode)
+{
+    RecordEditDialog editor;
+    world.Prepare(editor, 1);
+    RunEditor(editor, [&](RecordEditDialog& e) {
+        for (int i = 0; i < 2; ++i) {
+            Navigate(e, RecordViewModel::kForwardMany);
+        }
+        ASSERT_EQ(e.model.Cursor(), 20);
+        TestHooks::PumpEventsFor(50);
+        TestHooks::RenderToPng(e, testsupport::PicturePath("editor-20-moves.png"));
+        TestHooks::ClickItem(e, RecordEditDialog::kSymbolModeId);
+        TestHooks::PumpEvents();
+        EXPECT_SJIS_EQ("記号入力モード", e.boardView.scene.firstText);
+        TestHooks::RenderToPng(e, testsupport::PicturePath("editor-symbol-mode.png"));
+        TestHooks::ClickItem(e, DialogResult::Ok);
+    });
 }

@@ -41,7 +41,8 @@ GameRecord KoRecord()
     record.header.dataKind = 9;
     record.game.rules.boardSize.SetSquare(9);
     SetupStones& setup = record.game.rules.setup;
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {4, 5}, {5, 4}, {5, 6}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {4, 5}, {5, 4}, {5, 6}}) {
         setup.Add(1, x, y);
     }
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 5}, {6, 4}, {6, 6}, {7, 5}}) {
