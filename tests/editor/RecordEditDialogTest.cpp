@@ -8,6 +8,7 @@
 #include "app/SymbolSelectDialog.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/StudyBoardDialog.h"
+#include "foundation/TextFileUtil.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -610,4 +611,47 @@ TEST_F(EditorSession, PicturesAfterTwentyMovesAndInSymbolMode)
         TestHooks::RenderToPng(e, testsupport::PicturePath("editor-symbol-mode.png"));
         TestHooks::ClickItem(e, DialogResult::Ok);
     });
+}
+
+// What the database window does around the editor: the record and the collection are marked
+// when the editor reports a change, and saving writes the edited line anew while every other
+// line stays as it was read.
+TEST_F(EditorSession, SavingAfterTheEditorChangesOnlyTheEditedLine)
+{
+    testsupport::TempFolder folder;
+    world.document.path = folder.Path() + "/session.ki5";
+    world.document.records.records[3].header.dataKind = 9;
+    ASSERT_TRUE(world.document.Save());
+    ASSERT_TRUE(world.document.Open());
+    StringArray before;
+    TextFileUtil::ReadLines(world.document.path, before);
+    RecordEditDialog editor;
+    world.Prepare(editor, 2);
+    std::string edited;
+    RunEditor(editor, [&](RecordEditDialog& e) {
+        Navigate(e, RecordViewModel::kToEnd);
+        const Point free = FreePoint(e, {}, 1, 1);
+        ClickPoint(e, free.x, free.y);
+        edited = MainLineText(*e.context.record);
+        TestHooks::PressCloseBox(e);
+    });
+    ASSERT_EQ(editor.modified, 1);
+    world.document.records.records[1].modified = true;
+    ASSERT_TRUE(world.document.Save());
+    StringArray after;
+    TextFileUtil::ReadLines(world.document.path, after);
+    ASSERT_EQ(after.GetCount(), before.GetCount());
+    for (int i = 1; i <= after.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        // Line 1 is the header, line 3 the second record.
+        if (i == 3) {
+            EXPECT_NE(after[i], before[i]);
+        } else {
+            EXPECT_EQ(after[i], before[i]);
+        }
+    }
+    CollectionDocument reopened;
+    reopened.path = world.document.path;
+    ASSERT_TRUE(reopened.Open());
+    EXPECT_EQ(MainLineText(reopened.records.records[1]), edited);
 }
