@@ -171,29 +171,31 @@ TEST(GameRecordText, EmptyAndDamagedLinesLoadWhatTheyHold)
 
 TEST(GameRecordText, RealGamesRoundTrip)
 {
+    // Copies in tests/data: plain games, commentary, variation trees of every shape, long
+    // games with passes, Japanese text in both encodings, handicap and small boards.
     const char* files[] = {
         "sgf/plain-19x19/honinbo-1941-g1.sgf",
         "sgf/plain-19x19/lee-sedol-broken-ladder-2003.sgf",
         "sgf/plain-19x19/russian-women-ch-2011-gokifu.sgf",
-        "sgf/comments/alphago-lee-g4-commentary.sgf",
-        "sgf/comments/blood-vomiting-game-1835.sgf",
-        "sgf/comments/french-league-2007-commented.sgf",
+        "sgf/small-boards/9x9-tv-game-commented.sgf",
+        "sgf/multi-game/joseki-collection-3-3.sgf",
         "sgf/variations/meijin-1996-g2-figures.sgf",
         "sgf/variations/ogs-every-move-nested.sgf",
-        "sgf/variations/ogs-relay-chat-variations.sgf",
+        "sgf/variations/messy-9x9-setup-in-tree.sgf",
         "sgf/variations/joseki-tree-j1.sgf",
         "sgf/long-games/two-variations-1394-moves.sgf",
         "sgf/long-games/oteai-1950-411-moves.sgf",
-        "sgf/long-games/nngs-462-moves-many-passes.sgf",
+        "sgf/handicap/gogui-7stones-pass-moves.sgf",
         "sgf/encoding/sjis-ca-mingren-1988-ja.sgf",
         "sgf/encoding/utf8-ca-mingren-1988-ja.sgf",
-        "sgf/handicap/kgs-ha5.sgf",
-        "sgf/small-boards/13x13-variations-comments.sgf",
+        "sgf/handicap/fox-ha1-km0.sgf",
+        "sgf/small-boards/13x13-latin1-zz-moves.sgf",
+        "sgf/small-boards/7x7-katago.sgf",
     };
     for (const char* file : files) {
         SCOPED_TRACE(file);
         GameRecord record;
-        ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::SharedDataPath(file), record));
+        ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::TestDataPath(file), record));
         EXPECT_GT(record.MainLineCount(), 0);
         std::string line = record.Save();
         GameRecord loaded;
@@ -209,7 +211,7 @@ TEST(GameRecordText, RealGameFacts)
 {
     GameRecord longGame;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/long-games/two-variations-1394-moves.sgf"), longGame));
+        testsupport::TestDataPath("sgf/long-games/two-variations-1394-moves.sgf"), longGame));
     // The main line stops at 1000 moves; the rest continues as a variation from there. The
     // second game of 1394 moves is a chain of nodes from the start, too long to replay.
     EXPECT_EQ(1000, longGame.MainLineCount());
@@ -225,16 +227,16 @@ TEST(GameRecordText, RealGameFacts)
 
     GameRecord commentary;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"), commentary));
+        testsupport::TestDataPath("sgf/small-boards/9x9-tv-game-commented.sgf"), commentary));
     EXPECT_GT(commentary.annotations.GetCount() + commentary.variations.GetCount(), 10);
-    EXPECT_EQ(11, commentary.FindComment("Up to move 11", 0));
+    EXPECT_EQ(50, commentary.FindComment("initiates a ko fight", 0));
 
     GameRecord japanese;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/encoding/sjis-ca-mingren-1988-ja.sgf"), japanese));
+        testsupport::TestDataPath("sgf/encoding/sjis-ca-mingren-1988-ja.sgf"), japanese));
     GameRecord converted;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/encoding/utf8-ca-mingren-1988-ja.sgf"), converted));
+        testsupport::TestDataPath("sgf/encoding/utf8-ca-mingren-1988-ja.sgf"), converted));
     EXPECT_FALSE(japanese.game.black.name.empty());
     EXPECT_SJIS_EQ(japanese.game.black.name, converted.game.black.name);
     EXPECT_EQ(japanese.mainLine, converted.mainLine);

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SgfMainLine.h"
+#include "SgfRecordConverter.h"
 #include "foundation/TaggedFields.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
@@ -355,13 +355,11 @@ TEST(SearchCondition, EmptyAreaMatchesAndWhiteSetupComparesTheStartOnly)
 TEST(SearchCondition, OneReplayAgreesWithTheReplayPerImage)
 {
     std::vector<GameRecord> records;
-    for (const sgfmainline::Game& game :
-         sgfmainline::ReadFolder(testsupport::SharedDataPath("sgf"))) {
-        GameRecord record;
-        record.game.rules.boardSize = game.size;
-        record.game.rules.setup = game.setup;
-        record.mainLine = game.moves;
-        records.push_back(record);
+    for (const char* folder : {"sgf", "problems"}) {
+        for (const std::string& file : testsupport::RealDataFiles(folder)) {
+            GameRecord& record = records.emplace_back();
+            ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::RealDataPath(file), record));
+        }
     }
     ASSERT_GT(records.size(), 50u);
     // Random games full of captures, suicides, occupied points and moves off a small board.
