@@ -110,7 +110,7 @@ TEST(GameRecordText, HandWrittenLinesSaveToTheSameBytes)
 TEST(GameRecordText, LoadReadsEveryPart)
 {
     GameRecord record;
-    record.readLine = "kept";
+    record.KeepReadLine("kept");
     record.position = 4;
     record.Load(GameRecordLine());
     EXPECT_EQ(9, record.DataKind());
@@ -126,7 +126,7 @@ TEST(GameRecordText, LoadReadsEveryPart)
     EXPECT_EQ((std::vector<int>{0, 25}), Parents(record.annotations));
     ASSERT_EQ(1, record.diagrams.GetCount());
     EXPECT_EQ(3, record.diagrams[1].moves.Count());
-    EXPECT_EQ("kept", record.readLine);
+    EXPECT_EQ("kept", record.ReadLine());
     EXPECT_EQ(4, record.position);
 
     GameRecord problem;
@@ -137,6 +137,36 @@ TEST(GameRecordText, LoadReadsEveryPart)
     EXPECT_TRUE(problem.IsPlayableProblem());
     EXPECT_EQ(6210, problem.BestResult(0, false));
     EXPECT_EQ(6290, problem.BestResult(0, true));
+}
+
+// The kept line is held without the main line's moves and joined again: the same bytes come
+// back for the line itself and for any other form it was kept in, and a main line that no
+// longer fits gives no line at all.
+TEST(GameRecordText, KeptLineComesBackWithTheMovesJoinedIn)
+{
+    const std::string line = GameRecordLine();
+    const std::string other = "1" + line;  // what an enciphered or escaped form might hold
+    for (const std::string& kept : {line, other, std::string("x")}) {
+        SCOPED_TRACE(testsupport::Readable(kept.substr(0, 12)));
+        GameRecord record;
+        record.Load(line);
+        record.KeepReadLine(kept);
+        EXPECT_TRUE(record.HasReadLine());
+        EXPECT_SJIS_EQ(kept, record.ReadLine());
+        GameRecord copy = record;
+        EXPECT_SJIS_EQ(kept, copy.ReadLine());
+    }
+    GameRecord record;
+    record.Load(line);
+    record.KeepReadLine(line);
+    record.mainLine.AppendMove(Move::At(1, 1));
+    EXPECT_TRUE(record.HasReadLine());
+    EXPECT_EQ("", record.ReadLine());
+    record.mainLine.Truncate(record.MainLineCount());
+    EXPECT_SJIS_EQ(line, record.ReadLine());
+    record.ForgetReadLine();
+    EXPECT_FALSE(record.HasReadLine());
+    EXPECT_EQ("", record.ReadLine());
 }
 
 TEST(GameRecordText, LoadingReplacesEveryList)

@@ -237,12 +237,12 @@ TEST(SearchCondition, KeywordSearchesTheListedTextsOnly)
     GameRecord record;
     record.game.title = "名局集";
     EXPECT_FALSE(condition.Matches(record)) << "the title is not searched";
-    record.game.staff.referee.name = "名局";
+    record.game.staff.Edit().referee.name = "名局";
     EXPECT_TRUE(condition.Matches(record));
     condition.exactKeyword = true;
-    record.game.staff.referee.name = "名局の人";
+    record.game.staff.Edit().referee.name = "名局の人";
     EXPECT_FALSE(condition.Matches(record));
-    record.game.time.whiteRemark = "名局";
+    record.game.time.Edit().whiteRemark = "名局";
     EXPECT_TRUE(condition.Matches(record));
 }
 
