@@ -6,7 +6,8 @@
 // load, writing the same bytes through the same safe replacement for the save. On a busy
 // machine the floor alone varies by a factor of two between runs, so a floor and its figure are
 // measured in pairs, one right after the other, and what is reported is the median ratio of
-// the pairs with its spread (lowest and highest ratio).
+// the pairs with its spread (lowest and highest ratio). The same ratio of the CPU time the
+// thread spent is reported beside it: other processes on the machine move it far less.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +30,31 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kPairs = 9;
 
-double Seconds()
+double ClockSeconds(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// Wall-clock and thread CPU time, read together.
+struct Stopwatch {
+    double wall = ClockSeconds(CLOCK_MONOTONIC);
+    double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+
+    // The time since the stopwatch was made: wall-clock, and CPU into cpuOut.
+    double Elapsed(double& cpuOut) const
+    {
+        cpuOut = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        return ClockSeconds(CLOCK_MONOTONIC) - wall;
+    }
+};
+
+// A step's wall-clock and CPU time.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
 
 void Bind(CollectionFile& file, const std::string& path, CollectionHeader& header,
           Collection& collection)
@@ -150,21 +170,27 @@ struct Pairs {
     std::vector<double> floors;
     std::vector<double> figures;
     std::vector<double> ratios;
+    std::vector<double> cpuRatios;
 
-    void Add(double floor, double figure)
+    void Add(const Timing& floor, const Timing& figure)
     {
-        floors.push_back(floor);
-        figures.push_back(figure);
-        ratios.push_back(figure / floor);
+        floors.push_back(floor.wall);
+        figures.push_back(figure.wall);
+        ratios.push_back(figure.wall / floor.wall);
+        cpuRatios.push_back(figure.cpu / floor.cpu);
     }
     void Report(benchmark::State& state, const char* name) const
     {
         const Spread ratio = SpreadOf(ratios);
+        const Spread cpu = SpreadOf(cpuRatios);
         state.counters["floor_ms"] = SpreadOf(floors).median * 1e3;
         state.counters[std::string(name) + "_ms"] = SpreadOf(figures).median * 1e3;
         state.counters["ratio_median"] = ratio.median;
         state.counters["ratio_low"] = ratio.low;
         state.counters["ratio_high"] = ratio.high;
+        state.counters["cpu_ratio_median"] = cpu.median;
+        state.counters["cpu_ratio_low"] = cpu.low;
+        state.counters["cpu_ratio_high"] = cpu.high;
     }
 };
 
@@ -175,9 +201,9 @@ void SetFileCounters(benchmark::State& state)
 }
 
 // The floor of the load: the file read whole and split into lines.
-double ReadAndSplitSeconds()
+Timing ReadAndSplit()
 {
-    const double start = Seconds();
+    const Stopwatch watch;
     const std::string bytes = bench::ReadBytes(TheFixture().path);
     std::vector<std::string> lines;
     size_t begin = 0;
@@ -186,11 +212,13 @@ double ReadAndSplitSeconds()
         lines.emplace_back(bytes, begin, length);
     }
     benchmark::DoNotOptimize(lines.data());
-    return Seconds() - start;
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
+    return timing;
 }
 
 // Opening the collection; also the peak memory above what the process held before, in KB.
-double LoadSeconds(long& peakKb)
+Timing Load(long& peakKb)
 {
     ResetPeak();
     const long baseKb = StatusKb("VmRSS:");
@@ -198,12 +226,13 @@ double LoadSeconds(long& peakKb)
     Collection collection;
     CollectionFile file;
     Bind(file, TheFixture().path, header, collection);
-    const double start = Seconds();
+    const Stopwatch watch;
     file.Read();
-    const double seconds = Seconds() - start;
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
     benchmark::DoNotOptimize(collection.records.data());
     peakKb = std::max(peakKb, StatusKb("VmHWM:") - baseKb);
-    return seconds;
+    return timing;
 }
 
 void BM_LoadAgainstFloor(benchmark::State& state)
@@ -211,10 +240,10 @@ void BM_LoadAgainstFloor(benchmark::State& state)
     Pairs pairs;
     long peakKb = 0;
     for (auto _ : state) {
-        const double floor = ReadAndSplitSeconds();
-        const double load = LoadSeconds(peakKb);
+        const Timing floor = ReadAndSplit();
+        const Timing load = Load(peakKb);
         pairs.Add(floor, load);
-        state.SetIterationTime(load);
+        state.SetIterationTime(load.wall);
     }
     SetFileCounters(state);
     pairs.Report(state, "load");
@@ -248,14 +277,16 @@ void BM_ParseRecordsOnly(benchmark::State& state)
 }
 
 // The floor of the save: the file's bytes written through the safe replacement.
-double WriteFloorSeconds(const std::string& bytes)
+Timing WriteFloor(const std::string& bytes)
 {
-    const double start = Seconds();
+    const Stopwatch watch;
     ReplacingFile file(TheFixture().copyPath);
     file.Open();
     file.Write(bytes.data(), bytes.size());
     benchmark::DoNotOptimize(file.Commit());
-    return Seconds() - start;
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
+    return timing;
 }
 
 void BM_SaveUnmodifiedAgainstFloor(benchmark::State& state)
@@ -269,12 +300,13 @@ void BM_SaveUnmodifiedAgainstFloor(benchmark::State& state)
     file.path = TheFixture().copyPath;
     Pairs pairs;
     for (auto _ : state) {
-        const double floor = WriteFloorSeconds(bytes);
-        const double start = Seconds();
+        const Timing floor = WriteFloor(bytes);
+        const Stopwatch watch;
         benchmark::DoNotOptimize(file.Write());
-        const double save = Seconds() - start;
+        Timing save;
+        save.wall = watch.Elapsed(save.cpu);
         pairs.Add(floor, save);
-        state.SetIterationTime(save);
+        state.SetIterationTime(save.wall);
     }
     SetFileCounters(state);
     pairs.Report(state, "save");

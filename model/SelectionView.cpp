@@ -147,8 +147,9 @@ int SelectionView::FindHeaderText(const std::string& text) const
 {
     for (int i = 1; i <= Count(); ++i) {
         const RecordHeader& header = RecordAt(i).header;
-        if (header.sourceCode == text || header.sourceCode2 == text || header.dataCode == text ||
-            header.errorCode == text) {
+        const RecordCodes& codes = *header.codes;
+        if (codes.sourceCode == text || codes.sourceCode2 == text || codes.dataCode == text ||
+            codes.errorCode == text) {
             return i;
         }
     }

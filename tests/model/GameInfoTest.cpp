@@ -54,7 +54,7 @@ TEST(RecordHeader, ClearedHeaderWritesBothFlagsAndReadsThemAsSet)
     header.mainLineEditable = false;
     header.autoCode = 1005;
     header.sourceFile = "棋譜.sgf";
-    header.remarks = "B";
+    header.codes.Edit().remarks = "B";
     RecordHeader loaded;
     loaded.Load(header.Save());
     EXPECT_EQ(header, loaded);
@@ -239,7 +239,8 @@ TEST(RecordInfo, LoadingOverAFilledRecordLeavesNothingOfItBehind)
         EXPECT_EQ(fresh.result, filled.result);
     }
 
-    RecordHeader fullHeader{19, false, false, 7, "f.sgf", "s1", "s2", "dc", "ec", 3, "rm"};
+    RecordHeader fullHeader{19, false, false, 7, 3, "f.sgf"};
+    fullHeader.codes.Set(RecordCodes{"s1", "s2", "dc", "ec", "rm"});
     Classification fullClass{true, true, true, true, true, true, true, 2,   3,   4, 5, true,
                              true, true, true, true, true, true, "s",  "t", "u", 6, 7};
     const char* otherTexts[] = {"iT15", "_s12ab", "ib15", "iL13"};

@@ -26,7 +26,7 @@ protected:
         }
         collection[3].game.black.name = "本因坊秀策";
         collection[5].game.staff.Edit().referee.name = "高川秀格";
-        collection[2].header.dataCode = "D-2";
+        collection[2].header.codes.Edit().dataCode = "D-2";
         collection.StorePositions();
         view = collection.MakeView();
         view.SelectAll();
