@@ -1383,6 +1383,23 @@ void Window::SetIcon(const GdiBitmap& picture)
     }
 }
 
+void Window::SetIcons(const GdiBitmap& large, const GdiBitmap& small)
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    if (top == nullptr) {
+        return;
+    }
+    QIcon icon;
+    for (const GdiBitmap* picture : {&large, &small}) {
+        if (picture->IsCreated()) {
+            icon.addPixmap(QPixmap::fromImage(*static_cast<const QImage*>(picture->NativeImage())));
+        }
+    }
+    if (!icon.isNull()) {
+        top->setWindowIcon(icon);
+    }
+}
+
 void Window::BringToForeground()
 {
     if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data()) {
