@@ -22,8 +22,8 @@
 // edits that would push a main-line key past 1000 are refused.
 //
 // Parts that most records leave empty (the staff, the time settings, the problem attributes,
-// the classification) are rare parts: read them with "->" and change them through Edit(), as
-// RarePart.h shows.
+// the classification, the header's codes) are rare parts: read them with "->" and change them
+// through Edit(), as RarePart.h shows.
 struct GameRecord : RecordInfo {
     MoveList mainLine;
     NodeList variations;

@@ -7,8 +7,8 @@
 #include "foundation/StrUtil.h"
 
 // A part of a record that most records leave empty (the staff, the time settings, the problem
-// attributes, the classification), held behind a pointer that is made on the first write: an
-// empty part costs one pointer instead of the whole part.
+// attributes, the classification, the header's codes), held behind a pointer that is made on
+// the first write: an empty part costs one pointer instead of the whole part.
 //
 // Reading never makes the part. `part->member` and `*part` read it, or a shared empty part when
 // there is none, so a reader needs no test first. Writing goes through Edit(), which makes the
