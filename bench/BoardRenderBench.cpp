@@ -1,12 +1,11 @@
 // Drawing a whole board: a 19 x 19 position of a real game with numbered picture stones into a
 // control-sized bitmap, as the board view does after every move; and preparing the stone
 // pictures for a new cell size, as every resize does.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
 #include "model/Position.h"
 #include "platform/Platform.h"
@@ -21,18 +20,7 @@ namespace {
 
 MoveList GameMoves()
 {
-    std::ifstream in(KIYO_SHARED_DATA "/sgf/plain-19x19/honinbo-1941-g1.sgf");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string sgf = text.str();
-    MoveList moves;
-    for (size_t at = sgf.find(";B["); at != std::string::npos;) {
-        moves.AppendMove(Move::At(sgf[at + 3] - 'a' + 1, sgf[at + 4] - 'a' + 1));
-        const size_t b = sgf.find(";B[", at + 1);
-        const size_t w = sgf.find(";W[", at + 1);
-        at = std::min(b, w);
-    }
-    return moves;
+    return bench::ReadGame(bench::SgfPath("plain-19x19/honinbo-1941-g1.sgf")).mainLine;
 }
 
 void BM_RenderGamePosition(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
 #include "formats/SgfReader.h"
 #include "model/GameRecord.h"
@@ -31,9 +32,9 @@ void BM_PrintFigureToPdf(benchmark::State& state)
     TestHooks::SetPdfFolder(folder);
     TestHooks::SimulateNoPrinter(true);
     GameRecord record;
-    SgfReader reader(KIYO_SHARED_DATA "/sgf/plain-19x19/honinbo-1941-g1.sgf", record);
+    SgfReader reader(bench::SgfPath("plain-19x19/honinbo-1941-g1.sgf"), record);
     if (!reader.Read()) {
-        state.SkipWithError("needs ../shared/data/sgf");
+        state.SkipWithError("the real game could not be read");
         return;
     }
     BoardScene scene;

@@ -25,9 +25,7 @@ public:
     {
         namespace fs = std::filesystem;
         const std::vector<std::string> sources = bench::SgfPaths();
-        folder_ = fs::temp_directory_path() / "kiyo-sgf-bench";
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = bench::MakeTempFolder("kiyo-sgf-bench");
         for (int i = 0; i < kFiles && !sources.empty(); ++i) {
             const fs::path target = folder_ / ("game" + std::to_string(i) + ".sgf");
             fs::copy_file(sources[static_cast<size_t>(i) % sources.size()], target);

@@ -207,7 +207,7 @@ void CollectionDocument::ResolvePlayerCodes()
 {
     for (GameRecord& record : records.records) {
         for (PlayerInfo* person : PersonsOf(record.game)) {
-            const int row = playerTable.FindByCode(person->code);
+            const int row = person == nullptr ? 0 : playerTable.FindByCode(person->code);
             if (row > 0) {
                 person->name = playerTable.RowAt(row).name;
             }
@@ -227,7 +227,7 @@ void CollectionDocument::CountProblemNotes(CodeTable& table) const
 {
     table.Clear();
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.problem.note, false);
+        table.CountUse(record.problem->note, false);
     }
 }
 
@@ -297,7 +297,7 @@ bool CollectionDocument::ShortenPlayerCodes()
     bool recordChanged = false;
     for (GameRecord& record : records.records) {
         for (PlayerInfo* person : PersonsOf(record.game)) {
-            if (IsLongCode(person->code)) {
+            if (person != nullptr && IsLongCode(person->code)) {
                 person->code = ShortCode(person->code);
                 record.modified = true;
                 recordChanged = true;
@@ -309,14 +309,17 @@ bool CollectionDocument::ShortenPlayerCodes()
 
 std::array<PlayerInfo*, 7> CollectionDocument::PersonsOf(GameInfo& game)
 {
-    StaffInfo& staff = game.staff;
+    if (!game.staff.IsMade()) {
+        return {&game.black, &game.white};
+    }
+    StaffInfo& staff = game.staff.Edit();
     return {&game.black,     &game.white,       &staff.commentator, &staff.interviewer,
             &staff.recorder, &staff.timeReader, &staff.referee};
 }
 
 std::array<const PlayerInfo*, 7> CollectionDocument::PersonsOf(const GameInfo& game)
 {
-    const StaffInfo& staff = game.staff;
+    const StaffInfo& staff = *game.staff;
     return {&game.black,     &game.white,       &staff.commentator, &staff.interviewer,
             &staff.recorder, &staff.timeReader, &staff.referee};
 }

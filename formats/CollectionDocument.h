@@ -77,7 +77,8 @@ public:
     bool ShortenPlayerCodes();
 
     // The seven persons of a game: black, white, commentator, interviewer, recorder, time
-    // reader, referee.
+    // reader, referee. For change, a game without staff gives nullptr for the five staff
+    // members (no empty staff is made for it).
     static std::array<PlayerInfo*, 7> PersonsOf(GameInfo& game);
     static std::array<const PlayerInfo*, 7> PersonsOf(const GameInfo& game);
     // Where a code table named in the header is read and written. A stored name that is an

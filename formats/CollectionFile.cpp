@@ -173,25 +173,28 @@ std::string CollectionFile::RecordLine(const GameRecord& record, bool encipher)
     return LineOf(record, encipher, converted);
 }
 
-// The kept line itself when it can be written as it is (most lines of most saves), else the
-// converted line, made in the caller's text.
+// The line as it was read when it can be written as it is (most lines of most saves), else the
+// converted line; either way made in the caller's text, which is returned.
 const std::string& CollectionFile::LineOf(const GameRecord& record, bool encipher,
                                           std::string& converted)
 {
-    const std::string& kept = record.readLine;
-    if (record.modified || kept.empty()) {
+    if (record.modified || !record.CopyReadLine(converted)) {
         const std::string escaped = StrUtil::EscapeTilde(record.Save());
         converted = encipher ? EncipherLine(escaped) : escaped;
         return converted;
     }
-    if (IsEnciphered(kept) == encipher) {
-        return kept;
-    }
-    if (encipher) {
-        converted = EncipherLine(kept);
+    if (IsEnciphered(converted) == encipher) {
         return converted;
     }
-    return DecipherLine(kept, converted) ? converted : kept;
+    if (encipher) {
+        converted = EncipherLine(converted);
+        return converted;
+    }
+    std::string plain;
+    if (DecipherLine(converted, plain)) {
+        converted = std::move(plain);
+    }
+    return converted;
 }
 
 bool CollectionFile::Write()
@@ -258,7 +261,7 @@ void CollectionFile::AddRecord(std::string line, int position)
     } else if (!line.empty()) {
         LoadEscaped(record, line);
     }
-    record.readLine = std::move(line);
+    record.KeepReadLine(std::move(line));
     record.modified = false;
     record.position = position;
 }

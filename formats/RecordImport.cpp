@@ -86,7 +86,7 @@ void JosekiImport::MakeProblem(GameRecord& record, int position)
     record.header.dataKind = kProblemKind;
     record.header.mainLineEditable = false;
     if (record.annotations.GetCount() > 0 && record.annotations[1].key == 0) {
-        record.problem.note = record.annotations[1].comment;
+        record.problem.Edit().note = record.annotations[1].comment;
         record.annotations[1].comment.clear();
     }
     record.game.title = "死活" + StrUtil::FromIntWidth(position, 4, true);

@@ -175,7 +175,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     } else if (id == "KM") {
         game.rules.komi = SgfResult::ParseReal(text);
     } else if (id == "TM") {
-        game.time.mainTime = static_cast<int>(SgfResult::ParseReal(text));
+        game.time.Edit().mainTime = static_cast<int>(SgfResult::ParseReal(text));
     } else if (id == "RE") {
         SgfResult::ParseResult(text, game.result);
     } else if (id == "GM" && StrUtil::ToInt(text) != 1) {

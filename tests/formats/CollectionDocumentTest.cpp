@@ -60,7 +60,7 @@ protected:
         writer.records[1].game.event.name = "古い名";
         writer.records[2].game.event.code = "E9";
         writer.records[2].game.event.name = "自前";
-        writer.records[3].game.staff.referee.code = "P1";
+        writer.records[3].game.staff.Edit().referee.code = "P1";
         ASSERT_TRUE(writer.Save());
         // The header's count is written by Save; spoil it to show it is not relied on.
         std::string bytes = filebytes::Read(document.path);
@@ -86,7 +86,7 @@ TEST_F(CollectionDocumentTest, OpenReadsRecordsNotesAndTablesAndResolvesNames)
     EXPECT_EQ(1, document.playerTable.GetCount());
     EXPECT_SJIS_EQ("棋聖戦", document.records[1].game.event.name);
     EXPECT_SJIS_EQ("自前", document.records[2].game.event.name);  // unknown code keeps its name
-    EXPECT_SJIS_EQ("小林光一", document.records[3].game.staff.referee.name);
+    EXPECT_SJIS_EQ("小林光一", document.records[3].game.staff->referee.name);
     EXPECT_FALSE(document.records[1].modified);
 
     // Unmodified records keep their lines: the resolved names are not written.
@@ -213,7 +213,7 @@ TEST(CollectionDocumentTables, ShortenPlayerCodesCutsWholeCharacters)
     document.playerTable.rows.Add({"ABCDEFGH", "", "eight", "", "", 0});
     GameRecord record = MakeRecord(1, "");
     record.game.black.code = "表ソ×表ソ×表";
-    record.game.staff.referee.code = "1234567";
+    record.game.staff.Edit().referee.code = "1234567";
     record.game.white.code = "123456";
     document.records.records.push_back(record);
     document.records.records.push_back(MakeRecord(2, ""));
@@ -228,7 +228,7 @@ TEST(CollectionDocumentTables, ShortenPlayerCodesCutsWholeCharacters)
     EXPECT_EQ("ABCDEFGH", table.RowAt(4).code);
     EXPECT_TRUE(table.modified);
     EXPECT_SJIS_EQ("表ソ×表ソ", document.records[1].game.black.code);
-    EXPECT_EQ("12345", document.records[1].game.staff.referee.code);
+    EXPECT_EQ("12345", document.records[1].game.staff->referee.code);
     EXPECT_EQ("123456", document.records[1].game.white.code);
     EXPECT_TRUE(document.records[1].modified);
     EXPECT_FALSE(document.records[2].modified);

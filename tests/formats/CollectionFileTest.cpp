@@ -150,7 +150,7 @@ TEST_F(CollectionFileTest, ModifiedRecordsKeepTildesAndLineBreaksOnOneLine)
         ASSERT_EQ(2, collection.GetCount());
         EXPECT_EQ(saved[1].Save(), collection[1].Save());
         EXPECT_EQ(saved[2].Save(), collection[2].Save());
-        EXPECT_EQ(lines[1], collection[1].readLine);
+        EXPECT_EQ(lines[1], collection[1].ReadLine());
         // The same records saved again give the same bytes, modified or not.
         EXPECT_EQ(bytes, Save("again.ki5", encipher));
         collection = saved;

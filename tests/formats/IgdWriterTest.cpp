@@ -31,7 +31,7 @@ GameRecord SampleRecord()
     game.place.name = "江戸";
     game.dates.first.date = Date{1846, 9, 11};
     game.dates.remarks = "16時";
-    game.staff.recorder.name = "記録";
+    game.staff.Edit().recorder.name = "記録";
     game.note = "耳赤の一局";
     game.rules.komi = 6.5;
     game.result.winner = GameResult::kBlackWins;
@@ -78,7 +78,7 @@ TEST(IgdWriter, WrittenRecordReadsBackTheSame)
     EXPECT_EQ(record.game.place, game.place);
     EXPECT_EQ(record.game.dates.first.date, game.dates.first.date);
     EXPECT_SJIS_EQ("終了時刻:16時", game.dates.remarks);
-    EXPECT_SJIS_EQ("記録", game.staff.recorder.name);
+    EXPECT_SJIS_EQ("記録", game.staff->recorder.name);
     EXPECT_SJIS_EQ("耳赤の一局", game.note);
     EXPECT_DOUBLE_EQ(6.5, game.rules.komi);
     EXPECT_EQ(record.game.result, game.result);

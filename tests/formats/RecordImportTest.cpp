@@ -121,7 +121,7 @@ TEST(JosekiImport, MakesNumberedLifeAndDeathProblems)
         EXPECT_SJIS_EQ(titles[i - 12], record.game.title);
         EXPECT_EQ(62, record.header.dataKind);
         EXPECT_FALSE(record.header.mainLineEditable);
-        EXPECT_SJIS_EQ("黒先白死", record.problem.note);
+        EXPECT_SJIS_EQ("黒先白死", record.problem->note);
         EXPECT_TRUE(record.annotations[1].comment.empty());
         const VariationNode& answer = record.variations[record.variations.GetCount()];
         EXPECT_SJIS_EQ("コウ (両コウまたは曲四目)", answer.comment);
