@@ -52,3 +52,13 @@ std::string ExchangeFile::Title(const std::string& path)
     std::string copy = path;
     return Path(copy).GetTitle();
 }
+
+std::string ExchangeFile::ShownName(const std::string& path)
+{
+    return TextCodec::DisplayPath(FileName(path));
+}
+
+std::string ExchangeFile::ShownTitle(const std::string& path)
+{
+    return TextCodec::DisplayPath(Title(path));
+}

@@ -17,4 +17,8 @@ public:
     static std::string FileName(const std::string& path);
     // The file's name without folder and extension.
     static std::string Title(const std::string& path);
+    // FileName and Title as a record keeps them for a person to read: a character the name
+    // carries escaped (TextCodec's path escape) is shown as "〓".
+    static std::string ShownName(const std::string& path);
+    static std::string ShownTitle(const std::string& path);
 };

@@ -3,10 +3,11 @@
 #include "foundation/FileSystem.h"
 #include "foundation/Path.h"
 #include "foundation/StrUtil.h"
+#include "platform/TextCodec.h"
 
 void FileBatch::AddError(int number, const std::string& path, const std::string& message)
 {
-    errorLines.Add(StrUtil::FromInt(number) + ":" + path + ">" + message);
+    errorLines.Add(StrUtil::FromInt(number) + ":" + TextCodec::DisplayPath(path) + ">" + message);
     errorFlag = true;
 }
 

@@ -8,7 +8,8 @@
 
 // What every import and export run shares: the collection it adds to or writes, the progress
 // board, and what went wrong. Each error line is the 1-based number of the file in the run,
-// ":", the file's path, ">" and the message, ready for the import error list "err.txt".
+// ":", the file's path as a person reads it (TextCodec::DisplayPath), ">" and the message,
+// ready for the import error list "err.txt".
 class FileBatch {
 public:
     Collection* collection = nullptr;

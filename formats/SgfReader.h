@@ -26,7 +26,7 @@ public:
     // The evaluations given to the annotations made from comments.
     int moveEvaluation = 3;
     int positionEvaluation = 0;
-    // The handicap count of the last file read (HA).
+    // The handicap count of the last file read: its HA when that is a whole number, else 0.
     int handicap = 0;
     // What the last read could not take, one line each.
     StringArray problems;
@@ -55,7 +55,7 @@ private:
     Move ReadPoint(const State& state, const std::string& value) const;
     void KeepColours(State& state, int colour);
     void AddComment(const std::string& comment);
-    void ApplyHandicap();
+    void ApplyHandicap(const State& state);
     void Problem(const std::string& text);
     std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
 

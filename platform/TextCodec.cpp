@@ -1,68 +1,19 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
-#include <cerrno>
 
-#include <iconv.h>
+#include "platform/IconvConverter.h"
 
 namespace {
 
-// A conversion descriptor for one direction, opened once and reset before each use.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (Valid()) {
-            iconv_close(cd_);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as far as possible; `consumed` tells how many input bytes were converted.
-    bool Run(std::string_view in, std::string& out, size_t& consumed)
-    {
-        out.clear();
-        consumed = 0;
-        if (!Valid()) {
-            return false;
-        }
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char buffer[4096];
-        bool ok = true;
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, dst - buffer);
-            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-                ok = false;
-                break;
-            }
-        }
-        consumed = in.size() - srcLeft;
-        return ok;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& SjisToUtf8Converter()
+IconvConverter& SjisToUtf8Converter()
 {
-    static Converter c("UTF-8", "CP932");
-    return c;
+    return IconvConverter::SjisToUtf8();
 }
 
-Converter& Utf8ToSjisConverter()
+IconvConverter& Utf8ToSjisConverter()
 {
-    static Converter c("CP932", "UTF-8");
-    return c;
+    return IconvConverter::Utf8ToSjis();
 }
 
 // Length of the UTF-8 sequence that starts with `lead`, or 1 for a stray byte.
@@ -187,20 +138,25 @@ std::string TextCodec::ToSjis(std::string_view utf8)
     return out;
 }
 
-std::string TextCodec::ToNativePath(std::string_view sjisPath)
+bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
+                           std::string_view replacement)
 {
-    std::string out;
-    if (!SjisToUtf8(sjisPath, out)) {
-        return {};
+    utf8.clear();
+    IconvConverter converter("UTF-8", std::string(charset).c_str());
+    if (!converter.Valid()) {
+        return false;
     }
-    return out;
-}
-
-std::string TextCodec::FromNativePath(std::string_view nativePath)
-{
-    std::string out;
-    if (!Utf8ToSjis(nativePath, out)) {
-        return {};
+    std::string piece;
+    while (!bytes.empty()) {
+        size_t consumed = 0;
+        const bool ok = converter.Run(bytes, piece, consumed);
+        utf8 += piece;
+        if (ok) {
+            break;
+        }
+        // Skip the byte that does not decode and go on after it.
+        utf8 += replacement;
+        bytes.remove_prefix(std::min(consumed + 1, bytes.size()));
     }
-    return out;
+    return true;
 }
