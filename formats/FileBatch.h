@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/ProgressBoard.h"
@@ -20,6 +21,8 @@ public:
     // taken).
     StringArray writtenPaths;
 
+    static constexpr uint32_t kProgressInterval = 50;
+
     FileBatch() = default;
     explicit FileBatch(Collection& target) : collection(&target) {}
 
@@ -28,7 +31,17 @@ public:
     void AddErrors(int number, const std::string& path, const StringArray& messages);
     // Appends a new record, cleared, and returns it.
     GameRecord& AppendRecord();
+    // Makes room for that many more records at once, so that a long run neither moves the
+    // records it made nor grows the collection step by step.
+    void ReserveRecords(int count);
+    // Writes the number of the file being read into the progress cell: the first and the last
+    // file, and in between at most every kProgressInterval milliseconds, so that a run over
+    // thousands of small files does not stop for the window events at each one.
+    void ShowFileNumber(int number, int count);
     // The path itself when no file has it, else the first free "name(2).ext", "name(3).ext"...
     // so that an export never replaces a file.
     static std::string FreePath(const std::string& path);
+
+private:
+    uint32_t progressShownAt_ = 0;
 };

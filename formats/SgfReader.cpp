@@ -67,13 +67,12 @@ struct SgfReader::State {
 bool SgfReader::Read()
 {
     problems.Clear();
-    std::string bytes;
-    if (target == nullptr || !ExchangeFile::ReadAll(path, bytes)) {
+    if (target == nullptr || !file_.Read(path)) {
         Problem("ファイルを開けません");
         return false;
     }
     target->header.sourceFile = ExchangeFile::ShownName(path);
-    ReadBytes(bytes);
+    ReadBytes(file_.Bytes());
     return true;
 }
 
@@ -95,21 +94,22 @@ void SgfReader::ReadGame(std::string_view text)
 {
     SgfParser parser(text, text_.IsShiftJis());
     State state;
-    std::vector<SgfProperty> properties;
+    // The properties of a node are read into slots kept from node to node and from file to
+    // file, so that their texts and lists are not made anew each time.
+    std::vector<SgfProperty>& slots = properties_;
     int nodes = 0;
     while (parser.NextNode()) {
         size_t count = 0;
         while (true) {
-            if (count == properties.size()) {
-                properties.emplace_back();
+            if (count == slots.size()) {
+                slots.emplace_back();
             }
-            if (!parser.NextProperty(properties[count])) {
+            if (!parser.NextProperty(slots[count])) {
                 break;
             }
             ++count;
         }
-        properties.resize(count);
-        ReadNode(state, properties);
+        ReadNode(state, std::span<const SgfProperty>(slots.data(), count));
         ++nodes;
     }
     if (nodes == 0) {
@@ -120,7 +120,7 @@ void SgfReader::ReadGame(std::string_view text)
     ApplyHandicap(state);
 }
 
-void SgfReader::ReadNode(State& state, const std::vector<SgfProperty>& properties)
+void SgfReader::ReadNode(State& state, std::span<const SgfProperty> properties)
 {
     // The board size decides how the points of the same node read.
     for (const SgfProperty& property : properties) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/SgfParser.h"
 #include "formats/SgfText.h"
+#include "formats/WholeFile.h"
 #include "foundation/StringArray.h"
 #include "model/GameRecord.h"
 
@@ -47,7 +49,7 @@ private:
     struct State;
 
     void ReadGame(std::string_view text);
-    void ReadNode(State& state, const std::vector<SgfProperty>& properties);
+    void ReadNode(State& state, std::span<const SgfProperty> properties);
     void ReadInfoProperty(State& state, const SgfProperty& property);
     void ReadBoardSize(State& state, const std::string& text);
     void ReadSetup(State& state, const SgfProperty& property);
@@ -60,4 +62,6 @@ private:
     std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
 
     SgfText text_;
+    WholeFile file_;
+    std::vector<SgfProperty> properties_;
 };

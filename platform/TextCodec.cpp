@@ -1,6 +1,8 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "platform/IconvConverter.h"
 
@@ -14,6 +16,29 @@ IconvConverter& SjisToUtf8Converter()
 IconvConverter& Utf8ToSjisConverter()
 {
     return IconvConverter::Utf8ToSjis();
+}
+
+// The conversion from a named encoding to UTF-8, kept open for the run: opening one loads the
+// system's module for the encoding, and closing it unloads the module again. Only names the
+// system knows are kept, and a few of them.
+IconvConverter& ConverterFrom(std::string_view charset)
+{
+    constexpr size_t kKept = 16;
+    static std::map<std::string, std::unique_ptr<IconvConverter>, std::less<>> converters;
+    static std::unique_ptr<IconvConverter> unknown;
+    if (auto found = converters.find(charset); found != converters.end()) {
+        return *found->second;
+    }
+    const std::string name(charset);
+    auto converter = std::make_unique<IconvConverter>("UTF-8", name.c_str());
+    if (!converter->Valid()) {
+        unknown = std::move(converter);
+        return *unknown;
+    }
+    if (converters.size() >= kKept) {
+        converters.clear();
+    }
+    return *converters.emplace(name, std::move(converter)).first->second;
 }
 
 // Length of the UTF-8 sequence that starts with `lead`, or 1 for a stray byte.
@@ -142,7 +167,7 @@ bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std
                            std::string_view replacement)
 {
     utf8.clear();
-    IconvConverter converter("UTF-8", std::string(charset).c_str());
+    IconvConverter& converter = ConverterFrom(charset);
     if (!converter.Valid()) {
         return false;
     }
