@@ -17,25 +17,6 @@ bool HasHighBytes(std::string_view text)
     return false;
 }
 
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // 0 none, 1 little-endian, 2 big-endian; the byte-order mark's length in bomLength.
 int Utf16Order(std::string_view bytes, size_t& bomLength)
 {
@@ -214,7 +195,7 @@ std::string SgfText::Utf16ToUtf8(std::string_view bytes, bool bigEndian)
         } else if (code >= 0xDC00 && code <= 0xDFFF) {
             code = 0xFFFD;
         }
-        AppendUtf8(out, code);
+        TextCodec::AppendUtf8(out, code);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ public:
     // `replacement` and the rest follows. False, `utf8` empty, for an encoding not known.
     static bool ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
                            std::string_view replacement);
+
+    // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+    static void AppendUtf8(std::string& utf8, uint32_t code);
 
     // Conveniences for texts known to convert; a failure yields what could be converted.
     static std::string ToUtf8(std::string_view sjis);

@@ -77,25 +77,6 @@ bool IsLowSurrogate(long unit)
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // What one well-formed escape at pos stands for: native bytes and its length; length 0 when
 // the "〓" there starts no escape. Escapes of ASCII characters are never made, so they are not
 // read either: "〓002f" can never put a "/" into a name.
@@ -110,7 +91,7 @@ size_t DecodeEscape(std::string_view sjis, size_t pos, std::string& native)
         if (!IsLowSurrogate(low)) {
             return 0;
         }
-        AppendUtf8(native, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        TextCodec::AppendUtf8(native, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
         return 2 * kEscapeBytes;
     }
     if (IsLowSurrogate(unit)) {
@@ -120,7 +101,7 @@ size_t DecodeEscape(std::string_view sjis, size_t pos, std::string& native)
         native += static_cast<char>(unit - kRawByteBase);
         return kEscapeBytes;
     }
-    AppendUtf8(native, static_cast<uint32_t>(unit));
+    TextCodec::AppendUtf8(native, static_cast<uint32_t>(unit));
     return kEscapeBytes;
 }
 

@@ -1,9 +1,7 @@
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -327,20 +325,6 @@ TEST(CollectionDocumentTables, CountsAndMerges)
     EXPECT_EQ(6, stats[1].games);
 }
 
-namespace {
-
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-}  // namespace
-
 // Saves killed before their rename leave temporary files; opening or saving the collection
 // removes those of this collection, and only those.
 TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSaves)
@@ -352,15 +336,13 @@ TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSaves)
     filebytes::Write(folder.Path() + "/" + mine, "bE1bM1\r\nhalf a save");
     filebytes::Write(folder.Path() + "/" + theirs, "bE1bM1\r\nhalf a save");
     ASSERT_TRUE(document.Open());
-    std::vector<std::string> names = NamesIn(folder.Path());
-    EXPECT_FALSE(std::binary_search(names.begin(), names.end(), mine));
-    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), theirs));
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
 
     filebytes::Write(folder.Path() + "/" + mine, "killed again");
     ASSERT_TRUE(document.Save());
-    names = NamesIn(folder.Path());
-    EXPECT_FALSE(std::binary_search(names.begin(), names.end(), mine));
-    EXPECT_TRUE(std::binary_search(names.begin(), names.end(), theirs));
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
 }
 
 TEST_F(CollectionDocumentTest, ReadOnlyCollectionIsNotReplaced)
