@@ -29,7 +29,8 @@ public:
     CodeTable playerTable;
     // After Open: enciphered lines that could not be deciphered (kept and saved unchanged).
     int undecipherableLines = 0;
-    // After Save: the dated backup could not be made (the file itself was still written).
+    // After Save or SaveStickyNotes: a dated backup could not be made (the files were still
+    // written).
     bool backupFailed = false;
     // After Open: the files that exist but could not be read (the collection, a code table, the
     // notes file), to be reported by name. None of them is written over, by any save, until a

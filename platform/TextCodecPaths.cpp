@@ -196,9 +196,12 @@ bool ConvertsWhole(std::string_view native, std::string& sjis)
 
 std::string TextCodec::FromNativePath(std::string_view native)
 {
+    if (IsAscii(native)) {
+        return std::string(native);
+    }
     std::string sjis;
-    if (IsAscii(native) || ConvertsWhole(native, sjis)) {
-        return IsAscii(native) ? std::string(native) : sjis;
+    if (ConvertsWhole(native, sjis)) {
+        return sjis;
     }
     sjis.clear();
     std::string piece;
@@ -237,21 +240,23 @@ std::string TextCodec::ToNativePath(std::string_view sjisPath)
         native += piece;
         return true;
     };
+    std::string decoded;
     for (size_t pos = 0; pos < sjisPath.size();) {
-        if (sjisPath.compare(pos, kMarkBytes, kMark) != 0) {
+        decoded.clear();
+        const size_t length = sjisPath.compare(pos, kMarkBytes, kMark) == 0
+                                  ? DecodeEscape(sjisPath, pos, decoded)
+                                  : 0;
+        if (length == 0) {
+            // Any other character, a "〓" that starts no escape included, is plain text.
             pos = NextChar(sjisPath, pos);
             continue;
         }
         if (!flushPlain(pos)) {
             return {};
         }
-        const size_t length = DecodeEscape(sjisPath, pos, native);
-        // A "〓" that starts no escape is the character itself.
+        native += decoded;
+        pos += length;
         plainStart = pos;
-        pos += length > 0 ? length : kMarkBytes;
-        if (length > 0) {
-            plainStart = pos;
-        }
     }
     if (!flushPlain(sjisPath.size())) {
         return {};
