@@ -1,12 +1,21 @@
-// The opening search over 100,000 records of real size: the pattern test of SearchCondition
-// with a move limit of 40, for corner patterns of 2 to 8 stones, under all eight symmetries
-// and under one. The one-replay scanner (what Matches uses) runs beside the straightforward
-// replay per symmetry with the rules board, and both must find the same records.
+// The opening search over 100,000 records of real size: the seven patterns that were measured
+// against an established Go database engine, under all eight symmetries, colours as given.
+// Each pattern runs three ways:
+//   Search      the pattern test as a search uses it (signatures first, a replay where they
+//               leave the record open), the signatures built by an earlier search;
+//   FirstSearch the same with no signature yet, so that every signature is built on the way;
+//   Replay      the plain per-record replay: the one-replay scanner on every record.
+// The summary at the end gives microseconds per record (CPU time, min and median over the
+// repetitions), the ratios to the same run's Replay, the first search against a later one and
+// the share of records the signatures settle. Before timing, the three ways must find the same
+// records, and the per-image replay must agree with them on every distinct record.
 //
 // The records are the main lines of the real games in the shared SGF folder, read by the
 // benchmarks' tiny reader, each copy turned by one of the eight symmetries so that the corners
 // differ.
 #include <algorithm>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +25,17 @@
 #include "bench/support/BenchGames.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
+#include "model/PatternScanner.h"
+#include "model/ScanBoard.h"
 #include "model/SearchCondition.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
+constexpr int kNoLimit = 100000;
+constexpr int kRepetitions = 9;
+constexpr int B = StoneColor::kBlack;
+constexpr int W = StoneColor::kWhite;
 
 // Real games of full size: 19 lines and an opening worth searching.
 std::vector<GameRecord> RealGames()
@@ -37,12 +52,19 @@ std::vector<GameRecord> RealGames()
     return games;
 }
 
-const std::vector<GameRecord>& Records()
+struct RecordSet {
+    std::vector<GameRecord> records;
+    // Record i is game i % games under symmetry (i / games) % 8 + 1, so the first distinct
+    // records are all the different ones.
+    int distinct = 0;
+};
+
+const RecordSet& Made()
 {
-    static const std::vector<GameRecord> records = [] {
+    static const RecordSet made = [] {
         std::vector<GameRecord> games = RealGames();
-        std::vector<GameRecord> made;
-        made.reserve(kRecords);
+        RecordSet set;
+        set.records.reserve(kRecords);
         for (int i = 0; i < kRecords && !games.empty(); ++i) {
             const GameRecord& game = games[i % games.size()];
             Orientation orientation;
@@ -55,11 +77,17 @@ const std::vector<GameRecord>& Records()
                 copy.mainLine.AppendMove(m.IsBoardPoint() ? orientation.TransformPoint(19, m, true)
                                                           : m);
             }
-            made.push_back(copy);
+            set.records.push_back(copy);
         }
-        return made;
+        set.distinct = std::min<int>(kRecords, 8 * static_cast<int>(games.size()));
+        return set;
     }();
-    return records;
+    return made;
+}
+
+const std::vector<GameRecord>& Records()
+{
+    return Made().records;
 }
 
 struct Stone {
@@ -69,33 +97,38 @@ struct Stone {
 struct PatternCase {
     const char* name;
     std::vector<Stone> stones;
-    // The area: the stones alone, or the corner square 1..corner.
+    // The area: the corner square 1..corner, or the stones alone for 0.
     int corner;
+    int moveLimit;
+    // The target in microseconds per record.
+    double target;
 };
 
 const std::vector<PatternCase>& Cases()
 {
+    static const std::vector<Stone> a = {{4, 4, B}, {3, 3, W}};
+    static const std::vector<Stone> c = {{4, 4, B}, {3, 4, B}, {6, 3, B},
+                                         {3, 3, W}, {4, 3, W}, {5, 3, W}};
+    static const std::vector<Stone> d = {{4, 4, B}, {6, 3, W}};
     static const std::vector<PatternCase> cases = {
-        {"B44_W33_stones", {{4, 4, 1}, {3, 3, 2}}, 0},
-        {"B44_W33_corner7", {{4, 4, 1}, {3, 3, 2}}, 7},
-        {"B44_W63_corner8", {{4, 4, 1}, {6, 3, 2}}, 8},
-        {"B34_W54_corner7", {{3, 4, 1}, {5, 4, 2}}, 7},
-        {"4stones_corner9", {{4, 4, 1}, {6, 3, 2}, {3, 6, 1}, {9, 3, 2}}, 9},
-        {"4stones_stones", {{4, 4, 1}, {6, 3, 2}, {3, 6, 1}, {9, 3, 2}}, 0},
-        {"8stones_corner9",
-         {{4, 4, 1}, {6, 3, 2}, {3, 6, 1}, {9, 3, 2}, {4, 3, 1}, {5, 3, 2}, {3, 3, 1}, {5, 2, 2}},
-         9},
+        {"a_B44_W33_corner4", a, 4, kNoLimit, 0.65},
+        {"b_B44_W33_corner4_limit40", a, 4, 40, 0.5},
+        {"c_33invasion_corner7", c, 7, kNoLimit, 0.06},
+        {"c_33invasion_corner7_limit40", c, 7, 40, 0.06},
+        {"d_B44_W63_corner10", d, 10, kNoLimit, 0.5},
+        {"d_B44_W63_corner10_limit40", d, 10, 40, 0.45},
+        {"d_B44_W63_stones_only", d, 0, kNoLimit, 1.0},
     };
     return cases;
 }
 
-SearchCondition MakeCondition(const PatternCase& pattern, bool oneOrientation)
+SearchCondition MakeCondition(const PatternCase& pattern)
 {
     SearchCondition condition;
     condition.conditionOn = true;
     condition.patternTest = true;
-    condition.oneOrientationOnly = oneOrientation;
-    condition.moveLimit = 40;
+    condition.oneOrientationOnly = false;
+    condition.moveLimit = pattern.moveLimit;
     for (const Stone& s : pattern.stones) {
         condition.pattern[IntBoard::CellAt(s.x, s.y)] = s.colour;
         condition.patternArea.Set(s.x, s.y, 1);
@@ -109,48 +142,104 @@ SearchCondition MakeCondition(const PatternCase& pattern, bool oneOrientation)
     return condition;
 }
 
-int OracleHits(const SearchCondition& condition)
+int SearchHits(SearchCondition& condition)
 {
     int hits = 0;
-    int images = condition.oneOrientationOnly ? 1 : 8;
     for (const GameRecord& record : Records()) {
-        for (int s = 1; s <= images; ++s) {
-            if (condition.MatchPatternAt(record, s)) {
-                ++hits;
-                break;
-            }
-        }
+        hits += condition.Matches(record) ? 1 : 0;
     }
     return hits;
 }
 
-void Search(benchmark::State& state, const PatternCase& pattern, bool oneOrientation, bool oracle)
+int ReplayHits(SearchCondition& condition)
 {
-    SearchCondition condition = MakeCondition(pattern, oneOrientation);
-    const std::vector<GameRecord>& records = Records();
     int hits = 0;
-    for (auto _ : state) {
-        hits = 0;
-        if (oracle) {
-            hits = OracleHits(condition);
-        } else {
-            for (const GameRecord& record : records) {
-                hits += condition.Matches(record) ? 1 : 0;
-            }
-        }
-        benchmark::DoNotOptimize(hits);
+    for (const GameRecord& record : Records()) {
+        hits += condition.MatchPatternByReplay(record) ? 1 : 0;
     }
-    if (!oracle && hits != OracleHits(condition)) {
-        state.SkipWithError("the scanner and the per-symmetry replay disagree");
-        return;
+    return hits;
+}
+
+bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
+{
+    for (int s = 1; s <= 8; ++s) {
+        if (condition.MatchPatternAt(record, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The share of records that the signatures settle without a replay.
+double SettledShare(const SearchCondition& condition)
+{
+    PatternScanner scanner;
+    scanner.Prepare(condition.patternImages, condition.areaImages, condition.boardSize, 8);
+    int settled = 0;
+    for (const GameRecord& record : Records()) {
+        OpeningSignature signature;
+        const RulesInfo& rules = record.game.rules;
+        signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
+        int limit = std::min(record.mainLine.Count(), condition.moveLimit);
+        settled += scanner.Decide(signature, limit).result != PatternScanner::Verdict::kUndecided;
+    }
+    return static_cast<double>(settled) / static_cast<double>(Records().size());
+}
+
+struct CaseFacts {
+    int hits = 0;
+    double settled = 0;
+};
+
+// Hits per case, after checking that every way agrees; empty when one does not.
+std::map<std::string, CaseFacts> CheckedFacts()
+{
+    std::map<std::string, CaseFacts> facts;
+    for (const PatternCase& pattern : Cases()) {
+        SearchCondition condition = MakeCondition(pattern);
+        int found = SearchHits(condition);
+        int again = SearchHits(condition);
+        int replayed = ReplayHits(condition);
+        int disagreeing = 0;
+        for (int i = 0; i < Made().distinct; ++i) {
+            const GameRecord& record = Records()[i];
+            disagreeing += condition.Matches(record) != ByEachImage(condition, record) ? 1 : 0;
+        }
+        if (found != again || found != replayed || disagreeing != 0) {
+            std::fprintf(stderr, "%s: search %d, again %d, replay %d, %d of %d disagree\n",
+                         pattern.name, found, again, replayed, disagreeing, Made().distinct);
+            return {};
+        }
+        facts[pattern.name] = CaseFacts{found, SettledShare(condition)};
+    }
+    return facts;
+}
+
+void Search(benchmark::State& state, const PatternCase& pattern)
+{
+    SearchCondition condition = MakeCondition(pattern);
+    int hits = SearchHits(condition);
+    condition.PreparePatterns();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SearchHits(condition));
     }
     state.counters["hits"] = hits;
-    state.counters["records/s"] = benchmark::Counter(
-        static_cast<double>(records.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate);
-    state.counters["ns/record"] = benchmark::Counter(
-        static_cast<double>(records.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void FirstSearch(benchmark::State& state, const PatternCase& pattern)
+{
+    for (auto _ : state) {
+        SearchCondition condition = MakeCondition(pattern);
+        benchmark::DoNotOptimize(SearchHits(condition));
+    }
+}
+
+void Replay(benchmark::State& state, const PatternCase& pattern)
+{
+    SearchCondition condition = MakeCondition(pattern);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReplayHits(condition));
+    }
 }
 
 // The floor: reading the fields of every record that any pattern test must read.
@@ -167,28 +256,129 @@ void ReadFieldsOnly(benchmark::State& state)
         benchmark::DoNotOptimize(sum);
     }
     state.counters["sizeof(GameRecord)"] = sizeof(GameRecord);
-    state.counters["ns/record"] = benchmark::Counter(
-        static_cast<double>(records.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ReadFieldsOnly)->Unit(benchmark::kMillisecond);
 
-const bool kRegistered = [] {
-    for (const PatternCase& pattern : Cases()) {
-        std::string name = pattern.name;
-        benchmark::RegisterBenchmark(("Scanner_8sym/" + name).c_str(), Search, pattern, false,
-                                     false)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Scanner_1sym/" + name).c_str(), Search, pattern, true, false)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("PerSymmetryReplay_8sym/" + name).c_str(), Search, pattern,
-                                     false, true)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+void BuildOnly(benchmark::State& state)
+{
+    ScanBoard board;
+    long spans = 0;
+    for (auto _ : state) {
+        spans = 0;
+        for (const GameRecord& record : Records()) {
+            OpeningSignature signature;
+            const RulesInfo& rules = record.game.rules;
+            signature.Build(board, rules.boardSize, rules.firstPlayer, record.mainLine);
+            spans += signature.span;
+        }
     }
-    return true;
-}();
+    state.counters["span"] = static_cast<double>(spans) / Records().size();
+}
+
+// The signatures' memory per record, as a later search finds it.
+void SignatureMemory(benchmark::State& state)
+{
+    SearchCondition condition = MakeCondition(Cases().front());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SearchHits(condition));
+    }
+    condition.PreparePatterns();
+    const OpeningSignatureCache* cache = condition.Signatures();
+    state.counters["bytes/record"] = static_cast<double>(cache->MemoryBytes()) / cache->Count();
+    state.counters["sizeof(OpeningSignature)"] = sizeof(OpeningSignature);
+}
+
+// Keeps the per-record CPU times of every repetition for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+                times_[run.run_name.function_name].push_back(
+                    run.cpu_accumulated_time / static_cast<double>(run.iterations) /
+                    static_cast<double>(Records().size()) * 1e6);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintSummary(const std::map<std::string, CaseFacts>& facts)
+    {
+        std::printf("\n%-29s %6s %7s | %-13s | %-13s | %-11s | %-12s | %s\n", "us per record",
+                    "hits", "settled", "search min/med", "replay min/med", "ratio min/med",
+                    "first, x later", "target");
+        for (const PatternCase& pattern : Cases()) {
+            std::string name = pattern.name;
+            auto [searchMin, searchMedian] = MinMedian("Search/" + name);
+            auto [replayMin, replayMedian] = MinMedian("Replay/" + name);
+            auto [firstMin, firstMedian] = MinMedian("FirstSearch/" + name);
+            const CaseFacts& fact = facts.at(name);
+            std::printf(
+                "%-29s %6d %6.1f%% | %6.3f %6.3f | %6.3f %6.3f | %5.3f %5.3f | %6.3f %4.1fx | "
+                "%4.2f %s\n",
+                pattern.name, fact.hits, 100 * fact.settled, searchMin, searchMedian, replayMin,
+                replayMedian, searchMin / replayMin, searchMedian / replayMedian, firstMedian,
+                firstMedian / searchMedian, pattern.target,
+                searchMedian <= pattern.target ? "met" : "missed");
+        }
+    }
+
+private:
+    std::pair<double, double> MinMedian(const std::string& name)
+    {
+        std::vector<double> values = times_[name];
+        if (values.empty()) {
+            return {0, 0};
+        }
+        std::sort(values.begin(), values.end());
+        return {values.front(), values[values.size() / 2]};
+    }
+
+    std::map<std::string, std::vector<double>> times_;
+};
+
+void Register()
+{
+    benchmark::RegisterBenchmark("ReadFieldsOnly", ReadFieldsOnly)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BuildOnly", BuildOnly)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SignatureMemory", SignatureMemory)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    using Way = void (*)(benchmark::State&, const PatternCase&);
+    const std::pair<const char*, Way> ways[] = {
+        {"Search/", Search}, {"Replay/", Replay}, {"FirstSearch/", FirstSearch}};
+    for (const PatternCase& pattern : Cases()) {
+        for (auto [way, run] : ways) {
+            benchmark::RegisterBenchmark((way + std::string(pattern.name)).c_str(), run, pattern)
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(kRepetitions)
+                ->MinTime(0.05);
+        }
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    // "--quick" skips the agreement checks and the shares, for profiling one case.
+    bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    std::map<std::string, CaseFacts> facts;
+    if (quick) {
+        for (const PatternCase& pattern : Cases()) {
+            facts[pattern.name] = CaseFacts{};
+        }
+    } else {
+        facts = CheckedFacts();
+    }
+    if (facts.empty()) {
+        return 1;
+    }
+    Register();
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary(facts);
+    benchmark::Shutdown();
+    return 0;
+}

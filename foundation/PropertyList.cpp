@@ -130,6 +130,13 @@ void PropertyList::IoBool(int direction, std::string_view key, bool& value)
     }
 }
 
+void PropertyList::IoBool(int direction, std::string_view key, uint8_t& value)
+{
+    bool flag = value != 0;
+    IoBool(direction, key, flag);
+    value = flag ? 1 : 0;
+}
+
 void PropertyList::IoInt(int direction, std::string_view key, int& value)
 {
     if (direction == 1) {

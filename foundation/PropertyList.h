@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ public:
     // Exchange in both directions: direction 1 stores the variable, any other reads it back
     // with its current value as the default (a missing key leaves it unchanged).
     void IoBool(int direction, std::string_view key, bool& value);
+    // The same for a flag kept as a byte (0 or 1).
+    void IoBool(int direction, std::string_view key, uint8_t& value);
     void IoInt(int direction, std::string_view key, int& value);
     void IoLong(int direction, std::string_view key, long& value);
     void IoString(int direction, std::string_view key, std::string& value);

@@ -2,34 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "model/MoveList.h"
 #include "model/SetupStones.h"
 #include "model/StoneColor.h"
-
-namespace {
-
-constexpr uint8_t kWall = 3;
-constexpr int kNeighbourOffsets[4] = {-1, PatternScanner::kStride, 1, -PatternScanner::kStride};
-
-// The coordinate value of one move-list character: "1".."9" and "a".."j" give 1..19, every
-// other byte 0 (which is never a board point).
-struct CoordinateTable {
-    std::array<uint8_t, 256> value{};
-    CoordinateTable()
-    {
-        for (int c = '1'; c <= '9'; ++c) {
-            value[c] = static_cast<uint8_t>(c - '0');
-        }
-        for (int c = 'a'; c <= 'j'; ++c) {
-            value[c] = static_cast<uint8_t>(c - 'a' + 10);
-        }
-    }
-};
-
-const CoordinateTable kCoordinates;
-
-}  // namespace
 
 void PatternScanner::Prepare(const IntBoardList& patterns, const OneBasedList<ByteBoard>& areas,
                              const BoardSize& size, int symmetries)
@@ -63,23 +41,9 @@ void PatternScanner::Prepare(const IntBoardList& patterns, const OneBasedList<By
             }
         }
     }
+    PrepareQuarters();
+    PrepareStoneMasks();
     prepared_ = true;
-}
-
-void PatternScanner::SetRecordSize(const BoardSize& recordSize)
-{
-    if (recordSize == recordSize_) {
-        return;
-    }
-    recordSize_ = recordSize;
-    int columns = std::clamp(recordSize.x, 0, 19);
-    int rows = std::clamp(recordSize.y, 0, 19);
-    board_.fill(kWall);
-    for (int x = 1; x <= columns; ++x) {
-        for (int y = 1; y <= rows; ++y) {
-            board_[Index(x, y)] = 0;
-        }
-    }
 }
 
 void PatternScanner::Arrive(Replay& replay, int index, int colour) const
@@ -137,79 +101,25 @@ void PatternScanner::PlaceSetup(Replay& replay, const SetupStones& setup)
             continue;
         }
         auto [index, colour] = stones[i];
-        if (board_[index] == 0) {
-            board_[index] = static_cast<uint8_t>(colour);
-            touched_.push_back(index);
-        }
+        board_.Put(index, colour);
         Arrive(replay, index, colour);
     }
 }
 
-bool PatternScanner::TouchesEmpty(int index) const
-{
-    return board_[index - 1] == 0 || board_[index + 1] == 0 || board_[index - kStride] == 0 ||
-           board_[index + kStride] == 0;
-}
-
-bool PatternScanner::GroupHasLiberty(int start)
-{
-    uint8_t colour = board_[start];
-    ++visitMark_;
-    group_.clear();
-    stack_.clear();
-    stack_.push_back(start);
-    visited_[start] = visitMark_;
-    while (!stack_.empty()) {
-        int index = stack_.back();
-        stack_.pop_back();
-        group_.push_back(index);
-        for (int offset : kNeighbourOffsets) {
-            int next = index + offset;
-            uint8_t value = board_[next];
-            if (value == 0) {
-                return true;
-            }
-            if (value == colour && visited_[next] != visitMark_) {
-                visited_[next] = visitMark_;
-                stack_.push_back(next);
-            }
-        }
-    }
-    return false;
-}
-
 bool PatternScanner::PlayStone(Replay& replay, int index, int colour)
 {
-    if (board_[index] != 0) {
+    if (!board_.Play(index, colour)) {
         return false;
     }
-    board_[index] = static_cast<uint8_t>(colour);
-    touched_.push_back(index);
     Arrive(replay, index, colour);
-    uint8_t other = static_cast<uint8_t>(StoneColor::kBlack + StoneColor::kWhite - colour);
-    for (int offset : kNeighbourOffsets) {
-        int next = index + offset;
-        if (board_[next] != other || TouchesEmpty(next) || GroupHasLiberty(next)) {
-            continue;
-        }
-        for (int captured : group_) {
-            board_[captured] = 0;
-            uint8_t reopened = area_[captured] & wantStone_[captured] & replay.alive;
-            replay.changed = replay.changed || reopened != 0;
-            for (; reopened != 0; reopened &= reopened - 1) {
-                replay.open[std::countr_zero(reopened)] += 1;
-            }
+    for (int captured : board_.Captured()) {
+        uint8_t reopened = area_[captured] & wantStone_[captured] & replay.alive;
+        replay.changed = replay.changed || reopened != 0;
+        for (; reopened != 0; reopened &= reopened - 1) {
+            replay.open[std::countr_zero(reopened)] += 1;
         }
     }
     return true;
-}
-
-void PatternScanner::Reset()
-{
-    for (int index : touched_) {
-        board_[index] = 0;
-    }
-    touched_.clear();
 }
 
 bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
@@ -225,7 +135,7 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
     if (size_.x < 1) {
         return true;
     }
-    SetRecordSize(recordSize);
+    board_.SetSize(recordSize);
     Replay replay;
     replay.alive = all_;
     replay.open = initialOpen_;
@@ -233,7 +143,7 @@ bool PatternScanner::Matches(const BoardSize& recordSize, const SetupStones& set
         PlaceSetup(replay, setup);
     }
     bool matched = AnyMatched(replay) || PlayMoves(replay, moves, limit, firstPlayer);
-    Reset();
+    board_.Clear();
     return matched;
 }
 
@@ -245,8 +155,8 @@ bool PatternScanner::PlayMoves(Replay& replay, const MoveList& moves, int limit,
     int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
     const char* text = moves.text.data();
     for (int g = 1; g <= limit && replay.alive != 0; ++g) {
-        int x = kCoordinates.value[static_cast<uint8_t>(text[2 * g - 2])];
-        int y = kCoordinates.value[static_cast<uint8_t>(text[2 * g - 1])];
+        int x = ScanBoard::Coordinate(text[2 * g - 2]);
+        int y = ScanBoard::Coordinate(text[2 * g - 1]);
         if (x == 0 || y == 0 || !PlayStone(replay, Index(x, y), (g & 1) ? oddColour : evenColour)) {
             continue;
         }
@@ -260,6 +170,179 @@ bool PatternScanner::PlayMoves(Replay& replay, const MoveList& moves, int limit,
         // Every move closes at most one open point of an image.
         if (fewest > limit - g) {
             return false;
+        }
+    }
+    return false;
+}
+
+void PatternScanner::PrepareQuarters()
+{
+    quarterImages_.fill(0);
+    for (auto* table : {&quarterArea_, &quarterBlack_, &quarterWhite_}) {
+        for (auto& quarter : *table) {
+            quarter.fill(0);
+        }
+    }
+    // Each image goes to the first quarter that holds its whole area.
+    std::array<int, 8> quarters;
+    quarters.fill((1 << OpeningSignature::kQuarters) - 1);
+    for (int x = 1; x <= 19; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+            for (uint8_t bits = area_[Index(x, y)]; bits != 0; bits &= bits - 1) {
+                quarters[std::countr_zero(bits)] &= OpeningSignature::QuartersOf(x, y);
+            }
+        }
+    }
+    quartered_ = true;
+    for (int s = 0; s < symmetries_; ++s) {
+        quartered_ = quartered_ && quarters[s] != 0;
+        quarters[s] = quarters[s] != 0 ? std::countr_zero(static_cast<unsigned>(quarters[s])) : 0;
+        quarterImages_[quarters[s]] |= static_cast<uint8_t>(1u << s);
+    }
+    for (int x = 1; x <= 19; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+            int index = Index(x, y);
+            for (uint8_t bits = area_[index]; bits != 0; bits &= bits - 1) {
+                int s = std::countr_zero(bits);
+                int point = OpeningSignature::PointIn(quarters[s], x, y);
+                uint8_t bit = static_cast<uint8_t>(1u << s);
+                quarterArea_[quarters[s]][point] |= bit;
+                quarterBlack_[quarters[s]][point] |= wantBlack_[index] & bit;
+                quarterWhite_[quarters[s]][point] |= wantWhite_[index] & bit;
+            }
+        }
+    }
+}
+
+PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature, int limit) const
+{
+    Verdict verdict{Verdict::kFails, 0};
+    if (!quartered_) {
+        verdict.result = Verdict::kUndecided;
+        return verdict;
+    }
+    for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
+        if (quarterImages_[q] == 0) {
+            continue;
+        }
+        Verdict part = DecideQuarter(signature, q, limit);
+        if (part.result == Verdict::kMatches) {
+            return part;
+        }
+        if (part.result == Verdict::kUndecided) {
+            verdict.result = Verdict::kUndecided;
+        }
+        verdict.through = std::max(verdict.through, part.through);
+    }
+    return verdict;
+}
+
+// An area point changes only with the changes of the quarter that holds the area, so the
+// quarter's list replays the images exactly; as in the replay, an image is compared only after
+// all the changes of a move.
+PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& signature,
+                                                      int quarter, int limit) const
+{
+    uint8_t alive = quarterImages_[quarter];
+    std::array<int, 8> open = initialOpen_;
+    if (AnyClosed(alive, open)) {
+        return Verdict{Verdict::kMatches, 0};
+    }
+    const auto& area = quarterArea_[quarter];
+    const auto& points = signature.point[quarter];
+    const auto& moves = signature.move[quarter];
+    int k = 0;
+    while (k < OpeningSignature::kEvents && moves[k] != 0 && moves[k] <= limit) {
+        int g = moves[k];
+        bool closing = false;
+        for (; k < OpeningSignature::kEvents && moves[k] == g; ++k) {
+            int point = points[k] & ~OpeningSignature::kWhiteBit;
+            uint8_t here = area[point] & alive;
+            if (((signature.taken[quarter] >> k) & 1) != 0) {
+                Reopen(open,
+                       here & (quarterBlack_[quarter][point] | quarterWhite_[quarter][point]));
+                continue;
+            }
+            bool white = (points[k] & OpeningSignature::kWhiteBit) != 0;
+            uint8_t wanted = white ? quarterWhite_[quarter][point] : quarterBlack_[quarter][point];
+            alive &= static_cast<uint8_t>(~(here & ~wanted));
+            for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
+                open[std::countr_zero(closed)] -= 1;
+                closing = true;
+            }
+        }
+        if (closing && AnyClosed(alive, open)) {
+            return Verdict{Verdict::kMatches, g};
+        }
+        if (alive == 0) {
+            return Verdict{Verdict::kFails, g};
+        }
+    }
+    if (signature.completeThrough[quarter] >= limit) {
+        return Verdict{Verdict::kFails, limit};
+    }
+    return Verdict{};
+}
+
+bool PatternScanner::AnyClosed(uint8_t alive, const std::array<int, 8>& open)
+{
+    for (uint8_t bits = alive; bits != 0; bits &= bits - 1) {
+        if (open[std::countr_zero(bits)] <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PatternScanner::Reopen(std::array<int, 8>& open, uint8_t images)
+{
+    for (; images != 0; images &= images - 1) {
+        open[std::countr_zero(images)] += 1;
+    }
+}
+
+void PatternScanner::PrepareStoneMasks()
+{
+    for (auto& colour : stoneBits_) {
+        colour.fill(0);
+    }
+    allStones_.fill(0);
+    std::array<int, 8> stones{};
+    for (int index = 0; index < kCells; ++index) {
+        for (uint8_t bits = wantStone_[index]; bits != 0; bits &= bits - 1) {
+            int s = std::countr_zero(bits);
+            if (stones[s] == 8) {
+                continue;
+            }
+            int white = (wantWhite_[index] >> s) & 1;
+            stoneBits_[white][index] |= uint64_t{1} << (8 * s + stones[s]);
+            allStones_[s] |= static_cast<uint8_t>(1u << stones[s]);
+            stones[s] += 1;
+        }
+    }
+}
+
+bool PatternScanner::MayMatch(const MoveList& moves, int limit, int firstPlayer) const
+{
+    // Cells off the board (a coordinate of 0) hold no stone bits, so no move needs a test.
+    const auto& odd = stoneBits_[firstPlayer == StoneColor::kWhite ? 1 : 0];
+    const auto& even = stoneBits_[firstPlayer == StoneColor::kWhite ? 0 : 1];
+    const char* text = moves.text.data();
+    uint64_t played = 0;
+    int g = 1;
+    for (; g + 1 <= limit; g += 2) {
+        played |= odd[Index(ScanBoard::Coordinate(text[2 * g - 2]),
+                            ScanBoard::Coordinate(text[2 * g - 1]))];
+        played |=
+            even[Index(ScanBoard::Coordinate(text[2 * g]), ScanBoard::Coordinate(text[2 * g + 1]))];
+    }
+    if (g <= limit) {
+        played |= odd[Index(ScanBoard::Coordinate(text[2 * g - 2]),
+                            ScanBoard::Coordinate(text[2 * g - 1]))];
+    }
+    for (int s = 0; s < symmetries_; ++s) {
+        if (((played >> (8 * s)) & allStones_[s]) == allStones_[s]) {
+            return true;
         }
     }
     return false;

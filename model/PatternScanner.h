@@ -2,12 +2,13 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "foundation/OneBasedList.h"
 #include "model/BoardSize.h"
 #include "model/ByteBoard.h"
 #include "model/IntBoard.h"
+#include "model/OpeningSignature.h"
+#include "model/ScanBoard.h"
 
 struct SetupStones;
 struct MoveList;
@@ -20,13 +21,22 @@ struct MoveList;
 // receives a stone the image does not have there; it matches when no area point is still
 // waiting for a stone. Placements and captures are the only events that change an area point,
 // so each image keeps a count of its open points and is updated only where a stone comes or
-// goes. The replay applies the same rules as the rules board: captures by the player of the
-// move only, occupied points and points beyond the record's size change nothing, and a suicide
-// stone stays on the board until the opponent takes it.
+// goes. The replay applies the rules of ScanBoard.
+//
+// Before any replay, Decide tries to settle a record from its opening signature alone.
 class PatternScanner {
 public:
-    static constexpr int kStride = 21;
-    static constexpr int kCells = kStride * kStride;
+    static constexpr int kStride = ScanBoard::kStride;
+    static constexpr int kCells = ScanBoard::kCells;
+
+    // What the signature says of a record, and the last move it relied on.
+    struct Verdict {
+        static constexpr int kFails = 0;
+        static constexpr int kMatches = 1;
+        static constexpr int kUndecided = 2;
+        int result = kUndecided;
+        int through = 0;
+    };
 
     // The images 1..symmetries (1 or 8) of the pattern and of its area, compared over columns
     // 1..size.x and rows 1..size.y.
@@ -35,11 +45,23 @@ public:
     bool IsPrepared() const { return prepared_; }
     const BoardSize& PreparedSize() const { return size_; }
     int PreparedSymmetries() const { return symmetries_; }
+    // Whether every image's area lies in one corner quarter, so that Decide can settle records.
+    bool UsesSignatures() const { return quartered_; }
 
     // Whether the pattern appears from the start up to the move limit (only the start when the
     // setup holds a white stone). Colours by move number from the first player.
     bool Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
                  const MoveList& moves, int moveLimit);
+    // The answer for a record without setup stones whose signature fits its moves 1..through,
+    // where limit = min(moves, move limit) >= 0.
+    Verdict Decide(const OpeningSignature& signature, int limit) const;
+
+    // A cheap necessary condition for a record without setup stones: some image has each of
+    // its first eight stones played on its point by its colour within moves 1..limit.
+    bool MayMatch(const MoveList& moves, int limit, int firstPlayer) const;
+
+    // The board replays use; lent to signature building between replays.
+    ScanBoard& Board() { return board_; }
 
 private:
     struct Replay {
@@ -49,22 +71,23 @@ private:
         bool changed = false;
     };
 
-    static int Index(int x, int y) { return x * kStride + y; }
-    void SetRecordSize(const BoardSize& recordSize);
+    static int Index(int x, int y) { return ScanBoard::Index(x, y); }
     // Applies a stone of the colour arriving on an area point: each image either closes the
     // point or fails.
     void Arrive(Replay& replay, int index, int colour) const;
     void PlaceSetup(Replay& replay, const SetupStones& setup);
     // Plays one stone with captures; returns false when nothing was placed.
     bool PlayStone(Replay& replay, int index, int colour);
-    // Whether the group at the index has a liberty; fills group_ with its stones otherwise.
-    bool GroupHasLiberty(int index);
-    bool TouchesEmpty(int index) const;
     // Plays moves 1..limit until some image matches or none can any more.
     bool PlayMoves(Replay& replay, const MoveList& moves, int limit, int firstPlayer);
     bool AnyMatched(const Replay& replay) const;
     int FewestOpen(const Replay& replay) const;
-    void Reset();
+    void PrepareQuarters();
+    void PrepareStoneMasks();
+    static bool AnyClosed(uint8_t alive, const std::array<int, 8>& open);
+    static void Reopen(std::array<int, 8>& open, uint8_t images);
+    // Walks one quarter's changes for its images; kUndecided when they run out too early.
+    Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit) const;
 
     bool prepared_ = false;
     BoardSize size_;
@@ -78,12 +101,19 @@ private:
     std::array<uint8_t, kCells> wantStone_{};
     std::array<int, 8> initialOpen_{};
 
-    // Replay state: 0 empty, 1 black, 2 white, 3 beyond the record's board.
-    std::array<uint8_t, kCells> board_{};
-    std::array<uint32_t, kCells> visited_{};
-    uint32_t visitMark_ = 0;
-    BoardSize recordSize_{-1, -1};
-    std::vector<int> touched_;
-    std::vector<int> group_;
-    std::vector<int> stack_;
+    // The same per quarter and point of the quarter (OpeningSignature::PointIn), for the
+    // images given to that quarter.
+    static constexpr int kQuarterPoints = 100;
+    bool quartered_ = false;
+    std::array<uint8_t, OpeningSignature::kQuarters> quarterImages_{};
+    std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterArea_{};
+    std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterBlack_{};
+    std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterWhite_{};
+
+    // Per colour (black, white) and cell: bit 8 * s + j for stone j of image s there; and per
+    // image the bits of all its stones.
+    std::array<std::array<uint64_t, kCells>, 2> stoneBits_{};
+    std::array<uint8_t, 8> allStones_{};
+
+    ScanBoard board_;
 };

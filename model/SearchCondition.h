@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "foundation/DateRange.h"
@@ -7,6 +8,7 @@
 #include "model/BoardSize.h"
 #include "model/ByteBoard.h"
 #include "model/IntBoard.h"
+#include "model/OpeningSignatureCache.h"
 #include "model/PatternScanner.h"
 
 struct GameRecord;
@@ -16,6 +18,9 @@ struct GameRecord;
 // must pass while the condition is on. Kept as a keyed text with the view state of a file.
 //
 // The pattern test needs PreparePatterns after the pattern, its area or the board size change.
+// It first asks each record's opening signature (built on the record's first search, kept in
+// memory beside it and shared by copies of the condition) and replays only the records that
+// the signature leaves open.
 class SearchCondition {
 public:
     static constexpr int kEitherColour = 0;
@@ -65,7 +70,8 @@ public:
     // An empty text resets; otherwise every field from its key, missing keys as defaults.
     void FromString(const std::string& text);
 
-    // Returns 8, the number of images made.
+    // Returns 8, the number of images made. Also lets go of the signatures of records that the
+    // searches since the previous call did not meet.
     int PreparePatterns();
     bool Matches(const GameRecord& record);
 
@@ -85,13 +91,23 @@ public:
     bool MatchPattern(const GameRecord& record);
     // The straightforward replay of the record with the rules board under image s alone.
     bool MatchPatternAt(const GameRecord& record, int s) const;
+    // The pattern test with the one-replay scanner alone, no signature asked (the benchmark's
+    // reference); false when the prepared images no longer fit the fields.
+    bool MatchPatternByReplay(const GameRecord& record);
+
+    // The signatures built so far (none before the first pattern search).
+    const OpeningSignatureCache* Signatures() const { return signatures_.get(); }
 
 private:
     static IntBoard EmptyPattern();
     bool MatchFirstPlayer(const GameRecord& record) const;
     bool MatchSecondPlayer(const GameRecord& record) const;
+    bool ScannerFits() const;
+    // Settles the record from its signature where it can, else replays it.
+    bool MatchBySignature(const GameRecord& record);
 
     PatternScanner scanner_;
+    std::shared_ptr<OpeningSignatureCache> signatures_;
 };
 
 // The complete object that owners keep: the condition with its prepared images.

@@ -62,7 +62,17 @@ int SearchCondition::PreparePatterns()
         areaImages.Add(area);
     }
     scanner_.Prepare(patternImages, areaImages, boardSize, oneOrientationOnly ? 1 : kSymmetries);
+    if (signatures_ != nullptr) {
+        signatures_->Trim();
+    }
     return kSymmetries;
+}
+
+bool SearchCondition::ScannerFits() const
+{
+    int symmetries = oneOrientationOnly ? 1 : kSymmetries;
+    return scanner_.IsPrepared() && scanner_.PreparedSize() == boardSize &&
+           scanner_.PreparedSymmetries() == symmetries;
 }
 
 bool SearchCondition::MatchPattern(const GameRecord& record)
@@ -70,21 +80,63 @@ bool SearchCondition::MatchPattern(const GameRecord& record)
     if (!patternTest) {
         return true;
     }
-    int symmetries = oneOrientationOnly ? 1 : kSymmetries;
     // The one-replay scanner holds what the last PreparePatterns saw; when the fields have
     // changed since, the images are compared one by one as they stand.
-    if (scanner_.IsPrepared() && scanner_.PreparedSize() == boardSize &&
-        scanner_.PreparedSymmetries() == symmetries) {
-        const RulesInfo& rules = record.game.rules;
-        return scanner_.Matches(rules.boardSize, rules.setup, rules.firstPlayer, record.mainLine,
-                                moveLimit);
+    if (ScannerFits()) {
+        const SetupStones& setup = record.game.rules.setup;
+        if (scanner_.UsesSignatures() && setup.black.IsEmpty() && setup.white.IsEmpty()) {
+            return MatchBySignature(record);
+        }
+        return MatchPatternByReplay(record);
     }
+    int symmetries = oneOrientationOnly ? 1 : kSymmetries;
     for (int s = 1; s <= symmetries; ++s) {
         if (MatchPatternAt(record, s)) {
             return true;
         }
     }
     return false;
+}
+
+bool SearchCondition::MatchPatternByReplay(const GameRecord& record)
+{
+    if (!ScannerFits()) {
+        return false;
+    }
+    const RulesInfo& rules = record.game.rules;
+    return scanner_.Matches(rules.boardSize, rules.setup, rules.firstPlayer, record.mainLine,
+                            moveLimit);
+}
+
+// A signature is trusted only after its hashes show that the moves it relied on are still the
+// record's moves; otherwise it is built again from the record as it stands.
+bool SearchCondition::MatchBySignature(const GameRecord& record)
+{
+    int limit = std::min(record.mainLine.Count(), moveLimit);
+    if (limit < 0) {
+        return false;
+    }
+    if (signatures_ == nullptr) {
+        signatures_ = std::make_shared<OpeningSignatureCache>();
+    }
+    const RulesInfo& rules = record.game.rules;
+    bool isNew = false;
+    OpeningSignature& signature = signatures_->Find(record, isNew);
+    if (isNew) {
+        signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
+    }
+    PatternScanner::Verdict verdict = scanner_.Decide(signature, limit);
+    if (!isNew && verdict.result != PatternScanner::Verdict::kUndecided &&
+        !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine.text,
+                        verdict.through)) {
+        signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
+        verdict = scanner_.Decide(signature, limit);
+    }
+    if (verdict.result == PatternScanner::Verdict::kUndecided) {
+        return scanner_.MayMatch(record.mainLine, limit, rules.firstPlayer) &&
+               MatchPatternByReplay(record);
+    }
+    return verdict.result == PatternScanner::Verdict::kMatches;
 }
 
 bool SearchCondition::MatchPatternAt(const GameRecord& record, int s) const

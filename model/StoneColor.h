@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The shared colour values of points and players: 0 empty, 1 black, 2 white; 4 marks the
 // off-board cell of a board. Files store these integers as they are.
 class StoneColor {
@@ -21,5 +23,16 @@ public:
             colour = kBlack;
         }
         return colour;
+    }
+
+    // "黒" for black, "白" for white, the empty text for anything else.
+    static std::string Name(int colour);
+    // `black` for black, `white` for white, 0 for anything else.
+    static int Select(int colour, int black, int white)
+    {
+        if (colour == kBlack) {
+            return black;
+        }
+        return colour == kWhite ? white : 0;
     }
 };

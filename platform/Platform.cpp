@@ -94,6 +94,17 @@ PixelSize Platform::ScreenSize()
     return {screen->geometry().width(), screen->geometry().height()};
 }
 
+PixelRect Platform::AvailableScreenArea()
+{
+    EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {0, 0, 1024, 768};
+    }
+    QRect area = screen->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 void Platform::SetWaitCursor(bool wait)
 {
     EnsureApplication();

@@ -19,6 +19,9 @@ public:
     static std::string ProgramFolder();
 
     static PixelSize ScreenSize();
+    // The part of the screen that windows may take (the screen without its panels and task
+    // bars), in screen coordinates.
+    static PixelRect AvailableScreenArea();
     // The hourglass cursor over every window of the program, while on.
     static void SetWaitCursor(bool wait);
     static void Beep();

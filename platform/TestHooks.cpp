@@ -229,6 +229,23 @@ void TestHooks::MoveMouse(Window& window, int x, int y)
     }
 }
 
+void TestHooks::Drag(Window& window, int x1, int y1, int x2, int y2,
+                     const std::function<void()>& whileHeld)
+{
+    QPoint start(x1, y1);
+    QWidget* target = TargetAt(window, start);
+    if (target == nullptr) {
+        return;
+    }
+    const QPoint end = target->mapFrom(WidgetOf(window), QPoint(x2, y2));
+    SendMouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    if (whileHeld) {
+        whileHeld();
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
 void TestHooks::TypeText(Window& window, const std::string& sjis)
 {
     if (WidgetOf(window) == nullptr) {

@@ -75,6 +75,12 @@ public:
     static void ClickAt(Window& window, int x, int y, bool right = false);
     static void DoubleClickAt(Window& window, int x, int y);
     static void MoveMouse(Window& window, int x, int y);
+    // Presses the left button at (x1, y1) of `window`'s client area, moves the mouse to (x2, y2)
+    // with the button held and releases it there. The move and the release go to the window
+    // that took the press, as the window system's mouse capture does, also when (x2, y2) lies
+    // outside it. `whileHeld` runs after the move, before the release.
+    static void Drag(Window& window, int x1, int y1, int x2, int y2,
+                     const std::function<void()>& whileHeld = {});
     // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
     static void TypeText(Window& window, const std::string& sjis);
     // Commits a text from the input method (kana-kanji conversion finished) to the window, or

@@ -13,6 +13,7 @@ constexpr VersionNumbers kVersion{1, 0, 0, 0};
 // The stamp as it lies in the program file: a marker, then the four numbers as text.
 __attribute__((used)) const char kStamp[] = "\n@KiyoVersion:1.0.0.0;";
 constexpr char kMarker[] = "\n@KiyoVersion:";
+constexpr char kProgramMarker[] = "\n@KiyoProgramVersion:";
 
 bool ParseNumbers(const char* text, size_t length, VersionNumbers& numbers)
 {
@@ -41,12 +42,35 @@ bool ParseNumbers(const char* text, size_t length, VersionNumbers& numbers)
     return false;
 }
 
+// The first stamp after `marker` in the file's bytes that reads as four numbers.
+bool FindStamp(const std::vector<char>& data, const char* marker, VersionNumbers& numbers)
+{
+    size_t markerLength = std::strlen(marker);
+    for (size_t i = 0; i + markerLength < data.size(); ++i) {
+        if (data[i] == '\n' && std::memcmp(&data[i], marker, markerLength) == 0 &&
+            ParseNumbers(&data[i + markerLength],
+                         std::min<size_t>(24, data.size() - i - markerLength), numbers)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+// Defined by a program that states its own version (KIYO_PROGRAM_VERSION); null otherwise.
+extern "C" const char kiyoProgramVersionStamp[] __attribute__((weak));
 
 VersionNumbers VersionStamp::Current()
 {
     (void)kStamp;
-    return kVersion;
+    VersionNumbers numbers = kVersion;
+    if (kiyoProgramVersionStamp != nullptr) {
+        size_t markerLength = std::strlen(kProgramMarker);
+        const char* text = kiyoProgramVersionStamp + markerLength;
+        ParseNumbers(text, std::strlen(text), numbers);
+    }
+    return numbers;
 }
 
 bool VersionStamp::Read(const std::string& sjisPath, VersionNumbers& numbers)
@@ -61,13 +85,5 @@ bool VersionStamp::Read(const std::string& sjisPath, VersionNumbers& numbers)
         data.insert(data.end(), buffer, buffer + n);
     }
     std::fclose(file);
-    size_t markerLength = std::strlen(kMarker);
-    for (size_t i = 0; i + markerLength < data.size(); ++i) {
-        if (data[i] == '\n' && std::memcmp(&data[i], kMarker, markerLength) == 0 &&
-            ParseNumbers(&data[i + markerLength],
-                         std::min<size_t>(24, data.size() - i - markerLength), numbers)) {
-            return true;
-        }
-    }
-    return false;
+    return FindStamp(data, kProgramMarker, numbers) || FindStamp(data, kMarker, numbers);
 }

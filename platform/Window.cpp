@@ -1355,8 +1355,16 @@ bool Window::SetTimer(int id, int milliseconds)
     auto& timer = impl_->timers[id];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
-                         [this, id] { WindowEvents::Timer(*this, id); });
+        // A tick never comes before its interval has passed: timings counted in ticks rely on it.
+        timer->setTimerType(Qt::PreciseTimer);
+        // A timer does not fire again while its own tick is being handled; restarting it first
+        // lets the ticks go on while the handler runs a long operation that pumps messages,
+        // which the program's timers count on (progress shown during a load, tick counts).
+        QTimer* own = timer.get();
+        QObject::connect(own, &QTimer::timeout, own, [this, id, own] {
+            own->start();
+            WindowEvents::Timer(*this, id);
+        });
     }
     timer->start(std::max(10, milliseconds));
     return true;
@@ -1380,6 +1388,23 @@ void Window::SetIcon(const GdiBitmap& picture)
     if (top != nullptr && picture.IsCreated()) {
         const auto* image = static_cast<const QImage*>(picture.NativeImage());
         top->setWindowIcon(QIcon(QPixmap::fromImage(*image)));
+    }
+}
+
+void Window::SetIcons(const GdiBitmap& large, const GdiBitmap& small)
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    if (top == nullptr) {
+        return;
+    }
+    QIcon icon;
+    for (const GdiBitmap* picture : {&large, &small}) {
+        if (picture->IsCreated()) {
+            icon.addPixmap(QPixmap::fromImage(*static_cast<const QImage*>(picture->NativeImage())));
+        }
+    }
+    if (!icon.isNull()) {
+        top->setWindowIcon(icon);
     }
 }
 

@@ -139,6 +139,9 @@ public:
 
     // Top-level windows.
     void SetIcon(const GdiBitmap& picture);
+    // The window's icon in a large and a small picture; the window system picks the one that
+    // suits each place.
+    void SetIcons(const GdiBitmap& large, const GdiBitmap& small);
     void BringToForeground();
     void ShowMinimized();
     void ShowNormal();

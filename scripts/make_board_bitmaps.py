@@ -5,6 +5,7 @@ Writes into resources/bmp/ (or the folder given as the first argument):
   StBnnn.bmp, StWnnn.bmp  black and white stones, nnn the width in pixels (24-bit)
   StMnnn.bmp              the mask shared by both stones of that width (1-bit)
   AQ020c.bmp              the wood picture behind dialogs and transparent boards (24-bit)
+  Icon128.bmp             the program's window icon: a black stone on a board point (24-bit)
 
 Conventions the board display relies on:
   - a mask is white where the board shows through and black where the stone (or its shadow) is;
@@ -212,6 +213,26 @@ def write_background(folder, width=640, height=480):
     write_bmp24(os.path.join(folder, "AQ020c.bmp"), width, height, lambda x, y: rows[y][x])
 
 
+def write_icon(folder, size=48):
+    """A black stone on the crossing of two board lines, filling most of the square."""
+    width = size - 4
+    shape = StoneShape(width)
+    line = (60, 44, 20)
+    centre = size // 2
+
+    def pixel(x, y):
+        sx, sy = x - 2, y - 2
+        if 0 <= sx < width and 0 <= sy < width:
+            stone = stone_pixel(shape, black_stone_colour, sx, sy)
+            if stone is not None:
+                return stone
+        if x == centre or y == centre:
+            return line
+        return BOARD
+
+    write_bmp24(os.path.join(folder, "Icon128.bmp"), size, size, pixel)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "bmp")
@@ -219,6 +240,7 @@ def main():
     for width in WIDTHS:
         write_stones(folder, width)
     write_background(folder)
+    write_icon(folder)
 
 
 if __name__ == "__main__":

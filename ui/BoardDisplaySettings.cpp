@@ -10,13 +10,6 @@ int DirectionOf(bool load)
     return load ? 0 : 1;
 }
 
-void IoFlag(PropertyList& list, bool load, const char* key, uint8_t& flag)
-{
-    bool value = flag != 0;
-    list.IoBool(DirectionOf(load), key, value);
-    flag = value ? 1 : 0;
-}
-
 void IoColour(PropertyList& list, bool load, const char* key, Color& colour)
 {
     long value = static_cast<long>(colour.value);
@@ -29,11 +22,11 @@ void IoColour(PropertyList& list, bool load, const char* key, Color& colour)
 void BoardDisplaySettings::Serialize(PropertyList& list, bool load)
 {
     const int d = DirectionOf(load);
-    IoFlag(list, load, "盤面設定_座標表示_", showCoordinates);
+    list.IoBool(d, "盤面設定_座標表示_", showCoordinates);
     list.IoInt(d, "盤面設定_座標の幅_", coordinateWidth);
     list.IoInt(d, "盤面設定_盤面種別_", boardType);
     IoColour(list, load, "盤面設定_盤面の色_", boardColour);
-    IoFlag(list, load, "盤面設定_盤面BM石_", bitmapStones);
+    list.IoBool(d, "盤面設定_盤面BM石_", bitmapStones);
     list.IoInt(d, "盤面設定_回転UsrNo", userOrientation.symmetry);
     // A damaged file may hold a symmetry that does not exist; show the board unturned then.
     if (userOrientation.symmetry < 1 || userOrientation.symmetry > 8) {
@@ -42,13 +35,13 @@ void BoardDisplaySettings::Serialize(PropertyList& list, bool load)
     bool swap = userOrientation.colourSwap;
     list.IoBool(d, "盤面設定_回転UsrBW", swap);
     userOrientation.colourSwap = swap;
-    IoFlag(list, load, "盤面設定_Disp候補_", showCandidates);
-    IoFlag(list, load, "盤面設定_Disp候補K", candidateLabelStyle);
-    IoFlag(list, load, "盤面設定_Disp手順_", showMoveNumbers);
-    IoFlag(list, load, "盤面設定_Disp最終_", showLastMove);
-    IoFlag(list, load, "盤面設定_Disp解説O", showExplanations);
+    list.IoBool(d, "盤面設定_Disp候補_", showCandidates);
+    list.IoBool(d, "盤面設定_Disp候補K", candidateLabelStyle);
+    list.IoBool(d, "盤面設定_Disp手順_", showMoveNumbers);
+    list.IoBool(d, "盤面設定_Disp最終_", showLastMove);
+    list.IoBool(d, "盤面設定_Disp解説O", showExplanations);
     list.IoInt(d, "盤面設定_Disp解説P", explanationPlacement);
-    IoFlag(list, load, "盤面設定_DispCome_", showLabelComments);
+    list.IoBool(d, "盤面設定_DispCome_", showLabelComments);
 }
 
 Move BoardDisplaySettings::TransformPoint(const Move& move, int size, bool forward) const

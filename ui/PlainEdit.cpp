@@ -4,3 +4,14 @@ void SetCodedNameText(Window& control, const std::string& code, const std::strin
 {
     control.SetText(code.empty() ? name : "&" + code + "&" + name);
 }
+
+std::string GetControlText(const Window& control)
+{
+    return control.GetText();
+}
+
+void EnableUnlessAmpersand(Window& control)
+{
+    const std::string text = control.GetText();
+    control.Enable(text.empty() || text.front() != '&');
+}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PatternSearchSupport.h"
 #include "SgfMainLine.h"
 #include "foundation/TaggedFields.h"
 #include "model/GameRecord.h"
@@ -16,6 +17,9 @@
 #include "support/TestSupport.h"
 
 namespace {
+
+using patternsearch::ByEachImage;
+using patternsearch::Rectangle;
 
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
@@ -52,29 +56,6 @@ SearchCondition PatternCondition(std::initializer_list<Stone> stones, bool oneOr
     }
     condition.PreparePatterns();
     return condition;
-}
-
-std::vector<Move> Rectangle(int x1, int y1, int x2, int y2)
-{
-    std::vector<Move> points;
-    for (int x = x1; x <= x2; ++x) {
-        for (int y = y1; y <= y2; ++y) {
-            points.push_back(Move::At(x, y));
-        }
-    }
-    return points;
-}
-
-// The answer of the per-image replays, one after another.
-bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
-{
-    int images = condition.oneOrientationOnly ? 1 : 8;
-    for (int s = 1; s <= images; ++s) {
-        if (condition.MatchPatternAt(record, s)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 GameRecord PlayerRecord(const char* black, const char* white, int winner)

@@ -1,0 +1,21 @@
+#include "app/SystemClipboardProvider.h"
+#include "database/Application.h"
+#include "foundation/Clipboard.h"
+#include "foundation/SystemColors.h"
+#include "markup/MarkupRenderer.h"
+#include "platform/DesktopColors.h"
+#include "platform/Platform.h"
+
+// The dialog and menu tables register themselves before main runs (the program links them
+// whole).
+int main()
+{
+    Platform::EnsureApplication();
+    MarkupRenderer::Install();
+    SystemColors::SetButtonFace(DesktopColors::ButtonFace());
+    static SystemClipboardProvider clipboard;
+    Clipboard::SetProvider(&clipboard);
+    Application application;
+    application.InitInstance();
+    return 0;
+}

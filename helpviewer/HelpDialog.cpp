@@ -1,0 +1,275 @@
+#include "helpviewer/HelpDialog.h"
+
+#include <algorithm>
+
+#include "foundation/StrUtil.h"
+#include "helpviewer/HelpIcon.h"
+#include "helpviewer/HelpPagePrint.h"
+#include "helpviewer/HelpWindowSize.h"
+#include "markup/MarkupCodes.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// The link event of the view (its other events, such as the plain left click, change nothing).
+constexpr uintptr_t kLinkEvent = MarkupView::kLinkClicked;
+// Posted to itself at the opening: the head's size is applied once the window is shown, when
+// the window system knows the frame around it.
+constexpr unsigned kApplyHeadSize = 0x8001;
+
+// The corner that keeps a window of the size on the available screen area: the window's own
+// corner, moved in as far as the window would stand out.
+PixelPoint CornerOnScreen(PixelPoint corner, PixelSize size, const PixelRect& area)
+{
+    corner.x = std::max(area.left, std::min(corner.x, area.right - size.cx));
+    corner.y = std::max(area.top, std::min(corner.y, area.bottom - size.cy));
+    return corner;
+}
+
+}  // namespace
+
+HelpDialog::HelpDialog(Window* parent) : SkinDialog(kResourceId, parent)
+{
+    HelpIcon::Load(HelpIcon::kLarge, icon);
+    HelpIcon::Load(HelpIcon::kSmall, smallIcon);
+}
+
+bool HelpDialog::OnInitDialog()
+{
+    SkinDialog::OnInitDialog();
+    BindControls();
+    SetIcons(icon, smallIcon);
+    OpenDocument();
+    view.cursorId = kLinkCursorId;
+    view.baseFolder = document.baseFolder;
+    view.document = &document;
+    SetText(CaptionFor(document));
+    PostMessage(kApplyHeadSize, 0, 0);
+    Refresh();
+    return true;
+}
+
+void HelpDialog::BindControls()
+{
+    exitButton.BindToItem(*this, kExitId);
+    backButton.BindToItem(*this, kBackId);
+    forwardButton.BindToItem(*this, kForwardId);
+    printButton.BindToItem(*this, kPrintId);
+    view.BindToItem(*this, kViewId);
+    view.EnsureOffscreen();
+    scrollBar.BindToItem(*this, kScrollBarId);
+    scrollBar.created = 1;
+    // The controls were replaced by their bound windows: the layout records those.
+    layout.RecordChildren(this);
+}
+
+void HelpDialog::OpenDocument()
+{
+    document.baseFolder = commandLine.baseFolder;
+    document.startFile = commandLine.startFile;
+    document.startPage = commandLine.page;
+    document.OpenStartPage();
+}
+
+std::string HelpDialog::CaptionFor(const MarkupDocument& document)
+{
+    std::string caption = kCaption;
+    const std::string& title = document.headElements.FindByCode(MarkupTagCode::kTitle).inner;
+    std::string trimmed = title;
+    StrUtil::TrimRight(trimmed);  // blank: ASCII white space and full-width blanks
+    if (!trimmed.empty()) {
+        caption += " " + title;
+    }
+    return caption;
+}
+
+// The head's window element sizes the window, which keeps its top-left corner unless that
+// would take it off the screen; the view, the exit button and the scroll bar follow the change,
+// the other buttons stay where they are.
+void HelpDialog::ApplyHeadWindowSize()
+{
+    const PixelRect area = Platform::AvailableScreenArea();
+    PixelSize size;
+    if (!HelpWindowSize::FromHead(document.headElements, {area.Width(), area.Height()}, size)) {
+        return;
+    }
+    const PixelRect before = WindowRect();
+    const PixelPoint corner = CornerOnScreen({before.left, before.top}, size, area);
+    const PixelRect clientBefore = ClientRect();
+    MoveWindow(corner.x, corner.y, size.cx, size.cy);
+    const PixelRect clientAfter = ClientRect();
+    const int dw = clientAfter.Width() - clientBefore.Width();
+    const int dh = clientAfter.Height() - clientBefore.Height();
+    MoveItemBy(view, 0, 0, dw, dh);
+    MoveItemBy(exitButton, dw, dh, 0, 0);
+    MoveItemBy(scrollBar, dw, 0, 0, dh);
+    layout.RecordChildren(this);
+}
+
+void HelpDialog::MoveItemBy(Window& item, int dx, int dy, int dw, int dh)
+{
+    const PixelRect r = item.RectInParent();
+    item.MoveWindow(r.left + dx, r.top + dy, std::max(0, r.Width() + dw),
+                    std::max(0, r.Height() + dh));
+}
+
+void HelpDialog::Refresh()
+{
+    view.Relayout();
+    view.Invalidate(false);
+    backButton.Enable(document.history.CanGoBack());
+    forwardButton.Enable(document.history.CanGoForward());
+    const int lh = std::max(1, view.lineHeight);
+    const int position = (view.top + lh) / lh;
+    const int total = view.contentHeight / lh;
+    const int page = (view.Window::ClientRect().Height() + 1) / lh;
+    scrollBar.Configure(position, 1, total, page);
+}
+
+void HelpDialog::Scroll(int code, int thumbPosition)
+{
+    const int lh = std::max(1, view.lineHeight);
+    const int total = scrollBar.range.area.Height();
+    const int page = scrollBar.range.cellSize.y;
+    int line = (view.top + lh) / lh;
+    switch (code) {
+        case ScrollCode::LineUp:
+            line -= 1;
+            break;
+        case ScrollCode::LineDown:
+            line += 1;
+            break;
+        case ScrollCode::PageUp:
+            line -= page;
+            break;
+        case ScrollCode::PageDown:
+            line += page;
+            break;
+        case ScrollCode::ThumbPosition:
+            line = thumbPosition + 1;
+            break;
+        default:
+            return;
+    }
+    line = std::min(std::max(line, 1), total - page + 1);
+    if (total <= page) {
+        line = 1;
+    }
+    view.top = (line - 1) * lh + 1;
+    Refresh();
+}
+
+void HelpDialog::OnBack()
+{
+    document.GoBack();
+    Refresh();
+}
+
+void HelpDialog::OnForward()
+{
+    document.GoForward();
+    Refresh();
+}
+
+void HelpDialog::OnLinkClicked(int link)
+{
+    document.FollowLink(view.links[link]);
+    view.top = 1;
+    Refresh();
+}
+
+void HelpDialog::OnPrint()
+{
+    HelpPagePrint::Run(view, document, this);
+    Refresh();
+}
+
+bool HelpDialog::OnCommand(int id, int notifyCode)
+{
+    if (notifyCode == Notify::Clicked) {
+        switch (id) {
+            case kBackId:
+                OnBack();
+                return true;
+            case kForwardId:
+                OnForward();
+                return true;
+            case kPrintId:
+                OnPrint();
+                return true;
+            default:
+                break;
+        }
+    }
+    return SkinDialog::OnCommand(id, notifyCode);
+}
+
+intptr_t HelpDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kApplyHeadSize) {
+        ApplyHeadWindowSize();
+        Refresh();
+        return 0;
+    }
+    if (message == kViewId) {
+        if (wParam == kLinkEvent) {
+            OnLinkClicked(static_cast<int>(lParam));
+        }
+        return 0;
+    }
+    return SkinDialog::OnMessage(message, wParam, lParam);
+}
+
+void HelpDialog::OnVScroll(int code, int position, Window* bar)
+{
+    Default();
+    if (bar == &scrollBar) {
+        Scroll(code, position);
+    }
+}
+
+// The keys act before the normal dispatch and still reach the control that has the focus.
+bool HelpDialog::PreTranslateKey(const KeyMessage& key)
+{
+    if (key.kind != KeyMessage::Kind::Down) {
+        return false;
+    }
+    switch (key.virtualKey) {
+        case Vk::Back:
+            OnBack();
+            break;
+        case Vk::Prior:
+            Scroll(ScrollCode::PageUp);
+            break;
+        case Vk::Next:
+            Scroll(ScrollCode::PageDown);
+            break;
+        case Vk::Up:
+            Scroll(ScrollCode::LineUp);
+            break;
+        case Vk::Down:
+            Scroll(ScrollCode::LineDown);
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+// Every size change waits for the relayout, whatever its size.
+void HelpDialog::OnSize(int /*width*/, int /*height*/)
+{
+    Default();
+    relayoutPending = 1;
+}
+
+// Nothing is painted while the children are about to move; the background is the system's
+// dialog colour.
+void HelpDialog::OnPaint()
+{
+    WindowPaint paint(*this);
+    if (relayoutPending) {
+        return;
+    }
+    paint.DC().FillSolidRect(ClientRect(), BackgroundColor());
+}

@@ -1,0 +1,90 @@
+#include "helpviewer/HelpPagePrint.h"
+
+#include <algorithm>
+
+#include "markup/MarkupCodes.h"
+#include "markup/MarkupDocument.h"
+#include "markup/MarkupLayout.h"
+#include "markup/MarkupView.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "ui/OffscreenBitmap.h"
+#include "ui/PaintContext.h"
+
+namespace {
+
+PixelSize SizeOf(const OffscreenBitmap& picture)
+{
+    const PixelRect box = picture.DC().GetClipBox();
+    return {box.Width(), box.Height()};
+}
+
+// The line height the view lays the page out with: the page's own when it gives one. The
+// picture uses the same, so that it shows what the view shows at the view's scroll position.
+int ViewLineHeight(const MarkupView& view, const MarkupDocument& document)
+{
+    const int own = document.currentPage.pageElement.attributes.Int(MarkupAttrCode::kLineHeight, 0);
+    return own > 0 ? own : view.lineHeight;
+}
+
+}  // namespace
+
+bool HelpPagePrint::Run(const MarkupView& view, const MarkupDocument& document, Window* owner)
+{
+    OffscreenBitmap picture;
+    DrawPicture(view, document, picture);
+    if (Print(picture)) {
+        return true;
+    }
+    MessageBox::Show(kNoPrinterText, {}, MessageBoxFlags::Ok, owner);
+    return false;
+}
+
+void HelpPagePrint::DrawPicture(const MarkupView& view, const MarkupDocument& document,
+                                OffscreenBitmap& picture)
+{
+    picture.CreateForWindow(view);
+    PaintContext context(&picture.DC(), picture.GetRect());
+    MarkupElementList links;
+    MarkupLayout layout;
+    layout.backgroundColour = 0xFFFFFF;
+    layout.lineHeight = ViewLineHeight(view, document);
+    layout.linkColour = view.linkColour;
+    layout.top = view.top;
+    layout.baseFolder = document.baseFolder;
+    layout.fileElements = &document.fileElements;
+    layout.pageElements = &document.currentPage;
+    layout.links = &links;
+    layout.area = context.cell;
+    layout.baseFont = document.BaseFont();
+    layout.Run();
+}
+
+double HelpPagePrint::FitScale(PixelSize picture, PixelSize page)
+{
+    if (picture.cx <= 0 || picture.cy <= 0) {
+        return kScale;
+    }
+    const double across = static_cast<double>(page.cx) / picture.cx;
+    const double down = static_cast<double>(page.cy) / picture.cy;
+    return std::min({kScale, across, down});
+}
+
+bool HelpPagePrint::Print(const OffscreenBitmap& picture)
+{
+    PrintJob job;
+    if (!job.Start(kJobName) || !job.StartPage() || job.PageDC() == nullptr) {
+        return false;
+    }
+    const PixelSize size = SizeOf(picture);
+    const double scale = FitScale(size, job.PageSize());
+    const int width = static_cast<int>(size.cx * scale);
+    const int height = static_cast<int>(size.cy * scale);
+    if (!job.PageDC()->StretchBlt(0, 0, width, height, picture.DC(), 0, 0, size.cx, size.cy,
+                                  Rop::SrcCopy) ||
+        !job.EndPage()) {
+        job.Abort();
+        return false;
+    }
+    return job.End();
+}

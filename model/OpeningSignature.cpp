@@ -1,0 +1,202 @@
+#include "model/OpeningSignature.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "model/MoveList.h"
+#include "model/ScanBoard.h"
+#include "model/StoneColor.h"
+
+namespace {
+
+constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+
+uint64_t Mix(uint64_t h, uint64_t word)
+{
+    h ^= word;
+    h *= kMultiplier;
+    return h ^ (h >> 29);
+}
+
+bool WhiteFirst(int firstPlayer)
+{
+    return firstPlayer == StoneColor::kWhite;
+}
+
+// Per storage index: the quarters holding the point and its code in each.
+struct QuarterTable {
+    std::array<uint8_t, ScanBoard::kCells> quarters{};
+    std::array<std::array<uint8_t, ScanBoard::kCells>, OpeningSignature::kQuarters> point{};
+};
+
+const QuarterTable& Quarters()
+{
+    static const QuarterTable table = [] {
+        QuarterTable made;
+        for (int x = 1; x <= 19; ++x) {
+            for (int y = 1; y <= 19; ++y) {
+                int index = ScanBoard::Index(x, y);
+                made.quarters[index] = static_cast<uint8_t>(OpeningSignature::QuartersOf(x, y));
+                for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
+                    made.point[q][index] = static_cast<uint8_t>(OpeningSignature::PointIn(q, x, y));
+                }
+            }
+        }
+        return made;
+    }();
+    return table;
+}
+
+}  // namespace
+
+int OpeningSignature::QuartersOf(int x, int y)
+{
+    int columns = (x <= kQuarterSide ? 1 : 0) | (x >= kQuarterSide ? 2 : 0);
+    int rows = (y <= kQuarterSide ? 1 : 0) | (y >= kQuarterSide ? 2 : 0);
+    int quarters = 0;
+    for (int q = 0; q < kQuarters; ++q) {
+        if ((columns >> (q & 1)) & (rows >> (q >> 1)) & 1) {
+            quarters |= 1 << q;
+        }
+    }
+    return quarters;
+}
+
+int OpeningSignature::PointIn(int quarter, int x, int y)
+{
+    int dx = (quarter & 1) != 0 ? x - kQuarterSide : x - 1;
+    int dy = (quarter & 2) != 0 ? y - kQuarterSide : y - 1;
+    return dx * kQuarterSide + dy;
+}
+
+uint16_t OpeningSignature::Setting(const BoardSize& recordSize, int firstPlayer)
+{
+    int columns = std::clamp(recordSize.x, 0, 19);
+    int rows = std::clamp(recordSize.y, 0, 19);
+    return static_cast<uint16_t>((columns * 20 + rows) * 2 + (WhiteFirst(firstPlayer) ? 1 : 0));
+}
+
+uint64_t OpeningSignature::HashPrefix(const std::string& text, size_t n)
+{
+    // Two independent lanes keep the multiplications of neighbouring words apart.
+    uint64_t a = n;
+    uint64_t b = ~n;
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        uint64_t first = 0;
+        uint64_t second = 0;
+        std::memcpy(&first, text.data() + i, 8);
+        std::memcpy(&second, text.data() + i + 8, 8);
+        a = Mix(a, first);
+        b = Mix(b, second);
+    }
+    for (; i < n; i += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, std::min<size_t>(8, n - i));
+        a = Mix(a, word);
+    }
+    return Mix(a, b);
+}
+
+void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
+                             const MoveList& moves)
+{
+    *this = OpeningSignature();
+    setting = Setting(recordSize, firstPlayer);
+    board.SetSize(recordSize);
+    int oddColour = WhiteFirst(firstPlayer) ? StoneColor::kWhite : StoneColor::kBlack;
+    int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
+    int last = std::min(moves.Count(), static_cast<int>(UINT16_MAX));
+    const char* text = moves.text.data();
+    int open = (1 << kQuarters) - 1;
+    int g = 1;
+    for (; g <= last && open != 0; ++g) {
+        int x = ScanBoard::Coordinate(text[2 * g - 2]);
+        int y = ScanBoard::Coordinate(text[2 * g - 1]);
+        int index = ScanBoard::Index(x, y);
+        int colour = (g & 1) != 0 ? oddColour : evenColour;
+        if (x != 0 && y != 0 && board.Play(index, colour)) {
+            open = AddMove(board, open, g, index, colour);
+        }
+    }
+    span = static_cast<uint16_t>(g - 1);
+    for (int q = 0; q < kQuarters; ++q) {
+        if ((open >> q) & 1) {
+            completeThrough[q] = span;
+        }
+    }
+    board.Clear();
+    shortHash = HashPrefix(moves.text, 2 * std::min<size_t>(span, kShortSpan));
+    spanHash = HashPrefix(moves.text, 2 * static_cast<size_t>(span));
+}
+
+// Lists the changes of move g in each quarter still open; returns the quarters still open.
+int OpeningSignature::AddMove(const ScanBoard& board, int open, int g, int index, int colour)
+{
+    const QuarterTable& table = Quarters();
+    const std::vector<int>& captured = board.Captured();
+    int touched = table.quarters[index];
+    for (int stone : captured) {
+        touched |= table.quarters[stone];
+    }
+    for (int quarters = touched & open; quarters != 0; quarters &= quarters - 1) {
+        int q = std::countr_zero(static_cast<unsigned>(quarters));
+        int listed = CountIn(q);
+        int changes = (table.quarters[index] >> q) & 1;
+        for (int stone : captured) {
+            changes += (table.quarters[stone] >> q) & 1;
+        }
+        if (listed + changes > kEvents || g > kLastListedMove) {
+            completeThrough[q] = static_cast<uint16_t>(g - 1);
+            open &= ~(1 << q);
+            continue;
+        }
+        if ((table.quarters[index] >> q) & 1) {
+            int white = colour == StoneColor::kWhite ? kWhiteBit : 0;
+            Add(q, g, table.point[q][index] | white, false);
+        }
+        for (int stone : captured) {
+            if ((table.quarters[stone] >> q) & 1) {
+                Add(q, g, table.point[q][stone], true);
+            }
+        }
+        if (listed + changes == kEvents) {
+            completeThrough[q] = static_cast<uint16_t>(g);
+            open &= ~(1 << q);
+        }
+    }
+    return open;
+}
+
+int OpeningSignature::CountIn(int quarter) const
+{
+    int n = 0;
+    while (n < kEvents && move[quarter][n] != 0) {
+        ++n;
+    }
+    return n;
+}
+
+void OpeningSignature::Add(int quarter, int g, int code, bool isTaken)
+{
+    int k = CountIn(quarter);
+    point[quarter][k] = static_cast<uint8_t>(code);
+    move[quarter][k] = static_cast<uint8_t>(g);
+    taken[quarter] |= static_cast<uint8_t>(isTaken ? 1 << k : 0);
+}
+
+bool OpeningSignature::Fits(const BoardSize& recordSize, int firstPlayer, const std::string& moves,
+                            int through) const
+{
+    if (setting != Setting(recordSize, firstPlayer)) {
+        return false;
+    }
+    bool isShort = through <= kShortSpan;
+    size_t bytes = 2 * static_cast<size_t>(isShort ? std::min<int>(span, kShortSpan) : span);
+    if (moves.size() < bytes) {
+        return false;
+    }
+    return HashPrefix(moves, bytes) == (isShort ? shortHash : spanHash);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/BoardSize.h"
+
+class ScanBoard;
+struct MoveList;
+
+// What the opening search keeps of one record so that most records are decided without a
+// replay: the opening as the changes of each corner quarter of the board in move order, a
+// stone arriving on a point or a stone taken from it. A pattern whose area lies in one quarter
+// changes only with that quarter's points, so walking the quarter's changes replays it.
+//
+// Quarters are the 10 x 10 squares at the four corners of the 19 x 19 storage; they overlap on
+// the middle lines, where a change counts in two or four of them. A quarter keeps its first
+// kEvents changes up to move kLastListedMove, and only whole moves: a move whose changes no
+// longer fit ends the list. The signature holds only for the moves it was made from: Fits
+// compares hashes of the record's move text, so an edited record is never judged by an old
+// signature.
+struct OpeningSignature {
+    static constexpr int kQuarters = 4;
+    static constexpr int kQuarterSide = 10;
+    static constexpr int kEvents = 7;
+    // Changes carry their move number in one byte.
+    static constexpr int kLastListedMove = 255;
+    // Moves covered by the short hash, which most decisions need alone.
+    static constexpr int kShortSpan = 24;
+    static constexpr uint8_t kWhiteBit = 0x80;
+
+    // The hash of moves 1..min(span, kShortSpan) and of moves 1..span.
+    uint64_t shortHash = 0;
+    uint64_t spanHash = 0;
+    // Moves 1..span were replayed (to the end, or until every quarter's list ended).
+    uint16_t span = 0;
+    // The record's board and first player (Setting).
+    uint16_t setting = 0;
+    // Per quarter: the last move through which every change is listed, and bit k set when
+    // change k takes a stone away.
+    std::array<uint16_t, kQuarters> completeThrough{};
+    std::array<uint8_t, kQuarters> taken{};
+    // Per quarter and change: the point in the quarter (column offset * 10 + row offset), with
+    // kWhiteBit for a white stone arriving, and the move that made the change; move 0 after
+    // the last change.
+    std::array<std::array<uint8_t, kEvents>, kQuarters> point{};
+    std::array<std::array<uint8_t, kEvents>, kQuarters> move{};
+
+    // The quarters holding a point: bit q for quarter q = (x >= 10) + 2 * (y >= 10).
+    static int QuartersOf(int x, int y);
+    // The point's code within quarter q.
+    static int PointIn(int quarter, int x, int y);
+    // The board sides (each clamped to 0..19) and whether white plays the odd moves, in one
+    // number.
+    static uint16_t Setting(const BoardSize& recordSize, int firstPlayer);
+
+    // Replays the main line on the board (a record without setup stones) until every quarter's
+    // list has ended, or to the end.
+    void Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
+               const MoveList& moves);
+    // Whether this signature was made from the same board, first player and moves 1..through
+    // (through <= span) as the arguments hold now.
+    bool Fits(const BoardSize& recordSize, int firstPlayer, const std::string& moves,
+              int through) const;
+
+    // A hash of the first n bytes of the text, n <= its size.
+    static uint64_t HashPrefix(const std::string& text, size_t n);
+
+private:
+    int AddMove(const ScanBoard& board, int open, int g, int index, int colour);
+    int CountIn(int quarter) const;
+    void Add(int quarter, int g, int code, bool isTaken);
+};

@@ -1,0 +1,159 @@
+#include "model/OpeningSignatureCache.h"
+
+#include <algorithm>
+
+#include "model/GameRecord.h"
+
+namespace {
+
+// How far ahead the records and then their move texts are fetched: the record first, so that
+// its text's address is at hand when the text's turn comes.
+constexpr size_t kRecordAhead = 12;
+constexpr size_t kTextAhead = 6;
+constexpr uint32_t kNoEntry = 0;
+
+size_t Slot(const GameRecord* record, size_t mask)
+{
+    uint64_t bits = reinterpret_cast<uintptr_t>(record);
+    return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
+}  // namespace
+
+// What the filter keeps per record: the record's address and its signature.
+static_assert(sizeof(OpeningSignatureCache::Entry) <= 100);
+
+OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& isNew)
+{
+    isNew = false;
+    size_t i = next_;
+    if (i >= entries_.size() || entries_[i].record != &record) {
+        int found = Lookup(&record);
+        if (found < 0) {
+            found = static_cast<int>(entries_.size());
+            Append(&record);
+            isNew = true;
+        }
+        i = static_cast<size_t>(found);
+    }
+    next_ = i + 1;
+    Prefetch(i);
+    if (!seen_[i]) {
+        seen_[i] = true;
+        ++seenCount_;
+    }
+    return entries_[i].signature;
+}
+
+void OpeningSignatureCache::Prefetch(size_t i) const
+{
+    if (i + kRecordAhead < entries_.size()) {
+        const GameRecord* ahead = entries_[i + kRecordAhead].record;
+        __builtin_prefetch(&ahead->mainLine);
+        __builtin_prefetch(&ahead->game.rules);
+    }
+    if (i + kTextAhead < entries_.size()) {
+        __builtin_prefetch(entries_[i + kTextAhead].record->mainLine.text.data());
+    }
+}
+
+int OpeningSignatureCache::Lookup(const GameRecord* record) const
+{
+    if (ordered_) {
+        auto at = std::lower_bound(
+            entries_.begin(), entries_.end(), record,
+            [](const Entry& entry, const GameRecord* key) { return entry.record < key; });
+        return at != entries_.end() && at->record == record
+                   ? static_cast<int>(at - entries_.begin())
+                   : -1;
+    }
+    size_t mask = index_.size() - 1;
+    for (size_t slot = Slot(record, mask);; slot = (slot + 1) & mask) {
+        uint32_t entry = index_[slot];
+        if (entry == kNoEntry) {
+            return -1;
+        }
+        if (entries_[entry - 1].record == record) {
+            return static_cast<int>(entry - 1);
+        }
+    }
+}
+
+void OpeningSignatureCache::Append(const GameRecord* record)
+{
+    bool stillOrdered = ordered_ && (entries_.empty() || entries_.back().record < record);
+    entries_.push_back(Entry{record, OpeningSignature()});
+    seen_.push_back(false);
+    if (!stillOrdered) {
+        ordered_ = false;
+        AddToIndex(record, static_cast<uint32_t>(entries_.size() - 1));
+    }
+}
+
+void OpeningSignatureCache::AddToIndex(const GameRecord* record, uint32_t entry)
+{
+    // At most half full, so that probes stay short.
+    if (2 * entries_.size() > index_.size()) {
+        Rehash();
+        return;
+    }
+    size_t mask = index_.size() - 1;
+    size_t slot = Slot(record, mask);
+    while (index_[slot] != kNoEntry) {
+        slot = (slot + 1) & mask;
+    }
+    index_[slot] = entry + 1;
+}
+
+// Makes the index for every entry, or drops it when the entries are in address order.
+void OpeningSignatureCache::Rehash()
+{
+    index_.clear();
+    index_.shrink_to_fit();
+    if (ordered_) {
+        return;
+    }
+    size_t slots = 1024;
+    while (slots < 2 * entries_.size()) {
+        slots *= 2;
+    }
+    index_.assign(slots, kNoEntry);
+    size_t mask = slots - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t slot = Slot(entries_[i].record, mask);
+        while (index_[slot] != kNoEntry) {
+            slot = (slot + 1) & mask;
+        }
+        index_[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void OpeningSignatureCache::Trim()
+{
+    if (seenCount_ > 0 && 2 * static_cast<size_t>(seenCount_) < entries_.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (seen_[i]) {
+                entries_[kept++] = entries_[i];
+            }
+        }
+        entries_.resize(kept);
+        seen_.resize(kept);
+        Rehash();
+    }
+    entries_.shrink_to_fit();
+    seen_.assign(entries_.size(), false);
+    seenCount_ = 0;
+    next_ = 0;
+}
+
+void OpeningSignatureCache::Clear()
+{
+    *this = OpeningSignatureCache();
+}
+
+size_t OpeningSignatureCache::MemoryBytes() const
+{
+    return entries_.capacity() * sizeof(Entry) + index_.capacity() * sizeof(uint32_t) +
+           seen_.capacity() / 8;
+}

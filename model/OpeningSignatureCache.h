@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "model/OpeningSignature.h"
+
+struct GameRecord;
+
+// The opening signatures of the records a search has met, kept in memory only and found by
+// the record's address. An entry is only a candidate: the caller checks it against the
+// record's moves (OpeningSignature::Fits) and builds it anew when the record has changed.
+//
+// Searches visit records in the same order time after time, so the next entry is tried first
+// and the records a few entries ahead are fetched into the processor's cache meanwhile. Other
+// records are looked up by address: by halving while the entries were made in address order
+// (the records of one collection, visited in order), else through an index made for them.
+class OpeningSignatureCache {
+public:
+    // The entry of the record; a new entry has an empty signature and isNew set.
+    OpeningSignature& Find(const GameRecord& record, bool& isNew);
+    // Drops the entries that no lookup has asked for since the previous call, when they are
+    // the majority (records that left the collection or were moved in memory).
+    void Trim();
+    void Clear();
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // The bytes the entries and the index take.
+    size_t MemoryBytes() const;
+
+    struct Entry {
+        const GameRecord* record = nullptr;
+        OpeningSignature signature;
+    };
+
+private:
+    void Prefetch(size_t i) const;
+    int Lookup(const GameRecord* record) const;
+    void Append(const GameRecord* record);
+    void AddToIndex(const GameRecord* record, uint32_t entry);
+    void Rehash();
+
+    std::vector<Entry> entries_;
+    std::vector<bool> seen_;
+    int seenCount_ = 0;
+    size_t next_ = 0;
+    // Every entry stands after those of lower addresses.
+    bool ordered_ = true;
+    // While not ordered, open addressing: entry number + 1 per slot, 0 for an empty slot.
+    std::vector<uint32_t> index_;
+};

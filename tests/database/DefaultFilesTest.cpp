@@ -1,0 +1,216 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ProgramFolderCopy.h"
+#include "database/DefaultCollection.h"
+#include "formats/CodeTable.h"
+#include "formats/CollectionDocument.h"
+#include "formats/CollectionFile.h"
+#include "formats/SymbolSet.h"
+#include "model/DataKind.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string ResourcePath(const std::string& relative)
+{
+    return std::string(KIYO_TEST_DATA) + "/../../resources/" + relative;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The committed default collection, read as the program reads it.
+class DefaultCollectionTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        committed = new CollectionDocument;
+        committed->path = ResourcePath("def/_default.ki5");
+        committed->Open();
+    }
+    static void TearDownTestSuite()
+    {
+        delete committed;
+        committed = nullptr;
+    }
+
+    // The committed record whose title is the text.
+    static const GameRecord* Titled(const std::string& title)
+    {
+        for (const GameRecord& record : committed->records.records) {
+            if (record.game.title == title) {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
+    static const GameRecord* FromFile(const std::string& file)
+    {
+        for (const GameRecord& record : committed->records.records) {
+            if (record.header.sourceFile == file && record.header.dataKind == 9) {
+                return &record;
+            }
+        }
+        return nullptr;
+    }
+    // The record's text apart from the collection's record code.
+    static std::string TextOf(GameRecord record)
+    {
+        record.header.autoCode = 0;
+        return record.Save();
+    }
+
+    static CollectionDocument* committed;
+};
+
+CollectionDocument* DefaultCollectionTest::committed = nullptr;
+
+}  // namespace
+
+TEST_F(DefaultCollectionTest, HoldsTheGamesThenTheProblems)
+{
+    const Collection& records = committed->records;
+    const int games = static_cast<int>(DefaultCollection::Games().size());
+    ASSERT_GT(records.GetCount(), 400);
+    for (int i = 1; i <= records.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        const GameRecord& record = records[i];
+        EXPECT_EQ(record.header.autoCode, i);
+        EXPECT_GT(record.MainLineCount(), 0);
+        EXPECT_EQ(record.header.dataKind, i <= games ? DataKind::kGameRecord : 6);
+        if (i <= games) {
+            EXPECT_EQ(record.annotations.GetCount(), 0) << "games carry no commentary";
+            EXPECT_TRUE(record.game.note.empty());
+        } else {
+            EXPECT_TRUE(record.problem.statement == 10 || record.problem.statement == 20);
+            EXPECT_TRUE(record.HasContent());
+        }
+    }
+    int nine = 0;
+    int thirteen = 0;
+    for (int i = 1; i <= games; ++i) {
+        nine += records[i].game.rules.boardSize.x == 9 ? 1 : 0;
+        thirteen += records[i].game.rules.boardSize.x == 13 ? 1 : 0;
+    }
+    EXPECT_EQ(nine, 1);
+    EXPECT_EQ(thirteen, 1);
+}
+
+TEST_F(DefaultCollectionTest, ReimportingTheCopiedGamesGivesTheSameRecords)
+{
+    for (const DefaultCollection::Game& game : DefaultCollection::Games()) {
+        const std::string name = std::filesystem::path(game.file).filename().string();
+        const std::string copy = testsupport::TestDataPath("app/sgf/" + name);
+        if (!std::filesystem::exists(copy)) {
+            continue;  // not every source may be copied
+        }
+        SCOPED_TRACE(name);
+        Collection again;
+        StringArray errors;
+        DefaultCollection::AddGame(again, copy, game.title, errors);
+        const GameRecord* kept = FromFile(name);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_SJIS_EQ(TextOf(*kept), TextOf(again[1]));
+    }
+    const GameRecord* famous = Titled("耳赤の一局");
+    ASSERT_NE(famous, nullptr);
+    EXPECT_EQ(famous->game.black.name, "Shusaku");
+}
+
+TEST_F(DefaultCollectionTest, ReimportingTheCopiedProblemsGivesTheSameRecords)
+{
+    const struct {
+        const char* file;
+        const char* work;
+        int statement;
+    } cases[] = {
+        {"xuanxuan-qijing/prob0003.sgf", "玄玄碁経", 10},  // PL[B]
+        {"xuanxuan-qijing/prob0007.sgf", "玄玄碁経", 10},  // variations: the first is the answer
+        {"xuanxuan-qijing/prob0316.sgf", "玄玄碁経", 20},  // no PL: White moves first
+        {"xuanxuan-qijing/prob0342.sgf", "玄玄碁経", 20},  // PL[2]
+        {"guanzi-pu/prob0001.sgf", "官子譜", 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = testsupport::TestDataPath(std::string("app/problems/") + c.file);
+        const int number = DefaultCollection::ProblemNumber(path, 0);
+        Collection again;
+        StringArray errors;
+        DefaultCollection::AddProblem(again, path, c.work, number, errors);
+        const GameRecord& record = again[1];
+        EXPECT_EQ(record.problem.statement, c.statement);
+        EXPECT_EQ(record.header.dataKind, DataKind::kLifeAndDeath);
+        EXPECT_SJIS_EQ(c.work, record.header.sourceCode);
+        const GameRecord* kept = Titled(record.game.title);
+        ASSERT_NE(kept, nullptr) << testsupport::Readable(record.game.title);
+        EXPECT_SJIS_EQ(TextOf(*kept), TextOf(record));
+    }
+    ASSERT_NE(Titled("玄玄碁経 第7問"), nullptr);
+    EXPECT_EQ(DefaultCollection::ProblemNumber("/a/prob0342.sgf", 9), 342);
+    EXPECT_EQ(DefaultCollection::ProblemNumber("/a/problem.sgf", 9), 9);
+}
+
+TEST_F(DefaultCollectionTest, IsWrittenByteForByteFromTheSharedData)
+{
+    const std::string shared = testsupport::SharedDataPath(".");
+    if (!std::filesystem::exists(shared + "/sgf") ||
+        !std::filesystem::exists(shared + "/problems")) {
+        GTEST_SKIP() << "no shared data folder at " << shared;
+    }
+    CollectionDocument built;
+    StringArray errors;
+    ASSERT_TRUE(DefaultCollection::Build(built, shared + "/sgf/", shared + "/problems/", errors));
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/" + DefaultCollection::kFileName;
+    ASSERT_TRUE(DefaultCollection::Write(built, path));
+    EXPECT_TRUE(ReadBytes(path) == ReadBytes(ResourcePath("def/_default.ki5")))
+        << "run scripts/make_default_files and commit resources/def";
+}
+
+TEST(DefaultFiles, SymbolSetsAreTheDefaultsAsSymbolSetWritesThem)
+{
+    testsupport::TempFolder folder;
+    SymbolSet symbols;
+    symbols.SetDefaults();
+    symbols.fileName = folder.Path() + "/kigou.txt";
+    ASSERT_TRUE(symbols.Save());
+    EXPECT_TRUE(ReadBytes(symbols.fileName) == ReadBytes(ResourcePath("kigou.txt")));
+}
+
+TEST(DefaultFiles, PhrasesAreACodeTableWithReadings)
+{
+    CodeTable phrases;
+    phrases.fileName = ResourcePath("coment.txt");
+    phrases.Load();
+    ASSERT_GT(phrases.GetCount(), 20);
+    for (int i = 1; i <= phrases.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(phrases.RowAt(i).reading.empty());
+        EXPECT_FALSE(phrases.RowAt(i).name.empty());
+        EXPECT_TRUE(phrases.RowAt(i).code.empty());
+    }
+    EXPECT_GT(phrases.FindByName("好手", false, 1), 0);
+}
+
+TEST(DefaultFiles, TheBuildLaysOutTheProgramFolder)
+{
+    const std::string bin = ProgramFolderCopy::BuiltFolder() + "/";
+    for (const char* file : {"Kiyorin", "coment.txt", "kigou.txt", "bmp/AQ020c.bmp",
+                             "bmp/Icon128.bmp", "bmp/StB040.bmp", "wav/IshiOto.wav",
+                             "wav/PinPon.wav", "wav/BuBuu.wav", "def/_default.ki5"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(std::filesystem::is_regular_file(bin + file));
+    }
+    for (const char* dir : {"Data", "help", "def", "bmp", "wav"}) {
+        SCOPED_TRACE(dir);
+        EXPECT_TRUE(std::filesystem::is_directory(bin + dir));
+    }
+}

@@ -1,0 +1,141 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ProgramFolderCopy.h"
+#include "database/StartDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+#include "platform/SingleInstance.h"
+#include "platform/System.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kExit = DialogResult::Ok;
+constexpr int kDatabase = StartDialog::kDatabaseButton;
+constexpr int kGeneralGame = StartDialog::kGeneralGameButton;
+
+class StartDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(10000);
+    }
+    void TearDown() override { TestHooks::Reset(); }
+
+    static std::string Title() { return std::string(AppConfig::kProductTitle) + "  By Varendholt"; }
+
+    static bool Shown(Dialog& d, int id)
+    {
+        return d.Item(id) != nullptr && d.Item(id)->IsVisible();
+    }
+
+    ProgramFolderCopy folder;
+};
+
+}  // namespace
+
+TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
+{
+    StartDialog dialog;
+    TestHooks::OnDialogOpen(StartDialog::kResourceId, [&](Dialog& d) {
+        EXPECT_SJIS_EQ(Title(), d.GetText());
+        EXPECT_SJIS_EQ(Title(), dialog.config.title);
+        EXPECT_TRUE(Shown(d, kDatabase));
+        EXPECT_TRUE(Shown(d, kGeneralGame));
+        EXPECT_TRUE(Shown(d, kExit));
+        const AppEnvironment& env = *dialog.environment;
+        EXPECT_EQ(env.bitmapFolder, folder.Path() + "bmp/");
+        EXPECT_EQ(env.soundFolder, folder.Path() + "wav/");
+        EXPECT_EQ(env.pictureFile, folder.Path() + "bmp/AQ020c.bmp");
+        EXPECT_EQ(env.defaultPictureFile, env.pictureFile);
+        EXPECT_EQ(dialog.helpPath, folder.Path() + "help/help.txt");
+        EXPECT_EQ(env.helpPath, &dialog.helpPath);
+        EXPECT_EQ(env.stones, &dialog.stoneBitmaps);
+        EXPECT_EQ(env.sounds, &dialog.sounds);
+        EXPECT_GT(dialog.stoneBitmaps.blackStones.GetCount(), 10);
+        EXPECT_EQ(dialog.stoneBitmaps.whiteStones.GetCount(),
+                  dialog.stoneBitmaps.blackStones.GetCount());
+        EXPECT_TRUE(dialog.sounds.StoneClip().IsLoaded());
+        EXPECT_TRUE(dialog.sounds.CorrectClip().IsLoaded());
+        EXPECT_TRUE(dialog.sounds.WrongClip().IsLoaded());
+        EXPECT_EQ(dialog.config.databaseMenu, 156);
+        EXPECT_EQ(dialog.config.infoLineHeight, 27);
+        EXPECT_EQ(dialog.config.defaultCollection, "default.ki5");
+        // Nothing opens by itself.
+        TestHooks::PumpEventsFor(900);
+        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        EXPECT_GE(dialog.tickCount, 3);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("start-dialog.png"));
+
+        TestHooks::ClickItem(d, kDatabase);
+        TestHooks::ClickItem(d, kGeneralGame);
+        TestHooks::ClickItem(d, kDatabase);
+        TestHooks::ClickItem(d, kExit);
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_FALSE(dialog.GaveWay());
+    const auto& boxes = TestHooks::MessageBoxLog();
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_NE(boxes[0].text.find("棋譜Kurabox"), std::string::npos);
+    EXPECT_NE(boxes[1].text.find("一般ゲーム"), std::string::npos);
+    for (const auto& box : boxes) {
+        EXPECT_NE(box.text.find("まだ作られていません"), std::string::npos)
+            << testsupport::Readable(box.text);
+        EXPECT_SJIS_EQ(Title(), box.caption);
+    }
+}
+
+TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
+{
+    StartDialog dialog;
+    dialog.startupMode = AppConfig::kOpenDatabase;
+    uint32_t opened = 0;
+    int ticksBefore = -1;
+    TestHooks::OnDialogOpen(StartDialog::kResourceId, [&](Dialog& d) {
+        EXPECT_FALSE(Shown(d, kDatabase));
+        EXPECT_FALSE(Shown(d, kGeneralGame));
+        EXPECT_FALSE(Shown(d, kExit));
+        TestHooks::PumpEventsFor(400);
+        ticksBefore = dialog.tickCount;
+        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        // The window opened at the third tick runs its own loop: the message box here.
+        while (TestHooks::MessageBoxLog().empty() && System::TickCount() - opened < 5000) {
+            TestHooks::PumpEventsFor(20);
+        }
+    });
+    opened = System::TickCount();
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    const uint32_t elapsed = System::TickCount() - opened;
+    EXPECT_LT(ticksBefore, StartDialog::kOpenTick);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("棋譜Kurabox"), std::string::npos);
+    EXPECT_GE(elapsed, 600u);
+    EXPECT_GE(dialog.tickCount, StartDialog::kOpenTick);
+}
+
+TEST_F(StartDialogTest, ModeTwoOpensTheGeneralGameMenu)
+{
+    StartDialog dialog;
+    dialog.startupMode = AppConfig::kOpenGeneralGame;
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("一般ゲーム"), std::string::npos);
+}
+
+TEST_F(StartDialogTest, GivesWayToARunningCopyUnseen)
+{
+    SingleInstance running;
+    ASSERT_TRUE(running.Claim(StartDialog::InstanceKey(Title(), folder.Path())));
+    StartDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_TRUE(dialog.GaveWay());
+    EXPECT_TRUE(TestHooks::OpenedDialogs().empty());
+    TestHooks::PumpEventsFor(200);
+    EXPECT_EQ(running.RequestsAnswered(), 1);
+}

@@ -1,0 +1,355 @@
+// The pattern search with opening signatures must answer exactly as the per-image replay, on
+// real games, after records change, and on damaged records.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PatternSearchSupport.h"
+#include "SgfMainLine.h"
+#include "model/GameRecord.h"
+#include "model/RulesBoard.h"
+#include "model/SearchCondition.h"
+#include "model/TurnOrder.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using patternsearch::ByEachImage;
+using patternsearch::Rectangle;
+
+constexpr int B = StoneColor::kBlack;
+constexpr int W = StoneColor::kWhite;
+constexpr int kNoLimit = 100000;
+
+// Files of the shared SGF folder whose licence does not let a copy into the repository: the
+// tests read every other file.
+const char* const kNotCopyable[] = {
+    "utf8bom-ca-gnugo-tso-igobot.sgf",
+    "utf8-ca-malformed-truncated-fox.sgf",
+    "glgo-9stones-gbk-noca.sgf",
+    "qgo-9stones-variations.sgf",
+    "kgs-ha5.sgf",
+    "nngs-ff3-ha9-comments.sgf",
+    "9x9-ff3-tt-passes-olympiad2006.sgf",
+    "9x9-cgos.sgf",
+    "13x13-variations-comments.sgf",
+    "13x13-kgs-tournament.sgf",
+    "nngs-462-moves-many-passes.sgf",
+    "ff3-cgoban1-neurogo.sgf",
+    "ff3-time-left-variations.sgf",
+    "ff1-cgf2001-crlf.sgf",
+};
+
+bool IsCopyable(const std::filesystem::path& path)
+{
+    std::string name = path.filename().string();
+    return std::none_of(std::begin(kNotCopyable), std::end(kNotCopyable),
+                        [&name](const char* excluded) { return name == excluded; });
+}
+
+// The main lines of the copyable real games, with their setup stones and board sizes.
+std::vector<GameRecord> RealRecords(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".sgf" &&
+            IsCopyable(entry.path())) {
+            paths.push_back(entry.path().string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    std::vector<GameRecord> records;
+    for (const std::string& path : paths) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        sgfmainline::Game game = sgfmainline::Read(bytes.str());
+        GameRecord record;
+        record.game.rules.boardSize = game.size;
+        record.game.rules.setup = game.setup;
+        record.mainLine = game.moves;
+        records.push_back(record);
+    }
+    return records;
+}
+
+struct Stone {
+    int x, y, colour;
+};
+
+SearchCondition PatternCondition(const std::vector<Stone>& stones, const std::vector<Move>& area,
+                                 int moveLimit, bool oneOrientation = false)
+{
+    SearchCondition condition;
+    condition.conditionOn = true;
+    condition.patternTest = true;
+    condition.oneOrientationOnly = oneOrientation;
+    condition.moveLimit = moveLimit;
+    for (const Stone& s : stones) {
+        condition.pattern[IntBoard::CellAt(s.x, s.y)] = s.colour;
+        condition.patternArea.Set(s.x, s.y, 1);
+    }
+    for (const Move& m : area) {
+        condition.patternArea.Set(m.x, m.y, 1);
+    }
+    condition.PreparePatterns();
+    return condition;
+}
+
+// The board of a record after a number of moves, as the rules board plays them.
+RulesBoard BoardAfter(const GameRecord& record, int moves)
+{
+    RulesBoard board;
+    board.size = record.game.rules.boardSize;
+    board.board.Clear();
+    board.board.FromSetupStones(record.game.rules.setup);
+    TurnOrder turns;
+    turns.Init(record.game.rules.firstPlayer);
+    for (int g = 1; g <= std::min(moves, record.mainLine.Count()); ++g) {
+        board.Play(record.mainLine.MoveAt(g), turns.ColourAt(g));
+    }
+    return board;
+}
+
+// A random condition: a rectangle somewhere on the board (often a corner, sometimes across
+// the middle), its stones cut from a real game's position or drawn at random, a random limit.
+SearchCondition RandomCondition(std::mt19937& random, const std::vector<GameRecord>& records)
+{
+    auto draw = [&random](int n) { return static_cast<int>(random() % n); };
+    int w = 1 + draw(10);
+    int h = 1 + draw(10);
+    int x1 = draw(3) == 0 ? 1 + draw(20 - w) : (draw(2) == 0 ? 1 : 20 - w);
+    int y1 = draw(3) == 0 ? 1 + draw(20 - h) : (draw(2) == 0 ? 1 : 20 - h);
+    const int limits[] = {0, 1, 12, 24, 25, 40, 60, 120, kNoLimit};
+    int limit = limits[draw(9)];
+    std::vector<Move> area = Rectangle(x1, y1, x1 + w - 1, y1 + h - 1);
+    std::vector<Stone> stones;
+    const GameRecord& source = records[draw(static_cast<int>(records.size()))];
+    RulesBoard board = BoardAfter(source, draw(2) == 0 ? 10 + draw(60) : 300);
+    bool cut = draw(3) != 0;
+    for (const Move& m : area) {
+        int colour = cut ? board.board.ValueAt(m.x, m.y) : (draw(8) == 0 ? 1 + draw(2) : 0);
+        if (colour == B || colour == W) {
+            stones.push_back({m.x, m.y, colour});
+        }
+    }
+    if (draw(4) == 0) {
+        area.clear();  // the stones alone
+    }
+    return PatternCondition(stones, area, limit, draw(4) == 0);
+}
+
+class OpeningSignatureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string folder = testsupport::SharedDataPath("sgf");
+        if (!std::filesystem::is_directory(folder)) {
+            GTEST_SKIP() << "no real games: the folder " << folder << " is missing";
+        }
+        records_ = RealRecords(folder);
+        ASSERT_GT(records_.size(), 40u);
+    }
+
+    std::vector<GameRecord> records_;
+};
+
+TEST_F(OpeningSignatureTest, RandomPatternsOnRealGamesAgreeWithTheReplayPerImage)
+{
+    std::mt19937 random(17);
+    int hits = 0;
+    for (int c = 0; c < 150; ++c) {
+        SearchCondition condition = RandomCondition(random, records_);
+        // The first pass builds the signatures, the second one decides by them.
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (size_t r = 0; r < records_.size(); ++r) {
+                bool found = condition.MatchPattern(records_[r]);
+                ASSERT_EQ(ByEachImage(condition, records_[r]), found)
+                    << "condition " << c << ", pass " << pass << ", record " << r << ", limit "
+                    << condition.moveLimit << ": " << condition.ToString();
+                hits += found && pass == 2 ? 1 : 0;
+            }
+            condition.PreparePatterns();
+        }
+    }
+    EXPECT_GT(hits, 300) << "patterns cut from the games must be found";
+}
+
+// The 3-3 invasion under a 4-4 stone, in a corner, found in the real games where it occurs.
+TEST_F(OpeningSignatureTest, CornerPatternsOfTheBenchmarkAgreeWithTheReplayPerImage)
+{
+    std::vector<Stone> invasion = {{4, 4, B}, {3, 4, B}, {6, 3, B},
+                                   {3, 3, W}, {4, 3, W}, {5, 3, W}};
+    std::vector<Stone> approach = {{4, 4, B}, {6, 3, W}};
+    for (int limit : {40, kNoLimit}) {
+        std::vector<SearchCondition> conditions = {
+            PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), limit),
+            PatternCondition(invasion, Rectangle(1, 1, 7, 7), limit),
+            PatternCondition(approach, Rectangle(1, 1, 10, 10), limit),
+            PatternCondition(approach, {}, limit),
+        };
+        for (size_t c = 0; c < conditions.size(); ++c) {
+            for (int pass = 1; pass <= 2; ++pass) {
+                for (size_t r = 0; r < records_.size(); ++r) {
+                    ASSERT_EQ(ByEachImage(conditions[c], records_[r]),
+                              conditions[c].MatchPattern(records_[r]))
+                        << "limit " << limit << ", condition " << c << ", record " << r;
+                }
+            }
+        }
+    }
+}
+
+// Every record is searched once, so that its signature exists; then records change in place
+// and the next search must see the new moves.
+TEST_F(OpeningSignatureTest, RecordsEditedAfterASearchAreSearchedByTheirNewMoves)
+{
+    std::vector<GameRecord> records;
+    for (const GameRecord& record : records_) {
+        if (record.mainLine.Count() >= 40 && record.game.rules.setup.black.IsEmpty() &&
+            record.game.rules.setup.white.IsEmpty()) {
+            records.push_back(record);
+        }
+    }
+    ASSERT_GT(records.size(), 10u);
+    std::mt19937 random(1717);
+    auto draw = [&random](int n) { return static_cast<int>(random() % n); };
+    int changedAnswers = 0;
+    for (int round = 0; round < 60; ++round) {
+        SearchCondition condition = RandomCondition(random, records);
+        std::vector<bool> before;
+        for (const GameRecord& record : records) {
+            before.push_back(condition.MatchPattern(record));
+        }
+        for (GameRecord& record : records) {
+            int g = 1 + draw(std::clamp(record.mainLine.Count(), 1, 30));
+            switch (draw(4)) {
+                case 0:  // a move replaced, in place
+                    record.mainLine.SetAt(g, Move::At(1 + draw(19), 1 + draw(19)));
+                    break;
+                case 1:  // the main line from a move on turned into a variation
+                    record.MainLineToVariation(g, 0);
+                    break;
+                case 2:  // a move put in front of the continuation
+                    record.InsertMove(g, Move::At(1 + draw(19), 1 + draw(19)));
+                    break;
+                default:  // another record's moves in this record's place
+                    std::swap(record.mainLine,
+                              records[draw(static_cast<int>(records.size()))].mainLine);
+                    break;
+            }
+        }
+        for (size_t r = 0; r < records.size(); ++r) {
+            bool found = condition.MatchPattern(records[r]);
+            ASSERT_EQ(ByEachImage(condition, records[r]), found)
+                << "round " << round << ", record " << r;
+            changedAnswers += found != before[r] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(changedAnswers, 3) << "the edits must change some answers";
+}
+
+}  // namespace
+
+// One record edited step by step after each search: every answer follows the moves it has
+// then, never the signature of the moves it had.
+TEST(OpeningSignature, EachEditOfASearchedRecordChangesTheAnswer)
+{
+    SearchCondition condition =
+        PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
+    GameRecord record;
+    record.mainLine.text = "44jjgg33pp";
+    struct Step {
+        const char* edit;
+        void (*apply)(GameRecord&);
+        bool matches;
+    };
+    const Step steps[] = {
+        {"as read", [](GameRecord&) {}, true},
+        {"the invasion replaced in place",
+         [](GameRecord& r) { r.mainLine.SetAt(4, Move::At(16, 16)); }, false},
+        {"the invasion back, a stone added in the corner first",
+         [](GameRecord& r) {
+             r.mainLine.SetAt(4, Move::At(3, 3));
+             r.mainLine.SetAt(2, Move::At(2, 4));
+         },
+         false},
+        {"the corner stone moved out", [](GameRecord& r) { r.mainLine.SetAt(2, Move::At(10, 10)); },
+         true},
+        {"the moves from the invasion on made a variation",
+         [](GameRecord& r) { r.MainLineToVariation(4, 0); }, false},
+        {"the invasion put in front of the continuation",
+         [](GameRecord& r) { r.InsertMove(1, Move::At(3, 3)); }, true},
+        {"a white first player", [](GameRecord& r) { r.game.rules.firstPlayer = W; }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.edit);
+        step.apply(record);
+        ASSERT_EQ(step.matches, ByEachImage(condition, record)) << record.mainLine.text;
+        EXPECT_EQ(step.matches, condition.Matches(record));
+        EXPECT_EQ(step.matches, condition.Matches(record)) << "searched again";
+    }
+}
+
+// Records with damaged parts: a node that is its own parent, board sizes beyond 19 or none,
+// pairs that are no move, a dangling half move. The search must neither crash nor let the
+// signature pass a record the replay rejects (or the other way round).
+TEST(OpeningSignature, DamagedRecordsAgreeWithTheReplayPerImage)
+{
+    std::vector<GameRecord> records;
+    for (BoardSize size : {BoardSize{25, 25}, BoardSize{19, 52}, BoardSize{0, 0}, BoardSize{-3, 7},
+                           BoardSize{9, 9}, BoardSize{19, 19}}) {
+        GameRecord record;
+        record.game.rules.boardSize = size;
+        record.mainLine.text = "44jj33kz00dd34zz63ddcc5";
+        VariationNode self;
+        self.key = 1001;  // the first node hangs from itself
+        self.move = Move::At(4, 4);
+        record.variations.Add(self);
+        records.push_back(record);
+        record.game.rules.firstPlayer = W;
+        records.push_back(record);
+    }
+    std::vector<SearchCondition> conditions = {
+        PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit),
+        PatternCondition({{4, 4, B}, {3, 3, W}}, {}, kNoLimit),
+        PatternCondition({{4, 4, W}, {3, 3, B}}, {}, 3),
+        PatternCondition({}, Rectangle(8, 8, 12, 12), kNoLimit),
+        PatternCondition({{19, 19, B}}, {}, kNoLimit),
+    };
+    for (size_t c = 0; c < conditions.size(); ++c) {
+        for (int pass = 1; pass <= 2; ++pass) {
+            for (size_t r = 0; r < records.size(); ++r) {
+                ASSERT_EQ(ByEachImage(conditions[c], records[r]),
+                          conditions[c].MatchPattern(records[r]))
+                    << "condition " << c << ", record " << r;
+            }
+        }
+    }
+}
+
+// Copies of a condition share the signatures; a reset condition starts without any.
+TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutSetupGetOne)
+{
+    GameRecord plain;
+    plain.mainLine.text = "4433dd";
+    GameRecord handicap = plain;
+    handicap.game.rules.setup.black = MoveList("gg");
+    SearchCondition condition = PatternCondition({{4, 4, B}}, Rectangle(1, 1, 5, 5), 40);
+    EXPECT_EQ(nullptr, condition.Signatures());
+    EXPECT_TRUE(condition.Matches(handicap));
+    EXPECT_EQ(nullptr, condition.Signatures()) << "a record with setup stones is replayed";
+    EXPECT_TRUE(condition.Matches(plain));
+    ASSERT_NE(nullptr, condition.Signatures());
+    SearchCondition copy = condition;
+    EXPECT_TRUE(copy.Matches(plain));
+    EXPECT_EQ(1, condition.Signatures()->Count());
+    condition.Reset();
+    EXPECT_EQ(nullptr, condition.Signatures());
+}
