@@ -12,16 +12,16 @@ struct CommandInputs {
     bool sticky = false;       // the sticky-note list is shown
     bool subset = false;       // a search result or the sticky-note list is shown
     bool sorted = false;
-    bool notes = false;           // the collection has a sticky note
-    bool clip = false;            // the internal clipboard holds a record
-    int selected = 0;             // rows selected, |extent - 1| + 1
-    bool shown = false;           // the selection end lies on the shown page
-    bool currentRecord = false;   // the current row holds a record
-    bool currentIsRow = false;    // the cursor is a row of the view
-    int kind = 0;                 // data kind of the current record, 0 without one
-    bool cutSet = false;          // rows are marked by a cut
-    bool cutHere = false;         // the marked rows hold the cursor
-    bool undo = false;            // a deletion step can be undone
+    bool notes = false;          // the collection has a sticky note
+    bool clip = false;           // the internal clipboard holds a record
+    int selected = 0;            // rows selected, |extent - 1| + 1
+    bool shown = false;          // the selection end lies on the shown page
+    bool currentRecord = false;  // the current row holds a record
+    bool currentIsRow = false;   // the cursor is a row of the view
+    int kind = 0;                // data kind of the current record, 0 without one
+    bool cutSet = false;         // rows are marked by a cut
+    bool cutHere = false;        // the marked rows hold the cursor
+    bool undo = false;           // a deletion step can be undone
     int cursor = 0;
     int firstSelected = 0;  // the selected rows, first <= last
     int lastSelected = 0;

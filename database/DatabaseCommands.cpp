@@ -81,9 +81,9 @@ constexpr std::pair<int, Handler> kHandlers[] = {
     {kOpenButton, &DatabaseDialog::OnOpenButton},
 };
 
-constexpr int kPagingButtons[] = {kFirstPageButton,   kBack100Button,     kBack10Button,
-                                  kPreviousPageButton, kNextPageButton,  kForward10Button,
-                                  kForward100Button,  kLastPageButton};
+constexpr int kPagingButtons[] = {kFirstPageButton,    kBack100Button,  kBack10Button,
+                                  kPreviousPageButton, kNextPageButton, kForward10Button,
+                                  kForward100Button,   kLastPageButton};
 
 }  // namespace
 

@@ -249,8 +249,8 @@ void DatabaseDialog::InitOpenButton()
 void DatabaseDialog::InitButtons()
 {
     const bool editing = appConfig->editingEnabled != 0;
-    for (int id : {kInsertButton, kAppendButton, kDeleteButton, kUpButton, kDownButton,
-                   kEditButton, kDataInfoButton, kGameInfoButton}) {
+    for (int id : {kInsertButton, kAppendButton, kDeleteButton, kUpButton, kDownButton, kEditButton,
+                   kDataInfoButton, kGameInfoButton}) {
         if (Window* button = Item(id)) {
             button->Show(editing);
         }
@@ -271,7 +271,9 @@ void DatabaseDialog::RestoreRectangle()
         return;
     }
     const PixelRect now = WindowRect();
-    auto differs = [](int a, int b) { return a - b > kRestoreTolerance || b - a > kRestoreTolerance; };
+    auto differs = [](int a, int b) {
+        return a - b > kRestoreTolerance || b - a > kRestoreTolerance;
+    };
     if (differs(now.left, saved.left) || differs(now.top, saved.top) ||
         differs(now.Width(), width - 1) || differs(now.Height(), height - 1)) {
         MoveWindow(saved.left, saved.top, width - 1, height - 1, true);
@@ -351,8 +353,7 @@ bool DatabaseDialog::PreTranslateKey(const KeyMessage& key)
     if (key.kind == KeyMessage::Kind::Down && HandleShortcutKey(key)) {
         return true;
     }
-    if (IsListKey(key.virtualKey) && !IsInside(key.target, &grid) &&
-        key.target != &commandBox) {
+    if (IsListKey(key.virtualKey) && !IsInside(key.target, &grid) && key.target != &commandBox) {
         if (key.kind == KeyMessage::Kind::Down) {
             ForwardKeyToGrid(key);
         }

@@ -1,8 +1,8 @@
 // The database window's file menu: new, open and save collections, imports and exports, and
 // moving or copying the selected rows into another collection file.
-#include <sys/stat.h>
-
 #include <set>
+
+#include <sys/stat.h>
 
 #include "app/ReadingFileDialog.h"
 #include "database/DatabaseDialog.h"
@@ -15,8 +15,8 @@
 #include "foundation/LineFile.h"
 #include "foundation/NumberedFileName.h"
 #include "foundation/Path.h"
-#include "foundation/StringSorter.h"
 #include "foundation/StrUtil.h"
+#include "foundation/StringSorter.h"
 #include "foundation/TextFileUtil.h"
 #include "platform/BusyGuard.h"
 #include "platform/MessageBox.h"
@@ -166,8 +166,7 @@ bool DatabaseDialog::SaveCollection()
         return false;
     }
     if (document.backupFailed) {
-        Tell("次のファイルのバックアップを作れませんでした。" + StrUtil::NewLine() +
-             document.path);
+        Tell("次のファイルのバックアップを作れませんでした。" + StrUtil::NewLine() + document.path);
     }
     return true;
 }
@@ -270,8 +269,7 @@ StringArray DatabaseDialog::ChooseFiles(const std::string& title, const std::str
 
 void DatabaseDialog::OnAddSgf()
 {
-    const StringArray paths =
-        ChooseFiles("追加するSGFファイルを選択", "SGFファイル(*.SGF)", "SGF");
+    const StringArray paths = ChooseFiles("追加するSGFファイルを選択", "SGFファイル(*.SGF)", "SGF");
     if (paths.IsEmpty()) {
         return;
     }

@@ -6,8 +6,8 @@
 #include "database/ListCellText.h"
 #include "foundation/Int.h"
 #include "foundation/Path.h"
-#include "foundation/StringSorter.h"
 #include "foundation/StrUtil.h"
+#include "foundation/StringSorter.h"
 #include "model/StoneColor.h"
 #include "platform/KeyCodes.h"
 

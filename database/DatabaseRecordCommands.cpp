@@ -3,10 +3,10 @@
 #include <map>
 
 #include "database/DatabaseDialog.h"
-#include "platform/BusyGuard.h"
-#include "platform/MessageBox.h"
 #include "foundation/StrUtil.h"
 #include "model/StoneColor.h"
+#include "platform/BusyGuard.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -296,7 +296,8 @@ void DatabaseDialog::OnCheckCandidates()
 {
     const std::string question =
         "候補評価と局面評価の矛盾をチェックして、エラーコードに\"Kh\"を付加します。" +
-        StrUtil::NewLine() + "（最終局面全てに局面評価が設定されていない場合エラー扱いになります）" +
+        StrUtil::NewLine() +
+        "（最終局面全てに局面評価が設定されていない場合エラー扱いになります）" +
         StrUtil::NewLine() + "実行しますか？";
     if (Ask(question, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) !=
         DialogResult::Yes) {
@@ -310,16 +311,17 @@ void DatabaseDialog::OnCheckCandidates()
             progress.SetInt(i);
             GameRecord& record = document.records[i];
             const bool black = record.game.rules.firstPlayer == StoneColor::kBlack;
-            std::string& code = record.header.errorCode;
+            const std::string& code = record.header.codes->errorCode;
             const int at = StrUtil::Find(code, kCandidateMark);
             if (record.FindEvaluationError(0, black) >= 0) {
                 ++errors;
                 if (at == 0) {
-                    code += kCandidateMark;
+                    record.header.codes.Edit().errorCode = code + kCandidateMark;
                     record.modified = true;
                 }
             } else if (at >= 1) {
-                code = StrUtil::Mid(code, 1, at - 1) + StrUtil::MidFrom(code, at + 2);
+                record.header.codes.Edit().errorCode =
+                    StrUtil::Mid(code, 1, at - 1) + StrUtil::MidFrom(code, at + 2);
                 record.modified = true;
             }
         }
@@ -339,11 +341,13 @@ void DatabaseDialog::OnDeleteDataInfo()
     for (GameRecord& record : document.records.records) {
         RecordHeader& h = record.header;
         const RecordHeader before = h;
+        // The data code 'C' stays; the other codes go.
+        const std::string dataCode = h.codes->dataCode;
         h.sourceFile.clear();
-        h.sourceCode.clear();
-        h.sourceCode2.clear();
-        h.errorCode.clear();
-        h.remarks.clear();
+        h.codes.Reset();
+        if (!dataCode.empty()) {
+            h.codes.Edit().dataCode = dataCode;
+        }
         h.errorGroup = 0;
         if (!(h == before)) {
             record.modified = true;

@@ -66,7 +66,7 @@ std::string ListCellText::TextField(const GameRecord& record, int fieldId) const
         case 2:
             return game.title;
         case 3:
-            return record.problem.KindText();
+            return record.problem->KindText();
         case 4: {
             const std::string colour = StoneColor::Name(game.rules.firstPlayer);
             return colour.empty() ? colour : colour + "番";
@@ -82,17 +82,17 @@ std::string ListCellText::TextField(const GameRecord& record, int fieldId) const
         case 9:
             return game.white.DisplayText(showCodes);
         case 10:
-            return game.staff.commentator.DisplayText(showCodes);
+            return game.staff->commentator.DisplayText(showCodes);
         case 11:
-            return game.staff.interviewer.DisplayText(showCodes);
+            return game.staff->interviewer.DisplayText(showCodes);
         case 17:
             return game.result.ResultText();
         case 18:
             return game.note;
         case 28:
-            return record.problem.LevelText();
+            return record.problem->LevelText();
         case 29:
-            return record.classification.DisplayText();
+            return record.classification->DisplayText();
         default:
             return HeaderField(record, fieldId);
     }
@@ -103,15 +103,15 @@ std::string ListCellText::HeaderField(const GameRecord& record, int fieldId) con
     const RecordHeader& header = record.header;
     switch (fieldId) {
         case 19:
-            return header.dataCode;
+            return header.codes->dataCode;
         case 20:
-            return header.errorCode;
+            return header.codes->errorCode;
         case 22:
-            return header.remarks;
+            return header.codes->remarks;
         case 26:
             return header.sourceFile;
         case 27:
-            return header.sourceCode;
+            return header.codes->sourceCode;
         default:
             return {};
     }

@@ -194,7 +194,8 @@ bool Dialog::Build()
     auto* widget = static_cast<QWidget*>(NativeWidget());
     widget->setParent(state_->frame);
     widget->setMinimumSize(1, 1);
-    state_->frame->layout()->addWidget(widget);
+    // The client takes all height the frame gains; the menu bar keeps its own.
+    static_cast<QVBoxLayout*>(state_->frame->layout())->addWidget(widget, 1);
     ModifyStyle(0, Style::Visible);
     AttachDefinedMenu(d);
     int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;

@@ -60,6 +60,7 @@ TEST(CommandStates, FollowPermissionsSortSubsetSelectionAndClipboard)
         void (*change)(CommandInputs&);
         std::map<int, bool> expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"plain list",
          [](CommandInputs&) {},
@@ -162,6 +163,7 @@ TEST(CommandStates, FollowPermissionsSortSubsetSelectionAndClipboard)
          {{kUndelete, true}, {kFirstPageButton, true}, {kBack100Button, true},
           {kLastPageButton, true}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CommandInputs in = Plain();

@@ -26,32 +26,25 @@ TEST_F(CommandBox, JumpsSearchesAndHiddenCommands)
         const char* shown;  // nullptr: the typed text stays
     };
     const Case cases[] = {
-        {"7", 1, 7, nullptr},
-        {" 12 ", 1, 12, nullptr},
+        {"7", 1, 7, nullptr},     {" 12 ", 1, 12, nullptr},
         {"250", 30, 1, nullptr},  // no such row: row 1
         {"NB5", 10, 5, nullptr},  // only before the cursor: the second pass
-        {"NB3", 31, 32, nullptr},
-        {"NQQ", 1, 1, "NQQ Not Found"},
-        {"S1", 1, 2, nullptr},
-        {"S1", 5, 5, "S1 Not Found"},  // never wraps
-        {">XYZ", 1, 7, nullptr},
-        {"?", 1, 12, nullptr},
-        {"?", 13, 12, nullptr},
-        {"/sv ", 4, 4, ""},  // not a command, not a number, not a search
-        {"hello", 4, 4, ""},
-        {"/Gengou", 4, 4, nullptr},
+        {"NB3", 31, 32, nullptr}, {"NQQ", 1, 1, "NQQ Not Found"},
+        {"S1", 1, 2, nullptr},    {"S1", 5, 5, "S1 Not Found"},  // never wraps
+        {">XYZ", 1, 7, nullptr},  {"?", 1, 12, nullptr},
+        {"?", 13, 12, nullptr},   {"/sv ", 4, 4, ""},  // not a command, not a number, not a search
+        {"hello", 4, 4, ""},      {"/Gengou", 4, 4, nullptr},
     };
     DatabaseDialog window;
-    const std::string path =
-        dbtest::WriteCollection(Data("box.ki5"), 40, [](GameRecord& r, int i) {
-            if (i == 2) {
-                r.game.result.winner = 1;
-            } else if (i == 7) {
-                r.header.dataCode = "XYZ";
-            } else if (i == 12) {
-                r.game.black.code = "ZZ";
-            }
-        });
+    const std::string path = dbtest::WriteCollection(Data("box.ki5"), 40, [](GameRecord& r, int i) {
+        if (i == 2) {
+            r.game.result.winner = 1;
+        } else if (i == 7) {
+            r.header.codes.Edit().dataCode = "XYZ";
+        } else if (i == 12) {
+            r.game.black.code = "ZZ";
+        }
+    });
     Run(window, path, [&](DatabaseDialog& w) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed);

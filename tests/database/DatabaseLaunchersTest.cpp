@@ -116,7 +116,8 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         {"button 1044", button(kGeneralGameButton), "一般ゲーム"},
         {"button 1041", button(kEditButton), "棋譜編集"},
         {"double click E", doubleClick(1), "棋譜編集"},
-        {"Enter with E", [](DatabaseDialog& w) {
+        {"Enter with E",
+         [](DatabaseDialog& w) {
              TestHooks::ChooseItem(w.doubleClickBox, 1);
              TestHooks::PressKey(w.grid, Vk::Return);
              TestHooks::PumpEvents();
@@ -134,7 +135,8 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         ClickRow(w, 1);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.how);
-            w.document.records[1].header.dataKind = c.command == std::string("死活分類を編集") ? 62 : 9;
+            w.document.records[1].header.dataKind =
+                c.command == std::string("死活分類を編集") ? 62 : 9;
             w.RefreshList(true);
             const int before = dbtest::BoxCount();
             c.act(w);
@@ -178,10 +180,8 @@ TEST_F(Launchers, HelpAndPlayerResultsOpenForReal)
 TEST_F(Launchers, RefusalsOpenNothing)
 {
     DatabaseDialog window;
-    const std::string path =
-        dbtest::WriteCollection(Data("refuse.ki5"), 3, [](GameRecord& r, int) {
-            r.header.dataKind = 21;
-        });
+    const std::string path = dbtest::WriteCollection(
+        Data("refuse.ki5"), 3, [](GameRecord& r, int) { r.header.dataKind = 21; });
     Run(window, path, [](DatabaseDialog& w) {
         w.document.header.editAllowed = false;
         w.RefreshList(true);

@@ -34,15 +34,16 @@ protected:
 TEST_F(RecordCommands, InsertTakesKindBoardKomiAndFirstPlayerFromTheRecordAbove)
 {
     DatabaseDialog window;
-    const std::string path = dbtest::WriteCollection(Data("insert.ki5"), 10, [](GameRecord& r, int i) {
-        if (i == 4) {
-            r.header.dataKind = 21;
-            r.header.mainLineEditable = false;
-            r.game.rules.boardSize.SetSquare(13);
-            r.game.rules.komi = 6.5;
-            r.game.rules.firstPlayer = 2;
-        }
-    });
+    const std::string path =
+        dbtest::WriteCollection(Data("insert.ki5"), 10, [](GameRecord& r, int i) {
+            if (i == 4) {
+                r.header.dataKind = 21;
+                r.header.mainLineEditable = false;
+                r.game.rules.boardSize.SetSquare(13);
+                r.game.rules.komi = 6.5;
+                r.game.rules.firstPlayer = 2;
+            }
+        });
     Run(window, path, [](DatabaseDialog& w) {
         ClickRow(w, 5);
         Click(w, kInsertButton);
@@ -190,26 +191,27 @@ TEST_F(RecordCommands, MovesShiftTheSelectedBlockAndThePage)
 TEST_F(RecordCommands, CandidateCheckMarksAndUnmarksKh)
 {
     DatabaseDialog window;
-    const std::string path = dbtest::WriteCollection(Data("check.ki5"), 3, [](GameRecord& r, int i) {
-        r.mainLine = MoveList();
-        if (i == 1) {
-            r.header.errorCode = "AKhB";  // no move: nothing contradicts
-        } else if (i == 2) {
-            r.header.errorCode = "X";
-            r.mainLine.Append(4, 4);  // an unevaluated final position
-        } else {
-            r.header.errorCode = "Kh";
-            r.mainLine.Append(4, 4);
-        }
-    });
+    const std::string path =
+        dbtest::WriteCollection(Data("check.ki5"), 3, [](GameRecord& r, int i) {
+            r.mainLine = MoveList();
+            if (i == 1) {
+                r.header.codes.Edit().errorCode = "AKhB";  // no move: nothing contradicts
+            } else if (i == 2) {
+                r.header.codes.Edit().errorCode = "X";
+                r.mainLine.Append(4, 4);  // an unevaluated final position
+            } else {
+                r.header.codes.Edit().errorCode = "Kh";
+                r.mainLine.Append(4, 4);
+            }
+        });
     Run(window, path, [](DatabaseDialog& w) {
         TestHooks::AnswerMessageBoxes({DialogResult::No, DialogResult::Yes});
         Choose(w, kCheckCandidates);
-        EXPECT_EQ(w.document.records[1].header.errorCode, "AKhB");
+        EXPECT_EQ(w.document.records[1].header.codes->errorCode, "AKhB");
         Choose(w, kCheckCandidates);
-        EXPECT_EQ(w.document.records[1].header.errorCode, "AB");
-        EXPECT_EQ(w.document.records[2].header.errorCode, "XKh");
-        EXPECT_EQ(w.document.records[3].header.errorCode, "Kh");
+        EXPECT_EQ(w.document.records[1].header.codes->errorCode, "AB");
+        EXPECT_EQ(w.document.records[2].header.codes->errorCode, "XKh");
+        EXPECT_EQ(w.document.records[3].header.codes->errorCode, "Kh");
         EXPECT_TRUE(w.document.records[1].modified);
         EXPECT_FALSE(w.document.records[3].modified);
         EXPECT_SJIS_EQ("2件エラー", w.commandBox.GetText());
@@ -222,9 +224,8 @@ TEST_F(RecordCommands, NewRecordCodesCarryTheStickyNotesAlong)
 {
     DatabaseDialog window;
     const int codes[] = {5, 9, 12};
-    const std::string path = dbtest::WriteCollection(Data("codes.ki5"), 3, [&](GameRecord& r, int i) {
-        r.header.autoCode = codes[i - 1];
-    });
+    const std::string path = dbtest::WriteCollection(
+        Data("codes.ki5"), 3, [&](GameRecord& r, int i) { r.header.autoCode = codes[i - 1]; });
     StickyNoteFile notes;
     notes.fileName = StickyNoteFile::PathFor(path);
     for (int code : {9, 7, 12}) {

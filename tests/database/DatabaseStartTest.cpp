@@ -35,8 +35,9 @@ protected:
     {
         StartDialog start;
         TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
-            TestHooks::PumpEvents();
-            body(static_cast<DatabaseDialog&>(d));
+            auto& window = static_cast<DatabaseDialog&>(d);
+            SettleLayout(window);
+            body(window);
         });
         EXPECT_EQ(start.DoModal(), DialogResult::Ok);
     }

@@ -1,14 +1,36 @@
 #include "DatabaseTestSupport.h"
 
-#include <sys/stat.h>
-
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+
+#include <sys/stat.h>
 
 #include "formats/CollectionDocument.h"
 #include "foundation/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
+
+namespace {
+
+// The database window fills the screen it starts on; its tests run on a common desktop
+// screen (1920 x 1080) rather than the offscreen platform's small default one. Set before the
+// test program makes its application object.
+[[maybe_unused]] const bool kScreenChosen = [] {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && std::strcmp(platform, "offscreen") == 0) {
+        const std::string value = std::string("offscreen:configfile=") + KIYO_TEST_DATA +
+                                  "/database/offscreen-screen.json";
+        setenv("QT_QPA_PLATFORM", value.c_str(), 1);
+    }
+    return true;
+}();
+
+// How long a test waits at most for the window's controls to take their places.
+constexpr int kLayoutWait = 5000;
+
+}  // namespace
 
 namespace dbtest {
 
@@ -106,13 +128,21 @@ void WindowTest::Run(DatabaseDialog& window, const std::string& collection,
 {
     window.document.path = collection;
     TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog&) {
-        TestHooks::PumpEvents();
+        SettleLayout(window);
         body(window);
         if (window.IsVisible()) {
             window.EndDialog(DialogResult::Cancel);
         }
     });
     window.DoModal();
+}
+
+void WindowTest::SettleLayout(DatabaseDialog& window)
+{
+    TestHooks::PumpEvents();
+    for (int waited = 0; window.relayoutPending && waited < kLayoutWait; waited += 50) {
+        TestHooks::PumpEventsFor(50);
+    }
 }
 
 void WindowTest::RunOn(int n, const std::function<void(DatabaseDialog&)>& body)

@@ -41,6 +41,9 @@ protected:
     // Runs a window of this class's kind on a collection of n records.
     void RunOn(int n, const std::function<void(DatabaseDialog&)>& body);
 
+    // Waits until the window's controls have taken their places after a change of its size
+    // (they follow it a moment later).
+    static void SettleLayout(DatabaseDialog& window);
     // Clicks the list's row (1..25 of the page), optionally with Shift.
     static void ClickRow(DatabaseDialog& window, int gridRow, bool shift = false);
     static void ClickHeader(DatabaseDialog& window, int column);

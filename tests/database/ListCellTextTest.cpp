@@ -13,12 +13,12 @@ GameRecord FullRecord()
 {
     GameRecord r;
     r.header.dataKind = 9;
-    r.header.dataCode = "DC7";
-    r.header.errorCode = "AKh";
+    r.header.codes.Edit().dataCode = "DC7";
+    r.header.codes.Edit().errorCode = "AKh";
     r.header.errorGroup = 3;
-    r.header.remarks = "備考B";
+    r.header.codes.Edit().remarks = "備考B";
     r.header.sourceFile = "game.sgf";
-    r.header.sourceCode = "原典1";
+    r.header.codes.Edit().sourceCode = "原典1";
     r.position = 42;
     r.game.title = "本因坊戦";
     r.game.event.code = "E01";
@@ -28,8 +28,8 @@ GameRecord FullRecord()
     r.game.black.code = "P1";
     r.game.black.name = "黒田";
     r.game.white.name = "白石";
-    r.game.staff.commentator.name = "解説者";
-    r.game.staff.interviewer.name = "聞き手";
+    r.game.staff.Edit().commentator.name = "解説者";
+    r.game.staff.Edit().interviewer.name = "聞き手";
     r.game.rules.setup.black.Append(4, 4);
     r.game.rules.setup.black.Append(16, 16);
     r.game.rules.firstPlayer = 2;
@@ -38,10 +38,10 @@ GameRecord FullRecord()
     r.game.result.winner = 1;
     r.game.result.manner = 2;
     r.game.note = "名局";
-    r.problem.statement = 10;
-    r.problem.level = 5;
-    r.classification.corner = true;
-    r.classification.line2 = true;
+    r.problem.Edit().statement = 10;
+    r.problem.Edit().level = 5;
+    r.classification.Edit().corner = true;
+    r.classification.Edit().line2 = true;
     for (int m = 1; m <= 10; ++m) {
         r.mainLine.Append(m, 1);
     }
@@ -64,7 +64,7 @@ TEST(ListCellText, EveryFieldShowsItsPartOfTheRecord)
     const Case cases[] = {
         {1, "棋譜"},
         {2, "本因坊戦"},
-        {3, r.problem.KindText()},
+        {3, r.problem->KindText()},
         {4, "白番"},
         {5, "棋聖戦"},
         {6, "2005/03/09"},
@@ -89,8 +89,8 @@ TEST(ListCellText, EveryFieldShowsItsPartOfTheRecord)
         {25, "6.5"},
         {26, "game.sgf"},
         {27, "原典1"},
-        {28, r.problem.LevelText()},
-        {29, r.classification.DisplayText()},
+        {28, r.problem->LevelText()},
+        {29, r.classification->DisplayText()},
         {0, ""},
         {30, ""},
     };
@@ -99,9 +99,9 @@ TEST(ListCellText, EveryFieldShowsItsPartOfTheRecord)
         SCOPED_TRACE(c.field);
         EXPECT_SJIS_EQ(c.shown, cells.Of(r, c.field, false));
     }
-    EXPECT_FALSE(r.problem.KindText().empty());
+    EXPECT_FALSE(r.problem->KindText().empty());
     EXPECT_FALSE(r.game.result.ResultText().empty());
-    EXPECT_FALSE(r.classification.DisplayText().empty());
+    EXPECT_FALSE(r.classification->DisplayText().empty());
 }
 
 TEST(ListCellText, CodesAndErasWhenAsked)
