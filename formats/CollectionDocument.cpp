@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "formats/CodeTableCounter.h"
 #include "formats/CollectionFile.h"
 #include "foundation/DatedBackup.h"
 #include "foundation/StrUtil.h"
@@ -218,16 +219,18 @@ void CollectionDocument::ResolvePlayerCodes()
 void CollectionDocument::CountTitles(CodeTable& table) const
 {
     table.Clear();
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.game.title, false);
+        counter.CountUse(record.game.title);
     }
 }
 
 void CollectionDocument::CountProblemNotes(CodeTable& table) const
 {
     table.Clear();
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.problem.note, false);
+        counter.CountUse(record.problem.note);
     }
 }
 
@@ -244,8 +247,9 @@ int CollectionDocument::CountRecentSubtitles(CodeTable& table, int position, int
             --row.count;
         }
     }
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.game.event.subtitle, false);
+        counter.CountUse(record.game.event.subtitle);
     }
     return recent;
 }
@@ -256,8 +260,9 @@ void CollectionDocument::MergeEventTable(CodeTable& out, bool copy, bool add) co
         out = eventTable;
     }
     if (add) {
+        CodeTableCounter counter(out);
         for (const GameRecord& record : records.records) {
-            out.AddPair(record.game.event.code, record.game.event.name);
+            counter.AddPair(record.game.event.code, record.game.event.name);
         }
     }
 }
@@ -268,9 +273,10 @@ void CollectionDocument::MergePlayerTable(CodeTable& out, bool copy, bool add) c
         out = playerTable;
     }
     if (add) {
+        CodeTableCounter counter(out);
         for (const GameRecord& record : records.records) {
             for (const PlayerInfo* person : PersonsOf(record.game)) {
-                out.AddPair(person->code, person->name);
+                counter.AddPair(person->code, person->name);
             }
         }
     }
