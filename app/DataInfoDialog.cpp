@@ -35,10 +35,10 @@ constexpr RadioSpec kKindButtons[] = {
 
 constexpr RadioColumn kStatementColumn{DataInfoDialog::kFirstStatementButton, 310, 200, 18};
 constexpr RadioSpec kStatementButtons[] = {
-    {115, 0, "なし"},      {133, 10, "黒先"},       {151, 11, "黒先白死"},
-    {169, 12, "黒先白コウ"}, {187, 13, "黒先黒生"},   {205, 14, "黒先黒コウ生"},
-    {223, 20, "白先"},      {241, 21, "白先黒死"},   {259, 22, "白先黒コウ"},
-    {277, 23, "白先白生"},  {295, 24, "白先白コウ生"},
+    {115, 0, "なし"},        {133, 10, "黒先"},         {151, 11, "黒先白死"},
+    {169, 12, "黒先白コウ"}, {187, 13, "黒先黒生"},     {205, 14, "黒先黒コウ生"},
+    {223, 20, "白先"},       {241, 21, "白先黒死"},     {259, 22, "白先黒コウ"},
+    {277, 23, "白先白生"},   {295, 24, "白先白コウ生"},
 };
 
 constexpr RadioColumn kLevelColumn{DataInfoDialog::kFirstLevelButton, 560, 210, 18};
@@ -66,19 +66,18 @@ void MakeButtons(RadioGroup& group, Window* parent, const RadioColumn& column,
 
 struct TextField {
     int id;
-    std::string RecordHeader::*member;
+    std::string RecordCodes::*member;
 };
-constexpr TextField kHeaderTexts[] = {
-    {DataInfoDialog::kSourceFile, &RecordHeader::sourceFile},
-    {DataInfoDialog::kSourceCode, &RecordHeader::sourceCode},
-    {DataInfoDialog::kSourceCode2, &RecordHeader::sourceCode2},
-    {DataInfoDialog::kDataCode, &RecordHeader::dataCode},
-    {DataInfoDialog::kErrorCode, &RecordHeader::errorCode},
-    {DataInfoDialog::kRemarks, &RecordHeader::remarks},
+constexpr TextField kCodeTexts[] = {
+    {DataInfoDialog::kSourceCode, &RecordCodes::sourceCode},
+    {DataInfoDialog::kSourceCode2, &RecordCodes::sourceCode2},
+    {DataInfoDialog::kDataCode, &RecordCodes::dataCode},
+    {DataInfoDialog::kErrorCode, &RecordCodes::errorCode},
+    {DataInfoDialog::kRemarks, &RecordCodes::remarks},
 };
 
-constexpr int kEditFields[] = {235, 1007, 1020, 1021, 236, 1033, 1026, 1027,
-                               1028, 1029, 1030, 1031, 1032};
+constexpr int kEditFields[] = {235,  1007, 1020, 1021, 236,  1033, 1026,
+                               1027, 1028, 1029, 1030, 1031, 1032};
 
 constexpr const char* kBoardSizeItems[] = {" 9路盤", "13路盤", "19路盤", " 5路", " 6路",
                                            " 7路",   " 8路",   "10路",   "11路", "12路",
@@ -142,11 +141,11 @@ void DataInfoDialog::MakeKindButtons()
 void DataInfoDialog::MakeProblemButtons()
 {
     MakeButtons(statements, this, kStatementColumn, kStatementButtons);
-    statements.SelectValue(record->problem.statement, 1);
+    statements.SelectValue(record->problem->statement, 1);
     statements.SetFont(radioFont);
-    shown_.Show(*this, kNote, record->problem.note);
+    shown_.Show(*this, kNote, record->problem->note);
     MakeButtons(levels, this, kLevelColumn, kLevelButtons);
-    levels.SelectValue(record->problem.level, 1);
+    levels.SelectValue(record->problem->level, 1);
     levels.SetFont(radioFont);
 }
 
@@ -172,8 +171,9 @@ void DataInfoDialog::ShowHeader()
 {
     const RecordHeader& header = record->header;
     ShowNumber(kRecordCode, header.autoCode);
-    for (const TextField& f : kHeaderTexts) {
-        shown_.Show(*this, f.id, header.*f.member);
+    shown_.Show(*this, kSourceFile, header.sourceFile);
+    for (const TextField& f : kCodeTexts) {
+        shown_.Show(*this, f.id, (*header.codes).*f.member);
     }
     ShowNumber(kErrorGroup, header.errorGroup);
 }
@@ -191,8 +191,14 @@ std::string DataInfoDialog::ReadText(int id, const std::string& stored) const
 void DataInfoDialog::ReadHeader()
 {
     RecordHeader& header = record->header;
-    for (const TextField& f : kHeaderTexts) {
-        header.*f.member = ReadText(f.id, header.*f.member);
+    header.sourceFile = ReadText(kSourceFile, header.sourceFile);
+    // The codes are a part most records lack: made only when a code was typed.
+    RecordCodes codes = *header.codes;
+    for (const TextField& f : kCodeTexts) {
+        codes.*f.member = ReadText(f.id, codes.*f.member);
+    }
+    if (!(codes == *header.codes)) {
+        header.codes.Set(codes);
     }
     header.errorGroup = ReadNumber(kErrorGroup, header.errorGroup);
 }
@@ -201,9 +207,13 @@ void DataInfoDialog::OnOK()
 {
     GameRecord& r = *record;
     r.game.title = ReadText(kTitle, r.game.title);
-    r.problem.statement = statements.GetSelectedValue();
-    r.problem.note = ReadText(kNote, r.problem.note);
-    r.problem.level = levels.GetSelectedValue();
+    ProblemInfo problem = *r.problem;
+    problem.statement = statements.GetSelectedValue();
+    problem.note = ReadText(kNote, problem.note);
+    problem.level = levels.GetSelectedValue();
+    if (!(problem == *r.problem)) {
+        r.problem.Set(problem);
+    }
     r.header.dataKind = KindToStore(r.header.dataKind, kindPicked != 0, kinds.GetSelectedValue());
     r.header.mainLineEditable = mainLineEditable_.GetCheck();
     Date& input = r.game.dates.inputDate;

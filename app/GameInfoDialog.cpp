@@ -206,7 +206,7 @@ void GameInfoDialog::ShowSetupCount()
 
 void GameInfoDialog::ShowTimes()
 {
-    const TimeSettings& t = info.time;
+    const TimeSettings& t = *info.time;
     ShowMinutes(kMainHours, kMainMinutes, t.mainTime);
     ShowNumber(208, t.periods);
     ShowNumber(209, t.periodLength);
@@ -238,7 +238,7 @@ void GameInfoDialog::ShowResult()
 void GameInfoDialog::ShowStaff()
 {
     for (const StaffField& s : kStaff) {
-        ShowPerson(s.id, info.staff.*s.member);
+        ShowPerson(s.id, (*info.staff).*s.member);
     }
     ShowText(1013, info.note);
 }
@@ -346,7 +346,8 @@ void GameInfoDialog::ReadNames()
 
 void GameInfoDialog::ReadTimes()
 {
-    TimeSettings& t = info.time;
+    // The time settings and the staff are parts most records lack: made only when typed.
+    TimeSettings t = *info.time;
     t.mainTime = ReadMinutes(kMainHours, kMainMinutes, t.mainTime);
     t.periods = ReadWhole(208, t.periods);
     t.periodLength = ReadWhole(209, t.periodLength);
@@ -359,6 +360,9 @@ void GameInfoDialog::ReadTimes()
     t.whitePeriodsUsed = ReadWhole(218, t.whitePeriodsUsed);
     t.whiteRemark = ReadText(1148, t.whiteRemark);
     t.overallRemark = ReadText(220, t.overallRemark);
+    if (!(t == *info.time)) {
+        info.time.Set(t);
+    }
 }
 
 void GameInfoDialog::ReadRules()
@@ -387,8 +391,12 @@ void GameInfoDialog::ReadResult()
 
 void GameInfoDialog::ReadStaff()
 {
+    StaffInfo staff = *info.staff;
     for (const StaffField& s : kStaff) {
-        ReadPerson(s.id, info.staff.*s.member);
+        ReadPerson(s.id, staff.*s.member);
+    }
+    if (!(staff == *info.staff)) {
+        info.staff.Set(staff);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/HelpLauncher.h"
 #include "foundation/StrUtil.h"
 #include "model/HandicapPattern.h"
+#include "model/PointTable.h"
 #include "model/RulesInfo.h"
 #include "ui/AppEnvironment.h"
 
@@ -58,8 +59,15 @@ void HandicapDialog::PlacePattern()
 
 void HandicapDialog::OnOK()
 {
+    const std::string onBoard = board.scene.position->points.SetupStonesText();
+    PointTable before;
+    before.ApplySetupStones(rules->setup);
+    if (before.SetupStonesText() == onBoard) {
+        EndDialog(DialogResult::Ok);  // the same stones: the record keeps its own order
+        return;
+    }
     SetupStones stones;
-    stones.Load(board.scene.position->points.SetupStonesText());
+    stones.Load(onBoard);
     // The turn value travels with the setup stones; the board does not show it.
     stones.turn = rules->setup.turn;
     rules->setup = stones;

@@ -9,6 +9,7 @@ constexpr int kTop = 27;
 constexpr int kWidth = 155;
 constexpr int kFirstColumnRows = 8;
 constexpr int kColumnRows = 7;
+constexpr int kRightMargin = 8;
 
 }  // namespace
 
@@ -68,6 +69,22 @@ void PositionInfoDialog::MakePositionButtons()
     }
     positionButtons.SetFont(radioFont);
     positionButtons.SelectValue(node.positionEvaluation, 1);
+    WidenToFit(n);
+}
+
+// A kind with more evaluations than two columns hold would have its last column cut off by
+// the dialog's edge: the dialog grows to the right to show it whole.
+void PositionInfoDialog::WidenToFit(int n)
+{
+    if (n < 1) {
+        return;
+    }
+    const int needed = ButtonPlace(n, n).right + kRightMargin;
+    const int missing = needed - ClientRect().Width();
+    if (missing > 0) {
+        const PixelRect w = WindowRect();
+        MoveWindow(w.left, w.top, w.Width() + missing, w.Height());
+    }
 }
 
 void PositionInfoDialog::AddPhrase()

@@ -52,6 +52,7 @@ protected:
 
 private:
     void MakePositionButtons();
+    void WidenToFit(int n);
     void AddPhrase();
 
     EditBox comment_;

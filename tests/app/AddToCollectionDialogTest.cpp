@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include "RecordInfoTestSupport.h"
 #include "app/AddToCollectionDialog.h"

@@ -26,9 +26,8 @@ protected:
     {
         dialog = std::make_unique<DataInfoDialog>();
         dialog->record = &record;
-        TestHooks::OnDialogOpen(DataInfoDialog::kResourceId, [&script](Dialog& d) {
-            script(static_cast<DataInfoDialog&>(d));
-        });
+        TestHooks::OnDialogOpen(DataInfoDialog::kResourceId,
+                                [&script](Dialog& d) { script(static_cast<DataInfoDialog&>(d)); });
         dialog->DoModal();
         return *dialog;
     }
@@ -65,14 +64,14 @@ TEST_F(DataInfoDialogTest, KindChangesOnlyWhenTheUserPicksOne)
     };
     const Case cases[] = {
         {9, false, Unlock::None, 0, 9, true},
-        {0, false, Unlock::None, 0, 9, true},    // the empty kind becomes 棋譜
-        {2, true, Unlock::None, 0, 2, false},    // no button, radios locked: kept
-        {6, false, Unlock::None, 0, 6, true},    // no button: kept
-        {8, true, Unlock::Ok, 0, 8, true},       // unlocked but not picked: kept
-        {62, true, Unlock::Ok, 2, 21, true},     // unlocked and picked
+        {0, false, Unlock::None, 0, 9, true},  // the empty kind becomes 棋譜
+        {2, true, Unlock::None, 0, 2, false},  // no button, radios locked: kept
+        {6, false, Unlock::None, 0, 6, true},  // no button: kept
+        {8, true, Unlock::Ok, 0, 8, true},     // unlocked but not picked: kept
+        {62, true, Unlock::Ok, 2, 21, true},   // unlocked and picked
         {62, true, Unlock::Cancel, 0, 62, false},
         {9, false, Unlock::None, 6, 61, true},
-        {7, false, Unlock::None, 1, 9, true},    // picking 棋譜 itself
+        {7, false, Unlock::None, 1, 9, true},  // picking 棋譜 itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("kind " + std::to_string(c.stored) + " pick " + std::to_string(c.pick));
@@ -96,10 +95,10 @@ TEST_F(DataInfoDialogTest, KindChangesOnlyWhenTheUserPicksOne)
             TestHooks::ClickItem(g, DialogResult::Ok);
         });
         EXPECT_EQ(unlockEnabledAtFirst, c.annotated);
-        EXPECT_EQ(checkedAtFirst, c.stored == 0 || c.stored == 2 || c.stored == 6 ||
-                                          c.stored == 7 || c.stored == 8
-                                      ? 9
-                                      : c.stored);
+        EXPECT_EQ(checkedAtFirst,
+                  c.stored == 0 || c.stored == 2 || c.stored == 6 || c.stored == 7 || c.stored == 8
+                      ? 9
+                      : c.stored);
         EXPECT_EQ(enabled, c.radiosEnabled);
         EXPECT_EQ(d.changed, 1);
         EXPECT_EQ(record.header.dataKind, c.expected);
@@ -133,11 +132,11 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
     GameRecord record = RecordOfKind(61, false);
     record.game.rules.boardSize.x = 9;
     record.game.rules.boardSize.y = 13;
-    record.problem.statement = 15;  // no button: shown as なし, stored as 0
-    record.problem.level = 3;
+    record.problem.Edit().statement = 15;  // no button: shown as なし, stored as 0
+    record.problem.Edit().level = 3;
     record.header.autoCode = 77;
     record.header.errorGroup = -4;
-    record.header.remarks = "一行目\r\n二行目";
+    record.header.codes.Edit().remarks = "一行目\r\n二行目";
     Run(record, [](DataInfoDialog& g) {
         EXPECT_SJIS_EQ("9路盤", g.GetItemText(DataInfoDialog::kBoardSize));
         EXPECT_EQ(g.GetItemText(DataInfoDialog::kRecordCode), "77");
@@ -146,10 +145,10 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
     });
     EXPECT_EQ(record.game.rules.boardSize.x, 9);
     EXPECT_EQ(record.game.rules.boardSize.y, 13);
-    EXPECT_EQ(record.problem.statement, 0);
-    EXPECT_EQ(record.problem.level, 3);
+    EXPECT_EQ(record.problem->statement, 0);
+    EXPECT_EQ(record.problem->level, 3);
     EXPECT_EQ(record.header.errorGroup, -4);
-    EXPECT_SJIS_EQ("一行目\r\n二行目", record.header.remarks);
+    EXPECT_SJIS_EQ("一行目\r\n二行目", record.header.codes->remarks);
 
     Run(record, [](DataInfoDialog& g) {
         g.SetItemText(DataInfoDialog::kBoardSize, "18路盤");
@@ -159,7 +158,7 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
         g.SetItemText(DataInfoDialog::kInputMonth, "");
         g.SetItemText(DataInfoDialog::kErrorGroup, "12組");
         g.SetItemText(DataInfoDialog::kDataCode, "D-1");
-        g.SetItemText(DataInfoDialog::kRecordCode, "999");  // never read back
+        g.SetItemText(DataInfoDialog::kRecordCode, "999");                   // never read back
         TestHooks::ClickItem(g, DataInfoDialog::kFirstStatementButton + 2);  // 黒先白死
         TestHooks::ClickItem(g, DataInfoDialog::kFirstLevelButton + 8);      // 神技
         TestHooks::ClickItem(g, DataInfoDialog::kMainLineEditable);
@@ -168,14 +167,14 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
     EXPECT_EQ(record.game.rules.boardSize.x, 18);
     EXPECT_EQ(record.game.rules.boardSize.y, 18);
     EXPECT_SJIS_EQ("玄玄碁経", record.game.title);
-    EXPECT_SJIS_EQ("黒先活", record.problem.note);
+    EXPECT_SJIS_EQ("黒先活", record.problem->note);
     EXPECT_EQ(record.game.dates.inputDate.year, 2024);
     EXPECT_EQ(record.game.dates.inputDate.month, 0);
     EXPECT_EQ(record.header.errorGroup, 12);
-    EXPECT_EQ(record.header.dataCode, "D-1");
+    EXPECT_EQ(record.header.codes->dataCode, "D-1");
     EXPECT_EQ(record.header.autoCode, 77);
-    EXPECT_EQ(record.problem.statement, 11);
-    EXPECT_EQ(record.problem.level, 8);
+    EXPECT_EQ(record.problem->statement, 11);
+    EXPECT_EQ(record.problem->level, 8);
     EXPECT_FALSE(record.header.mainLineEditable);
     EXPECT_EQ(record.header.dataKind, 61);
 }
@@ -183,14 +182,13 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
 TEST_F(DataInfoDialogTest, RadiosLieInsideTheDialogAndF1OpensItsHelp)
 {
     GameRecord record = RecordOfKind(62, true);
-    record.problem.statement = 21;
-    record.problem.level = 6;
+    record.problem.Edit().statement = 21;
+    record.problem.Edit().level = 6;
     const std::string helpPath = "/opt/kiyorin/help/help.txt";
     Run(record, [&](DataInfoDialog& g) {
         for (RadioGroup* group : {&g.kinds, &g.statements, &g.levels}) {
             for (int i = 1; i <= group->Count(); ++i) {
-                EXPECT_TRUE(recordinfo::InsideClient(g, group->Button(i)))
-                    << group->Button(i).Id();
+                EXPECT_TRUE(recordinfo::InsideClient(g, group->Button(i))) << group->Button(i).Id();
             }
         }
         EXPECT_EQ(g.kinds.Count(), 8);

@@ -32,17 +32,13 @@ protected:
         dialog->source = &record.game;
         dialog->document = document;
         dialog->recordPosition = record.position;
-        TestHooks::OnDialogOpen(GameInfoDialog::kResourceId, [&script](Dialog& d) {
-            script(static_cast<GameInfoDialog&>(d));
-        });
+        TestHooks::OnDialogOpen(GameInfoDialog::kResourceId,
+                                [&script](Dialog& d) { script(static_cast<GameInfoDialog&>(d)); });
         dialog->DoModal();
         return *dialog;
     }
 
-    static void Type(Dialog& d, int id, const std::string& text)
-    {
-        d.SetItemText(id, text);
-    }
+    static void Type(Dialog& d, int id, const std::string& text) { d.SetItemText(id, text); }
 
     std::unique_ptr<GameInfoDialog> dialog;
 };
@@ -70,8 +66,8 @@ GameRecord RichRecord()
     g.place.name = "東京";
     g.black = PlayerInfo{"P01", "山田", "九段", "日本棋院"};
     g.white = PlayerInfo{"", "&佐藤", "八段", "関西棋院"};
-    g.staff.commentator = PlayerInfo{"P09", "解説", "九段", "日本"};
-    g.staff.referee = PlayerInfo{"", "立会", "名誉", ""};
+    g.staff.Edit().commentator = PlayerInfo{"P09", "解説", "九段", "日本"};
+    g.staff.Edit().referee = PlayerInfo{"", "立会", "名誉", ""};
     g.rules.boardSize.x = 9;
     g.rules.boardSize.y = 13;
     g.rules.setup.black.Append(3, 3);
@@ -80,13 +76,13 @@ GameRecord RichRecord()
     g.rules.firstPlayer = 2;
     g.rules.komi = 3.75;
     g.rules.note = "互先";
-    g.time.mainTime = INT_MAX;
-    g.time.periods = 5;
-    g.time.periodLength = 1;
-    g.time.byoYomi = 30;
-    g.time.blackUsed = 61;
-    g.time.whiteUsed = -7;
-    g.time.overallRemark = "全体";
+    g.time.Edit().mainTime = INT_MAX;
+    g.time.Edit().periods = 5;
+    g.time.Edit().periodLength = 1;
+    g.time.Edit().byoYomi = 30;
+    g.time.Edit().blackUsed = 61;
+    g.time.Edit().whiteUsed = -7;
+    g.time.Edit().overallRemark = "全体";
     g.result = GameResult{211, GameResult::kWhiteWins, GameResult::kCounted, 3.75, "白勝"};
     g.note = "コメント";
     return record;
@@ -128,7 +124,7 @@ TEST_F(GameInfoDialogTest, OkAtOnceKeepsWhatTheFieldsShowLossily)
     EXPECT_EQ(d.rulesChanged, 0);
     EXPECT_SJIS_EQ(before, record.game.Save());
     EXPECT_EQ(record.game.rules.boardSize.y, 13);
-    EXPECT_EQ(record.game.time.mainTime, INT_MAX);
+    EXPECT_EQ(record.game.time->mainTime, INT_MAX);
 }
 
 TEST_F(GameInfoDialogTest, CancelAfterEditsLeavesTheRecord)
@@ -160,14 +156,14 @@ TEST_F(GameInfoDialogTest, TypedTextsAreReadByTheirForms)
         {"reverse komi", GameInfoDialog::kKomi, "-1.5(逆ｺﾐ1目半)",
          [](const GameInfo& g) { EXPECT_EQ(g.rules.komi, -1.5); }},
         {"hours as a real", GameInfoDialog::kMainHours, "1.5",
-         [](const GameInfo& g) { EXPECT_EQ(g.time.mainTime, 90 + 0); }},
+         [](const GameInfo& g) { EXPECT_EQ(g.time->mainTime, 90 + 0); }},
         {"huge hours saturate", GameInfoDialog::kMainHours, "1e300",
-         [](const GameInfo& g) { EXPECT_EQ(g.time.mainTime, INT_MAX); }},
+         [](const GameInfo& g) { EXPECT_EQ(g.time->mainTime, INT_MAX); }},
         {"huge negative hours", GameInfoDialog::kMainHours, "-1e300",
-         [](const GameInfo& g) { EXPECT_EQ(g.time.mainTime, INT_MIN); }},
+         [](const GameInfo& g) { EXPECT_EQ(g.time->mainTime, INT_MIN); }},
         {"periods saturate", 208, "1e300",
-         [](const GameInfo& g) { EXPECT_EQ(g.time.periods, INT_MAX); }},
-        {"byo-yomi cut", 211, "29.9秒", [](const GameInfo& g) { EXPECT_EQ(g.time.byoYomi, 29); }},
+         [](const GameInfo& g) { EXPECT_EQ(g.time->periods, INT_MAX); }},
+        {"byo-yomi cut", 211, "29.9秒", [](const GameInfo& g) { EXPECT_EQ(g.time->byoYomi, 29); }},
         {"coded player", GameInfoDialog::kBlack, "&P07&高橋",
          [](const GameInfo& g) {
              EXPECT_EQ(g.black.code, "P07");
@@ -190,7 +186,7 @@ TEST_F(GameInfoDialogTest, TypedTextsAreReadByTheirForms)
         SCOPED_TRACE(c.name);
         GameRecord record;
         record.game.rules.komi = 6.5;
-        record.game.time.mainTime = 0;
+        record.game.time.Edit().mainTime = 0;
         record.game.result.manner = GameResult::kResignation;
         GameInfoDialog& d = Run(record, [&](GameInfoDialog& g) {
             Type(g, c.field, c.text);
@@ -211,7 +207,7 @@ TEST_F(GameInfoDialogTest, MainTimeInHoursAndMinutesComesBackAsHoursAndMinutes)
         Type(g, GameInfoDialog::kMainMinutes, "10");
         ClickOk(g);
     });
-    EXPECT_EQ(record.game.time.mainTime, 100);
+    EXPECT_EQ(record.game.time->mainTime, 100);
     std::string hours;
     std::string minutes;
     Run(record, [&](GameInfoDialog& g) {
@@ -221,7 +217,7 @@ TEST_F(GameInfoDialogTest, MainTimeInHoursAndMinutesComesBackAsHoursAndMinutes)
     });
     EXPECT_EQ(hours, "1");
     EXPECT_EQ(minutes, "40");
-    EXPECT_EQ(record.game.time.mainTime, 100);
+    EXPECT_EQ(record.game.time->mainTime, 100);
 }
 
 TEST_F(GameInfoDialogTest, ResultRadiosAndTheMarginBox)
@@ -270,7 +266,8 @@ TEST_F(GameInfoDialogTest, SwapExchangesThePlayersAndTwiceRestoresThem)
         ClickOk(g);
     });
     EXPECT_EQ(record.game.black.code, "");
-    EXPECT_SJIS_EQ("佐藤", record.game.black.name);  // the text "&佐藤" read as a coded name
+    // "&佐藤" has no second "&": no code, and the whole text stays the name.
+    EXPECT_SJIS_EQ("&佐藤", record.game.black.name);
     EXPECT_SJIS_EQ("関西棋院", record.game.black.affiliation);
     EXPECT_EQ(record.game.white.code, "P01");
     EXPECT_SJIS_EQ("日本棋院", record.game.white.affiliation);

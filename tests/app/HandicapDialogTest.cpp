@@ -1,6 +1,8 @@
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,8 @@ protected:
         dialog = std::make_unique<HandicapDialog>();
         dialog->environment = &environment;
         dialog->rules = &rules;
-        TestHooks::OnDialogOpen(HandicapDialog::kResourceId, [&script](Dialog& d) {
-            script(static_cast<HandicapDialog&>(d));
-        });
+        TestHooks::OnDialogOpen(HandicapDialog::kResourceId,
+                                [&script](Dialog& d) { script(static_cast<HandicapDialog&>(d)); });
         dialog->DoModal();
         return *dialog;
     }
@@ -48,14 +49,26 @@ protected:
     // Clicks the centre of a board point (the board as it is drawn, no rotation).
     static void ClickPoint(HandicapDialog& d, int x, int y, bool right = false)
     {
-        const Point centre = d.board.geometry.PointToPixel(Point{x, y});
-        TestHooks::ClickAt(d.board, centre.x, centre.y, right);
+        const BoardGeometry& g = d.board.geometry;
+        const Point centre = g.PointCentre(Point{x, y});
+        TestHooks::ClickAt(d.board, g.rect.left + centre.x, g.rect.top + centre.y, right);
         TestHooks::PumpEvents();
     }
 
     AppEnvironment environment;
     std::unique_ptr<HandicapDialog> dialog;
 };
+
+// The stones of a list, in a fixed order: the board gives its stones in its own order.
+std::set<std::pair<int, int>> Sorted(const MoveList& stones)
+{
+    std::set<std::pair<int, int>> points;
+    for (int i = 1; i <= stones.Count(); ++i) {
+        const Move m = stones.MoveAt(i);
+        points.insert({m.x, m.y});
+    }
+    return points;
+}
 
 }  // namespace
 
@@ -93,7 +106,7 @@ TEST_F(HandicapDialogTest, APatternReplacesEveryStoneAndOkKeepsTheTurn)
         TestHooks::ChooseItem(h.patterns, 8);  // "9: ９子"
         TestHooks::ClickItem(h, DialogResult::Ok);
     });
-    EXPECT_EQ(rules.setup.black, HandicapPattern::Get(19, 9));
+    EXPECT_EQ(Sorted(rules.setup.black), Sorted(HandicapPattern::Get(19, 9)));
     EXPECT_TRUE(rules.setup.white.IsEmpty());
     EXPECT_EQ(rules.setup.turn, 2);
 
@@ -103,6 +116,14 @@ TEST_F(HandicapDialogTest, APatternReplacesEveryStoneAndOkKeepsTheTurn)
     });
     EXPECT_EQ(rules.setup.Count(), 0);
     EXPECT_EQ(rules.setup.turn, 2);
+
+    // The same stones in an order of the record's own come back as they were.
+    rules.setup.black.Append(16, 4);
+    rules.setup.black.Append(4, 16);
+    rules.setup.white.Append(10, 10);
+    const SetupStones stored = rules.setup;
+    Run(rules, [](HandicapDialog& h) { TestHooks::ClickItem(h, DialogResult::Ok); });
+    EXPECT_EQ(rules.setup, stored);
 }
 
 TEST_F(HandicapDialogTest, ClicksToggleStonesAndTheCountFollowsTheNextClick)
@@ -119,11 +140,12 @@ TEST_F(HandicapDialogTest, ClicksToggleStonesAndTheCountFollowsTheNextClick)
         TestHooks::ClickItem(h, HandicapDialog::kSwapColours);
         // The count waits for the next click on the board.
         EXPECT_EQ(h.counts.GetText(), HandicapDialog::CountText(2, 1));
-        ClickPoint(h, 7, 7);  // now a white stone: a left click leaves it
+        ClickPoint(h, 7, 7);  // now a white stone: a left click makes it black
         counts = h.counts.GetText();
+        EXPECT_EQ(h.board.scene.position->points.CellAt(Move::At(7, 7)).info.stone, 1);
         TestHooks::ClickItem(h, DialogResult::Cancel);
     });
-    EXPECT_EQ(counts, HandicapDialog::CountText(1, 2));
+    EXPECT_EQ(counts, HandicapDialog::CountText(2, 1));
     EXPECT_EQ(rules, before);
 
     Run(rules, [&](HandicapDialog& h) {

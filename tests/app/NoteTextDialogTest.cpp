@@ -31,9 +31,8 @@ protected:
         dialog->notes = &notes;
         dialog->note.recordCode = 42;
         dialog->note.recordKey = "2003/10/08 山田 佐藤";
-        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [&script](Dialog& d) {
-            script(static_cast<NoteTextDialog&>(d));
-        });
+        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId,
+                                [&script](Dialog& d) { script(static_cast<NoteTextDialog&>(d)); });
         dialog->DoModal();
         return *dialog;
     }
@@ -84,8 +83,8 @@ TEST_F(NoteTextDialogTest, OkStampsTheTimeAndAppendsTheNote)
     EXPECT_SJIS_EQ("2003/10/08 山田 佐藤", added.recordKey);
     std::tm low = *std::localtime(&before);
     std::tm high = *std::localtime(&after);
-    const int stamp = added.stuckAt.date.year * 10000 + added.stuckAt.date.month * 100 +
-                      added.stuckAt.date.day;
+    const int stamp =
+        added.stuckAt.date.year * 10000 + added.stuckAt.date.month * 100 + added.stuckAt.date.day;
     EXPECT_GE(stamp, (low.tm_year + 1900) * 10000 + (low.tm_mon + 1) * 100 + low.tm_mday);
     EXPECT_LE(stamp, (high.tm_year + 1900) * 10000 + (high.tm_mon + 1) * 100 + high.tm_mday);
 }

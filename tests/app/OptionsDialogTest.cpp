@@ -44,9 +44,8 @@ protected:
         dialog->environment = &environment;
         dialog->playSettings = &play;
         dialog->boardSettings = &board;
-        TestHooks::OnDialogOpen(OptionsDialog::kResourceId, [&script](Dialog& d) {
-            script(static_cast<OptionsDialog&>(d));
-        });
+        TestHooks::OnDialogOpen(OptionsDialog::kResourceId,
+                                [&script](Dialog& d) { script(static_cast<OptionsDialog&>(d)); });
         dialog->DoModal();
         return *dialog;
     }
@@ -189,8 +188,9 @@ TEST_F(OptionsDialogTest, PagesAndTheSettingsFileAfterExit)
     ASSERT_TRUE(store.Save());
     StringArray lines;
     TextFileUtil::ReadLines(store.path, lines);
-    for (const char* line : {"MainDlogPicOn=0", "MainDlogPicSf=/pictures/other.bmp",
-                             "MainDlogPicCv=0", "bsWaveOnOff=1", "盤面設定_盤面種別_=1"}) {
+    // The settings file writes "_", "/" and "." of keys and values as "\\2", "\\6" and "\\b".
+    for (const char* line : {"MainDlogPicOn=0", "MainDlogPicSf=\\6pictures\\6other\\bbmp",
+                             "MainDlogPicCv=0", "bsWaveOnOff=1", "盤面設定\\2盤面種別\\2=1"}) {
         EXPECT_GT(lines.Find(line), 0) << testsupport::Readable(line);
     }
 }

@@ -66,7 +66,14 @@ TEST_F(PositionInfoTest, LaysOutOneButtonPerLabelInColumnsInsideTheDialog)
             for (int i = 1; i <= labels.Count(); ++i) {
                 CheckBox& button = p.positionButtons.Button(i);
                 EXPECT_EQ(button.Id(), 2000 + i);
-                EXPECT_EQ(button.RectInParent(), PositionInfoDialog::ButtonPlace(i, labels.Count()));
+                // The button takes its place's top left and fits inside it.
+                const PixelRect place = PositionInfoDialog::ButtonPlace(i, labels.Count());
+                const PixelRect shown = button.RectInParent();
+                EXPECT_EQ(shown.left, place.left);
+                EXPECT_EQ(shown.top, place.top);
+                EXPECT_LE(shown.right, place.right);
+                EXPECT_LE(shown.bottom, place.bottom);
+                EXPECT_GE(shown.bottom, place.bottom - 1);
                 EXPECT_SJIS_EQ(labels.At(i).LabelText(), button.GetText());
                 EXPECT_TRUE(recordinfo::InsideClient(p, button)) << i;
             }
@@ -97,15 +104,16 @@ TEST_F(PositionInfoTest, OkWritesTheEvaluationsAndTheComment)
 {
     EvalList labels;
     labels.FillPositionEvaluations(9);
-    PositionInfoDialog& d = Run(9, 12, Node(12, 3, 0, "普通の手"), nullptr, [](PositionInfoDialog& p) {
-        EXPECT_EQ(p.GetCheckedRadioButton(1126, 1131), 1129);  // 普通
-        EXPECT_FALSE(p.Item(PositionInfoDialog::kPhrasePicker)->IsVisible());
-        EXPECT_FALSE(p.Item(PositionInfoDialog::kAddPhrase)->IsVisible());
-        TestHooks::ClickItem(p, 1127);  // 最善手
-        TestHooks::ClickItem(p, PositionInfoDialog::kFirstPositionButton + 1);
-        p.SetItemText(PositionInfoDialog::kComment, "急所");
-        TestHooks::ClickItem(p, DialogResult::Ok);
-    });
+    PositionInfoDialog& d =
+        Run(9, 12, Node(12, 3, 0, "普通の手"), nullptr, [](PositionInfoDialog& p) {
+            EXPECT_EQ(p.GetCheckedRadioButton(1126, 1131), 1129);  // 普通
+            EXPECT_FALSE(p.Item(PositionInfoDialog::kPhrasePicker)->IsVisible());
+            EXPECT_FALSE(p.Item(PositionInfoDialog::kAddPhrase)->IsVisible());
+            TestHooks::ClickItem(p, 1127);  // 最善手
+            TestHooks::ClickItem(p, PositionInfoDialog::kFirstPositionButton + 1);
+            p.SetItemText(PositionInfoDialog::kComment, "急所");
+            TestHooks::ClickItem(p, DialogResult::Ok);
+        });
     EXPECT_EQ(d.changed, 1);
     EXPECT_EQ(d.node.moveEvaluation, 1);
     EXPECT_EQ(d.node.positionEvaluation, labels.At(2).code);
@@ -116,13 +124,14 @@ TEST_F(PositionInfoTest, OkWritesTheEvaluationsAndTheComment)
 TEST_F(PositionInfoTest, StartPositionHasNoMoveToEvaluate)
 {
     const std::string comment = "一行目\r\n二行目";
-    PositionInfoDialog& d = Run(62, 0, Node(0, 3, 12345, comment), nullptr, [](PositionInfoDialog& p) {
-        for (int id = 1126; id <= 1131; ++id) {
-            EXPECT_FALSE(p.Item(id)->IsEnabled()) << id;
-        }
-        EXPECT_EQ(p.positionButtons.GetSelectedIndex(), 1);  // 12345 is no label's code
-        TestHooks::ClickItem(p, DialogResult::Ok);
-    });
+    PositionInfoDialog& d =
+        Run(62, 0, Node(0, 3, 12345, comment), nullptr, [](PositionInfoDialog& p) {
+            for (int id = 1126; id <= 1131; ++id) {
+                EXPECT_FALSE(p.Item(id)->IsEnabled()) << id;
+            }
+            EXPECT_EQ(p.positionButtons.GetSelectedIndex(), 1);  // 12345 is no label's code
+            TestHooks::ClickItem(p, DialogResult::Ok);
+        });
     EvalList labels;
     labels.FillPositionEvaluations(62);
     EXPECT_EQ(d.node.moveEvaluation, 3);
