@@ -36,13 +36,11 @@ int LineCount(const std::string& bytes)
     return lines;
 }
 
-class AddToCollectionTest : public testing::Test {
+class AddToCollectionTest : public recordinfo::DialogTest {
 protected:
     void SetUp() override
     {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
+        recordinfo::DialogTest::SetUp();
         source = recordinfo::SomeRealGame();
         openPath = folder.Path() + "/open.ki5";
         targetPath = folder.Path() + "/target.ki5";
@@ -50,8 +48,6 @@ protected:
         SaveCollection(targetPath, false);
         config.addTargetPath = targetPath;
     }
-    void TearDown() override { TestHooks::Reset(); }
-
     static void SaveCollection(const std::string& path, bool encipher)
     {
         CollectionDocument document;

@@ -12,16 +12,8 @@
 
 namespace {
 
-class DataInfoDialogTest : public testing::Test {
+class DataInfoDialogTest : public recordinfo::DialogTest {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-    }
-    void TearDown() override { TestHooks::Reset(); }
-
     DataInfoDialog& Run(GameRecord& record, const std::function<void(DataInfoDialog&)>& script)
     {
         dialog = std::make_unique<DataInfoDialog>();

@@ -14,16 +14,8 @@
 
 namespace {
 
-class GameInfoDialogTest : public testing::Test {
+class GameInfoDialogTest : public recordinfo::DialogTest {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-    }
-    void TearDown() override { TestHooks::Reset(); }
-
     // Runs the dialog on the record's game information; the script acts in it.
     GameInfoDialog& Run(GameRecord& record, const std::function<void(GameInfoDialog&)>& script,
                         CollectionDocument* document = nullptr)

@@ -18,16 +18,8 @@
 
 namespace {
 
-class HandicapDialogTest : public testing::Test {
+class HandicapDialogTest : public recordinfo::DialogTest {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-    }
-    void TearDown() override { TestHooks::Reset(); }
-
     HandicapDialog& Run(RulesInfo& rules, const std::function<void(HandicapDialog&)>& script)
     {
         dialog = std::make_unique<HandicapDialog>();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordInfoTestSupport.h"
 #include "app/NoteTextDialog.h"
 #include "formats/CodeTable.h"
 #include "formats/StickyNoteFile.h"
@@ -15,16 +16,8 @@
 
 namespace {
 
-class NoteTextDialogTest : public testing::Test {
+class NoteTextDialogTest : public recordinfo::DialogTest {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-    }
-    void TearDown() override { TestHooks::Reset(); }
-
     NoteTextDialog& Run(StickyNoteList& notes, const std::function<void(NoteTextDialog&)>& script)
     {
         dialog = std::make_unique<NoteTextDialog>();

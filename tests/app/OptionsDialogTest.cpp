@@ -19,13 +19,11 @@
 
 namespace {
 
-class OptionsDialogTest : public testing::Test {
+class OptionsDialogTest : public recordinfo::DialogTest {
 protected:
     void SetUp() override
     {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
+        recordinfo::DialogTest::SetUp();
         ProgramFolder::SetForTests(folder.Path());
         environment.defaultPictureFile = folder.Path() + "/bmp/AQ020c.bmp";
         environment.pictureFile = environment.defaultPictureFile;
@@ -35,7 +33,7 @@ protected:
     void TearDown() override
     {
         ProgramFolder::SetForTests("");
-        TestHooks::Reset();
+        recordinfo::DialogTest::TearDown();
     }
 
     OptionsDialog& Run(const std::function<void(OptionsDialog&)>& script)

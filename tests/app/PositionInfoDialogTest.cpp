@@ -14,16 +14,8 @@
 
 namespace {
 
-class PositionInfoTest : public testing::Test {
+class PositionInfoTest : public recordinfo::DialogTest {
 protected:
-    void SetUp() override
-    {
-        Platform::EnsureApplication();
-        TestHooks::Reset();
-        TestHooks::EndUnscriptedDialogsAfter(20000);
-    }
-    void TearDown() override { TestHooks::Reset(); }
-
     PositionInfoDialog& Run(int kind, int key, const VariationNode& node, CodeTable* phrases,
                             const std::function<void(PositionInfoDialog&)>& script)
     {

@@ -7,10 +7,23 @@
 
 #include "formats/SgfReader.h"
 #include "platform/Dialog.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace recordinfo {
+
+void DialogTest::SetUp()
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    TestHooks::EndUnscriptedDialogsAfter(20000);
+}
+
+void DialogTest::TearDown()
+{
+    TestHooks::Reset();
+}
 
 std::vector<std::string> RealSgfFiles()
 {
@@ -47,8 +60,9 @@ GameRecord SomeRealGame()
     record.header.dataKind = 9;
     SgfReader reader;
     reader.target = &record;
-    reader.ReadBytes("(;GM[1]SZ[19]PB[Black]PW[White]KM[6.5];B[pd];W[dp];B[pq];W[dd];B[fq];"
-                     "W[cn];B[jp];W[qk];B[qo];W[cf];B[nc];W[rd];B[qc];W[qi];B[kd];W[ep])");
+    reader.ReadBytes(
+        "(;GM[1]SZ[19]PB[Black]PW[White]KM[6.5];B[pd];W[dp];B[pq];W[dd];B[fq];"
+        "W[cn];B[jp];W[qk];B[qo];W[cf];B[nc];W[rd];B[qc];W[qi];B[kd];W[ep])");
     return record;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "model/GameRecord.h"
 #include "platform/PlatformTypes.h"
 
@@ -12,6 +14,14 @@ class Window;
 
 // What the tests of the record information dialogs share.
 namespace recordinfo {
+
+// A fixture for dialog tests: the application made, the hooks reset before and after, and a
+// dialog the script leaves open ended after a while instead of hanging the test.
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // Every real SGF file of the shared data, sorted; empty when the folder is missing.
 std::vector<std::string> RealSgfFiles();
