@@ -194,7 +194,8 @@ bool Dialog::Build()
     auto* widget = static_cast<QWidget*>(NativeWidget());
     widget->setParent(state_->frame);
     widget->setMinimumSize(1, 1);
-    state_->frame->layout()->addWidget(widget);
+    // The client takes all the height the menu bar leaves.
+    static_cast<QVBoxLayout*>(state_->frame->layout())->addWidget(widget, 1);
     ModifyStyle(0, Style::Visible);
     AttachDefinedMenu(d);
     int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
@@ -343,6 +344,7 @@ void Dialog::SetMenu(Menu* menu)
     }
     if (menu != nullptr) {
         state_->menuBar = static_cast<QMenuBar*>(Menu::CreateNativeBar(*menu, *this));
+        state_->menuBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         static_cast<QVBoxLayout*>(state_->frame->layout())->insertWidget(0, state_->menuBar);
     }
 }

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "support/TestSupport.h"
 #include "app/OverallInfoDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -102,6 +102,7 @@ TEST_F(OverallInfoDialogTest, PagesEditTheShownRecordAndTheListLineFollows)
         EXPECT_EQ("tsume", d.GetItemText(kEdit1));
         EXPECT_EQ("2 A2 tsume   ", Line(d, 2));
         d.SetItemText(kEdit3, "u");
+        TestHooks::PumpEvents();
         TestHooks::RenderToPng(d, testsupport::PicturePath("app-overall-info.png"));
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
