@@ -15,7 +15,7 @@ const Choice kChoices[] = {
     {{600, 400, 800, 430}, "ゲーム選択"},
 };
 
-// Behind the labels when the start picture cannot be read, so that they stay readable.
+// Where the start picture does not reach (or cannot be read).
 constexpr Rgb kNoPictureColour = MakeRgb(40, 60, 90);
 
 }  // namespace
@@ -26,10 +26,6 @@ bool StartChoiceDialog::OnInitDialog()
 {
     SkinDialog::OnInitDialog();
     LoadBackground(picture);
-    if (!pictureLoaded) {
-        background.buffer.DC().FillSolidRect(ClientRect(), kNoPictureColour);
-        pictureLoaded = 1;
-    }
     choiceRects.Clear();
     choiceLabels.Clear();
     for (const Choice& choice : kChoices) {
@@ -37,13 +33,44 @@ bool StartChoiceDialog::OnInitDialog()
         choiceLabels.Add(choice.label);
     }
     hoverChoice = 0;
-    DrawChoices();
+    PaintPictureAndLabels();
     return true;
+}
+
+void StartChoiceDialog::PaintPictureAndLabels()
+{
+    FillWithoutPicture();
+    pictureLoaded = 1;
+    DrawChoices();
+}
+
+// A plain dark colour under the picture (or without one), so that the labels stay readable
+// where the picture does not reach.
+void StartChoiceDialog::FillWithoutPicture()
+{
+    background.buffer.DC().FillSolidRect(ClientRect(), kNoPictureColour);
+    background.BlitBackground();
+}
+
+void StartChoiceDialog::OnTimer(int id)
+{
+    const bool pending = relayoutPending != 0;
+    BaseDialog::OnTimer(id);
+    if (pending && relayoutPending == 0) {
+        FillWithoutPicture();
+        DrawLabels();
+        Invalidate(false);
+    }
 }
 
 void StartChoiceDialog::DrawChoices()
 {
     ++drawCount;
+    DrawLabels();
+}
+
+void StartChoiceDialog::DrawLabels()
+{
     for (int i = 1; i <= choiceRects.GetCount(); ++i) {
         CellStyle style;
         style.SetDefaults();

@@ -31,4 +31,11 @@ protected:
     bool OnInitDialog() override;
     void OnMouseMove(unsigned keys, PixelPoint point) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
+    // A relayout after a resize builds the background buffer anew: the labels go back on it.
+    void OnTimer(int id) override;
+
+private:
+    void PaintPictureAndLabels();
+    void FillWithoutPicture();
+    void DrawLabels();
 };

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "support/TestSupport.h"
 #include "app/CodeTableDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "DialogTestSupport.h"
 
-#include "support/TestSupport.h"
 #include "model/DataKind.h"
+#include "support/TestSupport.h"
 #include "ui/StoneBitmaps.h"
 
 namespace apptest {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "support/TestSupport.h"
 #include "app/LifeDeathClassDialog.h"
 #include "formats/DataListModel.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 

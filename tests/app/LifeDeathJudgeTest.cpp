@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestSupport.h"
 #include "app/LifeDeathJudge.h"
 #include "formats/RecordConverter.h"
 #include "formats/SgfReader.h"
 #include "model/DataKind.h"
 #include "model/GameRecord.h"
 #include "model/PointTable.h"
+#include "support/TestSupport.h"
 
 namespace {
 

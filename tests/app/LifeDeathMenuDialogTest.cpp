@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "support/TestSupport.h"
 #include "app/LifeDeathMenuDialog.h"
 #include "formats/SgfReader.h"
 #include "model/DataKind.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 

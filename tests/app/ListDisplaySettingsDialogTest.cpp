@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestSupport.h"
 #include "app/ListDisplaySettingsDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 

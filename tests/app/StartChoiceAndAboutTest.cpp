@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
-#include "support/TestSupport.h"
 #include "app/AboutDialog.h"
 #include "app/StartChoiceDialog.h"
 #include "foundation/Module.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ TEST_F(StartChoiceTest, MovingToGameSelectionAndClickingGivesTwo)
         TestHooks::MoveMouse(d, 700, 415);  // ゲーム選択
         EXPECT_EQ(2, d.hoverChoice);
         EXPECT_EQ(draws + 1, d.drawCount);
-        TestHooks::PumpEvents();
+        TestHooks::PumpEventsFor(900);  // past a relayout, which rebuilds the picture
         TestHooks::RenderToPng(d, testsupport::PicturePath("app-start-choice.png"));
         TestHooks::ClickAt(d, 700, 415);
     });
