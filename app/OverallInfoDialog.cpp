@@ -216,10 +216,7 @@ void OverallInfoDialog::StoreFields()
         (codeChanged || document->eventTable.FindByCode(event.code) > 0)) {
         event.name = document->eventTable.RowByCode(event.code).name;
     }
-    const int selected = list_.GetCurSel();
-    list_.DeleteString(currentIndex - 1);
-    list_.InsertString(currentIndex - 1, ListLine(currentIndex, *record));
-    list_.SetCurSel(selected);
+    list_.SetItemText(currentIndex - 1, ListLine(currentIndex, *record));
     record->modified = true;
     modified = 1;
 }
