@@ -351,58 +351,66 @@ bool OverallInfoDialog::OnCommand(int id, int notifyCode)
     }
     if (id == kTabId) {
         if (notifyCode == Notify::TabSelChange) {
-            StoreFields();
-            ShowPage(tabs_.GetCurSel() + 1);
-            if (currentIndex >= 1 && currentIndex <= list_.GetCount()) {
-                ShowFields();
-                list_.SetCurSel(currentIndex - 1);
-            }
+            PageChanged();
         }
         return true;
     }
-    if (notifyCode != Notify::Clicked) {
-        return BaseDialog::OnCommand(id, notifyCode);
+    if (notifyCode == Notify::Clicked && (ButtonClicked(id) || MenuChosen(id))) {
+        return true;
     }
+    return BaseDialog::OnCommand(id, notifyCode);
+}
+
+void OverallInfoDialog::PageChanged()
+{
+    StoreFields();
+    ShowPage(tabs_.GetCurSel() + 1);
+    if (currentIndex >= 1 && currentIndex <= list_.GetCount()) {
+        ShowFields();
+        list_.SetCurSel(currentIndex - 1);
+    }
+}
+
+bool OverallInfoDialog::ButtonClicked(int id)
+{
     switch (id) {
         case kPreviousId:
-            StepTo(-1);
-            return true;
         case kNextId:
-            StepTo(1);
+            StepTo(id == kNextId ? 1 : -1);
             return true;
         case kExcludeId:
             Exclude();
             return true;
         case kTenId:
-            SetInitialMove(10);
-            return true;
         case kTwentyId:
-            SetInitialMove(20);
-            return true;
-        case kRotateRight:
-            Rotate(Orientation::kRotateRight);
-            return true;
-        case kRotateLeft:
-            Rotate(Orientation::kRotateLeft);
-            return true;
-        case kFlipLeftRight:
-            Rotate(Orientation::kFlipHorizontal);
-            return true;
-        case kFlipUpDown:
-            Rotate(Orientation::kFlipVertical);
-            return true;
-        case kSortByNumber:
-        case kSortByNote:
-        case kSortByClassS:
-        case kSortByClassT:
-        case kSortByClassU:
-        case kShowAll:
-        case kSearchClass:
-            ChangeView(id);
+            SetInitialMove(id == kTenId ? 10 : 20);
             return true;
         default:
-            return BaseDialog::OnCommand(id, notifyCode);
+            return false;
     }
+}
+
+bool OverallInfoDialog::MenuChosen(int id)
+{
+    struct Rotation {
+        int command;
+        int operation;
+    };
+    static constexpr Rotation kRotations[] = {{kRotateRight, Orientation::kRotateRight},
+                                              {kRotateLeft, Orientation::kRotateLeft},
+                                              {kFlipLeftRight, Orientation::kFlipHorizontal},
+                                              {kFlipUpDown, Orientation::kFlipVertical}};
+    for (const Rotation& rotation : kRotations) {
+        if (id == rotation.command) {
+            Rotate(rotation.operation);
+            return true;
+        }
+    }
+    if ((id >= kSortByNumber && id <= kSearchClass) || id == kSortByNote) {
+        ChangeView(id);
+        return true;
+    }
+    return false;
 }
 
 intptr_t OverallInfoDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)

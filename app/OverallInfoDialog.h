@@ -101,6 +101,9 @@ private:
     NavigationBar navigation_;
 
     void SelectionChanged();
+    void PageChanged();
+    bool ButtonClicked(int id);
+    bool MenuChosen(int id);
     void StepTo(int delta);
     void Exclude();
     void ChangeView(int command);
