@@ -186,11 +186,7 @@ void FusekiSearchDialog::UpdateControls()
 
 void FusekiSearchDialog::EnableAll(std::initializer_list<int> ids, bool enable)
 {
-    for (int id : ids) {
-        if (Window* item = Item(id)) {
-            item->Enable(enable);
-        }
-    }
+    EnableItems(*this, ids, enable);
 }
 
 // A size other than 9, 13 and 19 shows 19 lines.

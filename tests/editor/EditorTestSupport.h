@@ -1,31 +1,74 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "app/AppConfig.h"
+#include "app/DialogContext.h"
+#include "app/InternalClipboard.h"
+#include "app/PlaySettings.h"
+#include "app/PrintSettings.h"
+#include "app/SoundBank.h"
+#include "formats/CodeTable.h"
+#include "formats/CollectionDocument.h"
+#include "formats/SymbolSet.h"
 #include "foundation/Point.h"
 #include "model/GameRecord.h"
 #include "ui/AppEnvironment.h"
+#include "ui/BoardDisplaySettings.h"
+#include "ui/StoneBitmaps.h"
 
+class RecordEditDialog;
 class BoardView;
-class StoneBitmaps;
 
-// Helpers of the editor dialog tests: real games, the stone pictures of the program's own
-// bitmap folder, an environment that shares them, and clicks on board points.
+// Helpers of the editor tests: what the database window hands an editor (a collection, the
+// shared settings, the sounds and the stone pictures), records read from SGF files, and clicks
+// at the intersections of a board as the user sees it.
 namespace editortest {
 
-// Reads an SGF file of the real-data folders ("scoring/9x9-game-to-count.sgf") into the
-// record; false when neither the test copies nor the shared folder hold it.
-bool ReadGame(const std::string& relative, GameRecord& record);
-// The skip message for a game that could not be read.
-std::string MissingGame(const std::string& relative);
+// The shared objects of a database window over one collection.
+class EditorWorld {
+public:
+    AppConfig config;
+    PlaySettings play;
+    BoardDisplaySettings board;
+    PrintSettings print;
+    CollectionDocument document;
+    InternalClipboard clipboard;
+    CodeTable phrases;
+    SymbolSet symbols;
+    SoundBank sounds;
+    StoneBitmaps stones;
+    AppEnvironment environment;
+    std::string helpPath = "help.txt";
 
-StoneBitmaps& SharedStones();
-// An environment with the shared stones and no background picture.
-AppEnvironment TestEnvironment();
+    EditorWorld();
+    EditorWorld(const EditorWorld&) = delete;
+    EditorWorld& operator=(const EditorWorld&) = delete;
 
-// The pixel centre of a record point of an unrotated board view.
-Point CentreOf(const BoardView& view, int x, int y);
-// Moves the mouse to the point, clicks it and runs the posted messages.
-void ClickPoint(BoardView& view, int x, int y, bool right = false);
+    // The context of record `index` (1-based), as the database window fills it.
+    DialogContext Context(int index);
+    // Gives the editor the context of record `index` and the environment.
+    void Prepare(RecordEditDialog& editor, int index);
+    int StoneSounds() const { return sounds.StoneClip().PlayCount(); }
+};
+
+// The record of an SGF file: the copy in tests/data when there is one, else the shared file.
+// False when neither exists.
+bool ReadSgf(const std::string& relative, GameRecord& record);
+
+// Runs the editor with the script, which ends it.
+int RunEditor(RecordEditDialog& editor, const std::function<void(RecordEditDialog&)>& script);
+
+// The pixel centre, in the board view, of record point (x, y) as the display shows it.
+Point CentreOf(const RecordEditDialog& editor, int x, int y);
+// Clicks record point (x, y) on the editor's board and lets the posted messages run.
+void ClickPoint(RecordEditDialog& editor, int x, int y, bool right = false);
+void ClickPass(RecordEditDialog& editor, bool right = false);
+// A navigation code of the bar, as its button sends it.
+void Navigate(RecordEditDialog& editor, int code);
+
+// The main line as "x,y x,y ..." ("pass" for a pass), for failure messages that read.
+std::string MainLineText(const GameRecord& record);
 
 }  // namespace editortest

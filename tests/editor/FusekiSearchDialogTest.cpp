@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
+#include "ToolTestSupport.h"
+#include "app/ListSelectDialog.h"
+#include "app/YearSelectDialog.h"
 #include "editor/FusekiSearchDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/SgfReader.h"
@@ -26,7 +29,7 @@ CollectionDocument& RealGames()
         auto* d = new CollectionDocument;
         std::vector<std::string> paths;
         for (const std::string& folder :
-             {testsupport::TestDataPath("sgf"), testsupport::SharedDataPath("sgf")}) {
+             {testsupport::SharedDataPath("sgf"), testsupport::TestDataPath("sgf")}) {
             if (!std::filesystem::exists(folder)) {
                 continue;
             }
@@ -35,7 +38,7 @@ CollectionDocument& RealGames()
                     paths.push_back(entry.path().string());
                 }
             }
-            break;  // the copies, or else the shared files: never both
+            break;  // the shared files, or else their copies: never both
         }
         std::sort(paths.begin(), paths.end());
         for (const std::string& path : paths) {
@@ -459,4 +462,69 @@ TEST_F(FusekiSearchFixture, HelpOpensItsPage)
     Run([&](Dlg& d) { TestHooks::PressKey(d, Vk::F1); }, DialogResult::Cancel);
     ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
     EXPECT_EQ(TestHooks::StartedProcesses()[0].arguments.at(1), "ListButnFind");
+}
+
+TEST_F(FusekiSearchFixture, PickersFillTheirEditsAndPlayersOpenOnTheStoredName)
+{
+    if (!HaveGames()) {
+        GTEST_SKIP() << "no SGF games in tests/data/sgf or " << testsupport::SharedDataPath("sgf");
+    }
+    list.search->firstPlayerName = "stored name";
+    std::string playerOpenedOn;
+    std::string eventOpenedOn;
+    std::string chosenEvent;
+    Run(
+        [&](Dlg& d) {
+            Click(d, Dlg::kEventId);
+            Click(d, Dlg::kPlayer1Id);
+            d.SetItemText(Dlg::kEventEditId, "typed event");
+            d.SetItemText(Dlg::kPlayer1EditId, "typed by hand");
+            TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [&](Dialog& p) {
+                auto& picker = static_cast<ListSelectDialog&>(p);
+                eventOpenedOn = picker.currentText;
+                ASSERT_GT(picker.table->GetCount(), 0);
+                chosenEvent = picker.table->RowAt(1).name;
+                picker.grid.SelectCell(1, 1, false);
+                TestHooks::ClickItem(p, DialogResult::Ok);
+            });
+            Click(d, Dlg::kEventPickId);
+            EXPECT_EQ(d.GetItemText(Dlg::kEventEditId), chosenEvent);
+            TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [&](Dialog& p) {
+                playerOpenedOn = static_cast<ListSelectDialog&>(p).currentText;
+                TestHooks::ClickItem(p, DialogResult::Cancel);
+            });
+            Click(d, Dlg::kPlayer1PickId);
+            EXPECT_EQ(d.GetItemText(Dlg::kPlayer1EditId), "typed by hand") << "Cancel keeps it";
+
+            // The year picker over a list of the dialog's own: "不明" (0) and 1941.
+            d.years.Clear();
+            d.years.Add(0);
+            d.years.Add(1941);
+            Click(d, Dlg::kDateId);
+            for (int year : {0, 1941}) {
+                SCOPED_TRACE(year);
+                TestHooks::OnDialogOpen(YearSelectDialog::kResourceId, [&](Dialog& p) {
+                    auto& picker = static_cast<YearSelectDialog&>(p);
+                    for (int row = 1; row <= 2; ++row) {
+                        if (StrUtil::ToInt(picker.grid.GetCellText(row, 1)) == year) {
+                            picker.grid.SelectCell(row, 1, false);
+                        }
+                    }
+                    TestHooks::ClickItem(p, DialogResult::Ok);
+                });
+                Click(d, Dlg::kYearPickId);
+                const std::string y = std::to_string(year);
+                const std::string first = year == 0 ? "0" : "1";
+                const std::vector<std::string> shown = {
+                    d.GetItemText(Dlg::kFromYearId), d.GetItemText(Dlg::kFromMonthId),
+                    d.GetItemText(Dlg::kFromDayId),  d.GetItemText(Dlg::kToYearId),
+                    d.GetItemText(Dlg::kToMonthId),  d.GetItemText(Dlg::kToDayId)};
+                EXPECT_EQ(shown, (std::vector<std::string>{y, first, first, y, "12", "31"}));
+                EXPECT_TRUE(d.IsDlgButtonChecked(Dlg::kRangeId));
+                EXPECT_TRUE(d.Item(Dlg::kToYearId)->IsEnabled());
+            }
+        },
+        DialogResult::Cancel);
+    EXPECT_EQ(eventOpenedOn, "typed event");
+    EXPECT_EQ(playerOpenedOn, "stored name");
 }

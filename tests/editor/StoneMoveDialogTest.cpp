@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
+#include "ToolTestSupport.h"
 #include "editor/StoneMoveDialog.h"
 #include "model/ByteBoard.h"
 #include "platform/Platform.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
+#include "ToolTestSupport.h"
 #include "editor/TerritoryCountDialog.h"
 #include "model/RecordEditModel.h"
 #include "model/StoneColor.h"
@@ -62,7 +63,7 @@ protected:
     // The editor's model at the end of the real game; false when the game is missing.
     bool LoadGame()
     {
-        if (!editortest::ReadGame(kGame, record)) {
+        if (!editortest::ReadSgf(kGame, record)) {
             return false;
         }
         model.BindRecord(&record);
