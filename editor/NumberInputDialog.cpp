@@ -89,6 +89,7 @@ void NumberInputDialog::LoadGrid()
     const BoardSize& size = workRecord.game.rules.boardSize;
     entryGrid.ResetDefaults(false);
     entryGrid.SetSize(size.y, size.x);
+    SizeBoardCells(entryGrid, size.x, size.y);
     const SetupStones& setup = workRecord.game.rules.setup;
     for (int i = 1; i <= setup.black.Count(); ++i) {
         const Move m = setup.black.MoveAt(i);

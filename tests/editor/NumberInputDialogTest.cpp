@@ -233,6 +233,10 @@ TEST_F(NumberInputFixture, ARecordLongerThanFourHundredMovesComesThroughOkUnchan
     Run([&](NumberInputDialog& d) {
         errors = d.entryGrid.entries.errorCount;
         listed = Errors(d);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("number-input-411-moves.png"));
+        TestHooks::ClickItem(d, NumberInputDialog::kShowStonesId);
+        TestHooks::PumpEvents();
+        TestHooks::RenderToPng(d, testsupport::PicturePath("number-input-texts.png"));
         TestHooks::ClickItem(d, NumberInputDialog::kHighestId);
         TestHooks::PumpEvents();
         const Move last = before.mainLine.MoveAt(before.mainLine.Count());
