@@ -5,9 +5,11 @@
 //            (one row per hit) and painted;
 //   Floor    the model's own search of the same condition over the same records, measured in
 //            the same run: the condition's test of every record, counting the hits.
-// Two conditions: the corner pattern (black 4-4, white 3-3, the area around the stones, all
-// eight symmetries), and a board size every record has, so that every record is a hit and the
-// grid gets 100,000 rows. The target is Command ≤ 2 × Floor for both.
+// Two patterns: the corner pattern (black 4-4, white 3-3, the area around the stones, all eight
+// symmetries, within the first 40 moves), and no stone on the whole board (the empty board
+// before the first move), which every record without set-up stones passes, so that the grid
+// gets a row for nearly every one of the 100,000 records. The target is Command ≤ 2 × Floor for
+// both.
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ SearchCondition CornerCondition()
     SearchCondition c;
     c.conditionOn = true;
     c.patternTest = true;
+    c.boardSize.x = c.boardSize.y = 19;
     c.pattern[IntBoard::CellAt(4, 4)] = StoneColor::kBlack;
     c.pattern[IntBoard::CellAt(3, 3)] = StoneColor::kWhite;
     PointTable points;
@@ -58,12 +61,15 @@ SearchCondition CornerCondition()
     return c;
 }
 
+// No stone drawn and the whole board compared: the empty board before the first move, which
+// every record without set-up stones has.
 SearchCondition EveryRecordCondition()
 {
     SearchCondition c;
     c.conditionOn = true;
-    c.boardSizeTest = true;
+    c.patternTest = true;
     c.boardSize.x = c.boardSize.y = 19;
+    c.patternArea.Fill(1);
     return c;
 }
 
