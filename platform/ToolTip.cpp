@@ -5,9 +5,17 @@
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 
+// The controls may be gone already (a dialog's controls go with its window, before the dialog
+// object and its members): only those still standing in the owner are cleared.
 ToolTip::~ToolTip()
 {
-    for (auto& [control, text] : tools_) {
+    if (owner_ == nullptr || !owner_->IsCreated()) {
+        return;
+    }
+    for (Window* control : owner_->Children()) {
+        if (tools_.count(control) == 0) {
+            continue;
+        }
         if (auto* widget = static_cast<QWidget*>(control->NativeWidget())) {
             widget->setToolTip(QString());
         }
