@@ -1,12 +1,12 @@
 // Drawing a whole board: a 19 x 19 position of a real game with numbered picture stones into a
 // control-sized bitmap, as the board view does after every move; and preparing the stone
 // pictures for a new cell size, as every resize does.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchGames.h"
+#include "bench/support/BenchStones.h"
 #include "model/Position.h"
 #include "platform/Platform.h"
 #include "ui/BoardGeometry.h"
@@ -18,38 +18,9 @@
 
 namespace {
 
-std::string StoneFolder()
-{
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/../resources/bmp/";
-}
-
 MoveList GameMoves()
 {
-    std::ifstream in(KIYO_SHARED_DATA "/sgf/plain-19x19/honinbo-1941-g1.sgf");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string sgf = text.str();
-    MoveList moves;
-    for (size_t at = sgf.find(";B["); at != std::string::npos;) {
-        moves.AppendMove(Move::At(sgf[at + 3] - 'a' + 1, sgf[at + 4] - 'a' + 1));
-        const size_t b = sgf.find(";B[", at + 1);
-        const size_t w = sgf.find(";W[", at + 1);
-        at = std::min(b, w);
-    }
-    return moves;
-}
-
-StoneBitmaps& Stones()
-{
-    static StoneBitmaps stones;
-    static bool loaded = false;
-    if (!loaded) {
-        stones.CreateWorkBitmaps(nullptr);
-        stones.Load(nullptr, StoneFolder());
-        loaded = true;
-    }
-    return stones;
+    return bench::ReadGame(bench::SgfPath("plain-19x19/honinbo-1941-g1.sgf")).mainLine;
 }
 
 void BM_RenderGamePosition(benchmark::State& state)
@@ -60,7 +31,7 @@ void BM_RenderGamePosition(benchmark::State& state)
     scene.ownPosition.PlayMoveList(GameMoves(), 1, 1);
     scene.ownSettings.showCoordinates = 1;
     scene.ownSettings.showMoveNumbers = 1;
-    scene.stones = &Stones();
+    scene.stones = &bench::Stones();
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, size + 1, size + 1);
     Painter painter;
@@ -69,9 +40,9 @@ void BM_RenderGamePosition(benchmark::State& state)
     BoardGeometry geometry;
     for (auto _ : state) {
         geometry.Layout(area, scene);
-        Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
+        bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
         BoardRenderer renderer(CellPainter(&painter, area));
-        renderer.pair = &Stones().pair;
+        renderer.pair = &bench::Stones().pair;
         renderer.scene = &scene;
         renderer.geometry = &geometry;
         renderer.Render();
@@ -87,7 +58,8 @@ void BM_PrepareStonesForANewSize(benchmark::State& state)
     int cell = 30;
     for (auto _ : state) {
         cell = cell == 30 ? 41 : 30;
-        Stones().Prepare(cell, 2, false, board, 1);  // transparent: recoloured pixel by pixel
+        bench::Stones().Prepare(cell, 2, false, board,
+                                1);  // transparent: recoloured pixel by pixel
     }
 }
 BENCHMARK(BM_PrepareStonesForANewSize)->Unit(benchmark::kMillisecond);

@@ -1,185 +1,60 @@
 // Loading and saving a large collection file: what opening and saving the open collection does.
-// The file is built once, in a temporary folder, from the real games of the shared data (read by
-// a small main-line reader here), repeated to 100,000 records. Each figure is set against its
-// floor, measured in the same run: reading the file and splitting it into lines, and writing
-// the same bytes through the same safe replacement.
+// The file is built once, in a temporary folder of its own, from the real games (read by the
+// program's own SGF reader), repeated to 100,000 records.
+//
+// Each figure is set against its floor: reading the file and splitting it into lines for the
+// load, writing the same bytes through the same safe replacement for the save. On a busy
+// machine the floor alone varies by a factor of two between runs, so a floor and its figure are
+// measured in pairs, one right after the other, and what is reported is the median ratio of
+// the pairs with its spread (lowest and highest ratio). The same ratio of the CPU time the
+// thread spent is reported beside it: other processes on the machine move it far less.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include "bench/support/BenchGames.h"
 #include "formats/CollectionFile.h"
 #include "foundation/ReplacingFile.h"
 #include "model/Collection.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
+constexpr int kPairs = 9;
 
-// ---- A small SGF main-line reader: enough to fill records with real moves and texts --------
-
-struct SgfGame {
-    std::string event, black, white, result, date;
-    std::vector<std::pair<int, int>> moves;             // (x, y), (0, 0) a pass
-    std::vector<std::pair<int, std::string>> comments;  // move number, comment
-};
-
-class SgfMainLine {
-public:
-    explicit SgfMainLine(const std::string& text) : text_(text) {}
-
-    // Every game of the file; the first variation of each.
-    std::vector<SgfGame> Games()
-    {
-        std::vector<SgfGame> games;
-        while (Skip('(')) {
-            SgfGame game;
-            Sequence(game);
-            if (!game.moves.empty()) {
-                games.push_back(game);
-            }
-        }
-        return games;
-    }
-
-private:
-    bool Skip(char c)
-    {
-        pos_ = text_.find(c, pos_);
-        if (pos_ == std::string::npos) {
-            return false;
-        }
-        ++pos_;
-        return true;
-    }
-    void SkipBlanks()
-    {
-        while (pos_ < text_.size() && std::strchr(" \t\r\n", text_[pos_]) != nullptr) {
-            ++pos_;
-        }
-    }
-    std::string Value()
-    {
-        std::string value;
-        for (++pos_; pos_ < text_.size() && text_[pos_] != ']'; ++pos_) {
-            if (text_[pos_] == '\\' && pos_ + 1 < text_.size()) {
-                ++pos_;
-            }
-            value += text_[pos_];
-        }
-        ++pos_;
-        return value;
-    }
-    void Node(SgfGame& game)
-    {
-        std::string ident;
-        for (SkipBlanks(); pos_ < text_.size(); SkipBlanks()) {
-            const char c = text_[pos_];
-            if (c >= 'A' && c <= 'Z') {
-                ident.clear();
-                while (pos_ < text_.size() && text_[pos_] >= 'A' && text_[pos_] <= 'Z') {
-                    ident += text_[pos_++];
-                }
-            } else if (c >= 'a' && c <= 'z') {
-                ++pos_;
-            } else if (c == '[') {
-                Property(game, ident, Value());
-            } else {
-                return;
-            }
-        }
-    }
-    void Property(SgfGame& game, const std::string& ident, const std::string& value)
-    {
-        if (ident == "B" || ident == "W") {
-            const bool point = value.size() == 2 && value != "tt";
-            game.moves.emplace_back(point ? value[0] - 'a' + 1 : 0, point ? value[1] - 'a' + 1 : 0);
-        } else if (ident == "C") {
-            game.comments.emplace_back(static_cast<int>(game.moves.size()), value);
-        } else if (ident == "EV") {
-            game.event = value;
-        } else if (ident == "PB") {
-            game.black = value;
-        } else if (ident == "PW") {
-            game.white = value;
-        } else if (ident == "RE") {
-            game.result = value;
-        } else if (ident == "DT") {
-            game.date = value;
-        }
-    }
-    // Nodes, then the first variation followed and the others skipped.
-    void Sequence(SgfGame& game)
-    {
-        for (SkipBlanks(); pos_ < text_.size(); SkipBlanks()) {
-            const char c = text_[pos_];
-            if (c == ';') {
-                ++pos_;
-                Node(game);
-            } else if (c == '(') {
-                ++pos_;
-                Sequence(game);
-                SkipSiblings();
-                return;
-            } else {
-                ++pos_;
-                if (c == ')') {
-                    return;
-                }
-            }
-        }
-    }
-    void SkipSiblings()
-    {
-        int depth = 1;  // inside the parent's sequence
-        while (pos_ < text_.size() && depth > 0) {
-            const char c = text_[pos_];
-            if (c == '[') {
-                Value();
-                continue;
-            }
-            depth += c == '(' ? 1 : (c == ')' ? -1 : 0);
-            ++pos_;
-        }
-    }
-
-    const std::string& text_;
-    size_t pos_ = 0;
-};
-
-std::string Sjis(const std::string& text)
+double ClockSeconds(clockid_t clock)
 {
-    std::string sjis;
-    TextCodec::Utf8ToSjisReplacing(text, sjis, "?");
-    return sjis;
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-GameRecord ToRecord(const SgfGame& game)
-{
-    GameRecord record;
-    record.header.dataKind = 9;
-    record.game.title = Sjis(game.event);
-    record.game.event.name = Sjis(game.event);
-    record.game.black.name = Sjis(game.black);
-    record.game.white.name = Sjis(game.white);
-    record.game.note = Sjis(game.date + " " + game.result);
-    for (const auto& [x, y] : game.moves) {
-        record.mainLine.AppendMove(Move{x == 0 ? Move::kPass : Move::kPoint, x, y});
+// Wall-clock and thread CPU time, read together.
+struct Stopwatch {
+    double wall = ClockSeconds(CLOCK_MONOTONIC);
+    double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+
+    // The time since the stopwatch was made: wall-clock, and CPU into cpuOut.
+    double Elapsed(double& cpuOut) const
+    {
+        cpuOut = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        return ClockSeconds(CLOCK_MONOTONIC) - wall;
     }
-    for (const auto& [number, comment] : game.comments) {
-        VariationNode node;
-        node.key = number;
-        node.comment = Sjis(comment);
-        record.annotations.InsertOrdered(node);
-    }
-    return record;
-}
+};
+
+// A step's wall-clock and CPU time.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
 
 void Bind(CollectionFile& file, const std::string& path, CollectionHeader& header,
           Collection& collection)
@@ -192,24 +67,24 @@ void Bind(CollectionFile& file, const std::string& path, CollectionHeader& heade
 struct Fixture {
     std::string folder;
     std::string path;
+    std::string copyPath;
     long fileSize = 0;
     int games = 0;
 
     Fixture()
     {
-        char pattern[] = "/tmp/kiyo-collection-bench-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = bench::MakeTempFolder("kiyo-collection-bench");
         path = folder + "/large.ki5";
+        copyPath = folder + "/copy.ki5";
         std::vector<GameRecord> samples;
-        for (const std::string& sgf : bench::SgfPaths()) {
-            const std::string text = bench::ReadBytes(sgf);
-            for (const SgfGame& game : SgfMainLine(text).Games()) {
-                samples.push_back(ToRecord(game));
+        for (GameRecord& game : bench::RealGames()) {
+            if (!game.mainLine.IsEmpty()) {
+                samples.push_back(std::move(game));
             }
         }
         games = static_cast<int>(samples.size());
         // Commented games are long; keeping the comments of one repetition in 16 brings the
-        // file to about 70 MB, the size of a large collection.
+        // file to the size of a large collection.
         const size_t commented = samples.size();
         for (size_t i = 0; i < commented; ++i) {
             GameRecord bare = samples[i];
@@ -220,12 +95,8 @@ struct Fixture {
         }
         Write(samples);
     }
-    ~Fixture()
-    {
-        std::remove(path.c_str());
-        std::remove((path + ".copy").c_str());
-        rmdir(folder.c_str());
-    }
+    ~Fixture() { std::filesystem::remove_all(folder); }
+
     void Write(const std::vector<GameRecord>& samples)
     {
         Collection collection;
@@ -266,6 +137,7 @@ long StatusKb(const char* key)
     return value;
 }
 
+// Returns memory to the system and restarts the peak from the present size.
 void ResetPeak()
 {
     malloc_trim(0);
@@ -275,26 +147,108 @@ void ResetPeak()
     }
 }
 
+// The lowest, middle and highest of the values.
+struct Spread {
+    double low = 0;
+    double median = 0;
+    double high = 0;
+};
+
+Spread SpreadOf(std::vector<double> values)
+{
+    if (values.empty()) {
+        return Spread{};
+    }
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+    return Spread{values.front(), median, values.back()};
+}
+
+// The pairs' figures: the floor's and the measured step's times, and their ratios.
+struct Pairs {
+    std::vector<double> floors;
+    std::vector<double> figures;
+    std::vector<double> ratios;
+    std::vector<double> cpuRatios;
+
+    void Add(const Timing& floor, const Timing& figure)
+    {
+        floors.push_back(floor.wall);
+        figures.push_back(figure.wall);
+        ratios.push_back(figure.wall / floor.wall);
+        cpuRatios.push_back(figure.cpu / floor.cpu);
+    }
+    void Report(benchmark::State& state, const char* name) const
+    {
+        const Spread ratio = SpreadOf(ratios);
+        const Spread cpu = SpreadOf(cpuRatios);
+        state.counters["floor_ms"] = SpreadOf(floors).median * 1e3;
+        state.counters[std::string(name) + "_ms"] = SpreadOf(figures).median * 1e3;
+        state.counters["ratio_median"] = ratio.median;
+        state.counters["ratio_low"] = ratio.low;
+        state.counters["ratio_high"] = ratio.high;
+        state.counters["cpu_ratio_median"] = cpu.median;
+        state.counters["cpu_ratio_low"] = cpu.low;
+        state.counters["cpu_ratio_high"] = cpu.high;
+    }
+};
+
 void SetFileCounters(benchmark::State& state)
 {
     state.counters["file_MB"] = TheFixture().fileSize / 1e6;
     state.counters["games"] = TheFixture().games;
-    state.SetBytesProcessed(state.iterations() * TheFixture().fileSize);
 }
 
-void BM_ReadAndSplitFloor(benchmark::State& state)
+// The floor of the load: the file read whole and split into lines.
+Timing ReadAndSplit()
 {
+    const Stopwatch watch;
+    const std::string bytes = bench::ReadBytes(TheFixture().path);
+    std::vector<std::string> lines;
+    size_t begin = 0;
+    for (size_t end; (end = bytes.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        const size_t length = end - begin - (end > begin && bytes[end - 1] == '\r' ? 1 : 0);
+        lines.emplace_back(bytes, begin, length);
+    }
+    benchmark::DoNotOptimize(lines.data());
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
+    return timing;
+}
+
+// Opening the collection; also the peak memory above what the process held before, in KB.
+Timing Load(long& peakKb)
+{
+    ResetPeak();
+    const long baseKb = StatusKb("VmRSS:");
+    CollectionHeader header;
+    Collection collection;
+    CollectionFile file;
+    Bind(file, TheFixture().path, header, collection);
+    const Stopwatch watch;
+    file.Read();
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
+    benchmark::DoNotOptimize(collection.records.data());
+    peakKb = std::max(peakKb, StatusKb("VmHWM:") - baseKb);
+    return timing;
+}
+
+void BM_LoadAgainstFloor(benchmark::State& state)
+{
+    Pairs pairs;
+    long peakKb = 0;
     for (auto _ : state) {
-        const std::string bytes = bench::ReadBytes(TheFixture().path);
-        std::vector<std::string> lines;
-        size_t start = 0;
-        for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-            const size_t length = end - start - (end > start && bytes[end - 1] == '\r' ? 1 : 0);
-            lines.emplace_back(bytes, start, length);
-        }
-        benchmark::DoNotOptimize(lines.data());
+        const Timing floor = ReadAndSplit();
+        const Timing load = Load(peakKb);
+        pairs.Add(floor, load);
+        state.SetIterationTime(load.wall);
     }
     SetFileCounters(state);
+    pairs.Report(state, "load");
+    state.counters["peak_MB"] = peakKb * 1024 / 1e6;
+    state.counters["peak_per_file"] = peakKb * 1024.0 / TheFixture().fileSize;
 }
 
 // The record parser alone, on lines already split: the share of the load that lies in the
@@ -319,66 +273,54 @@ void BM_ParseRecordsOnly(benchmark::State& state)
         state.ResumeTiming();
     }
     SetFileCounters(state);
+    state.SetBytesProcessed(state.iterations() * TheFixture().fileSize);
 }
 
-void BM_Load(benchmark::State& state)
+// The floor of the save: the file's bytes written through the safe replacement.
+Timing WriteFloor(const std::string& bytes)
 {
-    long peakKb = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetPeak();
-        const long baseKb = StatusKb("VmRSS:");
-        state.ResumeTiming();
-        {
-            CollectionHeader header;
-            Collection collection;
-            CollectionFile file;
-            Bind(file, TheFixture().path, header, collection);
-            file.Read();
-            benchmark::DoNotOptimize(collection.records.data());
-            state.PauseTiming();
-            peakKb = std::max(peakKb, StatusKb("VmHWM:") - baseKb);
-        }
-        state.ResumeTiming();
-    }
-    SetFileCounters(state);
-    state.counters["peak_MB"] = peakKb * 1024 / 1e6;
-    state.counters["peak_per_file"] = peakKb * 1024.0 / TheFixture().fileSize;
+    const Stopwatch watch;
+    ReplacingFile file(TheFixture().copyPath);
+    file.Open();
+    file.Write(bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(file.Commit());
+    Timing timing;
+    timing.wall = watch.Elapsed(timing.cpu);
+    return timing;
 }
 
-void BM_WriteFloor(benchmark::State& state)
+void BM_SaveUnmodifiedAgainstFloor(benchmark::State& state)
 {
     const std::string bytes = bench::ReadBytes(TheFixture().path);
-    for (auto _ : state) {
-        ReplacingFile file(TheFixture().path + ".copy");
-        file.Open();
-        file.Write(bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(file.Commit());
-    }
-    SetFileCounters(state);
-}
-
-void BM_SaveUnmodified(benchmark::State& state)
-{
     CollectionHeader header;
     Collection collection;
     CollectionFile file;
     Bind(file, TheFixture().path, header, collection);
     file.Read();
-    file.path = TheFixture().path + ".copy";
+    file.path = TheFixture().copyPath;
+    Pairs pairs;
     for (auto _ : state) {
+        const Timing floor = WriteFloor(bytes);
+        const Stopwatch watch;
         benchmark::DoNotOptimize(file.Write());
+        Timing save;
+        save.wall = watch.Elapsed(save.cpu);
+        pairs.Add(floor, save);
+        state.SetIterationTime(save.wall);
     }
     SetFileCounters(state);
+    pairs.Report(state, "save");
+    state.counters["same_bytes"] = bench::ReadBytes(TheFixture().copyPath) == bytes ? 1 : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_ReadAndSplitFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(kPairs)->UseManualTime();
 BENCHMARK(BM_ParseRecordsOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WriteFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SaveUnmodified)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SaveUnmodifiedAgainstFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPairs)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {

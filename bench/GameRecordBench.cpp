@@ -36,7 +36,7 @@ void AddGameInformation(GameRecord& record, Xorshift& random, int serial)
 {
     record.header.dataKind = 9;
     record.header.autoCode = serial;
-    record.header.sourceCode = "KGS-" + std::to_string(serial);
+    record.header.codes.Edit().sourceCode = "KGS-" + std::to_string(serial);
     GameInfo& game = record.game;
     game.title = "第" + std::to_string(serial % 70 + 1) + "期名人戦 第" +
                  std::to_string(random.Below(7) + 1) + "局";

@@ -47,14 +47,11 @@ std::vector<std::string> ListTexts(const GameRecord& record)
     return texts;
 }
 
-// Every real record's list texts; empty without the shared data.
+// Every real record's list texts.
 const std::vector<std::vector<std::string>>& RecordTexts()
 {
     static std::vector<std::vector<std::string>> rows = [] {
         std::vector<std::vector<std::string>> read;
-        if (!std::filesystem::is_directory(KIYO_SHARED_DATA "/sgf")) {
-            return read;
-        }
         for (const std::string& path : bench::SgfPaths()) {
             GameRecord record;
             if (SgfReader(path, record).Read()) {

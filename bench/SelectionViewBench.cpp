@@ -23,9 +23,9 @@ Collection& SortableCollection()
         for (GameRecord& record : made.records) {
             state = state * 1103515245u + 12345u;
             record.game.note = kNotes[(state >> 8) % 5];
-            record.classification.textS = kPlaces[(state >> 12) % 6];
-            record.classification.textT = "型" + std::to_string((state >> 16) % 500);
-            record.classification.textU = std::to_string(state % 100000);
+            record.classification.Edit().textS = kPlaces[(state >> 12) % 6];
+            record.classification.Edit().textT = "型" + std::to_string((state >> 16) % 500);
+            record.classification.Edit().textU = std::to_string(state % 100000);
         }
         made.StorePositions();
         return made;

@@ -94,14 +94,14 @@ void DefaultCollection::AddProblem(Collection& collection, const std::string& pa
 {
     GameRecord& record = ImportOne(collection, path, errors);
     record.header.dataKind = DataKind::kLifeAndDeath;
-    record.header.sourceCode = work;
+    record.header.codes.Edit().sourceCode = work;
     record.game.title = work + " 第" + std::to_string(number) + "問";
     std::string text;
     int toPlay = ExchangeFile::ReadAll(path, text) ? PlayerToPlay(text) : 0;
     if (toPlay == 0) {
         toPlay = record.game.rules.firstPlayer;
     }
-    record.problem.statement = toPlay == StoneColor::kWhite ? kWhiteToPlay : kBlackToPlay;
+    record.problem.Edit().statement = toPlay == StoneColor::kWhite ? kWhiteToPlay : kBlackToPlay;
 }
 
 StringArray DefaultCollection::ProblemFiles(const std::string& folder)

@@ -34,7 +34,7 @@ bool IgdReader::Read()
         Problem("ファイルを開けません");
         return false;
     }
-    const std::string name = ExchangeFile::FileName(path);
+    const std::string name = ExchangeFile::ShownName(path);
     if (!ReadBytes(bytes)) {
         return false;
     }
@@ -88,14 +88,21 @@ void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
     }
     game.rules.komi = komi;
     game.place.name = Text(block, pool, IgdRecord::kPlace);
-    game.time.remark = Text(block, pool, IgdRecord::kTimeText);
-    game.time.blackRemark = Text(block, pool, IgdRecord::kFirstTimeText);
-    game.time.whiteRemark = Text(block, pool, IgdRecord::kSecondTimeText);
+    TimeSettings time;
+    time.remark = Text(block, pool, IgdRecord::kTimeText);
+    time.blackRemark = Text(block, pool, IgdRecord::kFirstTimeText);
+    time.whiteRemark = Text(block, pool, IgdRecord::kSecondTimeText);
+    if (time.IsSet()) {
+        game.time.Set(time);
+    }
     const std::string remarks = Text(block, pool, IgdRecord::kDateRemarks);
     if (!remarks.empty()) {
         game.dates.remarks = "終了時刻:" + remarks;
     }
-    game.staff.recorder.name = Text(block, pool, IgdRecord::kRecorder);
+    const std::string recorder = Text(block, pool, IgdRecord::kRecorder);
+    if (!recorder.empty()) {
+        game.staff.Edit().recorder.name = recorder;
+    }
     game.rules.boardSize.SetSquare(block[IgdRecord::kBoardSize]);
     game.black.rank = Text(block, pool, IgdRecord::kBlackRank);
     game.white.rank = Text(block, pool, IgdRecord::kWhiteRank);

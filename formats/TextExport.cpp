@@ -47,7 +47,7 @@ std::string TextExport::RecordLine(const GameRecord& record)
 {
     const GameInfo& game = record.game;
     const std::string fields[] = {
-        record.header.dataCode,         game.event.name,
+        record.header.codes->dataCode,  game.event.name,
         game.dates.first.date.Format(), game.black.DisplayText(false),
         game.white.DisplayText(false),  StrUtil::FromInt(game.rules.setup.black.Count()),
         game.result.ResultText(),       StrUtil::FromInt(record.mainLine.Count()),

@@ -6,31 +6,25 @@
 
 namespace {
 
-std::string WithPairedLineEnds(std::string_view text)
+// A lone lead byte at the end of an escaped key would take the "=" after it for its trail
+// byte; the mark after it keeps them apart, and the unescape drops it again.
+std::string EscapeKey(std::string_view key)
 {
-    std::string paired;
-    paired.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            paired += "\r\n";
-            ++i;
-        } else if (text[i] == '\r' || text[i] == '\n') {
-            paired += "\r\n";
-        } else {
-            paired += text[i];
-        }
+    std::string escaped = StrUtil::Escape(key);
+    if (!escaped.empty() && StrUtil::DbcsState(escaped, StrUtil::Length(escaped)) == 1) {
+        escaped += StrUtil::kLoneLeadMark;
     }
-    return paired;
+    return escaped;
 }
 
 }  // namespace
 
 void PropertyEntry::ParseLine(std::string_view line, bool escape)
 {
-    size_t equals = line.find('=');
-    std::string_view rawKey = line.substr(0, equals);
-    std::string_view rawValue =
-        equals == std::string_view::npos ? std::string_view() : line.substr(equals + 1);
+    // Stepping by characters: an "=" right after a lead byte belongs to that character.
+    const int equals = StrUtil::FindCharFrom(line, '=', 1);
+    std::string_view rawKey = equals == 0 ? line : line.substr(0, equals - 1);
+    std::string_view rawValue = equals == 0 ? std::string_view() : line.substr(equals);
     key = escape ? StrUtil::Unescape(rawKey) : std::string(rawKey);
     value = escape ? StrUtil::Unescape(rawValue) : std::string(rawValue);
 }
@@ -40,8 +34,7 @@ std::string PropertyEntry::FormatLine(bool escape) const
     if (!escape) {
         return key + "=" + value;
     }
-    return StrUtil::Escape(WithPairedLineEnds(key)) + "=" +
-           StrUtil::Escape(WithPairedLineEnds(value));
+    return EscapeKey(key) + "=" + StrUtil::Escape(value);
 }
 
 int PropertyList::IndexOf(std::string_view key) const

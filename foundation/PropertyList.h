@@ -13,10 +13,12 @@ struct PropertyEntry {
     std::string value;
 
     // The text before the line's first "=" is the key, the rest the value (a line without "="
-    // is all key); with the escape flag both are unescaped.
+    // is all key); with the escape flag both are unescaped. The "=" is looked for character by
+    // character: the second byte of a Shift-JIS character is never taken for it.
     void ParseLine(std::string_view line, bool escape);
-    // key "=" value, each escaped with the flag. A lone CR or LF in an escaped text is written
-    // as a line break pair, so that the line is never split.
+    // key "=" value, each escaped with the flag. The escape keeps every byte: a lone CR or LF
+    // becomes "\c" or "\n" (the line is never split and reads back as it was), and a key that
+    // ends in a lone lead byte keeps it apart from the "=".
     std::string FormatLine(bool escape) const;
     bool operator==(const PropertyEntry&) const = default;
 };

@@ -180,6 +180,8 @@ public:
     // written with 0x7F after it, so that even broken Shift-JIS comes back unchanged.
     static std::string Escape(std::string_view text);
     static std::string Unescape(std::string_view text);
+    // The mark both escapes write after a lone lead byte.
+    static constexpr char kLoneLeadMark = '\x7F';
     // One-line escape: "~" becomes "~1", CR LF "~j", a lone CR "~r", a lone LF "~n"; trail
     // bytes and lone lead bytes as in Escape.
     static std::string EscapeTilde(std::string_view text);

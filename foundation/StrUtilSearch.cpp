@@ -189,7 +189,7 @@ void StrUtil::ReplaceFixedWidth(std::string& text, std::string_view patterns,
 namespace {
 
 // A byte that never follows a lead byte in an escaped text except as the mark below.
-constexpr char kLoneLeadMark = '\x7F';
+constexpr char kLoneLeadMark = StrUtil::kLoneLeadMark;
 
 bool CanBeTrail(char c)
 {

@@ -134,7 +134,7 @@ std::string GameInfo::Save() const
     if (white.IsSet()) {
         writer.PutString('w', white.Save());
     }
-    if (staff.IsSet()) {
+    if (staff->IsSet()) {
         writer.PutString('r', staff.Save());
     }
     writer.PutString('j', rules.Save());

@@ -6,13 +6,15 @@
 #include "model/GameDates.h"
 #include "model/GameResult.h"
 #include "model/PlayerInfo.h"
+#include "model/RarePart.h"
 #include "model/RulesInfo.h"
 #include "model/TimeSettings.h"
 
 // The game information of a record. Tagged text, in this order: "t" title, "d" dates,
 // "k" event, "p" place, "b" black, "w" white, "r" staff, "j" rules, "m" time, "a" result,
 // "s" note. A nested record is written as a text field and left out when it is empty (or not
-// set).
+// set). The staff and the time settings, which most games leave empty, are rare parts: read
+// them with "->", change them through Edit() (see RarePart.h).
 struct GameInfo {
     std::string title;
     GameDates dates;
@@ -20,9 +22,9 @@ struct GameInfo {
     PlaceInfo place;
     PlayerInfo black;
     PlayerInfo white;
-    StaffInfo staff;
+    RarePart<StaffInfo> staff;
     RulesInfo rules;
-    TimeSettings time;
+    RarePart<TimeSettings> time;
     GameResult result;
     std::string note;
 

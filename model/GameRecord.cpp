@@ -162,10 +162,58 @@ void GameRecord::Load(std::string_view text)
     game.Load(reader.GetView('j'));
     problem.Load(reader.GetView('q'));
     classification.Load(reader.GetView('b'));
-    mainLine.text = reader.GetView('t');
+    const std::string_view moves = reader.GetView('t');
+    mainLine.text = moves;
+    loadedMovesAt_ = moves.empty() ? kNoMoves : static_cast<uint32_t>(moves.data() - text.data());
     variations.Load(reader.GetView('h'));
     annotations.Load(reader.GetView('k'));
     diagrams.Load(reader.GetView('s'));
+}
+
+void GameRecord::KeepReadLine(std::string line)
+{
+    const size_t at = loadedMovesAt_;
+    const size_t length = mainLine.text.size();
+    cutAt_ = 0;
+    cutLength_ = 0;
+    // The cut is made only where the line holds exactly the moves read, so joining them back
+    // gives the same bytes whatever form the line has.
+    if (at != kNoMoves && length > 0 && at + length <= line.size() &&
+        line.compare(at, length, mainLine.text) == 0) {
+        line.erase(at, length);
+        cutAt_ = static_cast<uint32_t>(at);
+        cutLength_ = static_cast<uint32_t>(length);
+    }
+    keptLine_ = std::move(line);
+    keptLine_.shrink_to_fit();
+}
+
+void GameRecord::ForgetReadLine()
+{
+    keptLine_ = std::string();
+    cutAt_ = 0;
+    cutLength_ = 0;
+}
+
+bool GameRecord::CopyReadLine(std::string& out) const
+{
+    out.clear();
+    if (cutLength_ == 0) {
+        out = keptLine_;
+    } else if (mainLine.text.size() == cutLength_) {
+        out.reserve(keptLine_.size() + cutLength_);
+        out.append(keptLine_, 0, cutAt_);
+        out += mainLine.text;
+        out.append(keptLine_, cutAt_, std::string::npos);
+    }
+    return !out.empty();
+}
+
+std::string GameRecord::ReadLine() const
+{
+    std::string line;
+    CopyReadLine(line);
+    return line;
 }
 
 void NodeChildren::Collect(int key)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,16 @@
 // 1000 the variation node key - 1000. A node's "key" is its parent's key; a node may stand
 // before its parent in the list. The main line never holds more than 1000 addressable moves:
 // edits that would push a main-line key past 1000 are refused.
+//
+// Parts that most records leave empty (the staff, the time settings, the problem attributes,
+// the classification, the header's codes) are rare parts: read them with "->" and change them
+// through Edit(), as RarePart.h shows.
 struct GameRecord : RecordInfo {
     MoveList mainLine;
     NodeList variations;
     // Kept in ascending key order; the key is the annotated main-line position.
     NodeList annotations;
     ReferenceDiagramList diagrams;
-    // The collection line this record was read from; empty for a record made in memory.
-    std::string readLine;
     bool modified = false;
     // The 1-based position in the collection.
     int position = 0;
@@ -102,7 +105,33 @@ struct GameRecord : RecordInfo {
     // Reads every part from the tagged text; the read line, modified flag and position stay.
     void Load(std::string_view text);
 
+    // ---- The line it was read from ---------------------------------------------------------
+    // A record read from a collection keeps that line, so that an unmodified record is written
+    // back byte for byte. The main line's moves, which most lines hold as they stand, are not
+    // kept twice: the line is kept without them and joined with the main line when asked for.
+
+    // Keeps the line the record was just loaded from (its text as Load read it, or the
+    // escaped or enciphered line that text came from).
+    void KeepReadLine(std::string line);
+    void ForgetReadLine();
+    bool HasReadLine() const { return !keptLine_.empty() || cutLength_ > 0; }
+    // The line as it was read; empty when there is none, or when the main line no longer
+    // fits it (changed without the record being marked modified), so that the record must
+    // be saved anew.
+    std::string ReadLine() const;
+    // The same into the caller's buffer; false when the line is empty.
+    bool CopyReadLine(std::string& out) const;
+
 private:
+    static constexpr uint32_t kNoMoves = UINT32_MAX;
+
+    // The kept line without the cut-out moves, where they stood and how long they were.
+    std::string keptLine_;
+    uint32_t cutAt_ = 0;
+    uint32_t cutLength_ = 0;
+    // Where the main line's moves stood in the text the last Load read.
+    uint32_t loadedMovesAt_ = kNoMoves;
+
     // The highest main-line key in use by the main line, annotations, nodes or diagrams.
     int HighestMainLineKey() const;
     void DeleteNodeRange(int first, int last);

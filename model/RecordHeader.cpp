@@ -1,5 +1,8 @@
 #include "model/RecordHeader.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 
@@ -11,12 +14,12 @@ std::string RecordHeader::Save() const
     writer.PutBoolField('o', mainLineEditable);
     writer.PutInt('A', autoCode);
     writer.PutString('F', sourceFile);
-    writer.PutString('1', sourceCode);
-    writer.PutString('2', sourceCode2);
-    writer.PutString('C', dataCode);
-    writer.PutString('E', errorCode);
+    writer.PutString('1', codes->sourceCode);
+    writer.PutString('2', codes->sourceCode2);
+    writer.PutString('C', codes->dataCode);
+    writer.PutString('E', codes->errorCode);
     writer.PutInt('G', errorGroup);
-    writer.PutString('B', remarks);
+    writer.PutString('B', codes->remarks);
     return writer.TakeBuffer();
 }
 
@@ -32,10 +35,13 @@ void RecordHeader::Load(std::string_view text)
     mainLineEditable = reader.GetBool('o', true);
     autoCode = reader.GetInt('A', 0);
     sourceFile = reader.GetView('F');
-    sourceCode = reader.GetView('1');
-    sourceCode2 = reader.GetView('2');
-    dataCode = reader.GetView('C');
-    errorCode = reader.GetView('E');
+    const std::string_view read[] = {reader.GetView('1'), reader.GetView('2'), reader.GetView('C'),
+                                     reader.GetView('E'), reader.GetView('B')};
+    if (std::all_of(std::begin(read), std::end(read), [](auto text) { return text.empty(); })) {
+        codes.Reset();
+    } else {
+        codes.Set(RecordCodes{std::string(read[0]), std::string(read[1]), std::string(read[2]),
+                              std::string(read[3]), std::string(read[4])});
+    }
     errorGroup = reader.GetInt('G', 0);
-    remarks = reader.GetView('B');
 }

@@ -3,14 +3,17 @@
 #include "model/Classification.h"
 #include "model/GameInfo.h"
 #include "model/ProblemInfo.h"
+#include "model/RarePart.h"
 #include "model/RecordHeader.h"
 
 // Everything a record says about itself apart from its moves; copied and cleared as one unit.
+// The problem attributes and the classification, which game records leave empty, are rare
+// parts: read them with "->", change them through Edit() (see RarePart.h).
 struct RecordInfo {
     RecordHeader header;
     GameInfo game;
-    ProblemInfo problem;
-    Classification classification;
+    RarePart<ProblemInfo> problem;
+    RarePart<Classification> classification;
 
     void Clear() { *this = RecordInfo(); }
 };

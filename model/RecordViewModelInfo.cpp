@@ -27,8 +27,8 @@ std::string RecordViewModel::BuildInfoMarkup() const
     AddLine(page, "棋戦名:", info.event.DisplayText(false));
     AddLine(page, "黒　番:", info.black.DisplayText(false));
     AddLine(page, "白　番:", info.white.DisplayText(false));
-    AddLine(page, "解　説:", info.staff.commentator.DisplayText(false));
-    AddLine(page, "聞　手:", info.staff.interviewer.DisplayText(false));
+    AddLine(page, "解　説:", info.staff->commentator.DisplayText(false));
+    AddLine(page, "聞　手:", info.staff->interviewer.DisplayText(false));
     AddLine(page, "結　果:", info.result.DisplayText());
     AddLine(page, "備　考:", info.note);
     AddLine(page, "本譜手数:", Int{record.MainLineCount()}.ToString());

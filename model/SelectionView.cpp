@@ -38,11 +38,11 @@ std::string SortKeyOf(const GameRecord& record, int key)
         case SelectionView::kByNote:
             return record.game.note;
         case SelectionView::kByClassS:
-            return record.classification.textS;
+            return record.classification->textS;
         case SelectionView::kByClassT:
-            return record.classification.textT;
+            return record.classification->textT;
         case SelectionView::kByClassU:
-            return record.classification.textU;
+            return record.classification->textU;
         default:
             return std::string();
     }
@@ -51,7 +51,7 @@ std::string SortKeyOf(const GameRecord& record, int key)
 bool NamesContain(const GameRecord& record, const std::string& text)
 {
     const GameInfo& game = record.game;
-    const StaffInfo& staff = game.staff;
+    const StaffInfo& staff = *game.staff;
     for (const PlayerInfo* person :
          {&game.black, &game.white, &staff.commentator, &staff.interviewer, &staff.recorder,
           &staff.timeReader, &staff.referee}) {
@@ -147,8 +147,9 @@ int SelectionView::FindHeaderText(const std::string& text) const
 {
     for (int i = 1; i <= Count(); ++i) {
         const RecordHeader& header = RecordAt(i).header;
-        if (header.sourceCode == text || header.sourceCode2 == text || header.dataCode == text ||
-            header.errorCode == text) {
+        const RecordCodes& codes = *header.codes;
+        if (codes.sourceCode == text || codes.sourceCode2 == text || codes.dataCode == text ||
+            codes.errorCode == text) {
             return i;
         }
     }
@@ -209,7 +210,7 @@ SelectionView SelectionView::SubViewOf(const IntArray& codes) const
 SelectionView SelectionView::FilterByText(const std::string& text) const
 {
     return Filter([this, &text](int i) {
-        const Classification& c = RecordAt(i).classification;
+        const Classification& c = *RecordAt(i).classification;
         return Contains(c.textS, text) || Contains(c.textT, text) || Contains(c.textU, text);
     });
 }

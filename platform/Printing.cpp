@@ -11,6 +11,7 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/Platform.h"
+#include "platform/QtText.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
@@ -21,7 +22,7 @@ constexpr int kPdfResolution = 600;
 
 QString Native(const std::string& sjisPath)
 {
-    return QString::fromStdString(TextCodec::ToNativePath(sjisPath));
+    return QtText::FromPath(sjisPath);
 }
 
 std::string PdfFolder()
@@ -44,6 +45,30 @@ void SetUpPdf(QPrinter& printer, const QString& path)
     printer.setResolution(kPdfResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
+
+bool PathExists(const std::string& sjisPath)
+{
+    return access(TextCodec::ToNativePath(sjisPath).c_str(), F_OK) == 0;
+}
+
+// "name.pdf", or the first of "name(2).pdf", "name(3).pdf", ... that does not exist yet, so
+// that a job never replaces the file of an earlier one.
+std::string FreePdfPath(const std::string& sjisPath)
+{
+    if (!PathExists(sjisPath)) {
+        return sjisPath;
+    }
+    const std::string stem = sjisPath.substr(0, sjisPath.size() - 4);  // without ".pdf"
+    constexpr int kLastNumber = 100000;
+    std::string candidate;
+    for (int n = 2; n <= kLastNumber; ++n) {
+        candidate = stem + "(" + std::to_string(n) + ").pdf";
+        if (!PathExists(candidate)) {
+            break;
+        }
+    }
+    return candidate;
 }
 
 PixelSize PrintableSize(QPrinter& printer)
@@ -146,7 +171,7 @@ bool PrintJob::Start(const std::string& sjisDocumentName)
         impl_->printer =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     } else if (Printers::PdfFallbackPossible()) {
-        impl_->pdfPath = Printers::PdfPathFor(sjisDocumentName);
+        impl_->pdfPath = FreePdfPath(Printers::PdfPathFor(sjisDocumentName));
         impl_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         SetUpPdf(*impl_->printer, Native(impl_->pdfPath));
     } else {

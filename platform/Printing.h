@@ -22,7 +22,8 @@ public:
     static bool DefaultPageSize(PixelSize& size);
     // The default printer's settings dialog; false when there is no printer to set up.
     static bool ShowSetupDialog(Window* owner);
-    // The PDF file a document of this name goes to without a printer.
+    // The PDF file of a document of this name; a job without a printer writes it, or, when it
+    // exists already, the first free numbered name ("name(2).pdf", ...).
     static std::string PdfPathFor(const std::string& sjisDocumentName);
 };
 

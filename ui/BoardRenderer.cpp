@@ -1,5 +1,6 @@
 #include "ui/BoardRenderer.h"
 
+#include "foundation/ProgressBoard.h"
 #include "foundation/StrUtil.h"
 #include "model/Orientation.h"
 #include "ui/BoardFillPainter.h"
@@ -210,8 +211,14 @@ void BoardRenderer::DrawPoints()
     const BoardDisplaySettings& s = Settings();
     const Position& position = scene->GetPosition();
     const Rect& v = geometry->visibleArea;
+    ProgressBoard progress;
+    int drawn = 0;
     for (int x = v.left; x <= v.right; ++x) {
         for (int y = v.top; y <= v.bottom; ++y) {
+            if (scene->printing) {
+                // Also lets waiting window messages run during a long print.
+                progress.SetInt(++drawn);
+            }
             const Move record = s.TransformPoint(Move::At(x, y), geometry->columns, false);
             if (!record.IsBoardPoint()) {
                 continue;

@@ -1,42 +1,21 @@
 #include "bench/support/BenchGames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+
+#include "formats/SgfReader.h"
 
 namespace bench {
 
 namespace {
 
-bool IsBoardLetter(char c)
+std::string SgfFolder()
 {
-    return c >= 'a' && c <= 's';
-}
-
-// Reads the value at text[i] == '[' and leaves i on its closing bracket.
-std::string ReadValue(const std::string& text, size_t& i)
-{
-    std::string value;
-    for (++i; i < text.size() && text[i] != ']'; ++i) {
-        i += (text[i] == '\\') ? 1 : 0;
-        value += i < text.size() ? text[i] : ' ';
-    }
-    return value;
-}
-
-void TakeProperty(MainLine& game, const std::string& ident, const std::string& value)
-{
-    if (ident == "SZ") {
-        game.lines = std::atoi(value.c_str());
-    } else if (ident != "B" && ident != "W") {
-        return;
-    } else if (value.size() >= 2 && IsBoardLetter(value[0]) && IsBoardLetter(value[1])) {
-        game.moves.AppendMove(Move::At(value[0] - 'a' + 1, value[1] - 'a' + 1));
-    } else {
-        game.moves.AppendMove(Move::FromIndex(362));
-    }
+    const std::filesystem::path shared(KIYO_SHARED_DATA "/sgf");
+    return std::filesystem::is_directory(shared) ? shared.string()
+                                                 : std::string(KIYO_TEST_DATA "/sgf");
 }
 
 }  // namespace
@@ -44,14 +23,18 @@ void TakeProperty(MainLine& game, const std::string& ident, const std::string& v
 std::vector<std::string> SgfPaths()
 {
     std::vector<std::string> paths;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(KIYO_SHARED_DATA "/sgf")) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SgfFolder())) {
         if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
             paths.push_back(entry.path().string());
         }
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+std::string SgfPath(const std::string& relative)
+{
+    return SgfFolder() + "/" + relative;
 }
 
 std::string ReadBytes(const std::string& path)
@@ -68,29 +51,37 @@ std::string ReadBytes(const std::string& path)
     return bytes;
 }
 
-MainLine ReadMainLine(const std::string& text)
+GameRecord ReadGame(const std::string& path)
 {
-    MainLine game;
-    std::string ident;
-    for (size_t i = 0; i < text.size() && text[i] != ')'; ++i) {
-        const char c = text[i];
-        if (c == '[') {
-            TakeProperty(game, ident, ReadValue(text, i));
-        } else if (c >= 'A' && c <= 'Z') {
-            const bool continues = i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]));
-            ident = continues ? ident + c : std::string(1, c);
-        }
+    GameRecord record;
+    SgfReader reader(path, record);
+    reader.Read();
+    return record;
+}
+
+std::vector<GameRecord> RealGames()
+{
+    std::vector<GameRecord> games;
+    for (const std::string& path : SgfPaths()) {
+        games.push_back(ReadGame(path));
     }
-    return game;
+    return games;
 }
 
 std::vector<MainLine> MainLines()
 {
-    std::vector<MainLine> games;
-    for (const std::string& path : SgfPaths()) {
-        games.push_back(ReadMainLine(ReadBytes(path)));
+    std::vector<MainLine> lines;
+    for (const GameRecord& game : RealGames()) {
+        lines.push_back(MainLine{game.game.rules.boardSize.x, game.mainLine});
     }
-    return games;
+    return lines;
+}
+
+std::string MakeTempFolder(const std::string& prefix)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    const char* made = mkdtemp(pattern.data());
+    return made != nullptr ? std::string(made) : std::string();
 }
 
 }  // namespace bench

@@ -90,7 +90,7 @@ TEST_F(DefaultCollectionTest, HoldsTheGamesThenTheProblems)
             EXPECT_EQ(record.annotations.GetCount(), 0) << "games carry no commentary";
             EXPECT_TRUE(record.game.note.empty());
         } else {
-            EXPECT_TRUE(record.problem.statement == 10 || record.problem.statement == 20);
+            EXPECT_TRUE(record.problem->statement == 10 || record.problem->statement == 20);
             EXPECT_TRUE(record.HasContent());
         }
     }
@@ -146,9 +146,9 @@ TEST_F(DefaultCollectionTest, ReimportingTheCopiedProblemsGivesTheSameRecords)
         StringArray errors;
         DefaultCollection::AddProblem(again, path, c.work, number, errors);
         const GameRecord& record = again[1];
-        EXPECT_EQ(record.problem.statement, c.statement);
+        EXPECT_EQ(record.problem->statement, c.statement);
         EXPECT_EQ(record.header.dataKind, DataKind::kLifeAndDeath);
-        EXPECT_SJIS_EQ(c.work, record.header.sourceCode);
+        EXPECT_SJIS_EQ(c.work, record.header.codes->sourceCode);
         const GameRecord* kept = Titled(record.game.title);
         ASSERT_NE(kept, nullptr) << testsupport::Readable(record.game.title);
         EXPECT_SJIS_EQ(TextOf(*kept), TextOf(record));

@@ -2,7 +2,6 @@
 // read without a crash, a hang or a read past the end, and give records the model can hold.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,13 +59,10 @@ void ExpectHoldable(const GameRecord& record)
 std::vector<std::string> RealSgfBytes()
 {
     std::vector<std::string> contents;
-    const std::filesystem::path root(testsupport::SharedDataPath("sgf"));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-            std::string bytes;
-            EXPECT_TRUE(ExchangeFile::ReadAll(entry.path().string(), bytes));
-            contents.push_back(bytes);
-        }
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
+        std::string bytes;
+        EXPECT_TRUE(ExchangeFile::ReadAll(testsupport::RealDataPath(file), bytes));
+        contents.push_back(bytes);
     }
     return contents;
 }

@@ -296,7 +296,7 @@ TEST_F(DataListModelTest, FindUnknownPlayerLooksAtAllSevenPersons)
     document.playerTable.rows.Add({"P1", "", "甲", "", "", 0});
     document.records[1].game.black.code = "P1";
     document.records[2].game.white.name = "no code";
-    document.records[3].game.staff.referee.code = "P9";
+    document.records[3].game.staff.Edit().referee.code = "P9";
     document.records[4].game.black.code = "P8";
     EXPECT_EQ(3, model.FindUnknownPlayer(1));
     EXPECT_EQ(4, model.FindUnknownPlayer(4));

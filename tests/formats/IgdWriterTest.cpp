@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "formats/ExchangeFile.h"
@@ -31,7 +33,7 @@ GameRecord SampleRecord()
     game.place.name = "江戸";
     game.dates.first.date = Date{1846, 9, 11};
     game.dates.remarks = "16時";
-    game.staff.recorder.name = "記録";
+    game.staff.Edit().recorder.name = "記録";
     game.note = "耳赤の一局";
     game.rules.komi = 6.5;
     game.result.winner = GameResult::kBlackWins;
@@ -78,7 +80,7 @@ TEST(IgdWriter, WrittenRecordReadsBackTheSame)
     EXPECT_EQ(record.game.place, game.place);
     EXPECT_EQ(record.game.dates.first.date, game.dates.first.date);
     EXPECT_SJIS_EQ("終了時刻:16時", game.dates.remarks);
-    EXPECT_SJIS_EQ("記録", game.staff.recorder.name);
+    EXPECT_SJIS_EQ("記録", game.staff->recorder.name);
     EXPECT_SJIS_EQ("耳赤の一局", game.note);
     EXPECT_DOUBLE_EQ(6.5, game.rules.komi);
     EXPECT_EQ(record.game.result, game.result);
@@ -108,6 +110,30 @@ TEST(IgdWriter, WinnerWithoutLetterReadsBackAsNone)
     IgdWriter writer;
     writer.source = &record;
     EXPECT_EQ(0, ReadBack(writer.Bytes()).game.result.winner);
+}
+
+// A komi from a collection line can be any real; the 16-bit field takes it saturated.
+TEST(IgdWriter, KomiOutsideTheFieldSaturates)
+{
+    struct Case {
+        double komi;
+        double readBack;
+    };
+    const Case cases[] = {
+        {6.5, 6.5},
+        {1e12, 3276.7},
+        {-1e300, -3276.8},
+        {std::numeric_limits<double>::infinity(), 3276.7},
+        {std::numeric_limits<double>::quiet_NaN(), -3276.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.komi);
+        GameRecord record;
+        record.game.rules.komi = c.komi;
+        IgdWriter writer;
+        writer.source = &record;
+        EXPECT_DOUBLE_EQ(c.readBack, ReadBack(writer.Bytes()).game.rules.komi);
+    }
 }
 
 TEST(IgdWriter, LeavesOutWhatTheFileCannotHold)

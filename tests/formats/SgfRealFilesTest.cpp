@@ -11,11 +11,11 @@
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 
-// Every real file under the shared SGF folder: each is read without a crash or a hang, and what
-// it holds of the main line and the game information comes out right. The expected values were
-// taken from the files by hand and by an independent script; names of files in encodings other
-// than Shift-JIS and UTF-8 (and of the UTF-8 file that does not say so) are not compared, since
-// those files are read as Shift-JIS bytes.
+// Every real SGF file (the copies in tests/data and, where present, the wider shared set): each
+// is read without a crash or a hang, and what it holds of the main line and the game
+// information comes out right. The expected values were taken from the files by hand and by an
+// independent script; names of files in an encoding they do not declare (and of the UTF-8 file
+// that does not say so) are not compared, since those files are read as Shift-JIS bytes.
 namespace {
 
 struct RealGame {
@@ -42,14 +42,15 @@ const RealGame kGames[] = {
      u8"Honinbo Jowa", "1835/07/27", 2, 2, 0.0, 0.00, 0, 1},
     {"comments/french-league-2007-commented.sgf", 102, "4gg4", "hiie", 19,
      u8"Benjamin Dr〓an-Gu〓na〓zia", u8"Motoki Noguchi", "2007/04/15", 2, 1, 26.5, 7.50, 0, 1},
-    {"encoding/big5-ca-mingren-1988-zh-hant.sgf", 268, "h43h", "5131", 19, nullptr, nullptr,
+    {"encoding/big5-ca-mingren-1988-zh-hant.sgf", 268, "h43h", "5131", 19, u8"〓斌", u8"劉小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
-    {"encoding/euckr-ca-sabaki-korean.sgf", 2, "g44g", "g44g", 19, nullptr, nullptr, "0000/00/00",
-     0, 0, 0.0, 0.00, 0, 1},
-    {"encoding/gb18030-ca-mingren-1988-zh-hans.sgf", 268, "h43h", "5131", 19, nullptr, nullptr,
+    {"encoding/euckr-ca-sabaki-korean.sgf", 2, "g44g", "g44g", 19, u8"〓〓〓", u8"〓〓〓",
+     "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
+    {"encoding/gb18030-ca-mingren-1988-zh-hans.sgf", 268, "h43h", "5131", 19, u8"〓斌", u8"〓小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
-    {"encoding/gb2312-ca-sabaki-chinese.sgf", 1, "4g", "4g", 19, nullptr, nullptr, "0000/00/00", 0,
-     0, 0.0, 0.00, 0, 2},
+    // Read as Shift-JIS bytes, a lead byte in PW took the "]" and the first move with it.
+    {"encoding/gb2312-ca-sabaki-chinese.sgf", 2, "g44g", "g44g", 19, u8"古力", u8"柯〓",
+     "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
     {"encoding/gbk-ca-libsgfc.sgf", 0, "", "", 19, nullptr, nullptr, "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
     {"encoding/gbk-noca-multigo-problem.sgf", 7, "d3e4", "e5c6", 19, nullptr, nullptr, "0000/00/00",
@@ -200,32 +201,55 @@ std::string LastMoves(const MoveList& list)
     return list.text.size() >= 4 ? list.text.substr(list.text.size() - 4) : list.text;
 }
 
-std::vector<std::string> AllSgfFiles()
+// Below the data folder, as the test support names real files.
+std::string DataPathOf(const RealGame& game)
 {
-    std::vector<std::string> files;
-    const std::filesystem::path root(testsupport::SharedDataPath("sgf"));
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-            files.push_back(std::filesystem::relative(entry.path(), root).string());
-        }
+    return std::string("sgf/") + game.path;
+}
+
+bool IsCopied(const RealGame& game)
+{
+    return std::filesystem::is_regular_file(testsupport::TestDataPath(DataPathOf(game)));
+}
+
+void ExpectGame(const RealGame& game, const std::string& path)
+{
+    SCOPED_TRACE(game.path);
+    GameRecord record;
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read());
+    const GameInfo& info = record.game;
+    EXPECT_EQ(game.moves, record.mainLine.Count());
+    EXPECT_EQ(game.firstMoves, record.mainLine.text.substr(0, 4));
+    EXPECT_EQ(game.lastMoves, LastMoves(record.mainLine));
+    EXPECT_EQ(game.boardSize, info.rules.boardSize.x);
+    if (game.black != nullptr) {
+        EXPECT_EQ(Utf8(game.black), TextCodec::ToUtf8(info.black.name));
+        EXPECT_EQ(Utf8(game.white), TextCodec::ToUtf8(info.white.name));
     }
-    std::sort(files.begin(), files.end());
-    return files;
+    EXPECT_EQ(game.date, info.dates.first.date.Format());
+    EXPECT_EQ(game.winner, info.result.winner);
+    EXPECT_EQ(game.manner, info.result.manner);
+    EXPECT_DOUBLE_EQ(game.margin, info.result.margin);
+    EXPECT_DOUBLE_EQ(game.komi, info.rules.komi);
+    EXPECT_EQ(game.blackSetup, info.rules.setup.black.Count());
+    EXPECT_EQ(game.firstPlayer, info.rules.firstPlayer);
+    EXPECT_EQ(std::filesystem::path(game.path).filename().string(), record.header.sourceFile);
 }
 
 }  // namespace
 
 TEST(SgfRealFiles, EveryFileIsListedAndRead)
 {
-    const std::vector<std::string> files = AllSgfFiles();
+    const std::vector<std::string> files = testsupport::RealDataFiles("sgf");
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
         const bool listed = std::any_of(std::begin(kGames), std::end(kGames),
-                                        [&](const RealGame& g) { return file == g.path; });
+                                        [&](const RealGame& g) { return file == DataPathOf(g); });
         EXPECT_TRUE(listed);
         GameRecord record;
-        SgfReader reader(testsupport::SharedDataPath("sgf/" + file), record);
+        SgfReader reader(testsupport::RealDataPath(file), record);
         EXPECT_TRUE(reader.Read());
         EXPECT_EQ(9, record.header.dataKind);
         EXPECT_LE(record.mainLine.Count(), SgfReader::kMaxMoves);
@@ -234,37 +258,35 @@ TEST(SgfRealFiles, EveryFileIsListedAndRead)
 
 TEST(SgfRealFiles, MainLineAndGameInformationComeOutRight)
 {
+    int checked = 0;
     for (const RealGame& game : kGames) {
-        SCOPED_TRACE(game.path);
-        GameRecord record;
-        SgfReader reader(testsupport::SharedDataPath(std::string("sgf/") + game.path), record);
-        ASSERT_TRUE(reader.Read());
-        const GameInfo& info = record.game;
-        EXPECT_EQ(game.moves, record.mainLine.Count());
-        EXPECT_EQ(game.firstMoves, record.mainLine.text.substr(0, 4));
-        EXPECT_EQ(game.lastMoves, LastMoves(record.mainLine));
-        EXPECT_EQ(game.boardSize, info.rules.boardSize.x);
-        if (game.black != nullptr) {
-            EXPECT_EQ(Utf8(game.black), TextCodec::ToUtf8(info.black.name));
-            EXPECT_EQ(Utf8(game.white), TextCodec::ToUtf8(info.white.name));
+        if (IsCopied(game)) {
+            ExpectGame(game, testsupport::TestDataPath(DataPathOf(game)));
+            ++checked;
         }
-        EXPECT_EQ(game.date, info.dates.first.date.Format());
-        EXPECT_EQ(game.winner, info.result.winner);
-        EXPECT_EQ(game.manner, info.result.manner);
-        EXPECT_DOUBLE_EQ(game.margin, info.result.margin);
-        EXPECT_DOUBLE_EQ(game.komi, info.rules.komi);
-        EXPECT_EQ(game.blackSetup, info.rules.setup.black.Count());
-        EXPECT_EQ(game.firstPlayer, info.rules.firstPlayer);
-        EXPECT_EQ(std::filesystem::path(game.path).filename().string(), record.header.sourceFile);
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// The files whose licence keeps them out of the repository.
+TEST(SgfRealFiles, SharedOnlyFilesComeOutRight)
+{
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    for (const RealGame& game : kGames) {
+        if (!IsCopied(game)) {
+            ExpectGame(game, testsupport::SharedDataPath(DataPathOf(game)));
+        }
     }
 }
 
 TEST(SgfRealFiles, WrittenGamesReadBackTheSame)
 {
-    for (const std::string& file : AllSgfFiles()) {
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
         SCOPED_TRACE(file);
         GameRecord record;
-        SgfReader reader(testsupport::SharedDataPath("sgf/" + file), record);
+        SgfReader reader(testsupport::RealDataPath(file), record);
         ASSERT_TRUE(reader.Read());
         GameRecord again;
         SgfReader back;

@@ -21,7 +21,7 @@ GameRecord SampleRecord()
     game.black.rank = "九段";
     game.white.name = "表";
     game.white.rank = "名人";
-    game.time.mainTime = 480;
+    game.time.Edit().mainTime = 480;
     game.result.winner = GameResult::kWhiteWins;
     game.result.manner = GameResult::kCounted;
     game.result.margin = 2.5;
@@ -62,7 +62,7 @@ TEST(SgfWriter, WrittenRecordReadsBackTheSame)
     EXPECT_EQ(a.event, b.event);
     EXPECT_EQ(a.black, b.black);
     EXPECT_EQ(a.white, b.white);
-    EXPECT_EQ(a.time.mainTime, b.time.mainTime);
+    EXPECT_EQ(a.time->mainTime, b.time->mainTime);
     EXPECT_EQ(a.result, b.result);
     EXPECT_SJIS_EQ(a.note, b.note);
     EXPECT_EQ(a.rules.setup.black, b.rules.setup.black);

@@ -32,7 +32,7 @@ TEST(TextExport, EmptyCollectionWritesTheHeaderAlone)
 TEST(TextExport, WritesNineFieldsPerRecordAndKeepsTheColumns)
 {
     GameRecord record;
-    record.header.dataCode = "A1";
+    record.header.codes.Edit().dataCode = "A1";
     record.game.event.name = "本因坊\t戦\r\n決勝";
     record.game.dates.first.date = Date{1846, 9, 11};
     record.game.black.name = "秀策";

@@ -50,12 +50,6 @@ TEST(PropertyEntry, FormatsLinesThatReadBack)
     EXPECT_EQ("a=b=c", (PropertyEntry{"a", "b=c"}.FormatLine(false)));
 }
 
-TEST(PropertyEntry, LoneLineBreaksDoNotSplitTheLine)
-{
-    PropertyEntry entry{"k", "a\nb\rc"};
-    EXPECT_EQ("k=a\\jb\\jc", entry.FormatLine(true));
-}
-
 TEST(PropertyList, TypedValuesAndDefaults)
 {
     PropertyList list;

@@ -49,6 +49,48 @@ TEST_F(SettingsFileTest, SavesEveryEntryBackInItsPlace)
     EXPECT_EQ(settings.List().Items(), again.List().Items());
 }
 
+// Every byte of a key or a value survives a save and a load: lone CR and LF keep their own
+// escapes, and a key ending in a lead byte or holding a lead byte before "=" splits where it
+// was joined.
+TEST_F(SettingsFileTest, LineBreaksAndLeadBytesComeBackAsTheyWere)
+{
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"k", "a\nb", "k=a\\nb"},         {"k", "a\rb", "k=a\\cb"},
+        {"k", "a\r\nb", "k=a\\jb"},       {"k", "\n\r", "k=\\n\\c"},
+        {"k", "\r\r\n\n", "k=\\c\\j\\n"}, {"a\nb", "v", "a\\nb=v"},
+        {"A\x82", "v", "A\x82\x7F=v"},    {"\x82", "", "\x82\x7F="},
+        {"\x82=x", "v", "\x82=x=v"},      {"k", "v\x82", "k=v\x82"},
+        {"k", "\x82\n", "k=\x82\x7F\\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::Readable(c.line));
+        SettingsFile settings(path);
+        settings.List().Set(c.key, c.value);
+        ASSERT_TRUE(settings.Save());
+        EXPECT_SJIS_EQ(std::string(c.line) + "\r\n", ReadBytes(path));
+        SettingsFile again(path);
+        again.Load();
+        ASSERT_EQ(1, again.List().GetCount());
+        EXPECT_SJIS_EQ(c.key, again.List()[1].key);
+        EXPECT_SJIS_EQ(c.value, again.List()[1].value);
+    }
+}
+
+// Files written before lone line breaks kept their own escapes read as they always did.
+TEST_F(SettingsFileTest, OlderLinesReadTheSame)
+{
+    WriteBytes(path, "k=a\\jb\\j\r\n");
+    SettingsFile settings(path);
+    settings.Load();
+    ASSERT_EQ(1, settings.List().GetCount());
+    EXPECT_SJIS_EQ("a\r\nb\r\n", settings.List().Get("k"));
+}
+
 TEST_F(SettingsFileTest, LoadAppendsAndAMissingFileAddsNothing)
 {
     SettingsFile settings(folder.Path() + "/missing.ini");

@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -429,14 +428,10 @@ TEST(StrUtil, EscapesRoundTripEveryRealFile)
     // Real files in many encodings: whatever their bytes, both escapes keep them on one line
     // and give them back unchanged.
     int files = 0;
-    for (const auto& entry :
-         std::filesystem::recursive_directory_iterator(testsupport::SharedDataPath("sgf"))) {
-        if (!entry.is_regular_file()) {
-            continue;
-        }
-        std::ifstream in(entry.path(), std::ios::binary);
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
+        std::ifstream in(testsupport::RealDataPath(file), std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SCOPED_TRACE(entry.path().string());
+        SCOPED_TRACE(file);
         std::string tilde = StrUtil::EscapeTilde(bytes);
         std::string keyValue = StrUtil::Escape(bytes);
         ASSERT_EQ(std::string::npos, tilde.find_first_of("\r\n"));

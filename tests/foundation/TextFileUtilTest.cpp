@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/FileSystem.h"
 #include "foundation/StringArray.h"
 #include "foundation/TextFileUtil.h"
 #include "support/TestSupport.h"
@@ -93,36 +92,32 @@ TEST_F(TextFileUtilTest, RealFilesComeBackLineForLine)
     // Real game files with LF, CR LF and odd line ends, in many encodings: the lines survive a
     // write and a second read, every line end on disk becomes CR LF, and a file that already
     // had CR LF everywhere comes back byte for byte.
-    const char* folders[] = {"encoding", "comments", "ff3-and-older", "malformed", "scoring"};
     int files = 0;
-    for (const char* sub : folders) {
-        const std::string dir = testsupport::SharedDataPath(std::string("sgf/") + sub) + "/";
-        StringArray names;
-        FileSystem::ListFiles(dir, "*.sgf", names);
-        for (int i = 1; i <= names.GetCount(); ++i, ++files) {
-            SCOPED_TRACE(dir + names[i]);
-            StringArray lines;
-            TextFileUtil::ReadLines(dir + names[i], lines);
-            ASSERT_TRUE(TextFileUtil::WriteLines(path, lines));
-            StringArray again;
-            TextFileUtil::ReadLines(path, again);
-            EXPECT_EQ(lines.Items(), again.Items());
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
+        SCOPED_TRACE(file);
+        const std::string source = testsupport::RealDataPath(file);
+        StringArray lines;
+        TextFileUtil::ReadLines(source, lines);
+        ASSERT_TRUE(TextFileUtil::WriteLines(path, lines));
+        StringArray again;
+        TextFileUtil::ReadLines(path, again);
+        EXPECT_EQ(lines.Items(), again.Items());
 
-            const std::string original = ReadBytes(dir + names[i]);
-            const std::string written = ReadBytes(path);
-            size_t expectedSize = 0;
-            for (const std::string& line : lines) {
-                expectedSize += line.size() + 2;
-            }
-            EXPECT_EQ(expectedSize, written.size());
-            bool allCrLf = !original.empty() && original.ends_with("\r\n");
-            for (size_t k = 0; k < original.size() && allCrLf; ++k) {
-                allCrLf = original[k] != '\n' || (k > 0 && original[k - 1] == '\r');
-            }
-            if (allCrLf) {
-                EXPECT_EQ(original, written);
-            }
+        const std::string original = ReadBytes(source);
+        const std::string written = ReadBytes(path);
+        size_t expectedSize = 0;
+        for (const std::string& line : lines) {
+            expectedSize += line.size() + 2;
         }
+        EXPECT_EQ(expectedSize, written.size());
+        bool allCrLf = !original.empty() && original.ends_with("\r\n");
+        for (size_t k = 0; k < original.size() && allCrLf; ++k) {
+            allCrLf = original[k] != '\n' || (k > 0 && original[k - 1] == '\r');
+        }
+        if (allCrLf) {
+            EXPECT_EQ(original, written);
+        }
+        ++files;
     }
     EXPECT_GT(files, 20);
 }

@@ -35,11 +35,11 @@ std::vector<std::string> Texts(const StringArray& array)
 TEST(Collection, SwapExchangesWholeRecordsInRange)
 {
     Collection collection = CollectionOf(3);
-    collection[1].readLine = "line one";
+    collection[1].KeepReadLine("line one");
     collection[1].modified = true;
     collection.Swap(1, 3);
     EXPECT_SJIS_EQ("第3局", collection[1].game.title);
-    EXPECT_EQ("line one", collection[3].readLine);
+    EXPECT_EQ("line one", collection[3].ReadLine());
     EXPECT_TRUE(collection[3].modified);
     EXPECT_EQ(1, collection[3].position);  // the position field goes with the record
 

@@ -24,16 +24,16 @@ GameInfo FullGameInfo()
     info.place.name = "東京";
     info.black = PlayerInfo{"1", "山田", "九段", "日本棋院"};
     info.white = PlayerInfo{"", "田中", "八段", ""};
-    info.staff.commentator.name = "解説";
-    info.staff.referee.rank = "九段";
+    info.staff.Edit().commentator.name = "解説";
+    info.staff.Edit().referee.rank = "九段";
     info.rules.boardSize.SetSquare(13);
     info.rules.setup.Add(1, 4, 4);
     info.rules.firstPlayer = 2;
     info.rules.komi = -6.5;
     info.rules.note = "日本ルール";
-    info.time.mainTime = 480;
-    info.time.byoYomi = 60;
-    info.time.whiteRemark = "残り1分";
+    info.time.Edit().mainTime = 480;
+    info.time.Edit().byoYomi = 60;
+    info.time.Edit().whiteRemark = "残り1分";
     info.result = GameResult{211, 1, 1, 2.5, "好局"};
     info.note = "備考";
     return info;
@@ -54,7 +54,7 @@ TEST(RecordHeader, ClearedHeaderWritesBothFlagsAndReadsThemAsSet)
     header.mainLineEditable = false;
     header.autoCode = 1005;
     header.sourceFile = "棋譜.sgf";
-    header.remarks = "B";
+    header.codes.Edit().remarks = "B";
     RecordHeader loaded;
     loaded.Load(header.Save());
     EXPECT_EQ(header, loaded);
@@ -127,10 +127,10 @@ TEST(TimeSettings, NonPositiveNumbersAloneAreNotWritten)
     time.blackUsed = 0;
     EXPECT_FALSE(time.IsSet());
     GameInfo info;
-    info.time = time;
+    info.time.Set(time);
     GameInfo loaded;
     loaded.Load(info.Save());
-    EXPECT_EQ(TimeSettings(), loaded.time);
+    EXPECT_EQ(TimeSettings(), *loaded.time);
 
     time.overallRemark = "x";
     EXPECT_TRUE(time.IsSet());
@@ -183,13 +183,37 @@ TEST(ProblemInfo, AndClassificationRoundTrip)
     EXPECT_EQ("ba1be1ik15b21br1_u11uiB46112iW2-3", c.Save());
 }
 
+TEST(RarePart, ReadingMakesNoPartAndCopiesAreTheirOwn)
+{
+    GameInfo info;
+    EXPECT_SJIS_EQ("", info.staff->referee.name);
+    EXPECT_EQ(0, info.time->mainTime);
+    EXPECT_FALSE(info.staff.IsMade());
+    EXPECT_FALSE(info.time.IsMade());
+
+    info.staff.Edit().referee.name = "審判";
+    GameInfo copy = info;
+    copy.staff.Edit().referee.name = "別人";
+    EXPECT_SJIS_EQ("審判", info.staff->referee.name);
+    EXPECT_FALSE(copy.staff == info.staff);
+
+    // A made but empty part equals a missing one, and a blank text leaves none.
+    copy.staff.Edit() = StaffInfo();
+    EXPECT_TRUE(copy.staff == GameInfo().staff);
+    copy.Load(info.Save());
+    EXPECT_TRUE(copy.staff == info.staff);
+    EXPECT_FALSE(copy.time.IsMade());
+    copy.staff.Load(" ");
+    EXPECT_FALSE(copy.staff.IsMade());
+}
+
 TEST(RecordInfo, ClearsEveryPart)
 {
     RecordInfo info;
     info.header.dataKind = 9;
     info.game = FullGameInfo();
-    info.problem.level = 3;
-    info.classification.side = true;
+    info.problem.Edit().level = 3;
+    info.classification.Edit().side = true;
     info.Clear();
     EXPECT_EQ("be1bo1", info.header.Save());
     EXPECT_EQ("_j14it11", info.game.Save());
@@ -215,7 +239,8 @@ TEST(RecordInfo, LoadingOverAFilledRecordLeavesNothingOfItBehind)
         EXPECT_EQ(fresh.result, filled.result);
     }
 
-    RecordHeader fullHeader{19, false, false, 7, "f.sgf", "s1", "s2", "dc", "ec", 3, "rm"};
+    RecordHeader fullHeader{19, false, false, 7, 3, "f.sgf"};
+    fullHeader.codes.Set(RecordCodes{"s1", "s2", "dc", "ec", "rm"});
     Classification fullClass{true, true, true, true, true, true, true, 2,   3,   4, 5, true,
                              true, true, true, true, true, true, "s",  "t", "u", 6, 7};
     const char* otherTexts[] = {"iT15", "_s12ab", "ib15", "iL13"};

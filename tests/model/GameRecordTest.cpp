@@ -343,7 +343,7 @@ TEST(GameRecord, PlayableProblemsNeedMovesAndAProblemKindOrWhiteStones)
 TEST(GameRecord, ClearKeepsTheCollectionFields)
 {
     GameRecord record = EditedRecord();
-    record.readLine = "line";
+    record.KeepReadLine("line");
     record.modified = true;
     record.position = 7;
     record.game.title = "名局";
@@ -352,7 +352,7 @@ TEST(GameRecord, ClearKeepsTheCollectionFields)
     EXPECT_EQ(0, record.AnnotationCount());
     EXPECT_EQ(0, record.MainLineCount());
     EXPECT_SJIS_EQ("", record.game.title);
-    EXPECT_EQ("line", record.readLine);
+    EXPECT_EQ("line", record.ReadLine());
     EXPECT_TRUE(record.modified);
     EXPECT_EQ(7, record.position);
 }

@@ -110,7 +110,7 @@ TEST(GameRecordText, HandWrittenLinesSaveToTheSameBytes)
 TEST(GameRecordText, LoadReadsEveryPart)
 {
     GameRecord record;
-    record.readLine = "kept";
+    record.KeepReadLine("kept");
     record.position = 4;
     record.Load(GameRecordLine());
     EXPECT_EQ(9, record.DataKind());
@@ -126,7 +126,7 @@ TEST(GameRecordText, LoadReadsEveryPart)
     EXPECT_EQ((std::vector<int>{0, 25}), Parents(record.annotations));
     ASSERT_EQ(1, record.diagrams.GetCount());
     EXPECT_EQ(3, record.diagrams[1].moves.Count());
-    EXPECT_EQ("kept", record.readLine);
+    EXPECT_EQ("kept", record.ReadLine());
     EXPECT_EQ(4, record.position);
 
     GameRecord problem;
@@ -137,6 +137,36 @@ TEST(GameRecordText, LoadReadsEveryPart)
     EXPECT_TRUE(problem.IsPlayableProblem());
     EXPECT_EQ(6210, problem.BestResult(0, false));
     EXPECT_EQ(6290, problem.BestResult(0, true));
+}
+
+// The kept line is held without the main line's moves and joined again: the same bytes come
+// back for the line itself and for any other form it was kept in, and a main line that no
+// longer fits gives no line at all.
+TEST(GameRecordText, KeptLineComesBackWithTheMovesJoinedIn)
+{
+    const std::string line = GameRecordLine();
+    const std::string other = "1" + line;  // what an enciphered or escaped form might hold
+    for (const std::string& kept : {line, other, std::string("x")}) {
+        SCOPED_TRACE(testsupport::Readable(kept.substr(0, 12)));
+        GameRecord record;
+        record.Load(line);
+        record.KeepReadLine(kept);
+        EXPECT_TRUE(record.HasReadLine());
+        EXPECT_SJIS_EQ(kept, record.ReadLine());
+        GameRecord copy = record;
+        EXPECT_SJIS_EQ(kept, copy.ReadLine());
+    }
+    GameRecord record;
+    record.Load(line);
+    record.KeepReadLine(line);
+    record.mainLine.AppendMove(Move::At(1, 1));
+    EXPECT_TRUE(record.HasReadLine());
+    EXPECT_EQ("", record.ReadLine());
+    record.mainLine.Truncate(record.MainLineCount());
+    EXPECT_SJIS_EQ(line, record.ReadLine());
+    record.ForgetReadLine();
+    EXPECT_FALSE(record.HasReadLine());
+    EXPECT_EQ("", record.ReadLine());
 }
 
 TEST(GameRecordText, LoadingReplacesEveryList)
@@ -171,29 +201,31 @@ TEST(GameRecordText, EmptyAndDamagedLinesLoadWhatTheyHold)
 
 TEST(GameRecordText, RealGamesRoundTrip)
 {
+    // Copies in tests/data: plain games, commentary, variation trees of every shape, long
+    // games with passes, Japanese text in both encodings, handicap and small boards.
     const char* files[] = {
         "sgf/plain-19x19/honinbo-1941-g1.sgf",
         "sgf/plain-19x19/lee-sedol-broken-ladder-2003.sgf",
         "sgf/plain-19x19/russian-women-ch-2011-gokifu.sgf",
-        "sgf/comments/alphago-lee-g4-commentary.sgf",
-        "sgf/comments/blood-vomiting-game-1835.sgf",
-        "sgf/comments/french-league-2007-commented.sgf",
+        "sgf/small-boards/9x9-tv-game-commented.sgf",
+        "sgf/multi-game/joseki-collection-3-3.sgf",
         "sgf/variations/meijin-1996-g2-figures.sgf",
         "sgf/variations/ogs-every-move-nested.sgf",
-        "sgf/variations/ogs-relay-chat-variations.sgf",
+        "sgf/variations/messy-9x9-setup-in-tree.sgf",
         "sgf/variations/joseki-tree-j1.sgf",
         "sgf/long-games/two-variations-1394-moves.sgf",
         "sgf/long-games/oteai-1950-411-moves.sgf",
-        "sgf/long-games/nngs-462-moves-many-passes.sgf",
+        "sgf/handicap/gogui-7stones-pass-moves.sgf",
         "sgf/encoding/sjis-ca-mingren-1988-ja.sgf",
         "sgf/encoding/utf8-ca-mingren-1988-ja.sgf",
-        "sgf/handicap/kgs-ha5.sgf",
-        "sgf/small-boards/13x13-variations-comments.sgf",
+        "sgf/handicap/fox-ha1-km0.sgf",
+        "sgf/small-boards/13x13-latin1-zz-moves.sgf",
+        "sgf/small-boards/7x7-katago.sgf",
     };
     for (const char* file : files) {
         SCOPED_TRACE(file);
         GameRecord record;
-        ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::SharedDataPath(file), record));
+        ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::TestDataPath(file), record));
         EXPECT_GT(record.MainLineCount(), 0);
         std::string line = record.Save();
         GameRecord loaded;
@@ -209,7 +241,7 @@ TEST(GameRecordText, RealGameFacts)
 {
     GameRecord longGame;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/long-games/two-variations-1394-moves.sgf"), longGame));
+        testsupport::TestDataPath("sgf/long-games/two-variations-1394-moves.sgf"), longGame));
     // The main line stops at 1000 moves; the rest continues as a variation from there. The
     // second game of 1394 moves is a chain of nodes from the start, too long to replay.
     EXPECT_EQ(1000, longGame.MainLineCount());
@@ -225,16 +257,16 @@ TEST(GameRecordText, RealGameFacts)
 
     GameRecord commentary;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"), commentary));
+        testsupport::TestDataPath("sgf/small-boards/9x9-tv-game-commented.sgf"), commentary));
     EXPECT_GT(commentary.annotations.GetCount() + commentary.variations.GetCount(), 10);
-    EXPECT_EQ(11, commentary.FindComment("Up to move 11", 0));
+    EXPECT_EQ(50, commentary.FindComment("initiates a ko fight", 0));
 
     GameRecord japanese;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/encoding/sjis-ca-mingren-1988-ja.sgf"), japanese));
+        testsupport::TestDataPath("sgf/encoding/sjis-ca-mingren-1988-ja.sgf"), japanese));
     GameRecord converted;
     ASSERT_TRUE(sgftest::ReadSgfFile(
-        testsupport::SharedDataPath("sgf/encoding/utf8-ca-mingren-1988-ja.sgf"), converted));
+        testsupport::TestDataPath("sgf/encoding/utf8-ca-mingren-1988-ja.sgf"), converted));
     EXPECT_FALSE(japanese.game.black.name.empty());
     EXPECT_SJIS_EQ(japanese.game.black.name, converted.game.black.name);
     EXPECT_EQ(japanese.mainLine, converted.mainLine);

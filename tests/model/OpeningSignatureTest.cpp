@@ -2,16 +2,14 @@
 // real games, after records change, and on damaged records.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PatternSearchSupport.h"
-#include "SgfMainLine.h"
+#include "SgfRecordConverter.h"
 #include "model/GameRecord.h"
 #include "model/RulesBoard.h"
 #include "model/SearchCondition.h"
@@ -27,54 +25,15 @@ constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
 constexpr int kNoLimit = 100000;
 
-// Files of the shared SGF folder whose licence does not let a copy into the repository: the
-// tests read every other file.
-const char* const kNotCopyable[] = {
-    "utf8bom-ca-gnugo-tso-igobot.sgf",
-    "utf8-ca-malformed-truncated-fox.sgf",
-    "glgo-9stones-gbk-noca.sgf",
-    "qgo-9stones-variations.sgf",
-    "kgs-ha5.sgf",
-    "nngs-ff3-ha9-comments.sgf",
-    "9x9-ff3-tt-passes-olympiad2006.sgf",
-    "9x9-cgos.sgf",
-    "13x13-variations-comments.sgf",
-    "13x13-kgs-tournament.sgf",
-    "nngs-462-moves-many-passes.sgf",
-    "ff3-cgoban1-neurogo.sgf",
-    "ff3-time-left-variations.sgf",
-    "ff1-cgf2001-crlf.sgf",
-};
-
-bool IsCopyable(const std::filesystem::path& path)
+// The real games copied into the repository, read with their setup stones and board sizes.
+std::vector<GameRecord> RealRecords()
 {
-    std::string name = path.filename().string();
-    return std::none_of(std::begin(kNotCopyable), std::end(kNotCopyable),
-                        [&name](const char* excluded) { return name == excluded; });
-}
-
-// The main lines of the copyable real games, with their setup stones and board sizes.
-std::vector<GameRecord> RealRecords(const std::string& folder)
-{
-    std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".sgf" &&
-            IsCopyable(entry.path())) {
-            paths.push_back(entry.path().string());
-        }
-    }
-    std::sort(paths.begin(), paths.end());
     std::vector<GameRecord> records;
-    for (const std::string& path : paths) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        sgfmainline::Game game = sgfmainline::Read(bytes.str());
-        GameRecord record;
-        record.game.rules.boardSize = game.size;
-        record.game.rules.setup = game.setup;
-        record.mainLine = game.moves;
-        records.push_back(record);
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
+        const std::string copy = testsupport::TestDataPath(file);
+        if (std::filesystem::is_regular_file(copy)) {
+            EXPECT_TRUE(sgftest::ReadSgfFile(copy, records.emplace_back()));
+        }
     }
     return records;
 }
@@ -149,11 +108,7 @@ class OpeningSignatureTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string folder = testsupport::SharedDataPath("sgf");
-        if (!std::filesystem::is_directory(folder)) {
-            GTEST_SKIP() << "no real games: the folder " << folder << " is missing";
-        }
-        records_ = RealRecords(folder);
+        records_ = RealRecords();
         ASSERT_GT(records_.size(), 40u);
     }
 

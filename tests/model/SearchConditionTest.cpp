@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PatternSearchSupport.h"
-#include "SgfMainLine.h"
+#include "SgfRecordConverter.h"
 #include "foundation/TaggedFields.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
@@ -218,12 +218,12 @@ TEST(SearchCondition, KeywordSearchesTheListedTextsOnly)
     GameRecord record;
     record.game.title = "名局集";
     EXPECT_FALSE(condition.Matches(record)) << "the title is not searched";
-    record.game.staff.referee.name = "名局";
+    record.game.staff.Edit().referee.name = "名局";
     EXPECT_TRUE(condition.Matches(record));
     condition.exactKeyword = true;
-    record.game.staff.referee.name = "名局の人";
+    record.game.staff.Edit().referee.name = "名局の人";
     EXPECT_FALSE(condition.Matches(record));
-    record.game.time.whiteRemark = "名局";
+    record.game.time.Edit().whiteRemark = "名局";
     EXPECT_TRUE(condition.Matches(record));
 }
 
@@ -336,13 +336,11 @@ TEST(SearchCondition, EmptyAreaMatchesAndWhiteSetupComparesTheStartOnly)
 TEST(SearchCondition, OneReplayAgreesWithTheReplayPerImage)
 {
     std::vector<GameRecord> records;
-    for (const sgfmainline::Game& game :
-         sgfmainline::ReadFolder(testsupport::SharedDataPath("sgf"))) {
-        GameRecord record;
-        record.game.rules.boardSize = game.size;
-        record.game.rules.setup = game.setup;
-        record.mainLine = game.moves;
-        records.push_back(record);
+    for (const char* folder : {"sgf", "problems"}) {
+        for (const std::string& file : testsupport::RealDataFiles(folder)) {
+            GameRecord& record = records.emplace_back();
+            ASSERT_TRUE(sgftest::ReadSgfFile(testsupport::RealDataPath(file), record));
+        }
     }
     ASSERT_GT(records.size(), 50u);
     // Random games full of captures, suicides, occupied points and moves off a small board.

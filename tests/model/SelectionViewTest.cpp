@@ -19,14 +19,14 @@ protected:
             GameRecord record = MakeRecord(i % 2 == 0 ? 6 : 9, MainLineOf(2));
             record.header.autoCode = 10 * i;
             record.game.note = notes[i - 1];
-            record.classification.textS = classes[i - 1];
-            record.classification.textT = std::to_string(6 - i);
+            record.classification.Edit().textS = classes[i - 1];
+            record.classification.Edit().textT = std::to_string(6 - i);
             record.game.result.winner = i % 3;
             collection.records.push_back(record);
         }
         collection[3].game.black.name = "本因坊秀策";
-        collection[5].game.staff.referee.name = "高川秀格";
-        collection[2].header.dataCode = "D-2";
+        collection[5].game.staff.Edit().referee.name = "高川秀格";
+        collection[2].header.codes.Edit().dataCode = "D-2";
         collection.StorePositions();
         view = collection.MakeView();
         view.SelectAll();

@@ -1,6 +1,7 @@
 #include "SgfRecordConverter.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -162,6 +163,10 @@ private:
             game.white.name = Text(property.values[0]);
         } else if (property.name == "GN" || property.name == "EV") {
             game.title = Text(property.values[0]);
+        } else if (property.name == "SZ") {
+            game.rules.boardSize.SetSquare(std::atoi(property.values[0].c_str()));
+        } else if (property.name == "PL") {
+            game.rules.firstPlayer = property.values[0] == "W" ? 2 : 1;
         } else if (property.name == "AB" || property.name == "AW") {
             for (const std::string& value : property.values) {
                 Move stone = PointOf(value);

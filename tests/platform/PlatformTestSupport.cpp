@@ -1,8 +1,7 @@
 #include "PlatformTestSupport.h"
 
-#include <sys/stat.h>
-
 #include "platform/Platform.h"
+#include "support/TestSupport.h"
 
 namespace platformtest {
 
@@ -54,9 +53,7 @@ void Canvas::Save(const std::string& name) const
 
 std::string PictureFolder()
 {
-    std::string folder = Platform::ProgramFolder() + "png/";
-    mkdir(folder.c_str(), 0755);
-    return folder;
+    return testsupport::PicturePath("");
 }
 
 std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,

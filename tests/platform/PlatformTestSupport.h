@@ -52,8 +52,8 @@ struct TemplateItem {
 std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16string& face,
                                    const std::vector<TemplateItem>& items);
 
-// The folder beside the test program where pictures are saved for a person to look at
-// (build/tests/png/), made when missing; with a trailing "/".
+// The folder of pictures saved for a person to look at (build/test-pictures/), made when
+// missing; with a trailing "/".
 std::string PictureFolder();
 
 }  // namespace platformtest

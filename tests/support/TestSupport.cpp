@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +52,56 @@ std::string TestDataPath(std::string_view relative)
 std::string SharedDataPath(std::string_view relative)
 {
     return std::string(KIYO_SHARED_DATA) + "/" + std::string(relative);
+}
+
+bool HasSharedData()
+{
+    return std::filesystem::is_directory(KIYO_SHARED_DATA);
+}
+
+std::string NoSharedData()
+{
+    return "the shared data folder " +
+           std::filesystem::path(KIYO_SHARED_DATA).lexically_normal().string() +
+           " is absent: this test needs real files that are not copied into tests/data";
+}
+
+std::string RealDataPath(std::string_view relative)
+{
+    for (const std::string& path : {TestDataPath(relative), SharedDataPath(relative)}) {
+        if (std::filesystem::is_regular_file(path)) {
+            return path;
+        }
+    }
+    return std::string();
+}
+
+namespace {
+
+void AddFiles(const std::string& root, std::string_view folder, std::string_view extension,
+              std::vector<std::string>& files)
+{
+    const std::filesystem::path top = std::filesystem::path(root) / folder;
+    if (!std::filesystem::is_directory(top)) {
+        return;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) {
+            files.push_back(std::filesystem::relative(entry.path(), root).string());
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> RealDataFiles(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> files;
+    AddFiles(KIYO_TEST_DATA, folder, extension, files);
+    AddFiles(KIYO_SHARED_DATA, folder, extension, files);
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
 }
 
 std::string PicturePath(std::string_view name)

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 // Helpers shared by every test program.
 namespace testsupport {
@@ -12,9 +13,27 @@ namespace testsupport {
 // that does not convert shown as \xNN.
 std::string Readable(std::string_view sjis);
 
-// The folder of hand-made fixtures (tests/data) and of the shared real data.
+// The folder of the test data kept in the repository (tests/data: hand-made fixtures and the
+// real files whose licence allows a copy) and of the shared real data beside the repository
+// (../shared/data), which only the team's machines have.
 std::string TestDataPath(std::string_view relative);
 std::string SharedDataPath(std::string_view relative);
+
+// Whether the shared real data is present; a test that needs it skips without it:
+//     if (!testsupport::HasSharedData()) { GTEST_SKIP() << testsupport::NoSharedData(); }
+bool HasSharedData();
+// The skip message, naming the missing folder.
+std::string NoSharedData();
+
+// A real file by its path below the data folder ("sgf/plain-19x19/honinbo-1941-g1.sgf"): the
+// copy in tests/data when there is one, else the shared data's file when that is present;
+// empty when neither exists.
+std::string RealDataPath(std::string_view relative);
+// The paths below the data folder of every real file with the extension under the given
+// folder ("sgf", "problems"): the copies in tests/data and, when present, the shared data's
+// files; sorted, each once.
+std::vector<std::string> RealDataFiles(std::string_view folder,
+                                       std::string_view extension = ".sgf");
 
 // Where a picture meant for a person to look at goes: build/test-pictures/<name> (the folder is
 // made on first use). Only pictures go there; files a test reads back go to its TempFolder.
@@ -39,9 +58,9 @@ private:
 }  // namespace testsupport
 
 // Compares two Shift-JIS texts byte for byte and shows both readably when they differ.
-#define EXPECT_SJIS_EQ(expected, actual)                                                        \
+#define EXPECT_SJIS_EQ(expected, actual) \
     EXPECT_PRED_FORMAT2(::testsupport::SjisEqual, expected, actual)
-#define ASSERT_SJIS_EQ(expected, actual)                                                        \
+#define ASSERT_SJIS_EQ(expected, actual) \
     ASSERT_PRED_FORMAT2(::testsupport::SjisEqual, expected, actual)
 
 namespace testsupport {

@@ -281,11 +281,10 @@ TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
 
 TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
 {
-    const boardtest::SgfGame game =
-        boardtest::ReadPlainSgf(testsupport::SharedDataPath("sgf/small-boards/9x9-cgos.sgf"));
+    const GameRecord game = boardtest::ReadRealGame("sgf/scoring/9x9-game-to-count.sgf");
     BoardScene scene;
-    scene.ownPosition.size.SetSquare(game.size);
-    scene.ownPosition.PlayMoveList(game.moves.Left(40), 1, 1);
+    scene.ownPosition.size = game.game.rules.boardSize;
+    scene.ownPosition.PlayMoveList(game.mainLine.Left(40), 1, 1);
     scene.ownSettings.showCoordinates = 1;
     OffscreenBitmap picture;
     BoardGeometry g;

@@ -1,9 +1,8 @@
 #include "BoardTestSupport.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "formats/SgfReader.h"
 #include "support/TestSupport.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"
@@ -13,54 +12,20 @@
 
 namespace boardtest {
 
-namespace {
-
-std::string ReadAll(const std::string& path)
+GameRecord ReadRealGame(const std::string& relative)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int SgfCoordinate(char c)
-{
-    return c - 'a' + 1;
-}
-
-}  // namespace
-
-SgfGame ReadPlainSgf(const std::string& path)
-{
-    SgfGame game;
-    const std::string text = ReadAll(path);
-    const size_t sz = text.find("SZ[");
-    if (sz != std::string::npos) {
-        game.size = std::stoi(text.substr(sz + 3));
-    }
-    for (size_t at = text.find(';'); at != std::string::npos; at = text.find(';', at + 1)) {
-        const size_t open = at + 2;
-        if (open + 2 < text.size() && (text[at + 1] == 'B' || text[at + 1] == 'W') &&
-            text[open] == '[') {
-            Move move;
-            if (text[open + 1] == ']') {
-                move.SetFromPair(0, 0);
-            } else {
-                move = Move::At(SgfCoordinate(text[open + 1]), SgfCoordinate(text[open + 2]));
-            }
-            game.moves.AppendMove(move);
-        }
-    }
-    return game;
+    GameRecord record;
+    SgfReader reader(testsupport::TestDataPath(relative), record);
+    EXPECT_TRUE(reader.Read()) << relative;
+    return record;
 }
 
 void PlayGame(Position& position, int count)
 {
-    static const SgfGame game =
-        ReadPlainSgf(testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf"));
+    static const GameRecord game = ReadRealGame("sgf/plain-19x19/honinbo-1941-g1.sgf");
     position.Reset();
-    position.size.SetSquare(game.size);
-    const MoveList moves = game.moves.Left(count);
+    position.size = game.game.rules.boardSize;
+    const MoveList moves = game.mainLine.Left(count);
     position.PlayMoveList(moves, 1, 1);
     position.lastMove = moves.MoveAt(moves.Count());
     position.points.CellAt(position.lastMove).flags.lastMove = 1;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/MoveList.h"
+#include "model/GameRecord.h"
 #include "model/Position.h"
 #include "ui/OffscreenBitmap.h"
 
@@ -14,12 +14,9 @@ class StoneBitmaps;
 // own bitmap folder, and a scene rendered into an offscreen picture.
 namespace boardtest {
 
-// The main line of a plain SGF game (no variations): board size and moves in order.
-struct SgfGame {
-    int size = 19;
-    MoveList moves;
-};
-SgfGame ReadPlainSgf(const std::string& path);
+// A real game read by the program's own SGF reader from its copy in tests/data (the path is
+// below that folder, "sgf/...").
+GameRecord ReadRealGame(const std::string& relative);
 
 // The honinbo game of 1941, first `count` moves played from black, numbered from 1; the last
 // move's point carries the last-move flag.

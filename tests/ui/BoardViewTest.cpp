@@ -195,23 +195,22 @@ TEST_F(BoardViewFixture, RedrawBeforeRefreshDoesNothing)
 TEST_F(BoardViewFixture, BoundViewModelIsDrawnAfterEveryNavigation)
 {
     StudyBoardModel model;
-    const boardtest::SgfGame game =
-        boardtest::ReadPlainSgf(testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf"));
-    model.PlayMoveList(game.moves.Left(20));
+    const GameRecord game = boardtest::ReadRealGame("sgf/plain-19x19/honinbo-1941-g1.sgf");
+    model.PlayMoveList(game.mainLine.Left(20));
     set.BindModel(&model.position);
     set.RedrawAll();
     auto shownAt = [&](const Move& m) {
         const Point c = CentreOf(m.ToDisplayPair());
         return view.offscreen.DC().GetPixel(c.x - 5, c.y - 5);
     };
-    const Move twentieth = game.moves.MoveAt(20);  // white
+    const Move twentieth = game.mainLine.MoveAt(20);  // white
     EXPECT_TRUE(boardtest::IsLight(shownAt(twentieth)));
     model.Navigate(RecordViewModel::kBackOne);
     set.RedrawAll();
     EXPECT_TRUE(boardtest::IsBoardColour(shownAt(twentieth)));
     model.Navigate(RecordViewModel::kToStart);
     set.RedrawAll();
-    EXPECT_TRUE(boardtest::IsBoardColour(shownAt(game.moves.MoveAt(1))));
+    EXPECT_TRUE(boardtest::IsBoardColour(shownAt(game.mainLine.MoveAt(1))));
     // A click still reports the model's points.
     ClickShown(Point{16, 4});
     EXPECT_EQ(view.PointFromMouse(), (Point{16, 4}));

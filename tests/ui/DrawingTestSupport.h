@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/Color.h"
 #include "foundation/Rect.h"
@@ -62,6 +64,29 @@ inline Rect InkBounds(const OffscreenBitmap& bitmap, Color background)
         }
     }
     return ink;
+}
+
+// Bands of rows of the rectangle holding a pixel that differs from the colour, top to bottom
+// (first and last row of each band): the lines of a text block.
+inline std::vector<std::pair<int, int>> InkBands(const OffscreenBitmap& bitmap, const Rect& r,
+                                                 Color background)
+{
+    std::vector<std::pair<int, int>> bands;
+    bool inBand = false;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        bool ink = false;
+        for (int x = r.left; x <= r.right && !ink; ++x) {
+            ink = PixelAt(bitmap, x, y) != background;
+        }
+        if (ink && !inBand) {
+            bands.push_back({y, y});
+        }
+        if (ink) {
+            bands.back().second = y;
+        }
+        inBand = ink;
+    }
+    return bands;
 }
 
 // Saves the picture for a person to look at when a test fails (under the system's temporary

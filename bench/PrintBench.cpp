@@ -1,0 +1,71 @@
+// Printing one figure of a real game to the PDF file that stands in for a missing printer
+// (A4 at 600 dots per inch): the whole job from the start of the document to the finished
+// file, with the page composed in a bitmap (stone modes 1 and 2) or drawn straight onto the
+// printer (mode 3).
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "bench/support/BenchGames.h"
+#include "bench/support/BenchStones.h"
+#include "formats/SgfReader.h"
+#include "model/GameRecord.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "ui/BoardScene.h"
+#include "ui/RecordPrinter.h"
+#include "ui/StoneBitmaps.h"
+
+namespace {
+
+void BM_PrintFigureToPdf(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    char folder[] = "/tmp/kiyorin-print-bench-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    TestHooks::SetPdfFolder(folder);
+    TestHooks::SimulateNoPrinter(true);
+    GameRecord record;
+    SgfReader reader(bench::SgfPath("plain-19x19/honinbo-1941-g1.sgf"), record);
+    if (!reader.Read()) {
+        state.SkipWithError("the real game could not be read");
+        return;
+    }
+    BoardScene scene;
+    scene.stones = &bench::Stones();
+    scene.info = &record.game;
+    scene.settings->showMoveNumbers = 1;
+    scene.settings->printStoneMode = static_cast<int>(state.range(0));
+    scene.printHeader = 1;
+    scene.ownPosition.PlayListWithOverlaps(record.mainLine, 1, 1);
+    const std::string pdf = TextCodec::ToNativePath(std::string(folder) + "/棋譜印刷.pdf");
+    for (auto _ : state) {
+        if (!RecordPrinter(&scene).Print()) {
+            state.SkipWithError("the print failed");
+            break;
+        }
+        state.PauseTiming();
+        unlink(pdf.c_str());
+        state.ResumeTiming();
+    }
+    state.counters["overlaps"] = scene.ownPosition.overlaps.GetCount();
+    TestHooks::SimulateNoPrinter(false);
+    TestHooks::SetPdfFolder("");
+    rmdir(folder);
+}
+BENCHMARK(BM_PrintFigureToPdf)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
