@@ -322,12 +322,20 @@ TEST_F(GeneralGameTest, BlindfoldFusekiDrawsNoStonesAndPutsTheSharedSettingsBack
                 played.push_back(Move::At(x, y));
             }
             EXPECT_EQ(fuseki.model.Cursor(), 4);
+            // A point shows a stone when it differs from an empty point, both sampled inside
+            // the stone's circle, off the grid lines and the move number.
+            const int off = fuseki.board.geometry.CellSize() / 4;
+            const auto sample = [&](int x, int y) {
+                const PixelPoint p = gametest::PointPixel(fuseki.board, x, y);
+                return fuseki.board.offscreen.DC().GetPixel(p.x + off, p.y + off);
+            };
+            int ex = 0;
+            int ey = 0;
+            ASSERT_TRUE(gametest::FindWrongPoint(fuseki, ex, ey));
+            const Rgb empty = sample(ex, ey);
             int stonesSeen = 0;
             for (const Move& m : played) {
-                const PixelPoint p = gametest::PointPixel(fuseki.board, m.x, m.y);
-                const Rgb c = fuseki.board.offscreen.DC().GetPixel(p.x, p.y);
-                const int brightness = RgbRed(c) + RgbGreen(c) + RgbBlue(c);
-                stonesSeen += brightness < 200 || brightness > 700 ? 1 : 0;
+                stonesSeen += sample(m.x, m.y) != empty ? 1 : 0;
             }
             EXPECT_EQ(stonesSeen, kind == 1241 ? 0 : 4);
             if (kind == 1241) {
