@@ -551,8 +551,17 @@ TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
         TestHooks::ClickItem(d, GameModeDialog::kPastResultsButton);
         TestHooks::PressKey(d, Vk::F1);
         TestHooks::PumpEvents();
+        // The sticky note and the add-to-collection windows are not part of the program yet:
+        // each says so by name.
+        TestHooks::ClickItem(d, GameModeDialog::kStickyNoteButton);
+        ASSERT_TRUE(TestHooks::ChooseMenuItem(d, GameModeDialog::kAddToCollectionCommand));
+        TestHooks::PumpEvents();
         EXPECT_EQ(d.engine.MoveNumber(), 3);
     });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("付箋貼付"), std::string::npos);
+    EXPECT_NE(TestHooks::MessageBoxLog()[1].text.find("この局面を他の打碁集に追加"),
+              std::string::npos);
     const std::vector<int> expected = {GameModeDialog::kResourceId, StudyBoardDialog::kResourceId,
                                        RankingDialog::kResourceId};
     EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
