@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -341,6 +342,25 @@ TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
     EXPECT_SJIS_EQ("この後、黒白共に最善手を打った場合の結果を表示", ToolTip::TipText(button));
     tip.Activate(false);
     EXPECT_EQ("", ToolTip::TipText(button));
+}
+
+// A dialog's controls go with its window, before the tooltip member is destroyed.
+TEST_F(ServicesTest, ToolTipOutlivesTheControlsItWasGiven)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 100, 100}, Style::Visible));
+    ToolTip tip;
+    ASSERT_TRUE(tip.Create(owner));
+    ButtonControl kept;
+    ASSERT_TRUE(kept.Create(&owner, 1208, {5, 30, 60, 50}, Style::Child | Style::Visible, "残"));
+    tip.AddTool(kept, "残る");
+    {
+        auto gone = std::make_unique<ButtonControl>();
+        ASSERT_TRUE(gone->Create(&owner, 1207, {5, 5, 60, 25}, Style::Child | Style::Visible, "x"));
+        tip.AddTool(*gone, "消える");
+        tip.Activate(true);
+    }
+    EXPECT_SJIS_EQ("残る", ToolTip::TipText(kept));
 }
 
 TEST_F(ServicesTest, BusyGuardHoldsOffCommandsOnTheSameDocumentUntilTheLastGuardEnds)
