@@ -31,16 +31,17 @@ void CodeTable::Clear()
     modified = false;
 }
 
-void CodeTable::Load()
+bool CodeTable::Load()
 {
     rows.Clear();
     StringArray lines;
-    TextFileUtil::ReadLines(fileName, lines);
+    const bool read = TextFileUtil::ReadExistingLines(fileName, lines);
     for (const std::string& line : lines) {
         CodeRow row;
         row.ParseTabs(line);
         rows.Add(std::move(row));
     }
+    return read;
 }
 
 bool CodeTable::Save(bool onlyIfModified)

@@ -22,9 +22,9 @@ public:
 
     // No rows, empty file name, not modified.
     void Clear();
-    // Replaces the rows by those of the file (none when it is missing or unreadable); the file
-    // name and the modified flag stay.
-    void Load();
+    // Replaces the rows by those of the file (none when it is missing); the file name and the
+    // modified flag stay. False, with no rows, when the file exists but cannot be read.
+    bool Load();
     // With onlyIfModified set and the table not modified: nothing, true. Otherwise writes every
     // row as a new version of the file; false (the old file unchanged) when that fails or the
     // file name is empty. The modified flag is left alone.

@@ -4,6 +4,7 @@
 
 #include "formats/CollectionFile.h"
 #include "foundation/DatedBackup.h"
+#include "foundation/ReplacingFile.h"
 #include "foundation/StrUtil.h"
 #include "model/PlayerStats.h"
 #include "platform/TextCodec.h"
@@ -64,6 +65,8 @@ bool IsLongCode(const std::string& code)
 bool CollectionDocument::Open()
 {
     Clear();
+    unreadableFiles.Clear();
+    ReplacingFile::RemoveLeftovers(path);
     CollectionFile file;
     file.path = path;
     file.header = &header;
@@ -71,13 +74,14 @@ bool CollectionDocument::Open()
     const bool read = file.Read();
     undecipherableLines = file.undecipherableLines;
     if (!read) {
-        unreadablePath_ = path;
+        NoteUnreadable(path);
         header.Clear();
         return false;
     }
-    unreadablePath_.clear();
     notes.fileName = StickyNoteFile::PathFor(path);
-    notes.Load();
+    if (!notes.Load()) {
+        NoteUnreadable(notes.fileName);
+    }
     OpenTable(eventTable, header.eventTableFile);
     OpenTable(playerTable, header.playerTableFile);
     ResolveEventCodes();
@@ -89,20 +93,38 @@ void CollectionDocument::OpenTable(CodeTable& table, const std::string& stored)
 {
     table.Clear();
     table.fileName = ResolveTablePath(stored, path);
-    if (!table.fileName.empty()) {
-        table.Load();
+    if (!table.fileName.empty() && !table.Load()) {
+        NoteUnreadable(table.fileName);
     }
+}
+
+void CollectionDocument::NoteUnreadable(const std::string& file)
+{
+    if (unreadableFiles.Find(file) == 0) {
+        unreadableFiles.Add(file);
+    }
+}
+
+bool CollectionDocument::MayReplace(const std::string& file)
+{
+    if (unreadableFiles.Find(file) == 0 && !ReplacingFile::IsReadOnly(file)) {
+        return true;
+    }
+    unsavedFiles.Add(file);
+    return false;
 }
 
 bool CollectionDocument::Save()
 {
-    if (path.empty() || (!unreadablePath_.empty() && path == unreadablePath_)) {
+    unsavedFiles.Clear();
+    if (path.empty() || !MayReplace(path)) {
         return false;
     }
     header.recordCount = records.GetCount();
     header.eventTableFile = eventTable.fileName;
     header.playerTableFile = playerTable.fileName;
-    backupFailed = !BackUp();
+    ReplacingFile::RemoveLeftovers(path);
+    backupFailed = !BackUpFile(path);
 
     CollectionFile file;
     file.path = path;
@@ -110,33 +132,60 @@ bool CollectionDocument::Save()
     file.collection = &records;
     file.encipher = encipher;
     if (!file.Write()) {
+        unsavedFiles.Add(path);
         return false;
     }
     bool tablesSaved = true;
     for (CodeTable* table : {&eventTable, &playerTable}) {
         if (table->modified && !table->fileName.empty()) {
-            tablesSaved = table->Save(false) && tablesSaved;
+            tablesSaved = SaveTable(*table) && tablesSaved;
         }
     }
     return tablesSaved;
 }
 
+// A table replaced keeps its previous version in "bak", as the collection does.
+bool CollectionDocument::SaveTable(CodeTable& table)
+{
+    if (!MayReplace(table.fileName)) {
+        return false;
+    }
+    backupFailed = !BackUpFile(table.fileName) || backupFailed;
+    if (!table.Save(false)) {
+        unsavedFiles.Add(table.fileName);
+        return false;
+    }
+    return true;
+}
+
 // The backup copies the file as it lies on disk before the new version replaces it, so the
 // backup holds the previous version.
-bool CollectionDocument::BackUp()
+bool CollectionDocument::BackUpFile(const std::string& file)
 {
     DatedBackup backup;
     backup.currentMonthCount = kBackupsThisMonth;
     backup.earlierMonthCount = kBackupsEarlierMonths;
     backup.subFolder = "bak";
-    backup.source = path;
+    backup.source = file;
     return backup.Run();
 }
 
 bool CollectionDocument::SaveStickyNotes()
 {
+    unsavedFiles.Clear();
     notes.fileName = StickyNoteFile::PathFor(path);
-    return notes.Save(true);
+    if (!notes.modified) {
+        return true;
+    }
+    if (!MayReplace(notes.fileName)) {
+        return false;
+    }
+    backupFailed = !BackUpFile(notes.fileName);
+    if (!notes.Save(true)) {
+        unsavedFiles.Add(notes.fileName);
+        return false;
+    }
+    return true;
 }
 
 void CollectionDocument::Clear()

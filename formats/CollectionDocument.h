@@ -6,6 +6,7 @@
 #include "formats/CodeTable.h"
 #include "formats/CollectionHeader.h"
 #include "formats/StickyNoteFile.h"
+#include "foundation/StringArray.h"
 #include "model/Collection.h"
 
 class PlayerStats;
@@ -28,18 +29,28 @@ public:
     CodeTable playerTable;
     // After Open: enciphered lines that could not be deciphered (kept and saved unchanged).
     int undecipherableLines = 0;
-    // After Save: the dated backup could not be made (the file itself was still written).
+    // After Save or SaveStickyNotes: a dated backup could not be made (the files were still
+    // written).
     bool backupFailed = false;
+    // After Open: the files that exist but could not be read (the collection, a code table, the
+    // notes file), to be reported by name. None of them is written over, by any save, until a
+    // later Open reads it.
+    StringArray unreadableFiles;
+    // After Save or SaveStickyNotes: the files that were not written (refused as read-only or
+    // unreadable, or the write failed), to be reported by name.
+    StringArray unsavedFiles;
 
     // Clears the document and reads the file at the path, its notes and its two code tables.
-    // A missing file opens as an empty collection. False when the file exists but cannot be
-    // read: the document is then empty, and Save refuses to write over that file.
+    // A missing file opens as an empty collection. False when the collection file exists but
+    // cannot be read: the document is then empty. Leftover temporary files of killed saves of
+    // the collection are removed first.
     bool Open();
     // Backs the file up (the previous version, in the folder "bak" beside it), writes it safely
-    // and saves the modified code tables. False when anything was not written (the file that
-    // was there stays whole); the caller then keeps the collection marked modified.
+    // and saves the modified code tables, each backed up the same way. False when anything
+    // was not written (the file that was there stays whole; unsavedFiles names it); the caller
+    // then keeps the collection marked modified. A read-only file is never replaced.
     bool Save();
-    // Writes the notes file when the notes are modified.
+    // Writes the notes file when the notes are modified, backing up the previous one.
     bool SaveStickyNotes();
     void Clear();
 
@@ -90,8 +101,10 @@ public:
 
 private:
     void OpenTable(CodeTable& table, const std::string& stored);
-    bool BackUp();
-
-    // The path whose file could not be read by the last Open; Save never writes over it.
-    std::string unreadablePath_;
+    bool SaveTable(CodeTable& table);
+    static bool BackUpFile(const std::string& file);
+    // Whether a save may replace the file: not one the last Open could not read, not a
+    // read-only one. A refused file is added to unsavedFiles.
+    bool MayReplace(const std::string& file);
+    void NoteUnreadable(const std::string& file);
 };

@@ -10,6 +10,7 @@
 #include "foundation/ProgressBoard.h"
 #include "foundation/ReplacingFile.h"
 #include "foundation/StrUtil.h"
+#include "foundation/TaggedFields.h"
 #include "model/Collection.h"
 #include "platform/TextCodec.h"
 
@@ -61,35 +62,42 @@ void LoadEscaped(GameRecord& record, const std::string& escaped)
     }
 }
 
-// Hands every line that ends in the chunk to the visitor (the text before its LF, with the
-// pending start of the line from earlier chunks, a CR before the LF dropped); keeps the rest
-// pending.
+// How a file ends its lines, found in a first quick pass: LF (with or without a CR before
+// it), or, in a file that holds CR but no LF (an old Mac file), CR alone.
+struct LineShape {
+    char end = '\n';
+    size_t lines = 0;  // the lines ForEachFileLine will hand out
+};
+
+// Hands every line that ends in the chunk to the visitor (the text before its line end, with
+// the pending start of the line from earlier chunks; with LF ends a CR before the LF is
+// dropped); keeps the rest pending.
 template <typename Visit>
-void SplitChunk(const char* data, size_t size, std::string& pending, Visit& visit)
+void SplitChunk(const char* data, size_t size, char end, std::string& pending, Visit& visit)
 {
     size_t start = 0;
     for (;;) {
-        const void* found = std::memchr(data + start, '\n', size - start);
+        const void* found = std::memchr(data + start, end, size - start);
         if (found == nullptr) {
             pending.append(data + start, size - start);
             return;
         }
-        const size_t end = static_cast<const char*>(found) - data;
-        pending.append(data + start, end - start);
-        if (!pending.empty() && pending.back() == '\r') {
+        const size_t at = static_cast<const char*>(found) - data;
+        pending.append(data + start, at - start);
+        if (end == '\n' && !pending.empty() && pending.back() == '\r') {
             pending.pop_back();
         }
         visit(std::move(pending));
         pending.clear();
-        start = end + 1;
+        start = at + 1;
     }
 }
 
-// Reads the file by chunks and hands every line (without CR LF or LF) to the visitor; a final
-// line without a line end counts, an empty rest after the last one does not. A UTF-8 byte-order
-// mark at the start is dropped. False when the file exists but cannot be read.
+// Reads the file by chunks and hands every line (without its line end) to the visitor; a
+// final line without a line end counts, an empty rest after the last one does not. A UTF-8
+// byte-order mark at the start is dropped. False when the file exists but cannot be read.
 template <typename Visit>
-bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
+bool ForEachFileLine(const std::string& path, char end, bool& missing, Visit visit)
 {
     const std::string native = TextCodec::ToNativePath(path);
     struct stat info {};
@@ -109,7 +117,7 @@ bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
         skip = 3;
     }
     for (; got > 0; got = std::fread(chunk.data(), 1, kChunkSize, file), skip = 0) {
-        SplitChunk(chunk.data() + skip, got - skip, pending, visit);
+        SplitChunk(chunk.data() + skip, got - skip, end, pending, visit);
     }
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
@@ -119,28 +127,67 @@ bool ForEachFileLine(const std::string& path, bool& missing, Visit visit)
     return ok;
 }
 
-// The number of lines ForEachFileLine will hand out, counted in one quick pass, so that the
+// The line ends of the file and the number of lines, counted in one quick pass, so that the
 // records can be made in place once instead of being moved as the collection grows (a record
 // is a large value: moving them doubles the memory at each growth).
-size_t CountFileLines(const std::string& path)
+size_t CountByte(const char* data, size_t size, char byte)
 {
+    size_t count = 0;
+    for (const char *at = data, *end = data + size;
+         (at = static_cast<const char*>(std::memchr(at, byte, end - at))) != nullptr; ++at) {
+        ++count;
+    }
+    return count;
+}
+
+LineShape ShapeOfFile(const std::string& path)
+{
+    LineShape shape;
     FILE* file = std::fopen(TextCodec::ToNativePath(path).c_str(), "rb");
     if (file == nullptr) {
-        return 0;
+        return shape;
     }
     std::string chunk(kChunkSize, '\0');
-    size_t lines = 0;
-    char last = '\n';
+    size_t lf = 0;
+    size_t cr = 0;
+    bool empty = true;
+    char last = 0;
     size_t got = 0;
     while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
-        for (const char *at = chunk.data(), *end = at + got;
-             (at = static_cast<const char*>(std::memchr(at, '\n', end - at))) != nullptr; ++at) {
-            ++lines;
-        }
+        lf += CountByte(chunk.data(), got, '\n');
+        cr += lf == 0 ? CountByte(chunk.data(), got, '\r') : 0;
+        empty = false;
         last = chunk[got - 1];
     }
     std::fclose(file);
-    return lines + (last != '\n' ? 1 : 0);
+    if (lf == 0 && cr > 0) {
+        shape.end = '\r';
+    }
+    shape.lines = (shape.end == '\r' ? cr : lf) + (!empty && last != shape.end ? 1 : 0);
+    return shape;
+}
+
+// Whether the header line holds more than a header: a line-end byte that did not split the
+// file, bytes its tagged text cannot account for, or a field that no header has (the start of
+// a record that lost its line end).
+bool HeaderHoldsMore(const std::string& line)
+{
+    static constexpr std::string_view kHeaderKeys = "EMskAmv";
+    if (std::memchr(line.data(), '\r', line.size()) != nullptr ||
+        std::memchr(line.data(), '\n', line.size()) != nullptr) {
+        return true;
+    }
+    const std::string text = StrUtil::UnescapeTilde(line);
+    TaggedFields fields(text);
+    int offset = 0;
+    while (offset < static_cast<int>(text.size())) {
+        const FieldSpan span = fields.FieldAt(offset);
+        if (span.position == 0 || kHeaderKeys.find(text[offset + 1]) == std::string_view::npos) {
+            return true;
+        }
+        offset = span.position + span.length - 1;
+    }
+    return false;
 }
 
 class ChunkedWriter {
@@ -224,14 +271,16 @@ bool CollectionFile::Read()
     collection->records.clear();
     collection->records.shrink_to_fit();
     undecipherableLines = 0;
-    const size_t lines = CountFileLines(path);
-    collection->records.reserve(lines > 0 ? lines - 1 : 0);
+    const LineShape shape = ShapeOfFile(path);
+    collection->records.reserve(shape.lines > 0 ? shape.lines - 1 : 0);
     MemoryBlock::PreferLargePages(collection->records.data(),
                                   collection->records.capacity() * sizeof(GameRecord));
     int number = 0;
     bool missing = false;
-    const bool ok = ForEachFileLine(path, missing, [&](std::string line) {
+    bool headerHoldsMore = false;
+    bool ok = ForEachFileLine(path, shape.end, missing, [&](std::string line) {
         if (++number == 1) {
+            headerHoldsMore = HeaderHoldsMore(line);
             header->Load(StrUtil::UnescapeTilde(line));
             return;
         }
@@ -240,6 +289,11 @@ bool CollectionFile::Read()
         }
         AddRecord(std::move(line), number - 1);
     });
+    // A file whose bytes give no record line although there is more than a header is not a
+    // collection this program can read: reading it as empty would let a save replace it.
+    if (ok && number == 1 && headerHoldsMore) {
+        ok = false;
+    }
     if (!ok) {
         collection->records.clear();
     }

@@ -8,8 +8,7 @@ class ExchangeFile {
 public:
     // Reads every byte of the file (no line-end translation); false when it cannot be read.
     // Files larger than the limit are refused as well: no game file comes near it.
-    static bool ReadAll(const std::string& path, std::string& bytes,
-                        long limit = 64L * 1024 * 1024);
+    static bool ReadAll(const std::string& path, std::string& bytes, long limit = 64L << 20);
     // Writes the bytes as a new version of the file, which replaces an existing one only when
     // all of it was written. False (an existing file unchanged) on failure.
     static bool WriteAll(const std::string& path, std::string_view bytes);
@@ -17,4 +16,8 @@ public:
     static std::string FileName(const std::string& path);
     // The file's name without folder and extension.
     static std::string Title(const std::string& path);
+    // FileName and Title as a record keeps them for a person to read: a character the name
+    // carries escaped (TextCodec's path escape) is shown as "〓".
+    static std::string ShownName(const std::string& path);
+    static std::string ShownTitle(const std::string& path);
 };

@@ -1,12 +1,15 @@
 #include "formats/FileBatch.h"
 
 #include "foundation/FileSystem.h"
+#include "foundation/MemoryBlock.h"
 #include "foundation/Path.h"
 #include "foundation/StrUtil.h"
+#include "platform/System.h"
+#include "platform/TextCodec.h"
 
 void FileBatch::AddError(int number, const std::string& path, const std::string& message)
 {
-    errorLines.Add(StrUtil::FromInt(number) + ":" + path + ">" + message);
+    errorLines.Add(StrUtil::FromInt(number) + ":" + TextCodec::DisplayPath(path) + ">" + message);
     errorFlag = true;
 }
 
@@ -19,11 +22,28 @@ void FileBatch::AddErrors(int number, const std::string& path, const StringArray
 
 GameRecord& FileBatch::AppendRecord()
 {
-    collection->records.emplace_back();
-    GameRecord& record = collection->records.back();
-    record.Clear();
+    GameRecord& record = collection->records.emplace_back();  // a new record is clear
     record.position = collection->GetCount();
     return record;
+}
+
+void FileBatch::ReserveRecords(int count)
+{
+    std::vector<GameRecord>& records = collection->records;
+    const size_t wanted = records.size() + static_cast<size_t>(count > 0 ? count : 0);
+    if (wanted > records.capacity()) {
+        records.reserve(wanted);
+        MemoryBlock::PreferLargePages(records.data(), records.capacity() * sizeof(GameRecord));
+    }
+}
+
+void FileBatch::ShowFileNumber(int number, int count)
+{
+    const uint32_t now = System::TickCount();
+    if (number <= 1 || number >= count || now - progressShownAt_ >= kProgressInterval) {
+        progress.SetInt(number);
+        progressShownAt_ = now;
+    }
 }
 
 std::string FileBatch::FreePath(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/ProgressBoard.h"
@@ -8,7 +9,8 @@
 
 // What every import and export run shares: the collection it adds to or writes, the progress
 // board, and what went wrong. Each error line is the 1-based number of the file in the run,
-// ":", the file's path, ">" and the message, ready for the import error list "err.txt".
+// ":", the file's path as a person reads it (TextCodec::DisplayPath), ">" and the message,
+// ready for the import error list "err.txt".
 class FileBatch {
 public:
     Collection* collection = nullptr;
@@ -19,6 +21,8 @@ public:
     // taken).
     StringArray writtenPaths;
 
+    static constexpr uint32_t kProgressInterval = 50;
+
     FileBatch() = default;
     explicit FileBatch(Collection& target) : collection(&target) {}
 
@@ -27,7 +31,17 @@ public:
     void AddErrors(int number, const std::string& path, const StringArray& messages);
     // Appends a new record, cleared, and returns it.
     GameRecord& AppendRecord();
+    // Makes room for that many more records at once, so that a long run neither moves the
+    // records it made nor grows the collection step by step.
+    void ReserveRecords(int count);
+    // Writes the number of the file being read into the progress cell: the first and the last
+    // file, and in between at most every kProgressInterval milliseconds, so that a run over
+    // thousands of small files does not stop for the window events at each one.
+    void ShowFileNumber(int number, int count);
     // The path itself when no file has it, else the first free "name(2).ext", "name(3).ext"...
     // so that an export never replaces a file.
     static std::string FreePath(const std::string& path);
+
+private:
+    uint32_t progressShownAt_ = 0;
 };

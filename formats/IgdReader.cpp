@@ -34,7 +34,7 @@ bool IgdReader::Read()
         Problem("ファイルを開けません");
         return false;
     }
-    const std::string name = ExchangeFile::FileName(path);
+    const std::string name = ExchangeFile::ShownName(path);
     if (!ReadBytes(bytes)) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "formats/IgdResult.h"
 
+#include <cmath>
+
 #include "formats/SgfResult.h"
 #include "foundation/StrUtil.h"
 
@@ -68,10 +70,10 @@ double IgdResult::MarginFromText(const std::string& text)
 {
     double margin = SgfResult::ParseReal(StrUtil::HalfWidthOf(text));
     // "3目半" is three and a half points, "半目" half a point.
-    if (StrUtil::Find(text, "半") > 0 && margin == static_cast<int>(margin)) {
+    if (StrUtil::Find(text, "半") > 0 && margin == std::trunc(margin)) {
         margin += 0.5;
     }
-    return margin;
+    return SgfResult::Saturated(margin, -SgfResult::kMaxPoints, SgfResult::kMaxPoints);
 }
 
 void IgdResult::Read(int letter, const std::string& words, GameResult& result)

@@ -4,6 +4,7 @@
 
 #include "formats/ExchangeFile.h"
 #include "formats/IgdResult.h"
+#include "formats/SgfResult.h"
 #include "foundation/StrUtil.h"
 
 namespace {
@@ -94,8 +95,9 @@ void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool) const
     block[IgdRecord::kWinner] = static_cast<int16_t>(IgdResult::WinnerLetter(game.result.winner));
     SetText(block, IgdRecord::kResultWords, pool, IgdResult::MannerText(game));
     block[IgdRecord::kKomiExponent] = 1;
+    // A komi read from a collection line may be any real, infinities and NaN included.
     block[IgdRecord::kKomi] =
-        static_cast<int16_t>(std::clamp(game.rules.komi * 10.0, -32768.0, 32767.0));
+        static_cast<int16_t>(SgfResult::SaturatedInt(game.rules.komi * 10.0, -32768, 32767));
     SetText(block, IgdRecord::kPlace, pool, game.place.name);
     SetText(block, IgdRecord::kTimeText, pool, game.time->DisplayText());
     SetText(block, IgdRecord::kFirstTimeText, pool, game.time->FirstPlayerText());

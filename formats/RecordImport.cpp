@@ -18,9 +18,10 @@ void SgfImport::Run(const StringArray& paths)
         return;
     }
     progress.Show(0, 1, "SGFファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
     SgfReader reader;
     for (int i = 1; i <= paths.GetCount(); ++i) {
-        progress.SetInt(i);
+        ShowFileNumber(i, paths.GetCount());
         reader.path = paths[i];
         reader.target = &AppendRecord();
         reader.Read();
@@ -36,10 +37,11 @@ bool IgdImport::Run(const StringArray& paths)
         return false;
     }
     progress.Show(0, 1, "IGDファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
     bool allRead = true;
     IgdReader reader;
     for (int i = 1; i <= paths.GetCount(); ++i) {
-        progress.SetInt(i);
+        ShowFileNumber(i, paths.GetCount());
         reader.path = paths[i];
         reader.target = &AppendRecord();
         if (!reader.Read()) {
@@ -70,6 +72,7 @@ void JosekiImport::AddFiles(const StringArray& paths)
         return;
     }
     progress.Show(0, 1, "定石ファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
     for (int i = 1; i <= paths.GetCount(); ++i) {
         progress.SetInt(i);
         importer_.path = paths[i];

@@ -1,6 +1,7 @@
 #include "formats/SgfReader.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "formats/ExchangeFile.h"
 #include "formats/SgfResult.h"
@@ -13,6 +14,20 @@
 namespace {
 
 constexpr int kMaxSetupStones = 361;
+constexpr int kMaxHandicap = 9;
+
+// Digits with at most one decimal point and nothing after it but zeros ("4", "4.0"), blanks
+// around them allowed.
+bool IsWholeNumber(const std::string& text)
+{
+    std::string trimmed = text;
+    StrUtil::Trim(trimmed);
+    const size_t point = trimmed.find('.');
+    const std::string whole = trimmed.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "" : trimmed.substr(point + 1);
+    return !whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos &&
+           fraction.find_first_not_of('0') == std::string::npos;
+}
 
 // The board lines the file declares (SZ[19] or SZ[19:13]); 0 when the text holds no number.
 void ParseBoardSize(const std::string& text, int& columns, int& rows)
@@ -40,6 +55,8 @@ struct SgfReader::State {
     bool colourGapNoted = false;
     bool offBoardNoted = false;
     bool lateSetupNoted = false;
+    // The HA value as written; what it asks for is decided once the moves are known.
+    std::string handicapText;
     // The move of the node being read, written once all its properties are known.
     Move pendingMove;
     int pendingColour = 0;
@@ -50,13 +67,12 @@ struct SgfReader::State {
 bool SgfReader::Read()
 {
     problems.Clear();
-    std::string bytes;
-    if (target == nullptr || !ExchangeFile::ReadAll(path, bytes)) {
+    if (target == nullptr || !file_.Read(path)) {
         Problem("ファイルを開けません");
         return false;
     }
-    target->header.sourceFile = ExchangeFile::FileName(path);
-    ReadBytes(bytes);
+    target->header.sourceFile = ExchangeFile::ShownName(path);
+    ReadBytes(file_.Bytes());
     return true;
 }
 
@@ -78,21 +94,22 @@ void SgfReader::ReadGame(std::string_view text)
 {
     SgfParser parser(text, text_.IsShiftJis());
     State state;
-    std::vector<SgfProperty> properties;
+    // The properties of a node are read into slots kept from node to node and from file to
+    // file, so that their texts and lists are not made anew each time.
+    std::vector<SgfProperty>& slots = properties_;
     int nodes = 0;
     while (parser.NextNode()) {
         size_t count = 0;
         while (true) {
-            if (count == properties.size()) {
-                properties.emplace_back();
+            if (count == slots.size()) {
+                slots.emplace_back();
             }
-            if (!parser.NextProperty(properties[count])) {
+            if (!parser.NextProperty(slots[count])) {
                 break;
             }
             ++count;
         }
-        properties.resize(count);
-        ReadNode(state, properties);
+        ReadNode(state, std::span<const SgfProperty>(slots.data(), count));
         ++nodes;
     }
     if (nodes == 0) {
@@ -100,10 +117,10 @@ void SgfReader::ReadGame(std::string_view text)
     } else if (parser.HasMoreGames()) {
         Problem("2つ目以降の棋譜は読みません");
     }
-    ApplyHandicap();
+    ApplyHandicap(state);
 }
 
-void SgfReader::ReadNode(State& state, const std::vector<SgfProperty>& properties)
+void SgfReader::ReadNode(State& state, std::span<const SgfProperty> properties)
 {
     // The board size decides how the points of the same node read.
     for (const SgfProperty& property : properties) {
@@ -173,9 +190,10 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     } else if (id == "WR") {
         game.white.rank = text;
     } else if (id == "KM") {
-        game.rules.komi = SgfResult::ParseReal(text);
+        game.rules.komi = SgfResult::Saturated(SgfResult::ParseReal(text), -SgfResult::kMaxPoints,
+                                               SgfResult::kMaxPoints);
     } else if (id == "TM") {
-        game.time.Edit().mainTime = static_cast<int>(SgfResult::ParseReal(text));
+        game.time.Edit().mainTime = SgfResult::SaturatedInt(SgfResult::ParseReal(text), 0, INT_MAX);
     } else if (id == "RE") {
         SgfResult::ParseResult(text, game.result);
     } else if (id == "GM" && StrUtil::ToInt(text) != 1) {
@@ -183,7 +201,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
         state.movesStopped = true;
         state.tooLarge = true;
     } else if (id == "HA") {
-        handicap = static_cast<int>(SgfResult::ParseReal(text));
+        state.handicapText = text;
     }
 }
 
@@ -326,12 +344,38 @@ void SgfReader::AddComment(const std::string& comment)
     annotations.Add(node);
 }
 
-void SgfReader::ApplyHandicap()
+// The standard stones are placed only for a whole HA of 2 to 9 in a file that places no black
+// stones itself and whose first move is White's (or that has no moves). A game whose first
+// move is Black's recorded its handicap stones as moves (free placement); a number that is no
+// stone count (a komi put in HA) places nothing. Both are reported.
+void SgfReader::ApplyHandicap(const State& state)
 {
+    // A long value is quoted by its start only.
+    const std::string text = StrUtil::MidChars(state.handicapText, 1, 16);
+    if (text.empty() || state.tooLarge) {
+        return;
+    }
+    const double value = SgfResult::ParseReal(state.handicapText);
+    const bool whole = IsWholeNumber(state.handicapText);
+    handicap = whole ? SgfResult::SaturatedInt(value, 0, kMaxSetupStones) : 0;
     RulesInfo& rules = target->game.rules;
-    if (handicap > 0 && rules.setup.black.IsEmpty() && rules.boardSize.x == rules.boardSize.y) {
+    if (!rules.setup.black.IsEmpty() || (whole && handicap <= 1)) {
+        return;
+    }
+    if (!whole || handicap > kMaxHandicap) {
+        Problem("HA[" + text + "]は置石の数ではないので置石を置きません");
+        return;
+    }
+    if (!target->mainLine.IsEmpty() && rules.firstPlayer != StoneColor::kWhite) {
+        Problem("HA[" + text + "]ですが黒が先に打っているので置石を置きません");
+        return;
+    }
+    if (rules.boardSize.x == rules.boardSize.y) {
         // The standard points of the board's own size; a size without a pattern gets none.
         rules.setup.black = HandicapPattern::Get(rules.boardSize.x, handicap);
+    }
+    if (rules.setup.black.IsEmpty()) {
+        Problem("この碁盤には置石" + StrUtil::FromInt(handicap) + "子の定位置がありません");
     }
 }
 

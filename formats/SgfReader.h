@@ -1,11 +1,13 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "formats/SgfParser.h"
 #include "formats/SgfText.h"
+#include "formats/WholeFile.h"
 #include "foundation/StringArray.h"
 #include "model/GameRecord.h"
 
@@ -26,7 +28,7 @@ public:
     // The evaluations given to the annotations made from comments.
     int moveEvaluation = 3;
     int positionEvaluation = 0;
-    // The handicap count of the last file read (HA).
+    // The handicap count of the last file read: its HA when that is a whole number, else 0.
     int handicap = 0;
     // What the last read could not take, one line each.
     StringArray problems;
@@ -47,7 +49,7 @@ private:
     struct State;
 
     void ReadGame(std::string_view text);
-    void ReadNode(State& state, const std::vector<SgfProperty>& properties);
+    void ReadNode(State& state, std::span<const SgfProperty> properties);
     void ReadInfoProperty(State& state, const SgfProperty& property);
     void ReadBoardSize(State& state, const std::string& text);
     void ReadSetup(State& state, const SgfProperty& property);
@@ -55,9 +57,11 @@ private:
     Move ReadPoint(const State& state, const std::string& value) const;
     void KeepColours(State& state, int colour);
     void AddComment(const std::string& comment);
-    void ApplyHandicap();
+    void ApplyHandicap(const State& state);
     void Problem(const std::string& text);
     std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
 
     SgfText text_;
+    WholeFile file_;
+    std::vector<SgfProperty> properties_;
 };

@@ -31,7 +31,8 @@ void ParseWinMargin(const std::string& rest, GameResult& result)
         default:
             break;
     }
-    result.margin = SgfResult::ParseReal(rest);
+    result.margin = SgfResult::Saturated(SgfResult::ParseReal(rest), -SgfResult::kMaxPoints,
+                                         SgfResult::kMaxPoints);
     if (result.margin != 0.0) {
         result.manner = GameResult::kCounted;
     }
@@ -51,6 +52,19 @@ bool SameLetters(const std::string& text, const char* name)
 }
 
 }  // namespace
+
+int SgfResult::SaturatedInt(double value, int low, int high)
+{
+    return static_cast<int>(Saturated(value, low, high));
+}
+
+double SgfResult::Saturated(double value, double low, double high)
+{
+    if (!(value >= low)) {
+        return low;  // below, or not a number
+    }
+    return value > high ? high : value;
+}
 
 std::string SgfResult::OneDecimal(double value)
 {
@@ -75,7 +89,7 @@ void SgfResult::ParseDate(const std::string& text, Date& date)
             break;
         }
         parts[i] = value;
-        if (pos >= text.size() || (text[pos] != '-' && text[pos] != '/')) {
+        if (pos >= text.size() || (text[pos] != '-' && text[pos] != '/' && text[pos] != '.')) {
             break;
         }
         ++pos;

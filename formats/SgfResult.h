@@ -8,8 +8,12 @@
 // The SGF forms of dates, numbers and results.
 class SgfResult {
 public:
-    // Year, month and day from the first three numbers, separated by "-" or "/" ("2005-12-22",
-    // "2005/12/22"); a missing part is 0. Values that cannot be a date part stay 0.
+    // The largest komi and margin a record takes from a file; a larger number is held to it.
+    static constexpr double kMaxPoints = 1000.0;
+
+    // Year, month and day from the first three numbers, separated by "-", "/" or "."
+    // ("2005-12-22", "2005/12/22", "2005.12.22"); a missing part is 0. Values that cannot be a
+    // date part stay 0.
     static void ParseDate(const std::string& text, Date& date);
     // Blanks, a sign, digits and one decimal point; anything after them is ignored and a text
     // without digits gives 0.
@@ -19,6 +23,10 @@ public:
     static void ParseResult(const std::string& text, GameResult& result);
     // The RE value of a result; empty when there is nothing to say.
     static std::string ResultText(const GameResult& result);
+    // The value held to low..high, cut toward zero; a value that is not a number gives low.
+    // Every number read from a file goes through this (or Saturated) before it is cast.
+    static int SaturatedInt(double value, int low, int high);
+    static double Saturated(double value, double low, double high);
     // The number with one decimal: 6.5, 0.0, -3.0.
     static std::string OneDecimal(double value);
 };

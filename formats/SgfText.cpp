@@ -17,25 +17,6 @@ bool HasHighBytes(std::string_view text)
     return false;
 }
 
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 // 0 none, 1 little-endian, 2 big-endian; the byte-order mark's length in bomLength.
 int Utf16Order(std::string_view bytes, size_t& bomLength)
 {
@@ -74,6 +55,18 @@ std::string Utf8ToShiftJis(std::string_view utf8, int& replaced)
     return sjis;
 }
 
+// A charset name compared without regard to case, hyphens, underscores or blanks.
+std::string CharsetKey(std::string_view charset)
+{
+    std::string key;
+    for (char c : charset) {
+        if (c != '-' && c != '_' && c != ' ') {
+            key += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        }
+    }
+    return key;
+}
+
 }  // namespace
 
 std::string_view SgfText::Prepare(std::string_view bytes)
@@ -89,7 +82,18 @@ std::string_view SgfText::Prepare(std::string_view bytes)
         source = Source::Utf8;
         return bytes.substr(3);
     }
-    source = IsUtf8Name(DeclaredCharset(bytes)) ? Source::Utf8 : Source::ShiftJis;
+    const std::string declared = DeclaredCharset(bytes);
+    if (IsUtf8Name(declared)) {
+        source = Source::Utf8;
+        return bytes;
+    }
+    const std::string conversion = ConversionName(declared);
+    if (!conversion.empty() &&
+        TextCodec::ToUtf8From(conversion, bytes, converted_, "\xEF\xBF\xBD")) {
+        source = Source::Declared;
+        return converted_;
+    }
+    source = Source::ShiftJis;
     return bytes;
 }
 
@@ -107,14 +111,18 @@ std::string SgfText::Value(std::string_view raw, bool simple)
 
 std::string SgfText::DeclaredCharset(std::string_view text)
 {
-    SgfParser parser(text);
-    if (!parser.NextNode()) {
-        return std::string();
-    }
-    SgfProperty property;
-    while (parser.NextProperty(property)) {
-        if (property.Is("CA")) {
-            return SgfParser::DecodeText(property.First(), true);
+    // Read as Shift-JIS first; when that finds no CA, byte by byte, as the names before the CA
+    // may be of another double-byte encoding whose characters Shift-JIS reads otherwise.
+    for (const bool shiftJis : {true, false}) {
+        SgfParser parser(text, shiftJis);
+        if (!parser.NextNode()) {
+            return std::string();
+        }
+        SgfProperty property;
+        while (parser.NextProperty(property)) {
+            if (property.Is("CA")) {
+                return SgfParser::DecodeText(property.First(), true);
+            }
         }
     }
     return std::string();
@@ -122,13 +130,46 @@ std::string SgfText::DeclaredCharset(std::string_view text)
 
 bool SgfText::IsUtf8Name(std::string_view charset)
 {
-    std::string name;
-    for (char c : charset) {
-        if (c != '-' && c != '_' && c != ' ') {
-            name += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return CharsetKey(charset) == "UTF8";
+}
+
+std::string SgfText::ConversionName(std::string_view charset)
+{
+    const std::string key = CharsetKey(charset);
+    static const char* const kReadAsIs[] = {"",           "SHIFTJIS", "SJIS",    "MSKANJI", "CP932",
+                                            "WINDOWS31J", "XSJIS",    "ASCII",   "USASCII", "UTF8",
+                                            "UTF16",      "UTF16LE",  "UTF16BE", "UTF32",   "UCS2"};
+    for (const char* name : kReadAsIs) {
+        if (key == name) {
+            return std::string();
         }
     }
-    return name == "UTF8";
+    struct Wider {
+        const char* key;
+        const char* conversion;
+    };
+    static const Wider kWider[] = {
+        {"GB2312", "GB18030"},
+        {"GBK", "GB18030"},
+        {"CP936", "GB18030"},
+        {"EUCCN", "GB18030"},
+        {"GB18030", "GB18030"},
+        {"EUCKR", "CP949"},
+        {"KSC56011987", "CP949"},
+        {"KSC5601", "CP949"},
+        {"UHC", "CP949"},
+        {"BIG5", "BIG5"},
+        {"CP950", "CP950"},
+        {"EUCJP", "EUC-JP-MS"},
+        {"ISO2022JP", "ISO-2022-JP-2"},
+    };
+    for (const Wider& wider : kWider) {
+        if (key == wider.key) {
+            return wider.conversion;
+        }
+    }
+    // Any other name goes to the system as it was written (ISO-8859-1, Windows-1252...).
+    return std::string(charset);
 }
 
 std::string SgfText::Utf16ToUtf8(std::string_view bytes, bool bigEndian)
@@ -154,7 +195,7 @@ std::string SgfText::Utf16ToUtf8(std::string_view bytes, bool bigEndian)
         } else if (code >= 0xDC00 && code <= 0xDFFF) {
             code = 0xFFFD;
         }
-        AppendUtf8(out, code);
+        TextCodec::AppendUtf8(out, code);
     }
     return out;
 }

@@ -8,12 +8,15 @@
 // A file is Shift-JIS unless it says otherwise: a UTF-8 byte-order mark or a CA property of
 // UTF-8 (in any case, with or without the hyphen) in the first node makes it UTF-8, and a
 // UTF-16 file (by its byte-order mark, or by the zero bytes of its first character) is read
-// as UTF-16. Such a file is parsed as UTF-8 and each value is converted when it is taken, every
-// character without a Shift-JIS form becoming "〓". Other encodings a file may declare are
-// kept as their bytes.
+// as UTF-16. A CA that names another encoding the system can convert (GB2312, GB18030, Big5,
+// EUC-KR, EUC-JP, ISO-2022-JP...) has the whole file converted before it is parsed, so that a
+// double-byte character of that encoding can never end a value early. Such files are parsed
+// as UTF-8 and each value is converted when it is taken, every character without a Shift-JIS
+// form becoming "〓". A CA of Shift-JIS, or one that names no encoding the system knows,
+// leaves the bytes as they are.
 class SgfText {
 public:
-    enum class Source { ShiftJis, Utf8, Utf16 };
+    enum class Source { ShiftJis, Utf8, Utf16, Declared };
 
     Source source = Source::ShiftJis;
     // The characters that had no Shift-JIS form, over every value converted so far.
@@ -29,6 +32,10 @@ public:
     // The CA value of the first node of a text read as Shift-JIS; empty when there is none.
     static std::string DeclaredCharset(std::string_view text);
     static bool IsUtf8Name(std::string_view charset);
+    // The name under which the system converts the encoding a CA value names (a wider
+    // encoding where one contains the named one: GB2312 and GBK are read as GB18030, EUC-KR as
+    // CP949); empty for Shift-JIS, ASCII, UTF-8 and UTF-16, which are read otherwise.
+    static std::string ConversionName(std::string_view charset);
     // Every byte that does not belong to a well-formed UTF-8 sequence becomes U+FFFD, so a
     // broken sequence never takes the bytes after it along.
     static std::string ValidUtf8(std::string_view bytes);

@@ -19,16 +19,17 @@ void StickyNoteFile::Clear()
     modified = false;
 }
 
-void StickyNoteFile::Load()
+bool StickyNoteFile::Load()
 {
     notes.Clear();
     StringArray lines;
-    TextFileUtil::ReadLines(fileName, lines);
+    const bool read = TextFileUtil::ReadExistingLines(fileName, lines);
     for (const std::string& line : lines) {
         StickyNote note;
         note.Load(line);
         notes.Add(std::move(note));
     }
+    return read;
 }
 
 bool StickyNoteFile::Save(bool onlyIfModified)

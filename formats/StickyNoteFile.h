@@ -17,8 +17,9 @@ public:
 
     // No notes, not modified; the file name stays.
     void Clear();
-    // Replaces the notes by those of the file; none when it is missing.
-    void Load();
+    // Replaces the notes by those of the file; none when it is missing. False, with no notes,
+    // when the file exists but cannot be read.
+    bool Load();
     // With onlyIfModified set and the notes not modified: nothing. Otherwise writes all notes,
     // or, when there are none, deletes the file. False when the file could not be written or
     // deleted.

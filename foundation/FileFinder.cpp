@@ -17,9 +17,10 @@ bool FileFinder::FindFirst()
         return false;
     }
     while (dirent* d = readdir(dir)) {
+        // A name without a Shift-JIS form comes in TextCodec's path escape, never dropped.
         std::string name = TextCodec::FromNativePath(d->d_name);
-        if (name.empty() || !FileSystem::MatchesPattern(name, pattern)) {
-            continue;  // a name without a Shift-JIS form cannot be handled by the program
+        if (!FileSystem::MatchesPattern(name, pattern)) {
+            continue;
         }
         Entry e;
         e.name = name;

@@ -20,13 +20,16 @@ bool IsLeadByte(unsigned char c)
     return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
-// The text cut into Shift-JIS characters, ASCII letters folded to upper case.
+// The text cut into characters, ASCII letters folded to upper case. A name's escaped
+// character (TextCodec's path escape) is one character, as the system's name has it.
 std::vector<std::string> Characters(const std::string& text)
 {
     std::vector<std::string> chars;
     for (size_t i = 0; i < text.size();) {
-        size_t length =
-            IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        size_t length = TextCodec::EscapeLength(text, i);
+        if (length == 0) {
+            length = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+        }
         std::string c = text.substr(i, length);
         if (length == 1 && c[0] >= 'a' && c[0] <= 'z') {
             c[0] = static_cast<char>(c[0] - 'a' + 'A');
@@ -57,8 +60,8 @@ struct FolderEntry {
     std::string nativePath;
 };
 
-// The entries of a folder other than "." and "..", in the order the folder yields them. Names
-// with no Shift-JIS form cannot be named by the program and are left out.
+// The entries of a folder other than "." and "..", in the order the folder yields them. A name
+// without a Shift-JIS form is carried in TextCodec's path escape.
 std::vector<FolderEntry> EntriesOf(const std::string& folder)
 {
     std::vector<FolderEntry> entries;
@@ -75,10 +78,7 @@ std::vector<FolderEntry> EntriesOf(const std::string& folder)
         if (name == "." || name == "..") {
             continue;
         }
-        std::string sjis;
-        if (TextCodec::Utf8ToSjis(name, sjis)) {
-            entries.push_back(FolderEntry{sjis, native + name});
-        }
+        entries.push_back(FolderEntry{TextCodec::FromNativePath(name), native + name});
     }
     closedir(dir);
     return entries;

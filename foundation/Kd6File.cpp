@@ -186,11 +186,32 @@ bool Kd6File::ReadHeader()
     long long indexEnd = static_cast<long long>(read.count) * read.entryWidth +
                          static_cast<long long>(read.headerLines) * read.lineWidth;
     if (read.lineWidth < 7 || read.headerLines < 5 || read.entryWidth < kEntryText + 2 ||
-        read.count < 0 || indexEnd > file_.GetLength()) {
+        read.count < 0 || indexEnd > file_.GetLength() || !WidthsAreBorneOut(read)) {
         return Fail("kd6ファイルのヘッダーが壊れています");
     }
     header_ = read;
     return true;
+}
+
+// The widths must be those of the file's own lines: the first and the last header line end
+// where the line width says, and the first index line where the entry width says. A container
+// with no index line yet can only have the standard entry width. (A width that nothing in the
+// file bears out would have every append write index lines of that width.)
+bool Kd6File::WidthsAreBorneOut(const Kd6Header& read)
+{
+    const long long length = file_.GetLength();
+    const long long headerEnd = static_cast<long long>(read.headerLines) * read.lineWidth;
+    const long long firstEntryEnd = headerEnd + read.entryWidth;
+    auto endsLineAt = [&](long long end) {
+        return end >= 1 && end <= length && file_.ReadAt(static_cast<long>(end - 1), 1) == "\n";
+    };
+    if (!endsLineAt(read.lineWidth) || !endsLineAt(headerEnd)) {
+        return false;
+    }
+    if (firstEntryEnd <= length) {
+        return endsLineAt(firstEntryEnd);
+    }
+    return read.count == 0 && read.entryWidth == Kd6Header().entryWidth;
 }
 
 void Kd6File::WriteEntry(int i, const Kd6IndexEntry& entry)

@@ -79,6 +79,7 @@ public:
 private:
     bool Fail(const std::string& message);
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
+    bool WidthsAreBorneOut(const Kd6Header& read);
     bool MoveDataLine(long at, int lineLength, int record);
     bool Rewrite(int n, const std::string& text);
 

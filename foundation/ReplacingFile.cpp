@@ -1,6 +1,10 @@
 #include "foundation/ReplacingFile.h"
 
+#include <cstring>
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,15 +23,67 @@ mode_t ModeForNewFile(const std::string& nativePath)
     return 0666 & ~mask;
 }
 
+std::string FolderOf(const std::string& nativePath)
+{
+    const std::string::size_type slash = nativePath.rfind('/');
+    return slash == std::string::npos ? std::string(".") : nativePath.substr(0, slash + 1);
+}
+
 void SyncFolderOf(const std::string& nativePath)
 {
-    std::string::size_type slash = nativePath.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash + 1);
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = open(FolderOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
     }
+}
+
+std::string NameOf(const std::string& nativePath)
+{
+    const std::string::size_type slash = nativePath.rfind('/');
+    return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
+}
+
+// The name of a temporary file of the file named `name`: the name, the mark and the six
+// letters or digits that mkstemp puts in.
+bool IsTemporaryOf(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = name + ReplacingFile::kTemporaryMark;
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsReadOnlyNative(const std::string& native)
+{
+    struct stat info {};
+    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    // The mode is looked at as well as the access check: the administrator passes the check
+    // on every file, yet a file without any write permission is one its owner protected.
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+// Removes the file unless a save still running holds it.
+bool RemoveUnlessHeld(const std::string& nativePath)
+{
+    const int fd = open(nativePath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool removed = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                         flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(nativePath.c_str()) == 0;
+    close(fd);
+    return removed;
 }
 
 }  // namespace
@@ -43,14 +99,16 @@ bool ReplacingFile::Open()
 {
     Discard();
     failed_ = false;
-    if (nativePath_.empty() || nativePath_.back() == '/') {
+    if (nativePath_.empty() || nativePath_.back() == '/' || IsReadOnlyNative(nativePath_)) {
         return false;
     }
-    std::string pattern = nativePath_ + ".new-XXXXXX";
-    int fd = mkstemp(pattern.data());
+    std::string pattern = nativePath_ + kTemporaryMark + "XXXXXX";
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
+    // The lock tells RemoveLeftovers that this save is alive; it ends with the process.
+    flock(fd, LOCK_EX | LOCK_NB);
     stream_ = fdopen(fd, "wb");
     if (stream_ == nullptr) {
         close(fd);
@@ -108,4 +166,32 @@ void ReplacingFile::Discard()
         unlink(tempPath_.c_str());
         tempPath_.clear();
     }
+}
+
+bool ReplacingFile::IsReadOnly(const std::string& path)
+{
+    return IsReadOnlyNative(TextCodec::ToNativePath(path));
+}
+
+int ReplacingFile::RemoveLeftovers(const std::string& path)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    const std::string name = NameOf(native);
+    if (native.empty() || name.empty()) {
+        return 0;
+    }
+    const std::string folder = FolderOf(native);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (dirent* entry = readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, name) &&
+            RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
+            ++removed;
+        }
+    }
+    closedir(dir);
+    return removed;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "foundation/FileSystem.h"
 #include "foundation/NativeFile.h"
 #include "foundation/StringArray.h"
 #include "foundation/TextFile.h"
@@ -75,6 +76,20 @@ void TextFileUtil::ReadLines(const std::string& path, StringArray& lines)
         lines.Add(std::move(line));
         return true;
     });
+}
+
+bool TextFileUtil::ReadExistingLines(const std::string& path, StringArray& lines)
+{
+    lines.Clear();
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return !FileSystem::Exists(path);
+    }
+    ForEachLine(bytes, [&](std::string line) {
+        lines.Add(std::move(line));
+        return true;
+    });
+    return true;
 }
 
 bool TextFileUtil::WriteLines(const std::string& path, const StringArray& lines)

@@ -12,6 +12,9 @@ public:
     static std::string ReadLine(const std::string& path, int n);
     // Clears the array, then appends every line; stays empty when the file cannot be read.
     static void ReadLines(const std::string& path, StringArray& lines);
+    // ReadLines that tells a missing file from one that cannot be read: false (the array
+    // empty) when the file exists but could not be read whole; true otherwise.
+    static bool ReadExistingLines(const std::string& path, StringArray& lines);
     // Writes every line with a line end as a new version of the file, which replaces the old
     // one only when all of it was written. False (the old file unchanged) on failure.
     static bool WriteLines(const std::string& path, const StringArray& lines);

@@ -23,6 +23,8 @@ void MarkupLayout::Run()
     }
     fontStack.Clear();
     fontStack.SetDefault(baseFont);
+    work_ = 0;
+    insertCount_ = 0;
     if (backgroundColour >= 0) {
         Color fill;
         fill.value = static_cast<uint32_t>(backgroundColour);
@@ -53,6 +55,9 @@ void MarkupLayout::DrawPageBackground()
 void MarkupLayout::LayoutList(const MarkupElementList& list)
 {
     for (const MarkupElement& element : list) {
+        if (++work_ > kMaxWork) {
+            return;
+        }
         LayoutElement(element);
     }
 }
@@ -111,11 +116,12 @@ void MarkupLayout::DrawLink(const MarkupElement& element, const std::string& tex
 
 void MarkupLayout::LayoutText(const std::string& text)
 {
-    if (text.empty() || nesting_ >= kMaxNesting) {
+    if (text.empty() || nesting_ >= kMaxNesting || work_ >= kMaxWork) {
         return;
     }
     MarkupElementList list;
     list.ParseText(text);
+    work_ += list.GetCount();
     ++nesting_;
     LayoutList(list);
     --nesting_;

@@ -21,6 +21,10 @@ public:
     // At most this many inserts are laid out in one drawing, so that pages that insert each
     // other many times over cannot multiply without end.
     static constexpr int kMaxInserts = 1000;
+    // The work of one drawing, all inserts together: elements parsed from inserted pages and
+    // tag contents, and elements laid out. Past it the drawing stops with what it laid out (a
+    // page that inserts a large page many times would otherwise take minutes).
+    static constexpr long kMaxWork = 200000;
 
     MarkupLayout();
 
@@ -33,6 +37,8 @@ public:
     void DrawImage(const MarkupElement& element);
     void PushFont(const MarkupElement& element);
     void PushBold(const std::string& inner);
+    // The work spent so far in this drawing (see kMaxWork).
+    long Work() const { return work_; }
 
     int backgroundColour = -1;  // a colour value to fill the area with first, or -1 for none
     int lineHeight = 20;
@@ -60,4 +66,5 @@ private:
     int insertDepth_ = 0;
     int insertCount_ = 0;
     int nesting_ = 0;
+    long work_ = 0;
 };

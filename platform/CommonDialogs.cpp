@@ -7,7 +7,6 @@
 #include "platform/Platform.h"
 #include "platform/QtText.h"
 #include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
 #include "platform/Window.h"
 
 namespace {
@@ -41,13 +40,13 @@ QString FilterText(const FileFilterSpec& f)
 
 QString Start(const FileDialogOptions& o)
 {
-    QString folder = QString::fromStdString(TextCodec::ToNativePath(o.folder));
+    QString folder = QtText::FromPath(o.folder);
     QString name = QtText::FromSjis(o.fileName);
     if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
         name.clear();
     }
     if (name.startsWith(QLatin1Char('/'))) {
-        return QString::fromStdString(TextCodec::ToNativePath(o.fileName));
+        return QtText::FromPath(o.fileName);
     }
     if (folder.isEmpty()) {
         return name;
@@ -78,9 +77,9 @@ QStringList NameFilters(const FileDialogOptions& o)
     return filters;
 }
 
-bool ToSjisPath(const QString& native, std::string& sjis)
+bool ToSjisPath(const QString& chosen, std::string& sjis)
 {
-    sjis = TextCodec::FromNativePath(native.toStdString());
+    sjis = QtText::ToPath(chosen);
     return !sjis.empty();
 }
 
@@ -155,9 +154,8 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
     if (Platform::IsHeadless()) {
         return false;
     }
-    QString chosen = QFileDialog::getExistingDirectory(
-        ParentOf(owner), QtText::FromSjis(sjisTitle),
-        QString::fromStdString(TextCodec::ToNativePath(sjisStartFolder)));
+    QString chosen = QFileDialog::getExistingDirectory(ParentOf(owner), QtText::FromSjis(sjisTitle),
+                                                       QtText::FromPath(sjisStartFolder));
     if (chosen.isEmpty()) {
         return false;
     }
@@ -165,6 +163,11 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
         chosen.chop(1);
     }
     return ToSjisPath(chosen, folder);
+}
+
+std::string SystemFileDialog::ChosenPath(const std::string& utf8)
+{
+    return QtText::ToPath(QString::fromStdString(utf8));
 }
 
 bool SystemColorDialog::Choose(Rgb initial, Rgb& chosen, Window* owner)

@@ -26,12 +26,16 @@ struct FileDialogOptions {
     Window* owner = nullptr;
 };
 
-// The desktop's file dialogs. Paths are Shift-JIS; a name that has no Shift-JIS form is not
-// offered back (the dialog answers as cancelled). Each returns false when cancelled.
+// The desktop's file dialogs. Paths are Shift-JIS, a name without a Shift-JIS form carried in
+// TextCodec's path escape, so every file a person picks comes back. Each returns false when
+// cancelled.
 class SystemFileDialog {
 public:
     static bool Open(const FileDialogOptions& options, std::vector<std::string>& paths);
     static bool Save(const FileDialogOptions& options, std::string& path);
+    // The program's path of a file the dialog named (UTF-8 as the dialog gives it, where a byte
+    // of the real name that is no UTF-8 shows as U+FFFD).
+    static std::string ChosenPath(const std::string& utf8);
 };
 
 class SystemFolderDialog {

@@ -321,16 +321,16 @@ std::vector<Rgb> GdiBitmap::Pixels() const
 
 bool GdiBitmap::SavePng(const std::string& sjisPath) const
 {
-    std::string native = TextCodec::ToNativePath(sjisPath);
-    if (native.empty() || impl_->image.isNull()) {
+    const QString native = QtText::FromPath(sjisPath);
+    if (native.isEmpty() || impl_->image.isNull()) {
         return false;
     }
-    return impl_->image.save(QString::fromStdString(native), "PNG");
+    return impl_->image.save(native, "PNG");
 }
 
 bool GdiBitmap::LoadImageFile(const std::string& sjisPath)
 {
-    QImage loaded(QString::fromStdString(TextCodec::ToNativePath(sjisPath)));
+    QImage loaded(QtText::FromPath(sjisPath));
     if (loaded.isNull()) {
         return false;
     }

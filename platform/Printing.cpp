@@ -11,6 +11,7 @@
 
 #include "platform/DeviceContext.h"
 #include "platform/Platform.h"
+#include "platform/QtText.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
@@ -21,7 +22,7 @@ constexpr int kPdfResolution = 600;
 
 QString Native(const std::string& sjisPath)
 {
-    return QString::fromStdString(TextCodec::ToNativePath(sjisPath));
+    return QtText::FromPath(sjisPath);
 }
 
 std::string PdfFolder()

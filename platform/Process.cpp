@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/Platform.h"
+#include "platform/QtText.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 
@@ -18,15 +19,16 @@ bool Process::Start(const std::string& sjisProgram, const std::vector<std::strin
     if (TestHooks::RecordProcessStart({sjisProgram, sjisArguments})) {
         return true;
     }
+    // Arguments carry paths (the help file), so they take the path conversion: a name escaped
+    // inside the program reaches the other program as the real name.
     QStringList arguments;
     for (const std::string& argument : sjisArguments) {
-        std::string utf8;
-        if (!TextCodec::SjisToUtf8(argument, utf8)) {
+        if (!argument.empty() && TextCodec::ToNativePath(argument).empty()) {
             return false;
         }
-        arguments << QString::fromStdString(utf8);
+        arguments << QtText::FromPath(argument);
     }
-    return QProcess::startDetached(QString::fromStdString(program), arguments);
+    return QProcess::startDetached(QtText::FromPath(sjisProgram), arguments);
 }
 
 bool Process::OpenDocument(const std::string& sjisTarget)
@@ -39,7 +41,7 @@ bool Process::OpenDocument(const std::string& sjisTarget)
     QString target = QString::fromStdString(TextCodec::ToUtf8(sjisTarget));
     QUrl url(target);
     if (url.scheme().isEmpty() || url.scheme().size() == 1) {  // a path (or a drive letter)
-        url = QUrl::fromLocalFile(QString::fromStdString(TextCodec::ToNativePath(sjisTarget)));
+        url = QUrl::fromLocalFile(QtText::FromPath(sjisTarget));
     }
     return QDesktopServices::openUrl(url);
 }

@@ -1,11 +1,11 @@
 #include "platform/Sound.h"
 
 #include <QAudioDevice>
-#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <cstdio>
 
 #include "platform/Platform.h"
 #include "platform/TextCodec.h"
@@ -37,13 +37,20 @@ bool LooksLikeWave(const QByteArray& bytes)
 
 bool SoundClip::LoadFile(const std::string& sjisPath)
 {
-    QFile file(QString::fromStdString(TextCodec::ToNativePath(sjisPath)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        impl_->loaded = false;
+    impl_->loaded = false;
+    const std::string native = TextCodec::ToNativePath(sjisPath);
+    std::FILE* file = native.empty() ? nullptr : std::fopen(native.c_str(), "rb");
+    if (file == nullptr) {
         return false;
     }
-    QByteArray bytes = file.readAll();
-    return LoadData(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    std::vector<uint8_t> bytes;
+    uint8_t buffer[65536];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok && LoadData(bytes);
 }
 
 bool SoundClip::LoadData(const std::vector<uint8_t>& wav)

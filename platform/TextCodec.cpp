@@ -1,68 +1,44 @@
 #include "platform/TextCodec.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <map>
+#include <memory>
 
-#include <iconv.h>
+#include "platform/IconvConverter.h"
 
 namespace {
 
-// A conversion descriptor for one direction, opened once and reset before each use.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (Valid()) {
-            iconv_close(cd_);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool Valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as far as possible; `consumed` tells how many input bytes were converted.
-    bool Run(std::string_view in, std::string& out, size_t& consumed)
-    {
-        out.clear();
-        consumed = 0;
-        if (!Valid()) {
-            return false;
-        }
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char buffer[4096];
-        bool ok = true;
-        while (srcLeft > 0) {
-            char* dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, dst - buffer);
-            if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-                ok = false;
-                break;
-            }
-        }
-        consumed = in.size() - srcLeft;
-        return ok;
-    }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& SjisToUtf8Converter()
+IconvConverter& SjisToUtf8Converter()
 {
-    static Converter c("UTF-8", "CP932");
-    return c;
+    return IconvConverter::SjisToUtf8();
 }
 
-Converter& Utf8ToSjisConverter()
+IconvConverter& Utf8ToSjisConverter()
 {
-    static Converter c("CP932", "UTF-8");
-    return c;
+    return IconvConverter::Utf8ToSjis();
+}
+
+// The conversion from a named encoding to UTF-8, kept open for the run: opening one loads the
+// system's module for the encoding, and closing it unloads the module again. Only names the
+// system knows are kept, and a few of them.
+IconvConverter& ConverterFrom(std::string_view charset)
+{
+    constexpr size_t kKept = 16;
+    static std::map<std::string, std::unique_ptr<IconvConverter>, std::less<>> converters;
+    static std::unique_ptr<IconvConverter> unknown;
+    if (auto found = converters.find(charset); found != converters.end()) {
+        return *found->second;
+    }
+    const std::string name(charset);
+    auto converter = std::make_unique<IconvConverter>("UTF-8", name.c_str());
+    if (!converter->Valid()) {
+        unknown = std::move(converter);
+        return *unknown;
+    }
+    if (converters.size() >= kKept) {
+        converters.clear();
+    }
+    return *converters.emplace(name, std::move(converter)).first->second;
 }
 
 // Length of the UTF-8 sequence that starts with `lead`, or 1 for a stray byte.
@@ -173,6 +149,25 @@ int TextCodec::SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
     return replaced;
 }
 
+void TextCodec::AppendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 std::string TextCodec::ToUtf8(std::string_view sjis)
 {
     std::string out;
@@ -187,20 +182,25 @@ std::string TextCodec::ToSjis(std::string_view utf8)
     return out;
 }
 
-std::string TextCodec::ToNativePath(std::string_view sjisPath)
+bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
+                           std::string_view replacement)
 {
-    std::string out;
-    if (!SjisToUtf8(sjisPath, out)) {
-        return {};
+    utf8.clear();
+    IconvConverter& converter = ConverterFrom(charset);
+    if (!converter.Valid()) {
+        return false;
     }
-    return out;
-}
-
-std::string TextCodec::FromNativePath(std::string_view nativePath)
-{
-    std::string out;
-    if (!Utf8ToSjis(nativePath, out)) {
-        return {};
+    std::string piece;
+    while (!bytes.empty()) {
+        size_t consumed = 0;
+        const bool ok = converter.Run(bytes, piece, consumed);
+        utf8 += piece;
+        if (ok) {
+            break;
+        }
+        // Skip the byte that does not decode and go on after it.
+        utf8 += replacement;
+        bytes.remove_prefix(std::min(consumed + 1, bytes.size()));
     }
-    return out;
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,12 +28,50 @@ public:
     static int SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
                                    std::string_view replacement);
 
+    // Bytes in the named encoding (any name glibc's iconv knows: "GB18030", "BIG5", "CP949",
+    // "EUC-JP", "ISO-2022-JP"...) to UTF-8; every byte that does not decode becomes
+    // `replacement` and the rest follows. False, `utf8` empty, for an encoding not known.
+    static bool ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
+                           std::string_view replacement);
+
+    // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
+    static void AppendUtf8(std::string& utf8, uint32_t code);
+
     // Conveniences for texts known to convert; a failure yields what could be converted.
     static std::string ToUtf8(std::string_view sjis);
     static std::string ToSjis(std::string_view utf8);
 
-    // A Shift-JIS path as the system takes it (UTF-8 bytes), and back. A path that cannot be
-    // converted yields an empty text, which every system call refuses.
+    // ---- Paths ---------------------------------------------------------------------------
+    //
+    // File names on this system are bytes, mostly UTF-8, and may hold characters that Shift-JIS
+    // lacks (Chinese or Korean names) or bytes that are no UTF-8 at all. The program carries
+    // every such name losslessly inside its Shift-JIS path text by a reversible escape:
+    //
+    //   - a character without a Shift-JIS form that converts back to itself is "〓" followed
+    //     by the four lower-case hex digits of its UTF-16 code unit ("柯洁" is "柯〓6d01"); a
+    //     character beyond U+FFFF takes two, its surrogate pair, as JSON's "\u" escape does;
+    //   - a byte that belongs to no UTF-8 character is "〓dcXX", XX its value (the lone low
+    //     surrogates U+DC80..U+DCFF, as Python's "surrogateescape" carries such bytes);
+    //   - "〓" itself in a name is escaped as well ("〓3013"), so every "〓" that a name brings
+    //     starts an escape and each escape turns back exactly.
+    //
+    // An escape is ASCII after its "〓", never "/" or ".", so path and extension functions
+    // work on escaped names unchanged. `ToNativePath` turns the escapes back at every system
+    // call of platform/; `DisplayPath` shows each escaped character as one "〓" where a person
+    // reads the name. A "〓" that does not start a well-formed escape (one that would stand for
+    // an ASCII character, a lone high surrogate, too few hex digits) is the character 〓.
+
+    // A Shift-JIS path as the system takes it (native bytes), escapes turned back. A path that
+    // cannot be converted (a byte with no character outside an escape) yields an empty text,
+    // which every system call refuses.
     static std::string ToNativePath(std::string_view sjisPath);
+    // A native path as the program carries it. Never fails: what has no Shift-JIS form is
+    // escaped.
     static std::string FromNativePath(std::string_view nativePath);
+    // The path for a person to read: every escape (a surrogate pair counting as one) shown as
+    // a single "〓".
+    static std::string DisplayPath(std::string_view sjisPath);
+    // The bytes of the escape that starts at `pos` of a Shift-JIS path (12 for a surrogate
+    // pair, else 6), or 0 when none starts there.
+    static size_t EscapeLength(std::string_view sjisPath, size_t pos);
 };

@@ -1,5 +1,6 @@
 #include "ui/BmpFile.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -14,9 +15,12 @@ constexpr int kInfoHeader = Dib::kInfoHeaderSize;
 constexpr int kHeaders = kFileHeader + kInfoHeader;
 constexpr int kBiRgb = 0;
 constexpr int kBiBitFields = 3;
-// Larger pictures are refused rather than allocated: no picture of this program comes near.
-constexpr int kMaxSide = 32768;
+// Larger pictures are refused rather than allocated: the program's own pictures are far
+// smaller, and an expanded picture takes four bytes a pixel.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 64000000;
 constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
+constexpr int kMaskBytes = 12;
 
 uint32_t U32(const std::vector<uint8_t>& b, int at)
 {
@@ -41,7 +45,9 @@ void PutU16(std::vector<uint8_t>& b, int at, uint16_t v)
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
-// The header fields that decide where everything lies in the file.
+// The header fields that decide where everything lies in the file, and the places they give:
+// the parser reads nothing but what this layout says, and the layout is checked against the
+// file before anything is read.
 struct BmpLayout {
     int64_t fileSize = 0;
     int64_t declaredSize = 0;  // bfSize
@@ -52,6 +58,17 @@ struct BmpLayout {
     int bitCount = 0;
     int compression = 0;
     int64_t paletteCount = 0;
+    // The three bit-field masks stand right after the first 40 bytes of the information
+    // header: inside a larger header, else after it. The palette follows the whole header.
+    int64_t masksAt = 0;  // 0 without bit fields
+    int64_t paletteAt = 0;
+
+    // Where the tables end; the pixels may not start before it.
+    int64_t TablesEnd() const
+    {
+        const int64_t masksEnd = masksAt > 0 ? masksAt + kMaskBytes : 0;
+        return std::max(paletteAt + 4 * paletteCount, masksEnd);
+    }
 };
 
 BmpLayout ReadLayout(const std::vector<uint8_t>& b)
@@ -69,6 +86,10 @@ BmpLayout ReadLayout(const std::vector<uint8_t>& b)
         const int64_t used = U32(b, 46);
         l.paletteCount = used != 0 ? used : (1LL << l.bitCount);
     }
+    l.paletteAt = kFileHeader + l.headerSize;
+    if (l.compression == kBiBitFields) {
+        l.masksAt = kHeaders;
+    }
     return l;
 }
 
@@ -79,18 +100,13 @@ bool ShapeIsReadable(const BmpLayout& l)
     const bool knownCompression =
         l.compression == kBiRgb ||
         (l.compression == kBiBitFields && (l.bitCount == 16 || l.bitCount == 32));
-    return knownDepth && knownCompression && l.width >= 1 && l.width <= kMaxSide && l.height != 0 &&
-           std::abs(static_cast<int64_t>(l.height)) <= kMaxSide;
+    return knownDepth && knownCompression && l.width >= 1 && l.height != 0;
 }
 
-// Where the colour table or the bit-field masks end; the pixels may not start before it.
-int64_t TablesEnd(const BmpLayout& l)
+bool SizeIsSane(const BmpLayout& l)
 {
-    int64_t end = kFileHeader + l.headerSize;
-    if (l.compression == kBiBitFields && l.headerSize == kInfoHeader) {
-        end += 12;  // the three masks follow a plain information header
-    }
-    return end + 4 * l.paletteCount;
+    const int64_t height = std::abs(static_cast<int64_t>(l.height));
+    return l.width <= kMaxSide && height <= kMaxSide && l.width * height <= kMaxPixels;
 }
 
 bool LayoutAgreesWithFile(const BmpLayout& l)
@@ -103,7 +119,7 @@ bool LayoutAgreesWithFile(const BmpLayout& l)
     }
     const int64_t rowSize = (static_cast<int64_t>(l.width) * l.bitCount + 31) / 32 * 4;
     const int64_t pixelBytes = rowSize * std::abs(static_cast<int64_t>(l.height));
-    return l.pixelOffset >= TablesEnd(l) && l.declaredSize <= l.fileSize &&
+    return l.pixelOffset >= l.TablesEnd() && l.declaredSize <= l.fileSize &&
            l.pixelOffset < l.declaredSize && l.declaredSize - l.pixelOffset >= pixelBytes;
 }
 
@@ -112,13 +128,12 @@ void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
     const int tableSize = l.bitCount < 16 ? 4 << l.bitCount : 4;
     dib.info.assign(kInfoHeader + tableSize, 0);
     std::copy(b.begin() + kFileHeader, b.begin() + kHeaders, dib.info.begin());
-    const int64_t paletteStart = kFileHeader + l.headerSize;
     for (int64_t i = 0; i < 4 * l.paletteCount; ++i) {
-        dib.info[kInfoHeader + i] = b[paletteStart + i];
+        dib.info[kInfoHeader + i] = b[l.paletteAt + i];
     }
-    if (l.compression == kBiBitFields) {
+    if (l.masksAt > 0) {
         for (int i = 0; i < 3; ++i) {
-            dib.masks[i] = U32(b, kHeaders + 4 * i);
+            dib.masks[i] = U32(b, static_cast<int>(l.masksAt) + 4 * i);
         }
     }
 }
@@ -127,21 +142,35 @@ void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
 
 bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target)
 {
+    std::string ignored;
+    return Parse(bytes, target, ignored);
+}
+
+bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target, std::string& message)
+{
     target.Release();
+    message.clear();
     if (static_cast<int64_t>(bytes.size()) < kHeaders) {
+        message = kUnreadable;
         return false;
     }
     const BmpLayout layout = ReadLayout(bytes);
-    if (!ShapeIsReadable(layout) || !LayoutAgreesWithFile(layout)) {
+    if (ShapeIsReadable(layout) && !SizeIsSane(layout)) {
+        message = kTooLarge;
         return false;
     }
-    if (layout.compression == kBiBitFields &&
-        (U32(bytes, kHeaders) == 0 || U32(bytes, kHeaders + 4) == 0 ||
-         U32(bytes, kHeaders + 8) == 0)) {
+    if (!ShapeIsReadable(layout) || !LayoutAgreesWithFile(layout)) {
+        message = kUnreadable;
+        return false;
+    }
+    CopyTables(bytes, layout, target);
+    if (layout.masksAt > 0 &&
+        (target.masks[0] == 0 || target.masks[1] == 0 || target.masks[2] == 0)) {
+        target.Release();
+        message = kUnreadable;
         return false;
     }
     std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
-    CopyTables(bytes, layout, target);
     target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + layout.declaredSize);
     return true;
 }
@@ -149,21 +178,25 @@ bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target)
 bool BmpFile::Load()
 {
     dib.Release();
+    message.clear();
     std::ifstream in(TextCodec::ToNativePath(path), std::ios::binary);
     if (!in) {
+        message = kNotOpened;
         return false;
     }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     if (size < 0 || size > kMaxFileBytes) {
+        message = size > kMaxFileBytes ? kTooLarge : kUnreadable;
         return false;
     }
     in.seekg(0, std::ios::beg);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        message = kUnreadable;
         return false;
     }
-    return Parse(bytes, dib);
+    return Parse(bytes, dib, message);
 }
 
 std::vector<uint8_t> BmpFile::Encode24(int w, int h,

@@ -125,8 +125,8 @@ void InfoPane::DrawRecordMode()
     WritePrefixed("", game.place.name, true);
     WritePrefixed("", game.title, true);
     WritePrefixed("", game.event.DisplayText(false), true);
-    WritePrefixed("", record->problem.KindText(), true);
-    WritePrefixed("", record->problem.LevelText(), true);
+    WritePrefixed("", record->problem->KindText(), true);
+    WritePrefixed("", record->problem->LevelText(), true);
     WritePrefixed("黒 ", game.black.DisplayText(false), false);
     WritePrefixed("白 ", game.white.DisplayText(false), false);
     if (game.rules.setup.white.IsEmpty()) {

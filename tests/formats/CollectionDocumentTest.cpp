@@ -1,4 +1,7 @@
+#include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,6 +10,7 @@
 #include "FileBytes.h"
 #include "formats/CollectionDocument.h"
 #include "foundation/FileSystem.h"
+#include "foundation/ReplacingFile.h"
 #include "foundation/StringArray.h"
 #include "model/PlayerStats.h"
 #include "platform/TextCodec.h"
@@ -319,4 +323,93 @@ TEST(CollectionDocumentTables, CountsAndMerges)
     document.GatherPlayerStats(stats);  // starts afresh
     ASSERT_EQ(2, stats.GetCount());
     EXPECT_EQ(6, stats[1].games);
+}
+
+// Saves killed before their rename leave temporary files; opening or saving the collection
+// removes those of this collection, and only those.
+TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSaves)
+{
+    WriteSample();
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    const std::string mine = "games.ki5" + mark + "Q1w2E3";
+    const std::string theirs = "other.ki5" + mark + "Q1w2E3";
+    filebytes::Write(folder.Path() + "/" + mine, "bE1bM1\r\nhalf a save");
+    filebytes::Write(folder.Path() + "/" + theirs, "bE1bM1\r\nhalf a save");
+    ASSERT_TRUE(document.Open());
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+
+    filebytes::Write(folder.Path() + "/" + mine, "killed again");
+    ASSERT_TRUE(document.Save());
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+}
+
+TEST_F(CollectionDocumentTest, ReadOnlyCollectionIsNotReplaced)
+{
+    WriteSample();
+    ASSERT_TRUE(document.Open());
+    const std::string before = filebytes::Read(document.path);
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0444));
+    document.records[1].modified = true;
+    document.records[1].game.title = "changed";
+    EXPECT_FALSE(document.Save());
+    ASSERT_EQ(1, document.unsavedFiles.GetCount());
+    EXPECT_EQ(document.path, document.unsavedFiles[1]);
+    EXPECT_EQ(before, filebytes::Read(document.path));
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0644));
+    EXPECT_TRUE(document.Save());
+    EXPECT_TRUE(document.unsavedFiles.IsEmpty());
+}
+
+// A code table or notes file that exists but cannot be read is reported by name and never
+// saved over (a 3-row table once became the 1 row added after it read as empty).
+TEST_F(CollectionDocumentTest, UnreadableTablesAndNotesAreReportedAndNeverSavedOver)
+{
+    WriteSample();
+    const std::string events = folder.Path() + "/kisen.ktb";
+    const std::string notes = folder.Path() + "/games_付箋.ktx";
+    ASSERT_EQ(0, remove(events.c_str()));
+    ASSERT_EQ(0, mkdir(events.c_str(), 0755));  // there, but no file to read
+    ASSERT_EQ(0, mkdir(TextCodec::ToNativePath(notes).c_str(), 0755));
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(2, document.unreadableFiles.GetCount());
+    EXPECT_SJIS_EQ(notes, document.unreadableFiles[1]);
+    EXPECT_EQ(events, document.unreadableFiles[2]);
+    EXPECT_EQ(0, document.eventTable.GetCount());
+
+    document.eventTable.AddPair("E2", "本因坊戦");
+    document.eventTable.modified = true;
+    document.playerTable.modified = true;
+    document.notes.modified = true;
+    EXPECT_FALSE(document.Save());
+    EXPECT_EQ(1, document.unsavedFiles.GetCount());
+    EXPECT_EQ(events, document.unsavedFiles[1]);
+    EXPECT_TRUE(std::filesystem::is_directory(events));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/kisi.ktb"));  // the readable one is saved
+    EXPECT_FALSE(document.SaveStickyNotes());
+    EXPECT_SJIS_EQ(notes, document.unsavedFiles[1]);
+}
+
+TEST_F(CollectionDocumentTest, ReplacedTablesKeepTheirPreviousVersion)
+{
+    WriteSample();
+    const std::string events = folder.Path() + "/kisen.ktb";
+    const std::string threeRows =
+        "E1\tｷｾｲ\t棋聖戦\t\t\t\r\nE2\tﾒｲｼﾞﾝ\t名人戦\t\t\t\r\n"
+        "E3\tﾎﾝｲﾝﾎﾞｳ\t本因坊戦\t\t\t\r\n";
+    filebytes::Write(events, threeRows);
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(3, document.eventTable.GetCount());
+    document.eventTable.AddPair("E4", "碁聖戦");
+    document.eventTable.modified = true;
+    ASSERT_TRUE(document.Save());
+    EXPECT_EQ(threeRows, filebytes::Read(folder.Path() + "/bak/kisen_" + Today() + ".ktb"));
+    EXPECT_NE(std::string::npos, filebytes::Read(events).find("E4"));
+
+    document.notes.modified = true;
+    document.notes.notes.SetCount(1);
+    filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12\r\n");
+    ASSERT_TRUE(document.SaveStickyNotes());
+    EXPECT_EQ("iN12\r\n", filebytes::Read(folder.Path() + "/bak/games_付箋_" + Today() + ".ktx"));
 }

@@ -258,3 +258,40 @@ TEST_F(CollectionFileTest, FailedWriteWritesNothing)
     struct stat info {};
     EXPECT_NE(0, stat((folder.Path() + "/no-such-folder").c_str(), &info));
 }
+
+// An old Mac file ends its lines with CR alone: read so, the records are there. A file that
+// still gives no record line yet holds more than a header is refused, never read as empty.
+TEST_F(CollectionFileTest, LoneCarriageReturnsEndLinesAndUnreadableShapesAreRefused)
+{
+    const std::string one = StrUtil::EscapeTilde(MakeRecord("一", "").Save());
+    const std::string two = StrUtil::EscapeTilde(MakeRecord("二", "").Save());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool read;
+        int records;
+    };
+    const Case cases[] = {
+        {"CR line ends", "bE1bM1iA12\r" + one + "\r" + two + "\r", true, 2},
+        {"CR, no end after the last", "bE1bM1iA12\r" + one + "\r" + two, true, 2},
+        {"CR ends but an LF at the end", "bE1bM1iA12\r" + one + "\r" + two + "\n", false, 0},
+        {"header only, CR", "bE1bM1iA12\r", true, 0},
+        {"header only, no line end", "bE1bM1iA12", true, 0},
+        {"empty file", "", true, 0},
+        {"no line end, more than a header", "bE1bM1iA12" + one, false, 0},
+        {"not a collection at all", std::string("\x89PNG\x1A\x00\x00\x00IHDR", 12), false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        filebytes::Write(folder.Path() + "/mac.ki5", c.bytes);
+        collection.records.push_back(MakeRecord("x", ""));
+        EXPECT_EQ(c.read, Load("mac.ki5"));
+        EXPECT_EQ(c.records, collection.GetCount());
+    }
+    filebytes::Write(folder.Path() + "/mac.ki5", "bE1bM1iA12\r" + one + "\r" + two + "\r");
+    ASSERT_TRUE(Load("mac.ki5"));
+    EXPECT_SJIS_EQ("二", collection[2].game.title);
+    EXPECT_EQ(2, header.lastRecordCode);
+    // Written back with CR LF, the records unchanged.
+    EXPECT_EQ("bE1bM1iA12\r\n" + one + "\r\n" + two + "\r\n", Save("mac.ki5"));
+}

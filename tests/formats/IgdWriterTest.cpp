@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "formats/ExchangeFile.h"
@@ -108,6 +110,30 @@ TEST(IgdWriter, WinnerWithoutLetterReadsBackAsNone)
     IgdWriter writer;
     writer.source = &record;
     EXPECT_EQ(0, ReadBack(writer.Bytes()).game.result.winner);
+}
+
+// A komi from a collection line can be any real; the 16-bit field takes it saturated.
+TEST(IgdWriter, KomiOutsideTheFieldSaturates)
+{
+    struct Case {
+        double komi;
+        double readBack;
+    };
+    const Case cases[] = {
+        {6.5, 6.5},
+        {1e12, 3276.7},
+        {-1e300, -3276.8},
+        {std::numeric_limits<double>::infinity(), 3276.7},
+        {std::numeric_limits<double>::quiet_NaN(), -3276.8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.komi);
+        GameRecord record;
+        record.game.rules.komi = c.komi;
+        IgdWriter writer;
+        writer.source = &record;
+        EXPECT_DOUBLE_EQ(c.readBack, ReadBack(writer.Bytes()).game.rules.komi);
+    }
 }
 
 TEST(IgdWriter, LeavesOutWhatTheFileCannotHold)

@@ -1,10 +1,14 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "formats/ExchangeFile.h"
 #include "formats/IgdWriter.h"
 #include "formats/RecordImport.h"
+#include "foundation/FileSearch.h"
 #include "foundation/Kd6File.h"
 #include "model/Position.h"
+#include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -74,6 +78,39 @@ TEST(SgfImport, AddsOneRecordPerFileEvenWhenAFileCannotBeRead)
     EXPECT_TRUE(batch.errorFlag);
     ASSERT_EQ(1, batch.errorLines.GetCount());
     EXPECT_SJIS_EQ("2:" + paths[2] + ">ファイルを開けません", batch.errorLines[1]);
+}
+
+// The files of a real collection of AI games are mostly named in Chinese or Korean: a folder
+// walk finds them all and the import reads every one; the record shows the name with "〓".
+TEST(SgfImport, ReadsFilesWhoseNamesHaveNoShiftJisForm)
+{
+    testsupport::TempFolder folder;
+    const std::string chinese = reinterpret_cast<const char*>(u8"柯洁-申真谞.sgf");
+    const std::string korean = "\xEC\x9D\xB4\xEC\x84\xB8\xEB\x8F\x8C.sgf";
+    std::ofstream(folder.Path() + "/" + chinese) << "(;PB[A];B[pd])";
+    std::ofstream(folder.Path() + "/" + korean) << "(;PB[B];B[dd])";
+    FileCollectSearch walk;
+    walk.folder = folder.Path() + "/";
+    walk.pattern = "*.sgf";
+    walk.Run();
+    ASSERT_EQ(2, walk.names.GetCount());
+    StringArray paths;
+    for (const std::string& name : walk.names) {
+        paths.Add(walk.folder + name);
+    }
+    paths.Add(folder.Path() + "/" + TextCodec::FromNativePath("\xE6\xB4\x81.sgf"));  // none
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(3, collection.GetCount());
+    EXPECT_SJIS_EQ("B", collection[1].game.black.name);  // the walk's name order
+    EXPECT_EQ("44", collection[1].mainLine.text);
+    EXPECT_SJIS_EQ("〓〓〓.sgf", collection[1].header.sourceFile);
+    EXPECT_SJIS_EQ("A", collection[2].game.black.name);
+    EXPECT_SJIS_EQ("柯〓-申真〓.sgf", collection[2].header.sourceFile);
+    // A name that cannot be opened is listed, readably, never dropped.
+    ASSERT_EQ(1, batch.errorLines.GetCount());
+    EXPECT_SJIS_EQ("3:" + folder.Path() + "/〓.sgf>ファイルを開けません", batch.errorLines[1]);
 }
 
 TEST(IgdImport, RefusedFilesLeaveEmptyRecordsAndAFalseResult)

@@ -280,6 +280,8 @@ TEST(SgfReader, ReadsDatesKomiAndBoardSize)
         {"DT[1996-10-18,19]KM[ 5.5 ]SZ[13]", "1996/10/18", 5.5, 13, 13},
         {"DT[1941]KM[nan]SZ[7]", "1941/00/00", 0.0, 7, 7},
         {"DT[ever]KM[0]SZ[19:13]", "0000/00/00", 0.0, 19, 13},
+        {"DT[2018.04.27]", "2018/04/27", 0.0, 19, 19},
+        {"DT[2018.4.7,8]", "2018/04/07", 0.0, 19, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.properties);
@@ -347,4 +349,120 @@ TEST(SgfReader, MissingFileLeavesTheRecordAlone)
     EXPECT_SJIS_EQ("kept", record.game.title);
     EXPECT_EQ(0, record.header.dataKind);
     EXPECT_SJIS_EQ("ファイルを開けません", reader.problems[1]);
+}
+
+// HA places the standard stones only where they can be meant: a whole 2 to 9, no black stones
+// of the file, and White to play first (or no moves). What is not placed is reported.
+TEST(SgfReader, HandicapStonesOnlyForAWholeCountBeforeWhitesFirstMove)
+{
+    struct Case {
+        const char* sgf;
+        MoveList black;
+        const char* mainLine;
+        int problems;
+    };
+    const Case cases[] = {
+        {"(;HA[4];W[pp])", HandicapPattern::Get(19, 4), "gg", 0},
+        {"(;HA[4])", HandicapPattern::Get(19, 4), "", 0},
+        {"(;HA[4.0];W[pp])", HandicapPattern::Get(19, 4), "gg", 0},
+        {"(;HA[ 9 ];W[pp])", HandicapPattern::Get(19, 9), "gg", 0},
+        // A komi in the wrong property: an even game whose moves stay where they were played.
+        {"(;HA[7.5];B[dd];W[pp];B[dp])", MoveList(), "44gg4g", 1},
+        // Free placement: the handicap stones are Black's first moves.
+        {"(;HA[3];B[dd];B[pd];B[dp];W[pp])", MoveList(), "4400g4004ggg", 2},  // passes noted
+        {"(;HA[10];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[-2];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[5555555555];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[two];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[0];B[dd])", MoveList(), "44", 0},
+        {"(;HA[1];B[dd])", MoveList(), "44", 0},
+        {"(;HA[3]AB[dd][pd];B[dp])", MoveList("44g4"), "4g", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_EQ(c.black, record.game.rules.setup.black);
+        EXPECT_EQ(c.mainLine, record.mainLine.text);
+        EXPECT_EQ(c.problems, problems.GetCount());
+    }
+}
+
+// Every number taken from a file is held to its field's range before it is stored or cast.
+TEST(SgfReader, NumbersOutsideTheirFieldsSaturate)
+{
+    struct Case {
+        const char* property;
+        const char* value;
+        double komi;
+        int mainTime;
+        int handicap;
+        double margin;
+    };
+    const Case cases[] = {
+        {"KM", "5555555555", 1000.0, 0, 0, 0.0},
+        {"KM", "-99999999999999999", -1000.0, 0, 0, 0.0},
+        {"KM", "nan", 0.0, 0, 0, 0.0},
+        {"KM", "", 0.0, 0, 0, 0.0},
+        {"TM", "5555555555", 0.0, 2147483647, 0, 0.0},
+        {"TM", "-600", 0.0, 0, 0, 0.0},
+        {"TM", "inf", 0.0, 0, 0, 0.0},
+        {"TM", "1e999", 0.0, 1, 0, 0.0},
+        {"HA", "5555555555", 0.0, 0, 361, 0.0},
+        {"HA", "-3", 0.0, 0, 0, 0.0},
+        {"HA", "NaN", 0.0, 0, 0, 0.0},
+        {"HA", "", 0.0, 0, 0, 0.0},
+        {"RE", "B+5555555555", 0.0, 0, 0, 1000.0},
+        {"RE", "W+-99999999999", 0.0, 0, 0, -1000.0},
+        {"RE", "B+nan", 0.0, 0, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + "[" + c.value + "]");
+        GameRecord record;
+        SgfReader reader;
+        reader.target = &record;
+        reader.ReadBytes(std::string("(;") + c.property + "[" + c.value + "])");
+        EXPECT_DOUBLE_EQ(c.komi, record.game.rules.komi);
+        EXPECT_EQ(c.mainTime, record.game.time->mainTime);
+        EXPECT_EQ(c.handicap, reader.handicap);
+        EXPECT_DOUBLE_EQ(c.margin, record.game.result.margin);
+    }
+}
+
+// A file that declares its encoding in CA is converted whole before it is parsed, so a
+// double-byte character can never take a "]" with it.
+TEST(SgfReader, ReadsFilesInTheEncodingTheyDeclare)
+{
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* white;
+    };
+    const Case cases[] = {
+        // GB2312 柯洁: the last byte E0 is a Shift-JIS lead byte that took the "]" along, so
+        // B[pd] was lost and White seemed to move first.
+        {"GB2312 after the names", "(;PB[\xBF\xC2\xBD\xE0]PW[x]CA[GB2312];B[pd];W[dp])", "柯〓",
+         "x"},
+        {"gb2312 before", "(;CA[gb2312]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓", "x"},
+        {"GBK", "(;CA[GBK]PB[\xD3\xE1\xB1\xF3]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        {"GB18030", "(;CA[GB18030]PB[\xD3\xE1\xB1\xF3]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        // Big5 俞斌: the first character ends in the byte of "\".
+        {"Big5", "(;CA[Big5]PB[\xAB\x5C\xD9\x79]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        {"EUC-KR", "(;CA[EUC-KR]PB[\xC0\xCC\xBC\xBC\xB5\xB9]PW[x];B[pd];W[dp])", "〓〓〓", "x"},
+        {"EUC-JP", "(;CA[EUC-JP]PB[\xB0\xCF\xB8\xEB]PW[x];B[pd];W[dp])", "囲碁", "x"},
+        // ISO-2022-JP ぽ is the bytes "$]" between its escapes.
+        {"ISO-2022-JP", "(;CA[ISO-2022-JP]PB[\x1B$B$]\x1B(B]PW[x];B[pd];W[dp])", "ぽ", "x"},
+        {"Shift_JIS", "(;CA[Shift_JIS]PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", "x"},
+        {"unknown", "(;CA[foo]PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRecord record = ReadText(c.sgf);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_SJIS_EQ(c.white, record.game.white.name);
+        EXPECT_EQ(1, record.game.rules.firstPlayer);
+        EXPECT_EQ("g4", record.mainLine.text.substr(0, 2));
+        EXPECT_EQ(2, record.mainLine.Count());
+    }
 }

@@ -13,10 +13,9 @@
 
 // Every real SGF file (the copies in tests/data and, where present, the wider shared set): each
 // is read without a crash or a hang, and what it holds of the main line and the game
-// information comes out right. The expected values were
-// taken from the files by hand and by an independent script; names of files in encodings other
-// than Shift-JIS and UTF-8 (and of the UTF-8 file that does not say so) are not compared, since
-// those files are read as Shift-JIS bytes.
+// information comes out right. The expected values were taken from the files by hand and by an
+// independent script; names of files in an encoding they do not declare (and of the UTF-8 file
+// that does not say so) are not compared, since those files are read as Shift-JIS bytes.
 namespace {
 
 struct RealGame {
@@ -43,14 +42,15 @@ const RealGame kGames[] = {
      u8"Honinbo Jowa", "1835/07/27", 2, 2, 0.0, 0.00, 0, 1},
     {"comments/french-league-2007-commented.sgf", 102, "4gg4", "hiie", 19,
      u8"Benjamin Dr〓an-Gu〓na〓zia", u8"Motoki Noguchi", "2007/04/15", 2, 1, 26.5, 7.50, 0, 1},
-    {"encoding/big5-ca-mingren-1988-zh-hant.sgf", 268, "h43h", "5131", 19, nullptr, nullptr,
+    {"encoding/big5-ca-mingren-1988-zh-hant.sgf", 268, "h43h", "5131", 19, u8"〓斌", u8"劉小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
-    {"encoding/euckr-ca-sabaki-korean.sgf", 2, "g44g", "g44g", 19, nullptr, nullptr, "0000/00/00",
-     0, 0, 0.0, 0.00, 0, 1},
-    {"encoding/gb18030-ca-mingren-1988-zh-hans.sgf", 268, "h43h", "5131", 19, nullptr, nullptr,
+    {"encoding/euckr-ca-sabaki-korean.sgf", 2, "g44g", "g44g", 19, u8"〓〓〓", u8"〓〓〓",
+     "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
+    {"encoding/gb18030-ca-mingren-1988-zh-hans.sgf", 268, "h43h", "5131", 19, u8"〓斌", u8"〓小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
-    {"encoding/gb2312-ca-sabaki-chinese.sgf", 1, "4g", "4g", 19, nullptr, nullptr, "0000/00/00", 0,
-     0, 0.0, 0.00, 0, 2},
+    // Read as Shift-JIS bytes, a lead byte in PW took the "]" and the first move with it.
+    {"encoding/gb2312-ca-sabaki-chinese.sgf", 2, "g44g", "g44g", 19, u8"古力", u8"柯〓",
+     "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
     {"encoding/gbk-ca-libsgfc.sgf", 0, "", "", 19, nullptr, nullptr, "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
     {"encoding/gbk-noca-multigo-problem.sgf", 7, "d3e4", "e5c6", 19, nullptr, nullptr, "0000/00/00",

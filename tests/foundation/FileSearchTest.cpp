@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "foundation/FileSearch.h"
+#include "foundation/FileSystem.h"
+#include "foundation/TextFileUtil.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 
@@ -134,6 +136,48 @@ TEST_F(FileSearchTest, FinderStepsThroughEntriesInNameOrder)
     none.folder = root_ + "ない/";
     none.pattern = "*.*";
     EXPECT_FALSE(none.FindFirst());
+}
+
+// Names with no Shift-JIS form (Chinese, Korean, bytes that are no UTF-8) are found by every
+// walk and reach their files through the path escape; none is dropped.
+TEST(FileSearchNames, WalksFindNamesWithoutShiftJisFormAndTheyOpen)
+{
+    testsupport::TempFolder folder;
+    const std::string root = folder.Path() + "/";
+    const std::string natives[] = {
+        reinterpret_cast<const char*>(u8"柯洁-申真谞.sgf"),
+        "\xEC\x9D\xB4\xEC\x84\xB8\xEB\x8F\x8C.sgf",
+        "old\x82\xA0\xFF.sgf",
+        reinterpret_cast<const char*>(u8"本因坊.sgf"),
+    };
+    for (const std::string& native : natives) {
+        std::ofstream(root + native) << "(;B[pd])";
+    }
+    const std::string subFolder = root + reinterpret_cast<const char*>(u8"对局");
+    ASSERT_EQ(0, mkdir(subFolder.c_str(), 0755));
+    std::ofstream(root + reinterpret_cast<const char*>(u8"对局/棋谱.sgf")) << "(;W[dd])";
+
+    FileCollectSearch search;
+    search.folder = root;
+    search.pattern = "*.sgf";
+    search.recursive = true;
+    search.Run();
+    ASSERT_EQ(5, search.names.GetCount());
+    StringArray listed;
+    FileSystem::ListFiles(root, "*.SGF", listed);
+    EXPECT_EQ(4, listed.GetCount());
+    for (const std::string& native : natives) {
+        const std::string carried = TextCodec::FromNativePath(native);
+        SCOPED_TRACE(testsupport::Readable(carried));
+        EXPECT_NE(0, search.names.Find(carried));
+        EXPECT_NE(0, listed.Find(carried));
+        EXPECT_TRUE(FileSystem::Exists(root + carried));
+        EXPECT_EQ("(;B[pd])", TextFileUtil::ReadLine(root + carried, 1));
+    }
+    EXPECT_TRUE(FileSystem::FileExists(root, "柯*.sgf", false));
+    // An escaped character is one character to a pattern, as in the system's own name.
+    EXPECT_TRUE(FileSystem::MatchesPattern(TextCodec::FromNativePath(natives[1]), "???.sgf"));
+    EXPECT_TRUE(FileSystem::MatchesPattern(TextCodec::FromNativePath(natives[2]), "old???.sgf"));
 }
 
 }  // namespace

@@ -193,6 +193,27 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
         {"count past the end", HeaderBytes(9) + FreeLine(23)},
         {"negative count", HeaderBytes(-3) + FreeLine(23)},
         {"entries too narrow", HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "10")},
+        // No index line can bear out a huge entry width: one append would write lines of
+        // 2147483647 bytes.
+        {"entry width nothing bears out",
+         HeaderBytes(0).replace(75, 23, "             2147483647") + FreeLine(23)},
+        {"entry width of no line",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23)},
+        {"entry width of an index line that ends elsewhere",
+         HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
+             kCrLf + "1,0ab" + kCrLf},
+        {"no index line and another width",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26")},
+        {"line width of no line",
+         HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "27") + FreeLine(23)},
+        {"line ends that are LF only",
+         [] {
+             std::string bytes = HeaderBytes(0) + FreeLine(23);
+             for (size_t at; (at = bytes.find(kCrLf)) != std::string::npos;) {
+                 bytes.replace(at, 2, "\n");
+             }
+             return bytes;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -286,6 +307,9 @@ TEST_F(Kd6FileTest, DamagedOrCutFilesNeverCrashOrHang)
         file.Append("appended");
         file.Write(file.GetCount() + 2, "past the end");
         EXPECT_TRUE(file.GetCount() >= 0);
+        file.Close();
+        // Every write adds its record and the index room the format needs, nothing more.
+        EXPECT_LE(ReadBytes(path).size(), bytes.size() + 2048);
     };
     for (size_t cut = 0; cut < good.size(); cut += 7) {
         SCOPED_TRACE(cut);

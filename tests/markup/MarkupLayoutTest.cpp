@@ -99,9 +99,11 @@ protected:
         layout.baseFont = base;
         layout.printer = &printer;
         layout.Run();
+        lastWork = layout.Work();
         return printer.Drawn();
     }
 
+    long lastWork = 0;
     Painter painter;
     MarkupDocument document;
     MarkupElementList links;
@@ -223,6 +225,42 @@ TEST_F(MarkupLayoutFixture, BoundsPagesThatInsertThemselvesManyTimes)
     // 50 inserts at each of five levels would be 50^5 pages.
     Drawn drawn = Layout(page);
     EXPECT_EQ(static_cast<size_t>(1 + MarkupLayout::kMaxInserts), drawn.size());
+}
+
+// A page of 100,000 inserts of itself once ran for minutes: the caps were per drawing level,
+// so the work multiplied. The whole drawing now stops after a bounded amount of work, with
+// what it laid out.
+TEST_F(MarkupLayoutFixture, BoundsTheTotalWorkOfPagesThatInsertLargePages)
+{
+    struct Case {
+        const char* what;
+        std::string page;
+    };
+    std::string selfInserts = "<page name=Main>m";
+    std::string otherInserts = "<page name=Main>";
+    for (int i = 0; i < 100000; ++i) {
+        selfInserts += "<insert jname=Main>";
+        otherInserts += "<insert jname=Big>";
+    }
+    std::string big = "<page name=Big>";
+    for (int i = 0; i < 5000; ++i) {
+        big += "x<br>";
+    }
+    const Case cases[] = {
+        {"itself", selfInserts + "</page>"},
+        {"a large page", otherInserts + "</page>" + big + "</page>"},
+        {"a large page in bold", "<page name=Main>" + std::string(2000, ' ') +
+                                     "<b><insert jname=Big><insert jname=Big></b></page>" + big +
+                                     "</page>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingPrinter fresh;
+        printer = fresh;
+        Drawn drawn = Layout(c.page);
+        EXPECT_FALSE(drawn.empty());
+        EXPECT_LE(lastWork, MarkupLayout::kMaxWork + 100000);
+    }
 }
 
 TEST_F(MarkupLayoutFixture, SurvivesDeeplyNestedTags)

@@ -275,6 +275,74 @@ TEST(BmpFile, RefusesDamagedFilesOnDiskAndMissingOnes)
     EXPECT_TRUE(file.dib.IsEmpty());
 }
 
+// The bit-field masks stand at bytes 54..65 whatever the header size: a header of 41..51
+// bytes let the pixels start before them, and the masks were read past the end of a 59-byte
+// file. Every read now lies inside the layout that was checked.
+TEST(BmpFile, BitFieldMasksAreReadOnlyWhereTheLayoutHasThem)
+{
+    for (int headerSize = 40; headerSize <= 60; ++headerSize) {
+        SCOPED_TRACE(headerSize);
+        // 1 x 1, 16 bits, the pixel right after the header (a 59-byte file for size 41).
+        std::vector<uint8_t> b(14 + headerSize + 4, 0);
+        b[0] = 'B';
+        b[1] = 'M';
+        PutU32(b, 2, static_cast<uint32_t>(b.size()));
+        PutU32(b, 10, 14 + headerSize);
+        PutU32(b, 14, headerSize);
+        PutU32(b, 18, 1);
+        PutU32(b, 22, 1);
+        b[26] = 1;
+        b[28] = 16;
+        PutU32(b, 30, 3);
+        if (b.size() >= 66) {
+            PutU32(b, 54, 0xF800);
+            PutU32(b, 58, 0x07E0);
+            PutU32(b, 62, 0x001F);
+        }
+        Dib dib;
+        const bool masksInsideTheHeader = headerSize >= 52;
+        EXPECT_EQ(masksInsideTheHeader, BmpFile::Parse(b, dib));
+        EXPECT_EQ(masksInsideTheHeader, !dib.IsEmpty());
+    }
+}
+
+TEST(BmpFile, RefusesPicturesBeyondASaneSizeWithAMessage)
+{
+    struct Case {
+        int width;
+        int height;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {32768, 32768, true},  // 134 MB on disk at one bit, 4 GB of pixels expanded
+        {16385, 1, true},     {1, -16385, true},   {16384, 3907, true},  // 64,012,288 pixels
+        {16384, 3906, false}, {8000, 8000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        // Only the headers: a picture within the size is then refused for its missing pixels.
+        std::vector<uint8_t> b = MakePaletteBmp(1, 1, 1);
+        PutU32(b, 18, static_cast<uint32_t>(c.width));
+        PutU32(b, 22, static_cast<uint32_t>(c.height));
+        Dib dib;
+        std::string message;
+        EXPECT_FALSE(BmpFile::Parse(b, dib, message));
+        EXPECT_EQ(c.tooLarge ? BmpFile::kTooLarge : BmpFile::kUnreadable, message);
+    }
+    testsupport::TempFolder folder;
+    std::vector<uint8_t> b = MakePaletteBmp(1, 1, 1);
+    PutU32(b, 18, 32768);
+    PutU32(b, 22, 32768);
+    BmpFile file;
+    file.path = folder.Path() + "/huge.bmp";
+    ASSERT_TRUE(BmpFile::WriteFile(file.path, b));
+    EXPECT_FALSE(file.Load());
+    EXPECT_EQ(BmpFile::kTooLarge, file.message);
+    file.path = folder.Path() + "/missing.bmp";
+    EXPECT_FALSE(file.Load());
+    EXPECT_EQ(BmpFile::kNotOpened, file.message);
+}
+
 TEST(BmpFile, ReadsAShortPaletteWhenTheColourCountSaysSo)
 {
     // 8 bits with only 2 colours stored: the pixels start right after the short palette.
