@@ -21,17 +21,18 @@
 #include "formats/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/BenchGames.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/StoneBitmaps.h"
 
 namespace {
 
-constexpr const char* kGame = "/sgf/long-games/oteai-1950-411-moves.sgf";
+constexpr const char* kGame = "long-games/oteai-1950-411-moves.sgf";
 constexpr int kPlayers = 20000;
 
 std::string GamePath()
 {
-    return std::string(KIYO_SHARED_DATA) + kGame;
+    return bench::SgfPath(kGame);
 }
 
 // What the database window hands the editor.
@@ -83,14 +84,14 @@ Move FreePoint(const RecordEditDialog& editor)
 void WithEditor(benchmark::State& state, const std::function<void(RecordEditDialog&)>& body)
 {
     if (!std::filesystem::exists(GamePath())) {
-        state.SkipWithError("no long-games/oteai-1950-411-moves.sgf in ../shared/data/sgf");
+        state.SkipWithError("no long-games/oteai-1950-411-moves.sgf among the SGF files");
         return;
     }
     Platform::EnsureApplication();
     TestHooks::Reset();
     EditorWorld world;
     GameRecord& record = world.document.records.records.emplace_back();
-    SgfReader(GamePath(), record).Read();
+    record = bench::ReadGame(GamePath());
     RecordEditDialog editor;
     world.Prepare(editor);
     TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {

@@ -134,7 +134,7 @@ void RecordEditDialog::RefreshInfoPane(const RecordEditState& state)
     const GameRecord& record = *context.record;
     infoPane.extraLines.Clear();
     if (context.appConfig != nullptr && context.appConfig->systemView != 0) {
-        infoPane.extraLines.Add("棋譜Code = " + record.header.dataCode +
+        infoPane.extraLines.Add("棋譜Code = " + record.header.codes->dataCode +
                                 " ACode=" + std::to_string(record.header.autoCode));
         infoPane.extraLines.Add("局面No = " + std::to_string(state.key));
         infoPane.extraLines.Add("局面=" + std::to_string(state.annotationCount) +

@@ -2,7 +2,6 @@
 
 #include "editor/RecordEditDialog.h"
 #include "formats/SgfReader.h"
-#include "foundation/FileSystem.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -17,11 +16,7 @@ std::string ResourceFolder(const char* name)
 
 std::string SgfPath(const std::string& relative)
 {
-    const std::string copy = testsupport::TestDataPath("sgf/" + relative);
-    if (FileSystem::Exists(copy)) {
-        return copy;
-    }
-    return testsupport::SharedDataPath("sgf/" + relative);
+    return testsupport::RealDataPath("sgf/" + relative);
 }
 
 }  // namespace
@@ -60,15 +55,10 @@ void EditorWorld::Prepare(RecordEditDialog& editor, int index)
     editor.environment = &environment;
 }
 
-bool HaveSgf(const std::string& relative)
-{
-    return FileSystem::Exists(SgfPath(relative));
-}
-
 bool ReadSgf(const std::string& relative, GameRecord& record)
 {
     const std::string path = SgfPath(relative);
-    if (!FileSystem::Exists(path)) {
+    if (path.empty()) {
         return false;
     }
     SgfReader reader(path, record);

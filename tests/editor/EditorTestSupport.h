@@ -56,8 +56,6 @@ public:
 // The record of an SGF file: the copy in tests/data when there is one, else the shared file.
 // False when neither exists.
 bool ReadSgf(const std::string& relative, GameRecord& record);
-// A folder of the real data for a skip message.
-bool HaveSgf(const std::string& relative);
 
 // Runs the editor with the script, which ends it.
 int RunEditor(RecordEditDialog& editor, const std::function<void(RecordEditDialog&)>& script);
