@@ -18,6 +18,8 @@
 #include "app/AppConfig.h"
 #include "app/PlaySettings.h"
 #include "editor/JumpToMoveDialog.h"
+#include "editor/RecordBrowseCommands.h"
+#include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/StudyBoardDialog.h"
 
@@ -37,7 +39,7 @@ bool RecordEditDialog::RunCommand(int id)
             OpenStudyBoard();
             return true;
         default:
-            return false;
+            return RecordEditCommandSet(*this).Run(id);
     }
 }
 
@@ -70,18 +72,5 @@ void RecordEditDialog::OpenStudyBoard()
 
 void RecordEditDialog::ShowReferenceDiagram()
 {
-    const int d = model.diagramIndexes.GetCount();
-    if (diagramIndex < 1 || diagramIndex > d) {
-        return;
-    }
-    ReferenceDiagram& diagram = Record().diagrams[model.diagramIndexes[diagramIndex]];
-    if (diagram.firstColour != StoneColor::kBlack && diagram.firstColour != StoneColor::kWhite) {
-        diagram.firstColour = model.turnOrder.NextColour();
-    }
-    diagramModel.sourcePosition = &model.position;
-    diagramModel.diagram = &diagram;
-    diagramModel.diagramNumber = diagramIndex;
-    diagramModel.LoadPosition();
-    // Loading starts the diagram's board afresh; it plays with the editor's options.
-    diagramModel.options = model.options;
+    RecordBrowseCommands(model, diagramModel, diagramIndex, context).ShowDiagram();
 }
