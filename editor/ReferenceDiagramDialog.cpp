@@ -4,6 +4,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/SoundBank.h"
 #include "app/SymbolSelectDialog.h"
+#include "editor/EvaluationRadios.h"
 #include "formats/CodeTable.h"
 #include "foundation/StrUtil.h"
 #include "platform/PlatformTypes.h"
@@ -14,13 +15,6 @@
 
 namespace {
 
-// The run-time radios, in client pixels: one column, the first set apart.
-constexpr int kRadioLeft = 627;
-constexpr int kRadioTop = 325;
-constexpr int kRadioWidth = 155;
-constexpr int kRadioHeight = 14;
-constexpr int kFirstGap = 2;
-// Board tints of the two modes.
 constexpr int kDiagramKind = 9;
 
 Color Rgb3(int red, int green, int blue)
@@ -74,16 +68,14 @@ void ReferenceDiagramDialog::BindControls()
     symbolModeCheck.BindToItem(*this, kSymbolModeId);
 }
 
+// One column below its label.
 void ReferenceDiagramDialog::MakeEvaluationButtons()
 {
-    int y = kRadioTop;
-    for (int i = 1; i <= positionLabels.Count(); ++i) {
-        const EvalItem& item = positionLabels.At(i);
-        evaluationButtons.AddButton(this, 2000 + i, kRadioLeft, y, kRadioWidth, kRadioHeight,
-                                    item.code, item.LabelText());
-        y += kRadioHeight + (i == 1 ? kFirstGap : 0);
-    }
-    evaluationButtons.SetFont(buttonFont);
+    EvaluationRadios layout;
+    layout.labelId = kPositionLabelId;
+    layout.height = 14;
+    layout.firstGap = 2;
+    layout.Make(*this, positionLabels, evaluationButtons, buttonFont);
 }
 
 // The board has display settings of its own, copied from the shared ones and never written

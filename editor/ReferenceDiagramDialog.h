@@ -43,6 +43,7 @@ public:
     static constexpr int kPickPhraseId = 1169;
     static constexpr int kAddPhraseId = 1170;
     static constexpr int kSymbolModeId = 1175;
+    static constexpr int kPositionLabelId = 1003;
     static constexpr int kStonesMode = 1;
     static constexpr int kMovesMode = 2;
     static constexpr int kStoreTimerId = 1;

@@ -5,6 +5,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/SoundBank.h"
 #include "app/SymbolSelectDialog.h"
+#include "editor/EvaluationRadios.h"
 #include "formats/CodeTable.h"
 #include "foundation/StrUtil.h"
 #include "platform/PlatformTypes.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr int kLastMainLineKey = 1000;
-// The run-time radios, in client pixels: the first set apart, then columns of 14.
-constexpr int kRadioLeft = 625;
-constexpr int kRadioTop = 200;
-constexpr int kRadioWidth = 155;
-constexpr int kRadioHeight = 16;
-constexpr int kFirstGap = 5;
-constexpr int kColumnTop = 221;
-constexpr int kPerColumn = 14;
-
 }  // namespace
 
 VariationEditDialog::VariationEditDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
@@ -66,23 +58,15 @@ void VariationEditDialog::BindControls()
     symbolModeCheck.BindToItem(*this, kSymbolModeId);
 }
 
+// Right of the move evaluations: a first button set apart, then columns of 14.
 void VariationEditDialog::MakeEvaluationButtons()
 {
-    int x = kRadioLeft;
-    int y = kRadioTop;
-    for (int i = 1; i <= positionLabels.Count(); ++i) {
-        const EvalItem& item = positionLabels.At(i);
-        evaluationButtons.AddButton(this, 2000 + i, x, y, kRadioWidth, kRadioHeight, item.code,
-                                    item.LabelText());
-        y += kRadioHeight;
-        if (i == 1) {
-            y += kFirstGap;
-        } else if ((i - 1) % kPerColumn == 0) {
-            x += kRadioWidth;
-            y = kColumnTop;
-        }
-    }
-    evaluationButtons.SetFont(buttonFont);
+    EvaluationRadios layout;
+    layout.labelId = kPositionLabelId;
+    layout.height = 16;
+    layout.firstGap = 5;
+    layout.perColumn = 14;
+    layout.Make(*this, positionLabels, evaluationButtons, buttonFont);
 }
 
 void VariationEditDialog::SetUpModel()

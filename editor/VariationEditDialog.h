@@ -41,6 +41,7 @@ public:
     static constexpr int kFirstMoveRadioId = 1126;  // なし; 最善手 .. 悪手 follow to 1131
     static constexpr int kLastMoveRadioId = 1131;
     static constexpr int kFirstPositionRadioId = 2001;
+    static constexpr int kPositionLabelId = 1003;
     static constexpr int kDeleteId = 1134;
     static constexpr int kMainLineId = 1122;
     static constexpr int kPreviousBranchId = 1186;
