@@ -1,8 +1,9 @@
 // Moving through variations in the record editor, each with the editor's refresh and paint:
 // "→ 変化図" (the next main-line move with a variation), "→ 分岐" (the next branch point),
-// "次変化" (the next node below the branch root) and "本譜 ←", and the variation editor's
-// refresh at a node. On long-games/two-variations-1394-moves.sgf and on a generated record
-// of 20,000 variation nodes over a 300-move main line.
+// "次変化" (the next node below the branch root), "本譜 ←" and "KV" (the best result, shown
+// on the caption); and the variation editor's refresh at a node. On
+// long-games/two-variations-1394-moves.sgf and on a generated record of 20,000 variation nodes
+// over a 300-move main line.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/AppConfig.h"
 #include "app/PlaySettings.h"
 #include "editor/RecordBrowseCommands.h"
+#include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/VariationEditDialog.h"
 #include "formats/CollectionDocument.h"
@@ -181,6 +183,18 @@ void BM_BackToMainLine(benchmark::State& state)
     });
 }
 
+// "KV": the best result from the start of the record, with the caption message and refresh.
+void BM_BestResultKV(benchmark::State& state)
+{
+    WithEditor(state, state.range(0) != 0, [&](RecordEditDialog& editor) {
+        for (auto _ : state) {
+            TestHooks::ClickItem(editor, RecordEditCommandSet::kBestResultButton);
+            TestHooks::PumpEvents();
+            editor.UpdateWindow();
+        }
+    });
+}
+
 // The variation editor's refresh at the last node, with its paint.
 void BM_VariationEditorRefresh(benchmark::State& state)
 {
@@ -216,6 +230,7 @@ BENCHMARK(BM_NextVariationJump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextBranch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextVariationCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToMainLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestResultKV)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariationEditorRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
