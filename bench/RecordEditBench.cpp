@@ -13,12 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/AppConfig.h"
 #include "app/ListSelectDialog.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "editor/RecordEditDialog.h"
 #include "formats/CollectionDocument.h"
-#include "formats/SgfReader.h"
+#include "formats/SymbolSet.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/BenchGames.h"

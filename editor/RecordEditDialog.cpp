@@ -44,7 +44,9 @@ void RecordEditDialog::BindControls()
     boardView.BindToItem(*this, kBoardId);
 }
 
-void RecordEditDialog::SetUpModels()
+// The shared play settings may change while the editor is open (the settings dialog of a
+// later command): every refresh takes them again.
+void RecordEditDialog::ApplyPlaySettings()
 {
     const PlaySettings* play = context.playSettings;
     if (play != nullptr) {
@@ -52,6 +54,11 @@ void RecordEditDialog::SetUpModels()
         model.options.singleStep = play->continuousStep;
         model.options.step = play->fastStep;
     }
+}
+
+void RecordEditDialog::SetUpModels()
+{
+    ApplyPlaySettings();
     model.sound = environment->sounds;
     model.BindRecord(context.record);
     model.ResetFromRecord();

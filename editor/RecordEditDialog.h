@@ -107,6 +107,7 @@ protected:
 private:
     GameRecord& Record() { return *context.record; }
     void BindControls();
+    void ApplyPlaySettings();
     void SetUpModels();
     void SetUpBoards();
     void SetUpPanes();

@@ -3,7 +3,6 @@
 
 #include "app/AppConfig.h"
 #include "app/InternalClipboard.h"
-#include "app/PlaySettings.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
 #include "foundation/StrUtil.h"
@@ -22,12 +21,7 @@ Color Rgb3(int red, int green, int blue)
 
 void RecordEditDialog::Refresh()
 {
-    const PlaySettings* play = context.playSettings;
-    if (play != nullptr) {
-        model.options.stoneSound = play->stoneSound;
-        model.options.singleStep = play->continuousStep;
-        model.options.step = play->fastStep;
-    }
+    ApplyPlaySettings();
     RecordEditState state = GatherState();
     if (state.diagramsHere == 0) {
         diagramIndex = 0;

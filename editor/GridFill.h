@@ -1,0 +1,11 @@
+#pragma once
+
+#include <initializer_list>
+
+class GridWnd;
+class Window;
+
+// A fresh sheet whose data cells are filled white (the grid's own default is a beige fill).
+void ResetWithWhiteCells(GridWnd& grid);
+// Enables or disables the dialog's items with these ids (missing ones are skipped).
+void EnableItems(Window& dialog, std::initializer_list<int> ids, bool enable);
