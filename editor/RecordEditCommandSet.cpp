@@ -88,13 +88,9 @@ bool RecordEditCommandSet::RunWaitingCommand(int id)
         case kGameInfo:
         case kGameInfoButton:
         case kAnnotationList:
-        case kNumberInput:
-        case kMoveStones:
         case kHandicapButton:
-        case kTerritory:
         case kOptions:
         case kStickyNoteButton:
-        case kPrint:
         case kEvaluateButton:
             return true;
         default:

@@ -105,6 +105,9 @@ private:
     void ShowSpecialResult();
     void EditVariations();
     void EditDiagrams();
+    void EnterNumbers();
+    void MoveStones();
+    void CountTerritory();
 
     GameRecord& Record();
     bool Ask(const char* question);

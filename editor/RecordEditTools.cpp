@@ -2,9 +2,13 @@
 // evaluations and best results, and the variation and reference-diagram editors.
 
 #include "app/AppConfig.h"
+#include "editor/NumberInputDialog.h"
+#include "editor/PositionPrinting.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/ReferenceDiagramDialog.h"
+#include "editor/StoneMoveDialog.h"
+#include "editor/TerritoryCountDialog.h"
 #include "editor/VariationEditDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/RecordConverter.h"
@@ -75,6 +79,19 @@ bool RecordEditCommandSet::RunToolCommand(int id)
             return true;
         case kDiagramEditButton:
             EditDiagrams();
+            return true;
+        case kNumberInput:
+            EnterNumbers();
+            return true;
+        case kMoveStones:
+            MoveStones();
+            return true;
+        case kTerritory:
+            CountTerritory();
+            return true;
+        case kPrint:
+            PositionPrinting::Run(&editor_, editor_.environment, editor_.context.printSettings,
+                                  editor_.model, editor_.diagramModel, editor_.diagramIndex > 0);
             return true;
         default:
             return false;
@@ -271,4 +288,45 @@ void RecordEditCommandSet::EditDiagrams()
     e.model.Refresh();
     e.ShowReferenceDiagram();
     e.Refresh();
+}
+
+// ---- Editor tools ---------------------------------------------------------------------------
+
+void RecordEditCommandSet::EnterNumbers()
+{
+    NumberInputDialog dialog(&editor_);
+    dialog.environment = editor_.environment;
+    dialog.boardSettings = editor_.context.boardSettings;
+    dialog.record = editor_.context.record;
+    dialog.playSettings = editor_.context.playSettings;
+    dialog.DoModal();
+    if (!dialog.changed) {
+        return;
+    }
+    ResetModel();
+    Changed();
+    editor_.Refresh();
+}
+
+void RecordEditCommandSet::MoveStones()
+{
+    StoneMoveDialog dialog(&editor_);
+    dialog.environment = editor_.environment;
+    dialog.sourceModel = &editor_.model;
+    dialog.DoModal();
+    if (!dialog.changed) {
+        return;
+    }
+    editor_.model.ReplaySequence(editor_.model.currentKey);
+    Changed();
+    editor_.Refresh();
+}
+
+void RecordEditCommandSet::CountTerritory()
+{
+    TerritoryCountDialog dialog(&editor_);
+    dialog.environment = editor_.environment;
+    dialog.gameInfo = &Record().game;
+    dialog.sourceScene = &editor_.boardView.scene;
+    dialog.DoModal();
 }

@@ -4,9 +4,9 @@
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
-#include "editor/JumpToMoveDialog.h"
+#include "editor/BoardDialogParts.h"
+#include "editor/PositionPrinting.h"
 #include "editor/RecordBrowseCommands.h"
-#include "editor/StudyBoardDialog.h"
 #include "ui/NotifyWnd.h"
 
 ReplayDialog::ReplayDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
@@ -51,15 +51,8 @@ void ReplayDialog::SetUpModels()
 
 void ReplayDialog::SetUpBoards()
 {
-    boardViews.Clear();
-    boardViews.view = &boardView;
-    boardViews.pass = &passBox;
-    boardViews.SetStoneBitmaps(environment->stones);
-    boardViews.RefreshAll();
-    boardViews.SetBackground(&background.picture);
-    boardViews.SetSettings(context.boardSettings);
-    boardViews.SetDataKind(Record().header.dataKind);
-    boardViews.BindModel(&model.position);
+    BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
+                                  context.boardSettings, Record().header.dataKind, &model.position);
 }
 
 void ReplayDialog::SetUpPanes()
@@ -154,8 +147,11 @@ bool ReplayDialog::RunCommand(int id)
         case kStudyBoardButton:
             OpenStudyBoard();
             return true;
-        case kOptionsCommand:
         case kPrintCommand:
+            PositionPrinting::Run(this, environment, context.printSettings, model, diagramModel,
+                                  diagramIndex > 0);
+            return true;
+        case kOptionsCommand:
         case kStickyNoteButton:
             // Their dialogs come with other parts of the program.
             return true;
@@ -172,13 +168,9 @@ bool ReplayDialog::RunCommand(int id)
 
 void ReplayDialog::JumpToMove()
 {
-    JumpToMoveDialog dialog(this);
-    dialog.DoModal();
-    if (dialog.moveNumber < 0) {
-        return;
+    if (BoardDialogParts::JumpToMove(this, model)) {
+        Refresh();
     }
-    model.GoTo(dialog.moveNumber);
-    Refresh();
 }
 
 // From what the board shows, the diagram included, without prisoner counts.
@@ -186,13 +178,8 @@ void ReplayDialog::OpenStudyBoard()
 {
     const RecordViewModel& shown =
         diagramIndex > 0 ? static_cast<const RecordViewModel&>(diagramModel) : model;
-    StudyBoardDialog dialog(this);
-    dialog.environment = environment;
-    dialog.appConfig = context.appConfig;
-    dialog.boardSettings = context.boardSettings;
-    dialog.playSettings = context.playSettings;
-    dialog.start = StudyBoardDialog::StartFrom(shown, Record().game.rules.boardSize, nullptr);
-    dialog.DoModal();
+    BoardDialogParts::OpenStudyBoard(this, environment, context, shown,
+                                     Record().game.rules.boardSize, nullptr);
 }
 
 bool ReplayDialog::OnHelp()

@@ -1,5 +1,6 @@
 // The replay's refresh, which every handler ends with.
 
+#include "editor/BoardDialogParts.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/ReplayDialog.h"
 #include "foundation/StrUtil.h"
@@ -40,12 +41,7 @@ void ReplayDialog::Refresh()
     infoPane.InvalidateAll();
     const RecordViewModel& shown =
         diagramIndex > 0 ? static_cast<const RecordViewModel&>(diagramModel) : model;
-    const FlagPair state = shown.GetNavigationState();
-    navigationBar.UpdateButtonStates(state.canGoBack, state.canGoForward);
-    navigationBar.SetContinuous(model.options.singleStep != 0);
-    navigationBar.Layout();
-    navigationBar.Draw();
-    navigationBar.InvalidateAll();
+    BoardDialogParts::RefreshNavigation(navigationBar, shown, model.options.singleStep != 0);
     EnableButtons(d, record.diagrams.FirstAfter(k) > 0);
 }
 

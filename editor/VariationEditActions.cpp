@@ -1,6 +1,7 @@
 // The variation editor's buttons, searches and refresh.
 
 #include "app/AppConfig.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/StockPhrases.h"
 #include "editor/VariationEditDialog.h"
 #include "formats/CodeTable.h"
@@ -202,12 +203,7 @@ void VariationEditDialog::Refresh(bool loadNode)
     LoadControls(node, loadNode);
     SetBoardTexts();
     boardViews.RedrawAll();
-    const FlagPair state = model.GetNavigationState();
-    navigationBar.SetContinuous(model.options.singleStep != 0);
-    navigationBar.UpdateButtonStates(state.canGoBack, state.canGoForward);
-    navigationBar.Layout();
-    navigationBar.Draw();
-    navigationBar.InvalidateAll();
+    BoardDialogParts::RefreshNavigation(navigationBar, model, model.options.singleStep != 0);
     EnableControls();
 }
 

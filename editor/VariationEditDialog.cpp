@@ -5,6 +5,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/SoundBank.h"
 #include "app/SymbolSelectDialog.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/CodeTable.h"
 #include "foundation/StrUtil.h"
@@ -83,15 +84,8 @@ void VariationEditDialog::SetUpModel()
 
 void VariationEditDialog::SetUpBoards()
 {
-    boardViews.Clear();
-    boardViews.view = &boardView;
-    boardViews.pass = &passBox;
-    boardViews.SetStoneBitmaps(environment->stones);
-    boardViews.RefreshAll();
-    boardViews.SetBackground(&background.picture);
-    boardViews.SetSettings(boardSettings);
-    boardViews.SetDataKind(workRecord.header.dataKind);
-    boardViews.BindModel(&model.position);
+    BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
+                                  boardSettings, workRecord.header.dataKind, &model.position);
 }
 
 void VariationEditDialog::SetUpTips()

@@ -273,3 +273,52 @@ TEST_F(RecordEditCommands, RefusedInsertionLeavesModifiedAlone)
 }
 
 }  // namespace
+
+namespace {
+
+// The editor tools run from the editor; closed by their close box they change nothing.
+TEST_F(RecordEditCommands, ToolDialogsCancelled)
+{
+    struct Row {
+        int command;
+        int dialog;
+    };
+    const Row rows[] = {
+        {C::kTerritory, 187},
+        {C::kMoveStones, 189},
+        {C::kNumberInput, 171},
+        {C::kPrint, 147},
+    };
+    const std::string text = world.document.records.records[0].Save();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.dialog);
+        commandtest::StartTest();
+        bool opened = false;
+        TestHooks::OnDialogOpen(row.dialog, [&](Dialog& d) {
+            opened = true;
+            TestHooks::PressCloseBox(d);
+        });
+        RunOn(world, 1, [&](RecordEditDialog& e) {
+            GoToKey(e, 20);
+            Command(e, row.command);
+            EXPECT_FALSE(e.modified);
+            EXPECT_EQ(e.model.Cursor(), 20);
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(world.document.records.records[0].Save(), text);
+    }
+}
+
+// OK in the number input rebuilds the record: the editor shows its start, modified.
+TEST_F(RecordEditCommands, NumberInputOk)
+{
+    TestHooks::OnDialogOpen(171, [&](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        GoToKey(e, 20);
+        Command(e, C::kNumberInput);
+        EXPECT_TRUE(e.modified);
+        EXPECT_EQ(e.model.Cursor(), 0);
+    });
+}
+
+}  // namespace

@@ -147,7 +147,13 @@ TEST_F(Replay, MenuAndHelp)
     if (!BuildFixture(record)) {
         GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
     }
+    bool printed = false;
+    TestHooks::OnDialogOpen(147, [&](Dialog& d) {
+        printed = true;
+        TestHooks::PressCloseBox(d);
+    });
     Run([&](R& r) {
+        Do(r, R::kPrintCommand);
         std::string text;
         EXPECT_FALSE(r.menu.GetItemText(B::kSwapColours, text));
         EXPECT_FALSE(r.menu.GetItemText(32845, text));
@@ -156,6 +162,7 @@ TEST_F(Replay, MenuAndHelp)
         TestHooks::PressKey(r.boardView, Vk::F1);
         TestHooks::PumpEvents();
     });
+    EXPECT_TRUE(printed);
     const auto& started = TestHooks::StartedProcesses();
     ASSERT_FALSE(started.empty());
     bool named = false;
