@@ -160,8 +160,8 @@ void GeneralGameDialog::AddRunningLines()
     pane.AddLine("第" + std::to_string(current) + "問");
     const GameRecord& record = CurrentRecord();
     if (!settings.showRecordInfo) {
-        pane.AddLineIfNotBlank(record.problem.KindText());
-        pane.AddLineIfNotBlank(record.problem.LevelText());
+        pane.AddLineIfNotBlank(record.problem->KindText());
+        pane.AddLineIfNotBlank(record.problem->LevelText());
         const std::string colour = StoneColor::Name(record.game.rules.firstPlayer);
         if (!colour.empty()) {
             pane.AddLine(colour + "番です");

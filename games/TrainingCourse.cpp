@@ -308,7 +308,7 @@ bool TrainingCourse::MakeLadderProblem(const GameRecord& source, GameRecord& pro
     }
     problem.variations = NodeList();
     problem.annotations = NodeList();
-    problem.problem.statement = attacker == 2 ? kWhiteToPlay : kBlackToPlay;
+    problem.problem.Edit().statement = attacker == 2 ? kWhiteToPlay : kBlackToPlay;
     return true;
 }
 
@@ -323,7 +323,7 @@ int TrainingCourse::Build(const Collection& source, int course, Collection& out)
         if (course == kLadder && !MakeLadderProblem(record, problem)) {
             continue;
         }
-        problem.problem.note = Label(course);
+        problem.problem.Edit().note = Label(course);
         problem.modified = true;
         out.records.push_back(problem);
         ++added;

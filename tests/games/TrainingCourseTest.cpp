@@ -69,7 +69,7 @@ TEST(TrainingCourse, ALadderFromTheFirstMoveIsALadderProblem)
     ASSERT_TRUE(TrainingCourse::MakeLadderProblem(ladder, posed));
     EXPECT_EQ(posed.game.rules.setup, ladder.game.rules.setup);
     EXPECT_EQ(posed.mainLine, ladder.mainLine.Left(11));
-    EXPECT_EQ(posed.problem.statement, 10);
+    EXPECT_EQ(posed.problem->statement, 10);
 }
 
 TEST(TrainingCourse, ALadderLaterInTheLineIsPosedWhereItBegins)
@@ -117,7 +117,7 @@ TEST(TrainingCourse, EveryShippedCourseProblemIsOfItsKind)
         for (const GameRecord& record : document.records.records) {
             SCOPED_TRACE(testsupport::Readable(record.game.title));
             EXPECT_EQ(TrainingCourse::Classify(record), course);
-            EXPECT_EQ(record.problem.note, TrainingCourse::Label(course));
+            EXPECT_EQ(record.problem->note, TrainingCourse::Label(course));
             if (course == TrainingCourse::kLadder) {
                 TrainingCourse::Line line;
                 ASSERT_TRUE(TrainingCourse::ReadLine(record, line));
