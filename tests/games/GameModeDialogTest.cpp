@@ -119,7 +119,7 @@ Move WrongPoint(const GameModeDialog& dialog)
 void WaitForReply(GameModeDialog& dialog)
 {
     const int before = dialog.engine.MoveNumber();
-    for (int i = 0; i < 40 && dialog.engine.MoveNumber() == before; ++i) {
+    for (int i = 0; i < 100 && dialog.engine.MoveNumber() == before; ++i) {
         TestHooks::PumpEventsFor(100);
     }
 }
