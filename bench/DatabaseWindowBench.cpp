@@ -98,6 +98,10 @@ void InWindow(const std::function<void(DatabaseDialog&)>& body)
     window.document.path = TheFixture().path;
     TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog&) {
         TestHooks::PumpEvents();
+        // The controls take their places a moment after the window was fitted to the screen.
+        for (int waited = 0; window.relayoutPending && waited < 5000; waited += 50) {
+            TestHooks::PumpEventsFor(50);
+        }
         body(window);
         window.EndDialog(DialogResult::Cancel);
     });

@@ -5,6 +5,7 @@
 // The launchers in DatabaseLaunchers.cpp do the refusing, marking and refreshing around them.
 #include "app/PlayerResultsDialog.h"
 #include "database/DatabaseDialog.h"
+#include "editor/RecordEditDialog.h"
 #include "platform/MessageBox.h"
 
 DatabaseDialog::LaunchResult DatabaseDialog::NotAvailableYet(const std::string& command)
@@ -130,10 +131,15 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenGameSelect(DialogContext& /*con
 
 // RecordEditDialog (160): the context; `startMoves` (the sticky note's moves, or empty);
 // `changed`: its `modified`.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenRecordEditor(DialogContext& /*context*/,
-                                                              const std::string& /*startMoves*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenRecordEditor(DialogContext& context,
+                                                              const std::string& startMoves)
 {
-    return NotAvailableYet("棋譜編集");
+    RecordEditDialog editor;
+    editor.environment = environment;
+    editor.context = context;
+    editor.startMoves = MoveList(startMoves);
+    editor.DoModal();
+    return {editor.modified != 0, 0};
 }
 
 // StartChoiceDialog with the picture; `row`: the choice made (2 = "ゲーム選択").

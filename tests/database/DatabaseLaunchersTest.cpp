@@ -6,6 +6,7 @@
 #include "DatabaseTestSupport.h"
 #include "app/HelpLauncher.h"
 #include "database/DatabaseIds.h"
+#include "editor/RecordEditDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -114,15 +115,6 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         {"button 1043", button(kRecordGameButton), "棋譜ゲーム"},
         {"double click G", doubleClick(3), "棋譜ゲーム"},
         {"button 1044", button(kGeneralGameButton), "一般ゲーム"},
-        {"button 1041", button(kEditButton), "棋譜編集"},
-        {"double click E", doubleClick(1), "棋譜編集"},
-        {"Enter with E",
-         [](DatabaseDialog& w) {
-             TestHooks::ChooseItem(w.doubleClickBox, 1);
-             TestHooks::PressKey(w.grid, Vk::Return);
-             TestHooks::PumpEvents();
-         },
-         "棋譜編集"},
     };
     DatabaseDialog window;
     const std::string path =
@@ -174,6 +166,54 @@ TEST_F(Launchers, HelpAndPlayerResultsOpenForReal)
         resultsOpened = resultsOpened || id == 193;
     }
     EXPECT_TRUE(resultsOpened);
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// The record editor opens on the current record from its button, a double click and Enter
+// with "E:編集"; what it changes marks the collection and the record.
+TEST_F(Launchers, TheRecordEditorOpensOnTheCurrentRecord)
+{
+    struct Case {
+        const char* how;
+        std::function<void(DatabaseDialog&)> act;
+    };
+    const Case cases[] = {
+        {"button 1041", [](DatabaseDialog& w) { Click(w, kEditButton); }},
+        {"double click E",
+         [](DatabaseDialog& w) {
+             TestHooks::ChooseItem(w.doubleClickBox, 1);
+             TestHooks::DoubleClickAt(w.grid, 60, GridSheet::kHeaderRowHeight + 30);
+             TestHooks::PumpEvents();
+         }},
+        {"Enter with E",
+         [](DatabaseDialog& w) {
+             TestHooks::ChooseItem(w.doubleClickBox, 1);
+             TestHooks::PressKey(w.grid, Vk::Return);
+             TestHooks::PumpEvents();
+         }},
+    };
+    DatabaseDialog window;
+    std::string shownTitle;
+    const auto editorScript = [&](Dialog& d) {
+        auto& editor = static_cast<RecordEditDialog&>(d);
+        shownTitle = editor.context.record != nullptr ? editor.context.record->game.title : "";
+        editor.modified = 1;
+        editor.EndDialog(DialogResult::Ok);
+    };
+    Run(window, dbtest::WriteCollection(Data("edit.ki5"), 3), [&](DatabaseDialog& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.how);
+            ClickRow(w, 2);
+            w.modified = 0;
+            w.document.records[2].modified = false;
+            shownTitle.clear();
+            TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, editorScript);
+            c.act(w);
+            EXPECT_EQ(shownTitle, "R2");
+            EXPECT_EQ(w.modified, 1);
+            EXPECT_TRUE(w.document.records[2].modified);
+        }
+    });
     EXPECT_EQ(dbtest::BoxCount(), 0);
 }
 
