@@ -1,18 +1,18 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "app/EntryTextList.h"
+#include "app/GameSettings.h"
 
-// One user configuration of the problem games, as the settings file holds it. Until the games
-// read its fields, the entry keeps its text exactly as read and writes it back unchanged.
-struct GameSettings {
-    std::string storedText;
-
-    std::string ToText() const { return storedText; }
-    void FromText(std::string_view text) { storedText = text; }
+// The user's game configurations (entry 1 the first, entry 2 the second), kept in the settings
+// file as one text field per entry.
+class GameSettingsList : public EntryTextList<GameSettings> {
+public:
+    // Appends entries until the list holds n; each new entry has the defaults of a game and no
+    // problems asked.
+    void GrowTo(int n)
+    {
+        while (GetCount() < n) {
+            AppendDefault().SetDefaults();
+        }
+    }
 };
-
-// The user's game configurations (entry 1 the first, entry 2 the second).
-class GameSettingsList : public EntryTextList<GameSettings> {};

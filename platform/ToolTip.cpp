@@ -1,13 +1,24 @@
 #include "platform/ToolTip.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 
+// A dialog's controls may already be gone with its window (a tooltip is a member of the dialog
+// and outlives the modal run): only controls that are still children of the owner are touched.
 ToolTip::~ToolTip()
 {
+    if (owner_ == nullptr || !owner_->IsCreated()) {
+        return;
+    }
+    const std::vector<Window*> children = owner_->Children();
     for (auto& [control, text] : tools_) {
+        if (std::find(children.begin(), children.end(), control) == children.end()) {
+            continue;
+        }
         if (auto* widget = static_cast<QWidget*>(control->NativeWidget())) {
             widget->setToolTip(QString());
         }

@@ -615,6 +615,9 @@ QWidget* MakeEdit(Window& w, QWidget* parent)
     }
     auto* edit = new NativeHost<QLineEdit>(&w, parent);
     edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+    if (w.GetStyle() & Style::EdRight) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     edit->setFrame((w.GetStyle() & Style::Border) != 0 ||
                    (w.GetExStyle() & ExStyle::ClientEdge) != 0);
     QObject::connect(edit, &QLineEdit::textChanged, edit,
@@ -639,6 +642,9 @@ QWidget* MakeCombo(Window& w, QWidget* parent)
 QWidget* MakeList(Window& w, QWidget* parent)
 {
     auto* list = new NativeHost<QListWidget>(&w, parent);
+    // Every item is one line of text, as in a list box of the system's: a change of one item
+    // then never measures all of them again (a list of 100,000 records stays quick).
+    list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                      [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,

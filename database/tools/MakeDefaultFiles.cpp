@@ -2,6 +2,9 @@
 //   def/_default.ki5  the default collection, from the shared SGF games and classical problems
 //   kigou.txt         the default symbol sets
 //   coment.txt        the stock comment phrases, as a code table
+//   def/_TMokuta.ki5, def/_TMokuta2.ki5, def/_TMokuta3.ki5
+//                     the game menu's training courses (ladders, life and death, capturing
+//                     races), sorted out of the default collection's classical problems
 // The same input gives the same bytes on every run. Run by hand (scripts/make_default_files).
 //
 // Usage: MakeDefaultFiles <shared data folder> <resources folder>
@@ -14,6 +17,7 @@
 #include "formats/CollectionDocument.h"
 #include "formats/SymbolSet.h"
 #include "foundation/Path.h"
+#include "games/TrainingCourse.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -68,6 +72,16 @@ bool WriteSymbols(const std::string& path)
     return symbols.Save();
 }
 
+// Each course holds the problems of its kind, in the default collection's order.
+bool WriteCourse(const CollectionDocument& all, int course, const std::string& path)
+{
+    CollectionDocument document;
+    const int count = TrainingCourse::Build(all.records, course, document.records);
+    std::printf("%s: %d problems\n", TextCodec::ToUtf8(TrainingCourse::Label(course)).c_str(),
+                count);
+    return DefaultCollection::Write(document, path);
+}
+
 bool Report(bool ok, const std::string& path)
 {
     std::printf("%s %s\n", ok ? "wrote" : "could not write", TextCodec::ToUtf8(path).c_str());
@@ -104,5 +118,10 @@ int main(int argc, char** argv)
         resources + "def/" + DefaultCollection::kFileName);
     ok = Report(WriteSymbols(resources + "kigou.txt"), resources + "kigou.txt") && ok;
     ok = Report(WritePhrases(resources + "coment.txt"), resources + "coment.txt") && ok;
+    for (int course : {TrainingCourse::kLadder, TrainingCourse::kLifeAndDeath,
+                       TrainingCourse::kCapturingRace}) {
+        const std::string path = resources + "def/" + TrainingCourse::ShippedFileName(course);
+        ok = Report(WriteCourse(document, course, path), path) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -118,7 +118,10 @@ TEST_F(SettingsStoreTest, ReadsBackWhatItWroteAndDropsForeignKeys)
     RecentDataEntry& entry = g.recent.Touch(g.collectionPath);
     entry.current = 42;
     entry.layout = g.columns.ToText();
-    g.games.AppendDefault().FromText("_a12User button");
+    GameSettings& user = g.games.AppendDefault();
+    user.SetDefaults();
+    user.buttonText = "User button";
+    user.fileKey = "User1";
     ASSERT_TRUE(g.store.Save());
 
     // Another program's key in the file is gone after the next save.
@@ -138,7 +141,7 @@ TEST_F(SettingsStoreTest, ReadsBackWhatItWroteAndDropsForeignKeys)
     EXPECT_EQ(read.recent[1].current, 42);
     EXPECT_SJIS_EQ(entry.layout, read.recent[1].layout);
     ASSERT_EQ(read.games.GetCount(), 1);
-    EXPECT_SJIS_EQ("_a12User button", read.games[1].ToText());
+    EXPECT_EQ(read.games[1], user);
 
     ASSERT_TRUE(read.store.Save());
     EXPECT_EQ(ReadBytes(path).find("ForeignKey"), std::string::npos);

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,6 +308,26 @@ TEST_F(ServicesTest, SortedListsPutNewItemsInOrder)
     EXPECT_EQ("z", sorted.GetItemText(1));
 }
 
+TEST_F(ServicesTest, AListItemsTextChangesInPlace)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 200}, Style::Visible));
+    ListBoxControl list;
+    ASSERT_TRUE(list.Create(&owner, 243, {0, 0, 150, 100}, Style::Child | Style::Visible));
+    for (const char* text : {"一", "二", "三"}) {
+        list.AddString(text);
+    }
+    list.SetItemData(1, 42);
+    list.SetCurSel(1);
+    EXPECT_TRUE(list.SetItemText(1, "弐"));
+    EXPECT_SJIS_EQ("弐", list.GetItemText(1));
+    EXPECT_EQ(3, list.GetCount());
+    EXPECT_EQ(1, list.GetCurSel());
+    EXPECT_EQ(42, list.GetItemData(1));
+    EXPECT_FALSE(list.SetItemText(3, "x"));
+    EXPECT_FALSE(list.SetItemText(-1, "x"));
+}
+
 TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
 {
     Window owner;
@@ -321,6 +342,25 @@ TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
     EXPECT_SJIS_EQ("この後、黒白共に最善手を打った場合の結果を表示", ToolTip::TipText(button));
     tip.Activate(false);
     EXPECT_EQ("", ToolTip::TipText(button));
+}
+
+// A dialog's controls go with its window, before the tooltip member is destroyed.
+TEST_F(ServicesTest, ToolTipOutlivesTheControlsItWasGiven)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 100, 100}, Style::Visible));
+    ToolTip tip;
+    ASSERT_TRUE(tip.Create(owner));
+    ButtonControl kept;
+    ASSERT_TRUE(kept.Create(&owner, 1208, {5, 30, 60, 50}, Style::Child | Style::Visible, "残"));
+    tip.AddTool(kept, "残る");
+    {
+        auto gone = std::make_unique<ButtonControl>();
+        ASSERT_TRUE(gone->Create(&owner, 1207, {5, 5, 60, 25}, Style::Child | Style::Visible, "x"));
+        tip.AddTool(*gone, "消える");
+        tip.Activate(true);
+    }
+    EXPECT_SJIS_EQ("残る", ToolTip::TipText(kept));
 }
 
 TEST_F(ServicesTest, BusyGuardHoldsOffCommandsOnTheSameDocumentUntilTheLastGuardEnds)

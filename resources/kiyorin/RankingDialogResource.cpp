@@ -1,0 +1,62 @@
+#include "resources/ResourceTable.h"
+
+namespace {
+
+const DialogTable kRankingDialog({
+    .resourceId = 150,
+    .caption = "成績順位",
+    .x = 0,
+    .y = 0,
+    .cx = 322,
+    .cy = 352,
+    .fontFace = "",
+    .pointSize = 9,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .menuId = 0,
+    .controls =
+        {
+            {.kind = ControlKind::Static,
+             .id = 1028,
+             .text = "Grid",
+             .x = 7,
+             .y = 7,
+             .cx = 308,
+             .cy = 280,
+             .style = Style::Child | Style::Visible},
+            {.kind = ControlKind::Static,
+             .id = 1051,
+             .text = "名前またはコメントを入力",
+             .x = 7,
+             .y = 295,
+             .cx = 150,
+             .cy = 10,
+             .style = Style::Child | Style::Visible},
+            {.kind = ControlKind::Edit,
+             .id = 1037,
+             .text = "",
+             .x = 7,
+             .y = 307,
+             .cx = 200,
+             .cy = 14,
+             .style = Style::Child | Style::Visible | Style::TabStop | Style::Border |
+                      Style::EdAutoHScroll},
+            {.kind = ControlKind::Button,
+             .id = 1265,
+             .text = "成績変動グラフ",
+             .x = 215,
+             .y = 307,
+             .cx = 100,
+             .cy = 14,
+             .style = Style::Child | Style::Visible | Style::TabStop | Style::BtnPush},
+            {.kind = ControlKind::Button,
+             .id = 1,
+             .text = "確認終了",
+             .x = 215,
+             .y = 331,
+             .cx = 100,
+             .cy = 14,
+             .style = Style::Child | Style::Visible | Style::TabStop | Style::BtnDefPush},
+        },
+});
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+
+#include "app/AppConfig.h"
+#include "app/DialogContext.h"
+#include "app/GameSettingsList.h"
+#include "app/PlaySettings.h"
+#include "app/SoundBank.h"
+#include "formats/CollectionDocument.h"
+#include "platform/PlatformTypes.h"
+#include "support/TestSupport.h"
+#include "ui/AppEnvironment.h"
+#include "ui/BoardDisplaySettings.h"
+
+class BoardView;
+class GeneralGameDialog;
+class StoneBitmaps;
+class Window;
+
+// What the game tests share: the program's own resources, a world around a collection as the
+// database window hands it to the games, and clicks on board points.
+namespace gametest {
+
+// A file or folder of the repository's resources folder.
+std::string ResourcePath(const std::string& relative);
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+// The stone pictures of the resources, loaded once per test program.
+StoneBitmaps& SharedStones();
+
+// A temporary folder holding "Data/<name>" (a copy of a collection file) opened as the
+// document, with the shared records of the database window and an environment with stones,
+// sounds and the background picture.
+class GameWorld {
+public:
+    testsupport::TempFolder temp;
+    std::string dataFolder;  // ends in "/"
+    CollectionDocument document;
+    AppConfig config;
+    PlaySettings play;
+    BoardDisplaySettings boardSettings;
+    GameSettingsList userSettings;
+    DialogContext context;
+    SoundBank sounds;
+    AppEnvironment environment;
+    std::string helpPath;
+
+    // The default collection, copied from the repository's resources.
+    GameWorld();
+    // The collection file given (empty: no file, an empty collection), copied as `name`.
+    GameWorld(const std::string& source, const std::string& name);
+
+    // The folder "game" beside the collection, ending in "/".
+    std::string GameFolder() const { return dataFolder + "game/"; }
+    std::string GameFile(const std::string& name) const { return GameFolder() + name; }
+    // Opens the document again (after its file changed).
+    void Reopen();
+
+private:
+    void SetUp(const std::string& source, const std::string& name);
+};
+
+// The centre of a board point in the view's client pixels.
+PixelPoint PointPixel(const BoardView& view, int x, int y);
+// Clicks the point and lets the dialog handle the click.
+void ClickPoint(BoardView& view, int x, int y, bool right = false);
+// The first empty point of the board that is no candidate of the shown position.
+bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y);
+// The main line's move after `moves` moves of the current problem's record.
+bool MainLineMove(const GeneralGameDialog& game, int moves, int& x, int& y);
+
+}  // namespace gametest
