@@ -143,7 +143,6 @@ private:
     void CopyStartDate();
     void SwapPlayers();
     void EditSetupStones();
-    void PickFromPopup(int fieldId, const StringArray& items);
     void ShowSetupCount();
 
     std::vector<std::unique_ptr<EditBox>> edits_;
