@@ -3,6 +3,7 @@
 #include "app/ProgramFolder.h"
 #include "app/ProgramIcon.h"
 #include "foundation/Color.h"
+#include "games/GameMenuDialog.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -124,5 +125,8 @@ void StartDialog::OnDatabase()
 
 void StartDialog::OnGeneralGame()
 {
-    SayNotBuiltYet(*this, config.title, "一般ゲーム");
+    GameMenuDialog menu(this);
+    menu.environment = environment;
+    menu.appConfig = &config;
+    menu.DoModal();
 }

@@ -91,6 +91,8 @@ struct Dialog::State {
     bool ended = false;
     int result = -1;
     int defaultId = DialogResult::Ok;
+    // The dialog placed itself while it initialised: it is shown there, not centred.
+    bool placedByInit = false;
     int baseX = 6;
     int baseY = 12;
 };
@@ -194,7 +196,8 @@ bool Dialog::Build()
     auto* widget = static_cast<QWidget*>(NativeWidget());
     widget->setParent(state_->frame);
     widget->setMinimumSize(1, 1);
-    state_->frame->layout()->addWidget(widget);
+    // The client takes all the room the menu bar leaves.
+    static_cast<QVBoxLayout*>(state_->frame->layout())->addWidget(widget, 1);
     ModifyStyle(0, Style::Visible);
     AttachDefinedMenu(d);
     int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
@@ -267,7 +270,9 @@ int Dialog::DoModal()
     state_->running = true;
     state_->ended = false;
     state_->result = -1;
+    const QPoint placed = state_->frame->pos();
     bool focusFirst = OnInitDialog();
+    state_->placedByInit = state_->frame != nullptr && state_->frame->pos() != placed;
     if (!state_->ended) {
         ShowFrame(focusFirst);
         TestHooks::DialogOpened(*this);
@@ -285,7 +290,8 @@ int Dialog::DoModal()
 void Dialog::ShowFrame(bool focusFirst)
 {
     DialogFrame* frame = state_->frame;
-    if (state_->parent == nullptr || frame->parentWidget() == nullptr) {
+    if (!state_->placedByInit &&
+        (state_->parent == nullptr || frame->parentWidget() == nullptr)) {
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
         frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));

@@ -104,6 +104,7 @@ constexpr uint32_t StCenter = 0x1;
 constexpr uint32_t StRight = 0x2;
 constexpr uint32_t StNotify = 0x100;
 // Edit boxes.
+constexpr uint32_t EdRight = 0x2;
 constexpr uint32_t EdMultiLine = 0x4;
 constexpr uint32_t EdAutoVScroll = 0x40;
 constexpr uint32_t EdAutoHScroll = 0x80;

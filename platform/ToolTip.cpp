@@ -1,19 +1,22 @@
 #include "platform/ToolTip.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <vector>
 
 #include "platform/TextCodec.h"
 #include "platform/Window.h"
 
-// The controls may be gone already (a dialog's controls go with its window, before the dialog
-// object and its members): only those still standing in the owner are cleared.
+// A dialog's controls may already be gone with its window (a tooltip is a member of the dialog
+// and outlives the modal run): only controls that are still children of the owner are touched.
 ToolTip::~ToolTip()
 {
     if (owner_ == nullptr || !owner_->IsCreated()) {
         return;
     }
-    for (Window* control : owner_->Children()) {
-        if (tools_.count(control) == 0) {
+    const std::vector<Window*> children = owner_->Children();
+    for (auto& [control, text] : tools_) {
+        if (std::find(children.begin(), children.end(), control) == children.end()) {
             continue;
         }
         if (auto* widget = static_cast<QWidget*>(control->NativeWidget())) {

@@ -615,6 +615,9 @@ QWidget* MakeEdit(Window& w, QWidget* parent)
     }
     auto* edit = new NativeHost<QLineEdit>(&w, parent);
     edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+    if (w.GetStyle() & Style::EdRight) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     edit->setFrame((w.GetStyle() & Style::Border) != 0 ||
                    (w.GetExStyle() & ExStyle::ClientEdge) != 0);
     QObject::connect(edit, &QLineEdit::textChanged, edit,

@@ -23,8 +23,19 @@ constexpr int kSideTextInset = 10;
 void BoardRenderer::AddSideText(const std::string& prefix, const std::string& text,
                                 const std::string& more)
 {
-    if (!text.empty() || !more.empty()) {
-        lines->Add(prefix + text + more);
+    if (text.empty() && more.empty()) {
+        return;
+    }
+    // A text of several lines (a caption message, a comment) takes one row for each.
+    const std::string whole = prefix + text + more;
+    if (whole.find("\r\n") == std::string::npos) {
+        lines->Add(whole);
+        return;
+    }
+    StringArray rows;
+    rows.Split(whole, "\r\n");
+    for (const std::string& row : rows) {
+        lines->Add(row);
     }
 }
 

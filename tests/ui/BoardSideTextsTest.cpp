@@ -180,3 +180,13 @@ TEST(BoardPicture, DrawsARecordsPositionWithDrawnStonesOnAHatchedBoard)
     EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 9, 9).info.stone, 2);
     EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 5, 5).info.stone, 0);
 }
+
+TEST(BoardSideTexts, ACaptionOfSeveralLinesTakesARowForEachLine)
+{
+    BoardScene scene;
+    scene.ownSettings.showSceneTexts = 1;
+    scene.ownSettings.showExplanations = 0;
+    scene.firstText = "一行目\r\n二行目\r\n";
+    scene.lastText = "下";
+    EXPECT_EQ(SideTexts(scene), Readable({"一行目", "二行目", "下"}));
+}

@@ -1,0 +1,37 @@
+#include "app/PopupListDialog.h"
+
+PopupListDialog::PopupListDialog(Window* parent) : SkinDialog(kResourceId, parent)
+{
+    backgroundColour.Set(200, 200, 230);
+}
+
+bool PopupListDialog::OnInitDialog()
+{
+    const Color colour = backgroundColour;
+    SkinDialog::OnInitDialog();
+    // The skin base starts from the face colour; the popup keeps its own.
+    backgroundColour = colour;
+    if (position.y > 0) {
+        MoveTo(position.x, position.y);
+    }
+    list.BindToItem(*this, kListId);
+    list.Fill(items);
+    chosen = 0;
+    return true;
+}
+
+bool PopupListDialog::OnCommand(int id, int notifyCode)
+{
+    if (id == kListId && notifyCode == Notify::DblClk) {
+        OnOK();
+        return true;
+    }
+    return SkinDialog::OnCommand(id, notifyCode);
+}
+
+void PopupListDialog::OnOK()
+{
+    chosenText = list.GetSelectedText();
+    chosen = 1;
+    EndDialog(DialogResult::Ok);
+}

@@ -1,0 +1,130 @@
+#include "editor/StudyBoardDialog.h"
+
+#include "app/AppConfig.h"
+#include "app/HelpLauncher.h"
+#include "app/PlaySettings.h"
+#include "app/SoundBank.h"
+#include "model/DataKind.h"
+#include "ui/NotifyWnd.h"
+
+StudyBoardDialog::StudyBoardDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
+
+StartPosition StudyBoardDialog::StartFrom(const RecordViewModel& shown, const BoardSize& boardSize,
+                                          const CaptureCount* captures)
+{
+    StartPosition position;
+    position.boardSize = boardSize;
+    shown.position.points.ToSetupStones(position.setup);
+    position.firstPlayer = shown.turnOrder.NextColour();
+    if (captures != nullptr) {
+        position.captures = *captures;
+    }
+    return position;
+}
+
+bool StudyBoardDialog::OnInitDialog()
+{
+    BaseDialog::OnInitDialog();
+    moveNumbersCheck.BindToItem(*this, kMoveNumbersId);
+    navigationBar.BindToItem(*this, kNavigationId);
+    infoPane.BindToItem(*this, kInfoPaneId);
+    boardView.BindToItem(*this, kBoardId);
+    SetUpModel();
+    SetUpBoard();
+    navigationBar.Create();
+    infoPane.mode = InfoPane::kPositionMode;
+    infoPane.settings = &displaySettings;
+    if (appConfig != nullptr) {
+        infoPane.lineHeight = appConfig->infoLineHeight;
+    }
+    infoPane.viewModel = &model;
+    moveNumbersCheck.SetCheck(false);
+    Refresh();
+    return true;
+}
+
+void StudyBoardDialog::SetUpModel()
+{
+    model.Clear();
+    if (playSettings != nullptr) {
+        model.options.stoneSound = playSettings->stoneSound;
+        model.options.singleStep = playSettings->continuousStep;
+        model.options.step = playSettings->fastStep;
+    }
+    model.sound = environment->sounds;
+    model.start = start;
+    model.Restart();
+}
+
+void StudyBoardDialog::SetUpBoard()
+{
+    if (boardSettings != nullptr) {
+        displaySettings = *boardSettings;
+    }
+    displaySettings.lastMoveColourByEvaluation = 0;
+    boardViews_.Clear();
+    boardViews_.view = &boardView;
+    boardViews_.SetStoneBitmaps(environment->stones);
+    boardViews_.RefreshAll();
+    boardViews_.SetSettings(&displaySettings);
+    boardViews_.SetDataKind(DataKind::kGameRecord);
+    boardViews_.BindModel(&model.position);
+}
+
+void StudyBoardDialog::Refresh()
+{
+    boardViews_.RedrawAll();
+    navigationBar.SetContinuous(model.options.singleStep != 0);
+    const FlagPair state = model.GetNavigationState();
+    navigationBar.UpdateButtonStates(state.canGoBack, state.canGoForward);
+    navigationBar.Layout();
+    navigationBar.Draw();
+    navigationBar.InvalidateAll();
+    infoPane.Redraw();
+    infoPane.InvalidateAll();
+}
+
+bool StudyBoardDialog::OnCommand(int id, int notifyCode)
+{
+    if (id == kMoveNumbersId) {
+        displaySettings.showMoveNumbers = moveNumbersCheck.GetCheck() ? 1 : 0;
+        Refresh();
+        return true;
+    }
+    return BaseDialog::OnCommand(id, notifyCode);
+}
+
+intptr_t StudyBoardDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kBoardId) {
+        OnBoardClick(static_cast<int>(wParam));
+        return 0;
+    }
+    if (message == kNavigationId) {
+        if (wParam >= NavigationBar::kToStart && wParam <= NavigationBar::kToEnd) {
+            model.Navigate(static_cast<int>(wParam));
+            Refresh();
+        }
+        return 0;
+    }
+    return BaseDialog::OnMessage(message, wParam, lParam);
+}
+
+void StudyBoardDialog::OnBoardClick(int code)
+{
+    if (code == ControlEvent::kLeftDown) {
+        const Point point = boardView.PointFromMouse();
+        if (point.x > 0 && point.y > 0) {
+            model.PlayMove(Move::At(point.x, point.y), true, true);
+        }
+    } else if (code == ControlEvent::kRightDown) {
+        model.BackOne();
+    }
+    Refresh();
+}
+
+bool StudyBoardDialog::OnHelp()
+{
+    HelpLauncher::Of(*environment).ShowHelp(kHelpPage, this);
+    return true;
+}

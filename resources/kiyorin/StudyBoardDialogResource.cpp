@@ -1,0 +1,58 @@
+#include "resources/ResourceTable.h"
+
+namespace {
+
+const DialogTable kStudyBoardDialog({
+    .resourceId = 191,
+    .caption = "検討碁盤",
+    .x = 0,
+    .y = 0,
+    .cx = 502,
+    .cy = 407,
+    .fontFace = "ＭＳ Ｐゴシック",
+    .pointSize = 9,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .menuId = 0,
+    .controls =
+        {
+            {.kind = ControlKind::Static,
+             .id = 1119,
+             .text = "",
+             .x = 4,
+             .y = 4,
+             .cx = 324,
+             .cy = 392},
+            {.kind = ControlKind::Static,
+             .id = 1160,
+             .text = "",
+             .x = 334,
+             .y = 4,
+             .cx = 164,
+             .cy = 150},
+            {.kind = ControlKind::Static,
+             .id = 1005,
+             .text = "",
+             .x = 334,
+             .y = 158,
+             .cx = 164,
+             .cy = 28},
+            {.kind = ControlKind::Button,
+             .id = 1159,
+             .text = "手順番号",
+             .x = 336,
+             .y = 194,
+             .cx = 80,
+             .cy = 12,
+             .style = Style::Child | Style::Visible | Style::TabStop | Style::BtnAutoCheckBox},
+            {.kind = ControlKind::Button,
+             .id = 1,
+             .text = "終　了",
+             .x = 436,
+             .y = 384,
+             .cx = 60,
+             .cy = 16,
+             .style = Style::Child | Style::Visible | Style::TabStop | Style::BtnDefPush},
+        },
+});
+
+}  // namespace
