@@ -13,4 +13,12 @@ void PrintSettings::Exchange(PropertyList& list, bool read)
     list.IoInt(d, "印刷設定_番号種別", numbering);
     list.IoInt(d, "印刷設定_BmpCopy", method);
     list.IoInt(d, "印刷設定_拡大縮小", zoom);
+    if (read) {
+        zoom = ValidZoom();
+    }
+}
+
+int PrintSettings::ValidZoom() const
+{
+    return zoom < kSmallestZoom || zoom > kLargestZoom ? kDefaultZoom : zoom;
 }

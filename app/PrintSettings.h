@@ -15,6 +15,9 @@ struct PrintSettings {
     static constexpr int kMaskMethod = 1;
     static constexpr int kCopyMethod = 2;
     static constexpr int kPixelMethod = 3;
+    static constexpr int kDefaultZoom = 100;
+    static constexpr int kSmallestZoom = 10;
+    static constexpr int kLargestZoom = 400;
 
     uint8_t background = 1;
     uint8_t coordinates = 1;
@@ -23,9 +26,12 @@ struct PrintSettings {
     int split = kNoSplit;
     int numbering = kAbsoluteNumbers;
     int method = kCopyMethod;
-    int zoom = 100;  // percent
+    int zoom = kDefaultZoom;  // percent
 
     void SetDefaults() { *this = PrintSettings(); }
-    // Reads (`read`; a missing key leaves its field) or writes the eight keys.
+    // Reads (`read`; a missing key leaves its field) or writes the eight keys. A zoom read
+    // outside 10..400 becomes 100.
     void Exchange(PropertyList& list, bool read);
+    // The zoom, or 100 when it lies outside 10..400: a figure of no size or a vast one.
+    int ValidZoom() const;
 };

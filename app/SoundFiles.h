@@ -18,6 +18,9 @@ public:
     void PlayWrong();
     // How many sounds were handed to the player (for tests).
     int PlayCount() const;
+    int StonePlays() const { return stone_.clip.PlayCount(); }
+    int CorrectPlays() const { return correct_.clip.PlayCount(); }
+    int WrongPlays() const { return wrong_.clip.PlayCount(); }
 
 private:
     struct FileClip {

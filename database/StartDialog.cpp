@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "app/ProgramIcon.h"
+#include "database/DatabaseDialog.h"
 #include "foundation/Color.h"
 #include "games/GameMenuDialog.h"
 #include "platform/MessageBox.h"
@@ -120,7 +121,11 @@ bool StartDialog::OnCommand(int id, int notifyCode)
 
 void StartDialog::OnDatabase()
 {
-    SayNotBuiltYet(*this, config.title, AppConfig::kProductTitle);
+    DatabaseDialog dialog;
+    dialog.environment = environment;
+    dialog.appConfig = &config;
+    dialog.starter = this;
+    dialog.DoModal();
 }
 
 void StartDialog::OnGeneralGame()

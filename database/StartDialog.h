@@ -31,8 +31,8 @@ public:
     SoundBank sounds;
     std::string helpPath;
     int tickCount = 0;
-    // The start-up mode the configuration gets (0 until the database window is built).
-    int startupMode = AppConfig::kShowButtons;
+    // The start-up mode the configuration gets: the database window opens by itself.
+    int startupMode = AppConfig::kOpenDatabase;
     SingleInstance instance;
 
     explicit StartDialog(Window* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
+#include "editor/BoardDialogParts.h"
 #include "model/DataKind.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/NotifyWnd.h"
@@ -70,15 +71,8 @@ void RecordEditDialog::SetUpModels()
 
 void RecordEditDialog::SetUpBoards()
 {
-    boardViews.Clear();
-    boardViews.view = &boardView;
-    boardViews.pass = &passBox;
-    boardViews.SetStoneBitmaps(environment->stones);
-    boardViews.RefreshAll();
-    boardViews.SetBackground(&background.picture);
-    boardViews.SetSettings(context.boardSettings);
-    boardViews.SetDataKind(Record().header.dataKind);
-    boardViews.BindModel(&model.position);
+    BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
+                                  context.boardSettings, Record().header.dataKind, &model.position);
     if (context.boardSettings != nullptr) {
         // Shared: they stay on after the editor closes and are saved with the settings.
         context.boardSettings->showCandidates = 1;

@@ -3,6 +3,7 @@
 
 #include "app/AppConfig.h"
 #include "app/InternalClipboard.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
 #include "foundation/StrUtil.h"
@@ -144,12 +145,7 @@ void RecordEditDialog::RefreshNavigationBar()
 {
     const RecordViewModel& shown =
         diagramIndex > 0 ? static_cast<const RecordViewModel&>(diagramModel) : model;
-    const FlagPair state = shown.GetNavigationState();
-    navigationBar.UpdateButtonStates(state.canGoBack, state.canGoForward);
-    navigationBar.SetContinuous(model.options.singleStep != 0);
-    navigationBar.Layout();
-    navigationBar.Draw();
-    navigationBar.InvalidateAll();
+    BoardDialogParts::RefreshNavigation(navigationBar, shown, model.options.singleStep != 0);
 }
 
 void RecordEditDialog::EnableCommands(const RecordEditState& state)

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "formats/CodeTableCounter.h"
 #include "formats/CollectionFile.h"
 #include "foundation/DatedBackup.h"
 #include "foundation/ReplacingFile.h"
@@ -267,16 +268,18 @@ void CollectionDocument::ResolvePlayerCodes()
 void CollectionDocument::CountTitles(CodeTable& table) const
 {
     table.Clear();
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.game.title, false);
+        counter.CountUse(record.game.title);
     }
 }
 
 void CollectionDocument::CountProblemNotes(CodeTable& table) const
 {
     table.Clear();
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.problem->note, false);
+        counter.CountUse(record.problem->note);
     }
 }
 
@@ -293,8 +296,9 @@ int CollectionDocument::CountRecentSubtitles(CodeTable& table, int position, int
             --row.count;
         }
     }
+    CodeTableCounter counter(table);
     for (const GameRecord& record : records.records) {
-        table.CountUse(record.game.event.subtitle, false);
+        counter.CountUse(record.game.event.subtitle);
     }
     return recent;
 }
@@ -305,8 +309,9 @@ void CollectionDocument::MergeEventTable(CodeTable& out, bool copy, bool add) co
         out = eventTable;
     }
     if (add) {
+        CodeTableCounter counter(out);
         for (const GameRecord& record : records.records) {
-            out.AddPair(record.game.event.code, record.game.event.name);
+            counter.AddPair(record.game.event.code, record.game.event.name);
         }
     }
 }
@@ -317,9 +322,10 @@ void CollectionDocument::MergePlayerTable(CodeTable& out, bool copy, bool add) c
         out = playerTable;
     }
     if (add) {
+        CodeTableCounter counter(out);
         for (const GameRecord& record : records.records) {
             for (const PlayerInfo* person : PersonsOf(record.game)) {
-                out.AddPair(person->code, person->name);
+                counter.AddPair(person->code, person->name);
             }
         }
     }

@@ -96,17 +96,17 @@ bool TakesPart(const Move& move, const ByteBoard& selection)
     return move.kind == Move::kPoint && selection.cells[selection.CellAt(move.x, move.y)] != 0;
 }
 
-bool LeavesBoard(const Move& move, int n, int direction)
+bool LeavesBoard(const Move& move, int columns, int rows, int direction)
 {
     switch (direction) {
         case 1:
             return move.x <= 1;
         case 2:
-            return move.x >= n;
+            return move.x >= columns;
         case 3:
             return move.y <= 1;
         case 4:
-            return move.y >= n;
+            return move.y >= rows;
         default:
             return false;
     }
@@ -116,9 +116,15 @@ bool LeavesBoard(const Move& move, int n, int direction)
 
 bool MoveList::CanShift(const ByteBoard& selection, int count, int n, int direction) const
 {
+    return CanShift(selection, count, n, n, direction);
+}
+
+bool MoveList::CanShift(const ByteBoard& selection, int count, int columns, int rows,
+                        int direction) const
+{
     for (int i = 1; i <= count; ++i) {
         const Move move = MoveAt(i);
-        if (TakesPart(move, selection) && LeavesBoard(move, n, direction)) {
+        if (TakesPart(move, selection) && LeavesBoard(move, columns, rows, direction)) {
             return false;
         }
     }
@@ -127,7 +133,12 @@ bool MoveList::CanShift(const ByteBoard& selection, int count, int n, int direct
 
 bool MoveList::Shift(const ByteBoard& selection, int count, int n, int direction)
 {
-    if (!CanShift(selection, count, n, direction)) {
+    return Shift(selection, count, n, n, direction);
+}
+
+bool MoveList::Shift(const ByteBoard& selection, int count, int columns, int rows, int direction)
+{
+    if (!CanShift(selection, count, columns, rows, direction)) {
         return false;
     }
     static constexpr int kDx[] = {0, -1, 1, 0, 0};

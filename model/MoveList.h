@@ -41,6 +41,10 @@ struct MoveList {
     // Whether every move of 1..count that is a selected point can move one step in the
     // direction (1 left, 2 right, 3 up, 4 down) on a board of n lines.
     bool CanShift(const ByteBoard& selection, int count, int n, int direction) const;
+    // The same on a board of `columns` x `rows` lines: a vertical step is bounded by the rows.
+    bool CanShift(const ByteBoard& selection, int count, int columns, int rows,
+                  int direction) const;
     // Moves those moves one step when all of them can; returns whether it did.
     bool Shift(const ByteBoard& selection, int count, int n, int direction);
+    bool Shift(const ByteBoard& selection, int count, int columns, int rows, int direction);
 };

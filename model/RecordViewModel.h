@@ -72,6 +72,9 @@ public:
     int newNodePositionEvaluation = 0;
     int newNodeMoveEvaluation = 3;
     int currentKey = 0;
+    // Forward steps play a main-line pass (or another special move) instead of stopping
+    // before it.
+    uint8_t stepOverSpecialMoves = 0;
     CandidateRowList candidateRows;
     IntArray diagramIndexes;
 
@@ -137,10 +140,11 @@ public:
 
     bool AppendMove(const Move& move);
     bool ReplaceNextMove(const Move& move);
-    void InsertMoveAtCursor(const Move& move);
-    void AddVariation(const Move& move) { InsertMoveAtCursor(move); }
-    void InsertPass();
-    void Pass() { InsertPass(); }
+    // False when the record refuses the insertion (no following move, or a full main line).
+    bool InsertMoveAtCursor(const Move& move);
+    bool AddVariation(const Move& move) { return InsertMoveAtCursor(move); }
+    bool InsertPass();
+    bool Pass() { return InsertPass(); }
     void DeleteNode();
     void DeleteMove();
     void PlayOrAddNode(const Move& move);

@@ -32,9 +32,12 @@ bool RecordViewModel::ReplaceNextMove(const Move& move)
     return true;
 }
 
-void RecordViewModel::InsertMoveAtCursor(const Move& move)
+bool RecordViewModel::InsertMoveAtCursor(const Move& move)
 {
     int key = Record().InsertMove(currentKey, move);
+    if (key < 0) {
+        return false;
+    }
     if (IsNodeKey(key)) {
         VariationNode* node = Record().NodeForKey(key);
         if (node != nullptr) {
@@ -43,11 +46,12 @@ void RecordViewModel::InsertMoveAtCursor(const Move& move)
         }
     }
     Refresh();
+    return true;
 }
 
-void RecordViewModel::InsertPass()
+bool RecordViewModel::InsertPass()
 {
-    InsertMoveAtCursor(Move{Move::kPass, 0, 0});
+    return InsertMoveAtCursor(Move{Move::kPass, 0, 0});
 }
 
 void RecordViewModel::DeleteNode()
@@ -90,11 +94,11 @@ void RecordViewModel::PlayCandidateOrStep(const Move& move)
 }
 
 // The main-line candidate, else the only candidate, else the move played here before. A
-// main-line pass stops the stepping.
+// main-line pass stops the stepping unless the model steps over special moves.
 bool RecordViewModel::StepForward(bool notify)
 {
     Move next = position.points.FirstFlaggedCandidate();
-    if (next.kind == Move::kPass) {
+    if (next.kind == Move::kPass && stepOverSpecialMoves == 0) {
         return false;
     }
     if (!next.IsSet()) {

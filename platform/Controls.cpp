@@ -468,6 +468,17 @@ std::string ListBoxControl::GetItemText(int index) const
     return QtText::ToSjis(list->item(index)->text());
 }
 
+bool ListBoxControl::SetItemText(int index, const std::string& sjis)
+{
+    auto* list = As<QListWidget>(this);
+    if (list == nullptr || index < 0 || index >= list->count()) {
+        return false;
+    }
+    QuietList quiet(list);
+    list->item(index)->setText(QtText::FromSjis(sjis));
+    return true;
+}
+
 void ListBoxControl::SetItemData(int index, intptr_t data)
 {
     if (auto* list = As<QListWidget>(this);

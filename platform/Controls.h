@@ -90,6 +90,8 @@ public:
     int GetCurSel() const;
     int SetCurSel(int index);  // no notification
     std::string GetItemText(int index) const;
+    // Replaces an item's text in place (its selection and data stay); false for a bad index.
+    bool SetItemText(int index, const std::string& sjis);
     void SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
     int FindStringExact(int start, const std::string& sjis) const;

@@ -642,6 +642,9 @@ QWidget* MakeCombo(Window& w, QWidget* parent)
 QWidget* MakeList(Window& w, QWidget* parent)
 {
     auto* list = new NativeHost<QListWidget>(&w, parent);
+    // Every item is one line of text, as in a list box of the system's: a change of one item
+    // then never measures all of them again (a list of 100,000 records stays quick).
+    list->setUniformItemSizes(true);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                      [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,

@@ -6,6 +6,8 @@ Writes into resources/bmp/ (or the folder given as the first argument):
   StMnnn.bmp              the mask shared by both stones of that width (1-bit)
   AQ020c.bmp              the wood picture behind dialogs and transparent boards (24-bit)
   Icon128.bmp             the program's window icon: a black stone on a board point (24-bit)
+  OpenButton208.bmp       the database window's round open button, and OpenButton209.bmp the
+                          same pressed: a lit wooden disc, black outside the circle (24-bit)
 
 Conventions the board display relies on:
   - a mask is white where the board shows through and black where the stone (or its shadow) is;
@@ -233,6 +235,39 @@ def write_icon(folder, size=48):
     write_bmp24(os.path.join(folder, "Icon128.bmp"), size, size, pixel)
 
 
+def write_open_button(folder, size=26):
+    """A round button face lit from the top left; pressed, darker and lit from below.
+
+    Every pixel outside the circle is pure black (the window's shape is made from the other
+    pixels), and no pixel inside is.
+    """
+    radius = size / 2.0 - 0.5
+    centre = (size - 1) / 2.0
+    rim = (120, 84, 44)
+
+    def face(pressed):
+        light = (246, 232, 196) if not pressed else (206, 180, 130)
+        dark = (196, 152, 92) if not pressed else (160, 118, 64)
+
+        def pixel(x, y):
+            dx, dy = x - centre, y - centre
+            d = math.sqrt(dx * dx + dy * dy)
+            if d > radius:
+                return (0, 0, 0)
+            if d > radius - 1.2:
+                return rim
+            t = (dx + dy) / (2 * radius) + 0.5  # 0 at the top left, 1 at the bottom right
+            if pressed:
+                t = 1.0 - t
+            r, g, b = clamp(mix(light, dark, max(0.0, min(1.0, t))))
+            return (max(r, 1), max(g, 1), max(b, 1))
+
+        return pixel
+
+    write_bmp24(os.path.join(folder, "OpenButton208.bmp"), size, size, face(False))
+    write_bmp24(os.path.join(folder, "OpenButton209.bmp"), size, size, face(True))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "bmp")
@@ -241,6 +276,7 @@ def main():
         write_stones(folder, width)
     write_background(folder)
     write_icon(folder)
+    write_open_button(folder)
 
 
 if __name__ == "__main__":

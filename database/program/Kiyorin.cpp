@@ -5,6 +5,10 @@
 #include "markup/MarkupRenderer.h"
 #include "platform/DesktopColors.h"
 #include "platform/Platform.h"
+#include "platform/VersionStamp.h"
+
+// Read back by the about box ("バージョン情報").
+KIYO_PROGRAM_VERSION("2.1.1.0");
 
 // The dialog and menu tables register themselves before main runs (the program links them
 // whole).

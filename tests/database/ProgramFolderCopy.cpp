@@ -3,12 +3,26 @@
 #include <filesystem>
 
 #include "app/ProgramFolder.h"
+#include "platform/TextCodec.h"
 
-ProgramFolderCopy::ProgramFolderCopy()
+namespace fs = std::filesystem;
+
+ProgramFolderCopy::ProgramFolderCopy(bool withPrograms)
 {
-    namespace fs = std::filesystem;
     const fs::path target = fs::canonical(temp_.Path()) / "bin";
-    fs::copy(BuiltFolder(), target, fs::copy_options::recursive);
+    fs::create_directories(target);
+    for (const fs::directory_entry& entry : fs::directory_iterator(BuiltFolder())) {
+        const std::string name = entry.path().filename().string();
+        if (!withPrograms && (name == "Kiyorin" || name == "Kiyoview")) {
+            continue;
+        }
+        fs::copy(entry.path(), target / name, fs::copy_options::recursive);
+    }
+    std::error_code ignored;
+    fs::remove(target / TextCodec::ToNativePath("設定.ini"), ignored);
+    for (const fs::directory_entry& entry : fs::directory_iterator(target / "Data", ignored)) {
+        fs::remove_all(entry.path(), ignored);
+    }
     path_ = target.string() + "/";
     ProgramFolder::SetForTests(path_);
 }

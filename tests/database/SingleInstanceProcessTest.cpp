@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,4 +112,27 @@ TEST(SingleInstanceProcesses, ASecondStartGivesWayAndAKilledRunIsTakenOver)
     const pid_t fourth = programs.Start(program);
     EXPECT_EQ(Programs::WaitForExit(fourth, 20000), 0);
     EXPECT_EQ(Programs::WaitForExit(third, 0), -1) << "the third start must run";
+}
+
+// Started as a new user would, headless: the start dialog opens the database window, which
+// lays the default collection into the data folder and shows it.
+TEST(ProgramProcess, AFirstStartMakesTheDefaultCollection)
+{
+    ProgramFolderCopy folder;
+    const std::string collection = TextCodec::ToNativePath(folder.Path() + "Data/default.ki5");
+    const std::string original = TextCodec::ToNativePath(folder.Path() + "def/_default.ki5");
+    Programs programs;
+    const pid_t program = programs.Start(folder.Path() + "Kiyorin");
+    bool made = false;
+    for (int waited = 0; waited <= 30000 && !made; waited += 50) {
+        made = access(collection.c_str(), F_OK) == 0;
+        usleep(50 * 1000);
+    }
+    ASSERT_TRUE(made) << "no Data/default.ki5 after 30 s";
+    EXPECT_EQ(Programs::WaitForExit(program, 0), -1) << "the program must still run";
+    struct stat copy {};
+    struct stat source {};
+    ASSERT_EQ(stat(collection.c_str(), &copy), 0);
+    ASSERT_EQ(stat(original.c_str(), &source), 0);
+    EXPECT_EQ(copy.st_size, source.st_size);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramFolderCopy.h"
+#include "database/DatabaseDialog.h"
 #include "database/StartDialog.h"
 #include "games/GameMenuDialog.h"
 #include "platform/MessageBox.h"
@@ -37,7 +38,7 @@ protected:
         return d.Item(id) != nullptr && d.Item(id)->IsVisible();
     }
 
-    ProgramFolderCopy folder;
+    ProgramFolderCopy folder{false};
 };
 
 }  // namespace
@@ -45,6 +46,7 @@ protected:
 TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
 {
     StartDialog dialog;
+    dialog.startupMode = AppConfig::kShowButtons;
     TestHooks::OnDialogOpen(StartDialog::kResourceId, [&](Dialog& d) {
         EXPECT_SJIS_EQ(Title(), d.GetText());
         EXPECT_SJIS_EQ(Title(), dialog.config.title);
@@ -71,10 +73,17 @@ TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
         EXPECT_EQ(dialog.config.defaultCollection, "default.ki5");
         // Nothing opens by itself.
         TestHooks::PumpEventsFor(900);
-        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        EXPECT_TRUE(TestHooks::OpenedDialogs().size() == 1);
         EXPECT_GE(dialog.tickCount, 3);
         TestHooks::RenderToPng(d, testsupport::PicturePath("start-dialog.png"));
 
+        // The database window shares the start dialog's configuration and environment.
+        TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& w) {
+            auto& window = static_cast<DatabaseDialog&>(w);
+            EXPECT_EQ(window.appConfig, &dialog.config);
+            EXPECT_EQ(window.environment, dialog.environment);
+            w.EndDialog(DialogResult::Ok);
+        });
         TestHooks::ClickItem(d, kDatabase);
         // The game button opens the game menu, over this dialog, with the shared pictures.
         TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&dialog](Dialog& m) {
@@ -86,28 +95,22 @@ TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
         TestHooks::ClickItem(d, kGeneralGame);
         TestHooks::PumpEvents();
         EXPECT_TRUE(d.IsRunning());
-        TestHooks::ClickItem(d, kDatabase);
         TestHooks::ClickItem(d, kExit);
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_FALSE(dialog.GaveWay());
     const auto& opened = TestHooks::OpenedDialogs();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), DatabaseDialog::kResourceId), opened.end());
     EXPECT_NE(std::find(opened.begin(), opened.end(), GameMenuDialog::kResourceId), opened.end());
-    const auto& boxes = TestHooks::MessageBoxLog();
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_NE(boxes[0].text.find("棋譜Kurabox"), std::string::npos);
-    for (const auto& box : boxes) {
-        EXPECT_NE(box.text.find("まだ作られていません"), std::string::npos)
-            << testsupport::Readable(box.text);
-        EXPECT_SJIS_EQ(Title(), box.caption);
-    }
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
 }
 
 TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
 {
     StartDialog dialog;
-    dialog.startupMode = AppConfig::kOpenDatabase;
+    EXPECT_EQ(dialog.startupMode, AppConfig::kOpenDatabase);
     uint32_t opened = 0;
+    uint32_t shown = 0;
     int ticksBefore = -1;
     TestHooks::OnDialogOpen(StartDialog::kResourceId, [&](Dialog& d) {
         EXPECT_FALSE(Shown(d, kDatabase));
@@ -115,19 +118,17 @@ TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
         EXPECT_FALSE(Shown(d, kExit));
         TestHooks::PumpEventsFor(400);
         ticksBefore = dialog.tickCount;
-        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
-        // The window opened at the third tick runs its own loop: the message box here.
-        while (TestHooks::MessageBoxLog().empty() && System::TickCount() - opened < 5000) {
-            TestHooks::PumpEventsFor(20);
-        }
+    });
+    TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
+        shown = System::TickCount();
+        EXPECT_TRUE(dialog.IsMinimized());
+        d.EndDialog(DialogResult::Ok);
     });
     opened = System::TickCount();
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
-    const uint32_t elapsed = System::TickCount() - opened;
     EXPECT_LT(ticksBefore, StartDialog::kOpenTick);
-    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("棋譜Kurabox"), std::string::npos);
-    EXPECT_GE(elapsed, 600u);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    EXPECT_GE(shown - opened, 600u);
     EXPECT_GE(dialog.tickCount, StartDialog::kOpenTick);
 }
 

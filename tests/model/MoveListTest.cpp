@@ -107,3 +107,21 @@ TEST(MoveList, ShiftMovesSelectedStonesOnlyWhenAllFit)
     EXPECT_FALSE(edge.CanShift(selection, 1, 9, 2));
     EXPECT_TRUE(edge.CanShift(selection, 0, 9, 2));
 }
+
+TEST(MoveList, VerticalShiftsAreBoundedByTheRowsOfAnOblongBoard)
+{
+    ByteBoard all;
+    all.Fill(1);
+    // A board 19 wide and 13 high: a stone on row 13 cannot go down, one on column 13 can go
+    // right; the square form bounds both axes by its one size.
+    MoveList list("4d");  // (4, 13)
+    EXPECT_FALSE(list.Shift(all, 1, 19, 13, 4));
+    EXPECT_EQ("4d", list.text);
+    EXPECT_TRUE(list.Shift(all, 1, 19, 13, 3));
+    EXPECT_EQ("4c", list.text);
+    MoveList wide("d4");  // (13, 4)
+    EXPECT_TRUE(wide.Shift(all, 1, 19, 13, 2));
+    EXPECT_EQ("e4", wide.text);
+    MoveList square("4d");
+    EXPECT_FALSE(square.CanShift(all, 1, 13, 4));
+}

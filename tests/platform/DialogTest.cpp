@@ -379,6 +379,29 @@ TEST_F(DialogTest, DefinitionsMenuBecomesTheDialogsMenuBar)
     EXPECT_FALSE(chosen);
 }
 
+// The menu bar takes its own height above the client, which keeps the size of the definition.
+TEST_F(DialogTest, AMenuBarLeavesTheClientItsDefinedSize)
+{
+    MenuResources::Register(
+        {166, {{0, "表示(&V)", false, false, {{32901, "一覧", false, false, {}}}}}});
+    DialogDefinition d = EntryDefinition();
+    d.cy = 280;
+    PixelRect withMenu, without;
+    for (int menuId : {166, 0}) {
+        d.menuId = menuId;
+        Dialog dialog(kDialogId);
+        dialog.SetDefinition(d);
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog& dlg) {
+            TestHooks::PumpEvents();
+            (menuId != 0 ? withMenu : without) = dlg.ClientRect();
+            dlg.EndDialog(DialogResult::Cancel);
+        });
+        dialog.DoModal();
+    }
+    EXPECT_GT(without.bottom, 400);
+    EXPECT_EQ(without, withMenu);
+}
+
 TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
 {
     EntryDialog dialog;

@@ -308,6 +308,26 @@ TEST_F(ServicesTest, SortedListsPutNewItemsInOrder)
     EXPECT_EQ("z", sorted.GetItemText(1));
 }
 
+TEST_F(ServicesTest, AListItemsTextChangesInPlace)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 200, 200}, Style::Visible));
+    ListBoxControl list;
+    ASSERT_TRUE(list.Create(&owner, 243, {0, 0, 150, 100}, Style::Child | Style::Visible));
+    for (const char* text : {"一", "二", "三"}) {
+        list.AddString(text);
+    }
+    list.SetItemData(1, 42);
+    list.SetCurSel(1);
+    EXPECT_TRUE(list.SetItemText(1, "弐"));
+    EXPECT_SJIS_EQ("弐", list.GetItemText(1));
+    EXPECT_EQ(3, list.GetCount());
+    EXPECT_EQ(1, list.GetCurSel());
+    EXPECT_EQ(42, list.GetItemData(1));
+    EXPECT_FALSE(list.SetItemText(3, "x"));
+    EXPECT_FALSE(list.SetItemText(-1, "x"));
+}
+
 TEST_F(ServicesTest, ToolTipShowsItsTextOnlyWhileActive)
 {
     Window owner;

@@ -1,0 +1,41 @@
+#include "app/NoteTextDialog.h"
+
+#include "formats/CodeTable.h"
+#include "formats/StickyNoteList.h"
+
+NoteTextDialog::NoteTextDialog(Window* parent) : Dialog(kResourceId, parent) {}
+
+void NoteTextDialog::CountNoteTexts(const StickyNoteList& notes, CodeTable& table)
+{
+    table.Clear();
+    for (const StickyNote& n : notes.Items()) {
+        table.CountUse(n.text, true);
+    }
+}
+
+bool NoteTextDialog::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    text_.BindToItem(*this, kText);
+    font.Create(14, 6, 0, false, false, "");
+    text_.SetFont(font);
+    text_.SetImeOpen(true);
+    text_.SetFocus();
+    Item(kPicker)->Enable(notes != nullptr && notes->GetCount() > 0);
+    changed = 0;
+    return false;
+}
+
+void NoteTextDialog::OnOK()
+{
+    note.text = text_.GetText();
+    note.stuckAt.SetNow();
+    notes->Add(note);
+    changed = 1;
+    EndDialog(DialogResult::Ok);
+}
+
+bool NoteTextDialog::OnCommand(int id, int notifyCode)
+{
+    return Dialog::OnCommand(id, notifyCode);
+}

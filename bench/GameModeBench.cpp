@@ -1,0 +1,116 @@
+// The record game on the longest main line among the real games: "早戻" at the end of the
+// record (10 moves back, which replays the game from the start), and a judged correct click,
+// each with the window's refresh (board, pane, bar, buttons) and paint.
+#include <functional>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/AppConfig.h"
+#include "app/PlaySettings.h"
+#include "games/GameModeDialog.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/BenchGames.h"
+#include "ui/BoardDisplaySettings.h"
+#include "ui/NotifyWnd.h"
+#include "ui/StoneBitmaps.h"
+
+namespace {
+
+// The real game whose main line the record game plays longest.
+const GameRecord& LongestGame()
+{
+    static const GameRecord longest = [] {
+        GameRecord best;
+        RecordGame probe;
+        int bestEnd = -1;
+        for (GameRecord& record : bench::RealGames()) {
+            probe.record = &record;
+            if (probe.MainLineEnd() > bestEnd) {
+                bestEnd = probe.MainLineEnd();
+                best = record;
+            }
+        }
+        return best;
+    }();
+    return longest;
+}
+
+void WithGame(benchmark::State& state, const std::function<void(GameModeDialog&)>& body)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    AppConfig config;
+    config.SetStartupValues();
+    PlaySettings play;
+    BoardDisplaySettings board;
+    StoneBitmaps stones;
+    stones.CreateWorkBitmaps(nullptr);
+    stones.Load(nullptr, std::string(KIYO_BIN_DIR) + "/bmp/");
+    AppEnvironment environment;
+    environment.stones = &stones;
+    environment.pictureOn = 0;
+    GameRecord record = LongestGame();
+    const std::string folder = bench::MakeTempFolder("kiyorin-game-mode");
+    GameModeDialog dialog;
+    dialog.environment = &environment;
+    dialog.context.appConfig = &config;
+    dialog.context.playSettings = &play;
+    dialog.context.boardSettings = &board;
+    dialog.context.record = &record;
+    dialog.rankingPath = folder + "/bench_gkifu.kg5";
+    TestHooks::OnDialogOpen(GameModeDialog::kResourceId, [&](Dialog&) {
+        dialog.engine.sounds.enabled = 0;
+        TestHooks::PumpEvents();
+        body(dialog);
+        dialog.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    state.counters["moves"] = dialog.engine.MainLineEnd();
+}
+
+void BM_GameModeBackManyAtEnd(benchmark::State& state)
+{
+    WithGame(state, [&](GameModeDialog& dialog) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            dialog.engine.ToEnd();
+            dialog.Refresh();
+            state.ResumeTiming();
+            dialog.OnNavigate(NavigationBar::kBackFast);
+            dialog.UpdateWindow();
+        }
+    });
+}
+
+void BM_GameModeJudgedClick(benchmark::State& state)
+{
+    WithGame(state, [&](GameModeDialog& dialog) {
+        RecordGame& engine = dialog.engine;
+        engine.GoTo(engine.MainLineEnd() - 20);
+        dialog.gameSession.autoBlack = engine.ColourToMove() == StoneColor::kBlack ? 0 : 1;
+        dialog.running = 1;
+        dialog.gameSession.Start();
+        const int at = engine.MoveNumber();
+        for (auto _ : state) {
+            state.PauseTiming();
+            const Move next = engine.record->mainLine.MoveAt(at + 1);
+            state.ResumeTiming();
+            dialog.HandleClick(ControlEvent::kLeftDown, next);
+            dialog.UpdateWindow();
+            state.PauseTiming();
+            engine.BackOne();
+            dialog.gameSession.ClearReplyPending();
+            dialog.Refresh();
+            state.ResumeTiming();
+        }
+    });
+}
+
+}  // namespace
+
+BENCHMARK(BM_GameModeBackManyAtEnd)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameModeJudgedClick)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

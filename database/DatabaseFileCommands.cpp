@@ -1,0 +1,477 @@
+// The database window's file menu: new, open and save collections, imports and exports, and
+// moving or copying the selected rows into another collection file.
+#include <set>
+
+#include <sys/stat.h>
+
+#include "app/ReadingFileDialog.h"
+#include "database/DatabaseDialog.h"
+#include "formats/RecordExport.h"
+#include "formats/RecordImport.h"
+#include "formats/TextExport.h"
+#include "foundation/DatedBackup.h"
+#include "foundation/FileDialog.h"
+#include "foundation/FileDialogParams.h"
+#include "foundation/LineFile.h"
+#include "foundation/NumberedFileName.h"
+#include "foundation/Path.h"
+#include "foundation/StrUtil.h"
+#include "foundation/StringSorter.h"
+#include "foundation/TextFileUtil.h"
+#include "platform/BusyGuard.h"
+#include "platform/MessageBox.h"
+#include "platform/System.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr const char* kCollectionFilter = "打碁集データ(*.ki5)";
+constexpr const char* kCollectionExtension = "ki5";
+constexpr const char* kErrorFile = "err.txt";
+constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
+constexpr int kBackupsThisMonth = 7;
+constexpr int kBackupsEarlierMonths = 1;
+
+std::string FolderOf(const std::string& path)
+{
+    std::string text = path;
+    return Path(text).GetDirectory();
+}
+
+void AddCollectionFilter(FileFilterList& filters)
+{
+    filters.Add().Set(kCollectionFilter, kCollectionExtension);
+}
+
+// Whether two paths name one file (links and spellings of one file included).
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    const std::string nativeA = TextCodec::ToNativePath(a);
+    const std::string nativeB = TextCodec::ToNativePath(b);
+    if (stat(nativeA.c_str(), &first) != 0 || stat(nativeB.c_str(), &second) != 0) {
+        return a == b;
+    }
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::string Lines(const StringArray& paths)
+{
+    std::string text;
+    for (const std::string& path : paths) {
+        text += StrUtil::NewLine() + path;
+    }
+    return text;
+}
+
+}  // namespace
+
+// ---- open and load --------------------------------------------------------------------------
+
+bool DatabaseDialog::LoadCollection()
+{
+    bool opened = false;
+    {
+        BusyGuard busy(&document);
+        ReadingFileDialog reading;
+        reading.document = &document;
+        reading.DoModal();
+        opened = reading.opened;
+    }
+    if (!opened) {
+        Tell(std::string(kNotReadable) + StrUtil::NewLine() + document.path);
+    }
+    return opened;
+}
+
+void DatabaseDialog::OnNewCollection()
+{
+    if (!AskSave()) {
+        return;
+    }
+    NumberedFileName numbered;
+    numbered.folder = FolderOf(document.path);
+    numbered.pattern = std::string("新規打碁集*.") + kCollectionExtension;
+    numbered.width = 1;
+    std::string suggested = numbered.NextName();
+    FileDialogParams params;
+    params.title = "新規作成するファイル名を入力して下さい";
+    params.folder = numbered.folder;
+    params.fileName = Path(suggested).GetTitle();
+    AddCollectionFilter(params.filters);
+    const std::string chosen = params.Save();
+    if (chosen.empty()) {
+        return;
+    }
+    StoreViewState();
+    document.path = chosen;
+    document.Clear();
+    listModel.Reset();
+    listModel.ApplySearch();
+    listModel.SetCurrentRow(1);
+    columns.ClearSort();
+    bool saved = false;
+    {
+        BusyGuard busy(&document);
+        saved = document.Save();
+    }
+    if (!saved) {
+        Tell("次のファイルを保存できませんでした。" + StrUtil::NewLine() + chosen);
+    }
+    modified = saved ? 0 : 1;
+    ClearCutRange();
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnOpen()
+{
+    if (!AskSave()) {
+        return;
+    }
+    FileDialogParams params;
+    params.folder = FolderOf(document.path);
+    AddCollectionFilter(params.filters);
+    const std::string chosen = params.Open();
+    if (chosen.empty()) {
+        return;
+    }
+    StoreViewState();
+    document.path = chosen;
+    LoadCollection();
+    RestoreViewState();
+    ClearCutRange();
+    modified = 0;
+    RefreshList(true);
+}
+
+// ---- saving ---------------------------------------------------------------------------------
+
+// The sticky notes, then the collection (dated backup, the file, its changed tables). Every
+// file not written is named; the caller keeps the collection modified then.
+bool DatabaseDialog::SaveCollection()
+{
+    StringArray failed;
+    {
+        BusyGuard busy(&document);
+        if (!document.SaveStickyNotes()) {
+            failed.Add(document.notes.fileName);
+        }
+        if (!document.Save()) {
+            failed.Add(document.path);
+        }
+    }
+    if (!failed.IsEmpty()) {
+        Tell("次のファイルを保存できませんでした。" + Lines(failed));
+        return false;
+    }
+    if (document.backupFailed) {
+        Tell("次のファイルのバックアップを作れませんでした。" + StrUtil::NewLine() + document.path);
+    }
+    return true;
+}
+
+bool DatabaseDialog::OnSave()
+{
+    const uint32_t start = System::TickCount();
+    const bool saved = SaveCollection();
+    if (saved) {
+        modified = 0;
+    }
+    RefreshList(true);
+    if (saved && appConfig->systemView) {
+        commandBox.SetText(StrUtil::FromLong(static_cast<long>(System::TickCount() - start)));
+    }
+    return saved;
+}
+
+void DatabaseDialog::OnSaveAs()
+{
+    std::string path = document.path;
+    FileDialogParams params;
+    params.folder = FolderOf(path);
+    params.fileName = Path(path).GetTitle();
+    AddCollectionFilter(params.filters);
+    const std::string chosen = params.Save();
+    if (chosen.empty()) {
+        return;
+    }
+    document.path = chosen;
+    if (SaveCollection()) {
+        modified = 0;
+    }
+    ClearCutRange();
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnSaveEnciphered()
+{
+    SaveOnce(true);
+}
+
+void DatabaseDialog::OnSavePlain()
+{
+    SaveOnce(false);
+}
+
+// The choice holds for this one save; the configured form comes back afterwards.
+void DatabaseDialog::SaveOnce(bool enciphered)
+{
+    document.encipher = enciphered;
+    const bool saved = SaveCollection();
+    document.encipher = appConfig->encipherOnSave != 0;
+    ClearCutRange();
+    if (saved) {
+        modified = 0;
+    }
+    RefreshList(true);
+}
+
+// ---- imports --------------------------------------------------------------------------------
+
+void DatabaseDialog::AfterImport(int rowsBefore)
+{
+    modified = 1;
+    listModel.ApplySearch();
+    listModel.SetCurrentRow(rowsBefore + 1);
+    ClearCutRange();
+}
+
+// The error lines of an import or export, on request, into "err.txt" beside the collection.
+void DatabaseDialog::ReportErrorLines(const StringArray& lines)
+{
+    if (lines.IsEmpty()) {
+        return;
+    }
+    const std::string question =
+        StrUtil::FromInt(lines.GetCount()) + "件のエラーがありました 記録を出力しますか？";
+    if (Ask(question, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) !=
+        DialogResult::Yes) {
+        return;
+    }
+    LineFile file(FolderOf(document.path) + kErrorFile);
+    file.Lines() = lines;
+    if (!file.Save()) {
+        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + file.path);
+    }
+}
+
+StringArray DatabaseDialog::ChooseFiles(const std::string& title, const std::string& filter,
+                                        const std::string& extension)
+{
+    MultiFileDialogParams params;
+    params.title = title;
+    params.folder = FolderOf(document.path);
+    params.filters.Add().Set(filter, extension);
+    params.Open();
+    return params.paths;
+}
+
+void DatabaseDialog::OnAddSgf()
+{
+    const StringArray paths = ChooseFiles("追加するSGFファイルを選択", "SGFファイル(*.SGF)", "SGF");
+    if (paths.IsEmpty()) {
+        return;
+    }
+    const int before = listModel.view.Count();
+    SgfImport batch(document.records);
+    {
+        BusyGuard busy(&document);
+        batch.Run(paths);
+    }
+    AfterImport(before);
+    RefreshList(true);
+    ReportErrorLines(batch.errorLines);
+}
+
+void DatabaseDialog::OnAddIgd()
+{
+    const StringArray paths =
+        ChooseFiles("追加する囲碁カキト２のファイルを選択", "囲碁カキト2(*.IGD)", "IGD");
+    if (paths.IsEmpty()) {
+        return;
+    }
+    const int before = listModel.view.Count();
+    IgdImport batch(document.records);
+    {
+        BusyGuard busy(&document);
+        batch.Run(paths);
+    }
+    for (const std::string& line : batch.errorLines) {
+        if (StrUtil::Find(line, "バージョン") > 0) {
+            Tell(kVersionError);
+            break;
+        }
+    }
+    AfterImport(before);
+    RefreshList(true);
+    ReportErrorLines(batch.errorLines);
+}
+
+void DatabaseDialog::OnAddKd6()
+{
+    progressShown = 1;
+    StringArray paths = ChooseFiles("追加する定石ファイルを選択", "定石ファイル(*.kd6)", "kd6");
+    JosekiImport batch(document.records);
+    if (!paths.IsEmpty()) {
+        StringSorter sorter;
+        sorter.Resize(paths.GetCount());
+        for (int i = 1; i <= paths.GetCount(); ++i) {
+            sorter.Key(i) = paths[i];
+        }
+        sorter.Sort();
+        StringArray sorted;
+        for (int i = 1; i <= paths.GetCount(); ++i) {
+            sorted.Add(paths[sorter.Order(i)]);
+        }
+        const int before = listModel.view.Count();
+        {
+            BusyGuard busy(&document);
+            batch.Run(sorted);
+        }
+        AfterImport(before);
+    }
+    progressShown = 0;
+    RefreshList(true);
+    ReportErrorLines(batch.errorLines);
+}
+
+// ---- exports --------------------------------------------------------------------------------
+
+void DatabaseDialog::OnTextOutput()
+{
+    const std::string path = FileDialog::SaveByExtension(FolderOf(document.path), "txt");
+    if (path.empty()) {
+        return;
+    }
+    TextExport text;
+    text.path = path;
+    text.collection = &document.records;
+    text.replaceExisting = true;
+    bool written = false;
+    {
+        BusyGuard busy(&document);
+        written = text.Run();
+    }
+    progressShown = 0;
+    commandBox.SetText(written ? "TextOut完了" : "TextOut失敗");
+    ClearCutRange();
+    if (!written) {
+        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + path);
+    }
+}
+
+void DatabaseDialog::OnExportSgf()
+{
+    ExportRecords(false);
+}
+
+void DatabaseDialog::OnExportIgd()
+{
+    ExportRecords(true);
+}
+
+void DatabaseDialog::ExportRecords(bool igd)
+{
+    FolderBrowseParams params;
+    params.startFolder = FolderOf(document.path);
+    params.title = igd ? "IGD(囲碁ｶｷﾄ-2 ファイルを出力するフォルダを選択して下さい"
+                       : "SGFファイルを出力するフォルダを選択して下さい";
+    const std::string folder = FileDialog::BrowseFolder(params);
+    if (folder.empty()) {
+        return;
+    }
+    StringArray errors;
+    {
+        BusyGuard busy(&document);
+        if (igd) {
+            IgdExport batch(document.records);
+            batch.Run(folder, document.path);
+            errors = batch.errorLines;
+        } else {
+            SgfExport batch(document.records);
+            batch.Run(folder, document.path);
+            errors = batch.errorLines;
+        }
+    }
+    ClearCutRange();
+    ReportErrorLines(errors);
+}
+
+// ---- moving and copying rows to another collection ------------------------------------------
+
+void DatabaseDialog::OnMoveToCollection()
+{
+    if (TransferSelection("移動先のファイルを選択")) {
+        DeleteSelectedRows();
+    }
+    ClearCutRange();
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnCopyToCollection()
+{
+    TransferSelection("複写先のファイルを選択");
+    ClearCutRange();
+    RefreshList(true);
+}
+
+// The rows go to the end of the chosen file, which is backed up and replaced only by a whole
+// new version; the open collection itself is refused (its next save would drop them).
+bool DatabaseDialog::TransferSelection(const std::string& title)
+{
+    FileDialogParams params;
+    params.title = title;
+    params.folder = FolderOf(document.path);
+    AddCollectionFilter(params.filters);
+    const std::string target = params.Open();
+    if (target.empty()) {
+        return false;
+    }
+    if (SameFile(target, document.path)) {
+        Tell("開いている打碁集には移動・複写できません。" + StrUtil::NewLine() + target);
+        return false;
+    }
+    if (!TextFileUtil::HasLine(target)) {
+        Tell(std::string(kNotReadable) + StrUtil::NewLine() + target);
+        return false;
+    }
+    bool written = false;
+    {
+        BusyGuard busy(&document);
+        written = WriteTransfer(target);
+    }
+    if (!written) {
+        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + target);
+    }
+    return written;
+}
+
+// Each selected record once, as a line without its record code (the target hands out its
+// own); the record in the open collection keeps its code.
+bool DatabaseDialog::WriteTransfer(const std::string& target)
+{
+    LineFile file(target);
+    file.Load();
+    if (file.Lines().IsEmpty()) {
+        return false;
+    }
+    const Range rows = listModel.GetSelectedRange();
+    std::set<int> written;
+    for (int row = rows.min; row <= rows.max; ++row) {
+        const GameRecord* record = listModel.RecordAt(row);
+        if (record == nullptr || !written.insert(record->position).second) {
+            continue;
+        }
+        GameRecord line = *record;
+        line.header.autoCode = 0;
+        file.Lines().Add(StrUtil::EscapeTilde(line.Save()));
+    }
+    DatedBackup backup;
+    backup.currentMonthCount = kBackupsThisMonth;
+    backup.earlierMonthCount = kBackupsEarlierMonths;
+    backup.subFolder = "bak";
+    backup.source = target;
+    backup.Run();
+    return file.Save();
+}

@@ -1,0 +1,259 @@
+// The database window's launchers: each refuses when its condition fails, hands its window what
+// it needs, runs it (LaunchedWindows.cpp) and afterwards marks, clears and refreshes as the
+// window's report asks.
+#include "app/HelpLauncher.h"
+#include "database/DatabaseDialog.h"
+#include "foundation/Path.h"
+
+namespace {
+
+constexpr const char* kHelpPage = "Main";
+
+}  // namespace
+
+const StickyNote* DatabaseDialog::CurrentStickyNote() const
+{
+    const int cursor = listModel.pager.cursor;
+    if (!IsStickyNoteList() || !document.notes.notes.IsValidIndex(cursor)) {
+        return nullptr;
+    }
+    return &document.notes.notes[cursor];
+}
+
+std::string DatabaseDialog::RankingPath() const
+{
+    std::string path = document.path;
+    return Path(path).GetDirectory() + "game/" + Path(path).GetTitle() + "_gkifu.kg5";
+}
+
+void DatabaseDialog::RecordChanged(GameRecord* record)
+{
+    modified = 1;
+    if (record != nullptr) {
+        record->modified = true;
+    }
+    ClearCutRange();
+    RefreshList(true);
+}
+
+// ---- information and tables -----------------------------------------------------------------
+
+void DatabaseDialog::OnEditDatabaseInfo()
+{
+    if (OpenDatabaseInfo(document.header).changed) {
+        RecordChanged(nullptr);
+    }
+}
+
+void DatabaseDialog::OnEditDataInfo()
+{
+    GameRecord* record = listModel.CurrentRecord();
+    if (!document.header.editAllowed || record == nullptr) {
+        return;
+    }
+    if (OpenDataInfo(*record).changed) {
+        RecordChanged(record);
+    }
+}
+
+void DatabaseDialog::OnEditGameInfo()
+{
+    GameRecord* record = listModel.CurrentRecord();
+    if (!document.header.editAllowed || record == nullptr) {
+        return;
+    }
+    if (OpenGameInfo(*record, listModel.pager.cursor).changed) {
+        RecordChanged(record);
+    }
+}
+
+void DatabaseDialog::OnEditLifeDeathClass()
+{
+    DialogContext context;
+    FillDialogContext(context);
+    const LaunchResult result = OpenLifeDeathClass(context, listModel.pager.cursor);
+    if (!result.changed) {
+        return;
+    }
+    modified = 1;
+    if (GameRecord* record = listModel.CurrentRecord()) {
+        record->modified = true;
+    }
+    ClearCutRange();
+    if (result.row > 0) {
+        listModel.pager.SetCursor(result.row);
+    }
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnBulkEdit()
+{
+    if (OpenBulkEdit(listModel.GetSelection()).changed) {
+        RecordChanged(nullptr);
+    }
+}
+
+void DatabaseDialog::OnListEdit()
+{
+    if (OpenListEdit(listModel.GetSelection()).changed) {
+        RecordChanged(nullptr);
+    }
+}
+
+void DatabaseDialog::OnEditCodeTable(bool eventTable)
+{
+    CodeTable& table = eventTable ? document.eventTable : document.playerTable;
+    OpenCodeTable(table, eventTable);
+    if (!table.modified) {
+        return;
+    }
+    if (eventTable) {
+        document.ResolveEventCodes();
+    } else {
+        document.ResolvePlayerCodes();
+    }
+    RecordChanged(nullptr);
+}
+
+void DatabaseDialog::OnStickNote()
+{
+    GameRecord* record = listModel.CurrentRecord();
+    if (record == nullptr) {
+        return;
+    }
+    if (OpenNoteText(*record).changed) {
+        document.notes.modified = true;
+        modified = 1;
+        ReapplyView();
+        ClearCutRange();
+        RefreshList(true);
+    }
+}
+
+void DatabaseDialog::OnDisplaySettings()
+{
+    OpenDisplaySettings();
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnLifeDeathMenu()
+{
+    DialogContext context;
+    FillDialogContext(context);
+    OpenLifeDeathMenu(context);
+}
+
+void DatabaseDialog::OnPlayerResults()
+{
+    OpenPlayerResults();
+}
+
+void DatabaseDialog::OnOverallInfo()
+{
+    int initialMove = appConfig->overallInfoStartMove;
+    if (OpenOverallInfo(listModel.pager.cursor, initialMove).changed) {
+        modified = 1;
+        RefreshList(true);
+    }
+    appConfig->overallInfoStartMove = initialMove;
+}
+
+void DatabaseDialog::OnAbout()
+{
+    OpenAbout();
+}
+
+void DatabaseDialog::OnHelpCommand()
+{
+    HelpLauncher::Of(*environment).ShowHelp(kHelpPage, this);
+}
+
+void DatabaseDialog::OnSearch()
+{
+    if (!OpenSearch().changed) {
+        return;
+    }
+    columns.sortField = 0;
+    listModel.ApplySearch();
+    listModel.SetCurrentRow(1);
+    columns.ClearSort();
+    ClearCutRange();
+    RefreshList(true);
+}
+
+// ---- viewers and games ----------------------------------------------------------------------
+
+// After a viewer of the current record: the sticky-note list is rebuilt (the viewer may have
+// added a note) and the list redrawn without its cut marks.
+void DatabaseDialog::AfterViewer()
+{
+    if (IsStickyNoteList()) {
+        ReapplyView();
+    }
+    ClearCutRange();
+    RefreshList(true);
+}
+
+void DatabaseDialog::OnReplay()
+{
+    if (!listModel.HasCurrentRecord()) {
+        return;
+    }
+    DialogContext context;
+    FillDialogContext(context);
+    const StickyNote* note = CurrentStickyNote();
+    OpenReplay(context, note != nullptr ? note->t : std::string());
+    AfterViewer();
+}
+
+void DatabaseDialog::OnRecordGame()
+{
+    if (!listModel.HasCurrentRecord()) {
+        return;
+    }
+    DialogContext context;
+    FillDialogContext(context);
+    OpenRecordGame(context, RankingPath());
+    AfterViewer();
+}
+
+void DatabaseDialog::OnGeneralGame()
+{
+    if (!AskSave()) {
+        return;
+    }
+    DialogContext context;
+    FillDialogContext(context);
+    OpenGameSelect(context);
+}
+
+void DatabaseDialog::OnRecordEdit()
+{
+    if (!document.header.editAllowed || !listModel.HasCurrentRecord()) {
+        return;
+    }
+    DialogContext context;
+    FillDialogContext(context);
+    const StickyNote* note = CurrentStickyNote();
+    if (OpenRecordEditor(context, note != nullptr ? note->t : std::string()).changed) {
+        modified = 1;
+        if (context.record != nullptr) {
+            context.record->modified = true;
+        }
+    }
+    AfterViewer();
+}
+
+// ---- the picture ----------------------------------------------------------------------------
+
+void DatabaseDialog::ShowGuiPicture()
+{
+    if (!appConfig->guiPictureOn) {
+        guiPictureWnd.Show(false);
+        return;
+    }
+    guiPictureWnd.Show(true);
+    guiPictureWnd.LoadPicture(environment->bitmapFolder + appConfig->guiPicture);
+    const PixelRect client = ClientRect();
+    guiPictureWnd.MoveWindow(0, 0, client.Width() - 200, client.Height() - 400, false);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <initializer_list>
+
+class GridWnd;
+class Window;
+
+// A fresh sheet whose data cells are filled white (the grid's own default is a beige fill).
+void ResetWithWhiteCells(GridWnd& grid);
+// Square cells for a board of columns x rows lines, as large as the grid's window lets them be
+// (at least 20 pixels), their texts centred and narrowed to fit.
+void SizeBoardCells(GridWnd& grid, int columns, int rows);
+// Enables or disables the dialog's items with these ids (missing ones are skipped).
+void EnableItems(Window& dialog, std::initializer_list<int> ids, bool enable);

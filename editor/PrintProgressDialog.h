@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+class PrintPage;
+
+// The small box without a title bar that stands while one diagram is printed: its first timer
+// tick prints the page as one job and closes it; meanwhile the label shows the program's
+// progress board.
+class PrintProgressDialog : public Dialog {
+public:
+    static constexpr int kResourceId = 176;
+    static constexpr int kLabelId = 1062;
+    static constexpr int kTimerId = 1;
+    static constexpr int kTimerInterval = 300;  // ms
+
+    // Set by the caller: the page to print.
+    PrintPage* page = nullptr;
+    bool printed = false;
+    // Whether the page went out (the print job's own answer).
+    bool succeeded = false;
+
+    explicit PrintProgressDialog(Window* parent = nullptr);
+
+protected:
+    bool OnInitDialog() override;
+    void OnTimer(int id) override;
+};

@@ -1,0 +1,102 @@
+// The record game's refresh, which every handler ends with, and its commands that open other
+// windows or fill the clipboard.
+#include "app/InternalClipboard.h"
+#include "editor/StudyBoardDialog.h"
+#include "games/GameModeDialog.h"
+#include "platform/MessageBox.h"
+
+void GameModeDialog::Refresh()
+{
+    engine.Sync();
+    const bool atEnd = engine.MoveNumber() == engine.MainLineEnd();
+    RefreshBoard(atEnd);
+    RefreshInfoPane(atEnd);
+    navigationBar.SetContinuous(engine.settings->continuousStep != 0);
+    const FlagPair states = engine.NavStates();
+    navigationBar.UpdateButtonStates(states.canGoBack, states.canGoForward);
+    navigationBar.Layout();
+    navigationBar.Invalidate(false);
+    RefreshButtons();
+}
+
+void GameModeDialog::RefreshBoard(bool atEnd)
+{
+    boardView.scene.lastText = atEnd ? engine.info.game.result.ResultText() : std::string();
+    boardViews_.RedrawAll();
+}
+
+void GameModeDialog::RefreshInfoPane(bool atEnd)
+{
+    infoPane.extraLines.Clear();
+    if (running) {
+        infoPane.extraLines.Add(gameSession.scoreKeeper.AccuracyText());
+    }
+    infoPane.SetMainLineEnd(atEnd);
+    infoPane.Redraw();
+    infoPane.Invalidate(false);
+}
+
+void GameModeDialog::RefreshButtons()
+{
+    if (Window* start = Item(kStartButton)) {
+        start->Enable(!running);
+    }
+    for (int id : {kAutoBlackRadio, kAutoWhiteRadio, kEndButton}) {
+        if (Window* item = Item(id)) {
+            item->Show(running != 0);
+        }
+    }
+    if (running) {
+        CheckRadioButton(kAutoBlackRadio, kAutoWhiteRadio,
+                         gameSession.autoBlack ? kAutoBlackRadio : kAutoWhiteRadio);
+    }
+}
+
+void GameModeDialog::OnCopy()
+{
+    InternalClipboard* clipboard = context.clipboard;
+    if (clipboard == nullptr) {
+        return;
+    }
+    const int shown = engine.MoveNumber();
+    clipboard->Clear();
+    clipboard->hasRecord = 1;
+    clipboard->record = *engine.record;
+    clipboard->hasPosition = 1;
+    clipboard->position = engine.controller.position;
+    // The main line's moves after the shown move number, also when a variation is shown.
+    clipboard->hasMoves = 1;
+    clipboard->moves = engine.record->mainLine.From(shown + 1).text;
+    clipboard->hasTurn = 1;
+    clipboard->turn = engine.controller.turnOrder;
+    Refresh();
+}
+
+void GameModeDialog::OnStudyBoard()
+{
+    StudyBoardDialog dialog(this);
+    dialog.environment = environment;
+    dialog.appConfig = context.appConfig;
+    dialog.boardSettings = context.boardSettings;
+    dialog.playSettings = context.playSettings;
+    dialog.start.boardSize = engine.record->game.rules.boardSize;
+    engine.controller.position.points.ToSetupStones(dialog.start.setup);
+    dialog.start.firstPlayer = engine.ColourToMove();
+    dialog.DoModal();
+}
+
+void GameModeDialog::OnStickyNote()
+{
+    NotAvailableYet("付箋貼付");
+}
+
+void GameModeDialog::OnAddToCollection()
+{
+    NotAvailableYet("この局面を他の打碁集に追加");
+}
+
+void GameModeDialog::NotAvailableYet(const std::string& command)
+{
+    MessageBox::Show("「" + command + "」はまだ利用できません。", kCaption,
+                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation, this);
+}

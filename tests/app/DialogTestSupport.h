@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "formats/CollectionDocument.h"
+#include "ui/AppEnvironment.h"
+
+class StoneBitmaps;
+
+// What the dialog tests of this folder share: the program's stone pictures and an environment
+// without a background picture.
+namespace apptest {
+
+StoneBitmaps& Stones();
+AppEnvironment Environment();
+
+// A life-and-death problem: the stones as move-list texts, the solution as the main line.
+GameRecord Problem(const char* black, const char* white, const char* solution);
+
+}  // namespace apptest

@@ -1,0 +1,97 @@
+#include "RecordInfoTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "formats/SgfReader.h"
+#include "platform/Dialog.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace recordinfo {
+
+void DialogTest::SetUp()
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    TestHooks::EndUnscriptedDialogsAfter(20000);
+}
+
+void DialogTest::TearDown()
+{
+    TestHooks::Reset();
+}
+
+std::vector<std::string> RealSgfFiles()
+{
+    std::vector<std::string> files;
+    const std::filesystem::path folder = testsupport::SharedDataPath("sgf");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        return files;
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
+            files.push_back(entry.path().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+GameRecord ReadSgf(const std::string& path)
+{
+    GameRecord record;
+    SgfReader reader(path, record);
+    reader.Read();
+    return record;
+}
+
+GameRecord SomeRealGame()
+{
+    const std::string path = testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf");
+    if (std::filesystem::exists(path)) {
+        return ReadSgf(path);
+    }
+    GameRecord record;
+    record.header.dataKind = 9;
+    SgfReader reader;
+    reader.target = &record;
+    reader.ReadBytes(
+        "(;GM[1]SZ[19]PB[Black]PW[White]KM[6.5];B[pd];W[dp];B[pq];W[dd];B[fq];"
+        "W[cn];B[jp];W[qk];B[qo];W[cf];B[nc];W[rd];B[qc];W[qi];B[kd];W[ep])");
+    return record;
+}
+
+void ExpectHelpPage(Dialog& dialog, const std::string& helpPath, const std::string& page)
+{
+    TestHooks::InterceptProcessStarts(true);
+    const size_t before = TestHooks::StartedProcesses().size();
+    TestHooks::PressKey(dialog, Vk::F1);
+    const auto& started = TestHooks::StartedProcesses();
+    ASSERT_EQ(started.size(), before + 1);
+    const TestHooks::ProcessRecord& viewer = started.back();
+    EXPECT_NE(viewer.program.rfind("/Kiyoview"), std::string::npos) << viewer.program;
+    ASSERT_EQ(viewer.arguments.size(), 2u);
+    EXPECT_SJIS_EQ(helpPath, viewer.arguments[0]);
+    EXPECT_SJIS_EQ(page, viewer.arguments[1]);
+    TestHooks::InterceptProcessStarts(false);
+}
+
+bool InsideClient(const Window& dialog, const Window& control)
+{
+    const PixelRect client = dialog.ClientRect();
+    const PixelRect r = control.RectInParent();
+    return r.left >= client.left && r.top >= client.top && r.right <= client.right &&
+           r.bottom <= client.bottom;
+}
+
+void SavePicture(Window& dialog, const std::string& name)
+{
+    EXPECT_TRUE(TestHooks::RenderToPng(dialog, testsupport::PicturePath(name)));
+}
+
+}  // namespace recordinfo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/GameRecord.h"
+#include "platform/PlatformTypes.h"
+
+class Dialog;
+class Window;
+
+// What the tests of the record information dialogs share.
+namespace recordinfo {
+
+// A fixture for dialog tests: the application made, the hooks reset before and after, and a
+// dialog the script leaves open ended after a while instead of hanging the test.
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// Every real SGF file of the shared data, sorted; empty when the folder is missing.
+std::vector<std::string> RealSgfFiles();
+// The record the program's SGF reader makes of the file.
+GameRecord ReadSgf(const std::string& path);
+// A real game of the shared data, or a short game made here when the data is missing.
+GameRecord SomeRealGame();
+
+// Checks the F1 of the dialog: the help viewer starts (intercepted) with the environment's
+// help path and the page.
+void ExpectHelpPage(Dialog& dialog, const std::string& helpPath, const std::string& page);
+// Whether the window lies wholly inside the dialog's client area (coordinates of the parent).
+bool InsideClient(const Window& dialog, const Window& control);
+// Saves a picture of the dialog for a person to look at.
+void SavePicture(Window& dialog, const std::string& name);
+
+}  // namespace recordinfo

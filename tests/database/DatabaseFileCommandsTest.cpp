@@ -1,0 +1,337 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "DatabaseTestSupport.h"
+#include "database/DatabaseIds.h"
+#include "formats/CollectionDocument.h"
+#include "foundation/StrUtil.h"
+#include "platform/BusyGuard.h"
+#include "platform/KeyCodes.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace DatabaseIds;
+using dbtest::WindowTest;
+namespace fs = std::filesystem;
+
+class FileCommands : public WindowTest {
+protected:
+    static void WriteBytes(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(TextCodec::ToNativePath(path), std::ios::binary) << bytes;
+    }
+    static fs::path Native(const std::string& path) { return TextCodec::ToNativePath(path); }
+    static std::vector<std::string> FilesIn(const std::string& folder)
+    {
+        std::vector<std::string> names;
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(Native(folder), ignored)) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    }
+    // The window's collection file can no more be written: its folder is gone.
+    static void LoseFolder(const std::string& folder) { fs::remove_all(Native(folder)); }
+};
+
+}  // namespace
+
+TEST_F(FileCommands, SaveKeepsUnchangedLinesAndBacksUpThePreviousVersion)
+{
+    const std::string path = dbtest::WriteCollection(Data("save.ki5"), 5);
+    const std::vector<std::string> before = dbtest::FileLines(path);
+    DatabaseDialog window;
+    Run(window, path, [](DatabaseDialog& w) {
+        ClickRow(w, 2);
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+        Click(w, kDeleteButton);
+        EXPECT_EQ(w.modified, 1);
+        Choose(w, kSave);
+        EXPECT_EQ(w.modified, 0);
+        EXPECT_EQ(dbtest::BoxCount(), 1);
+    });
+    const std::vector<std::string> after = dbtest::FileLines(path);
+    ASSERT_EQ(after.size(), 5u);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], before[3]);
+    EXPECT_EQ(after[3], before[4]);
+    EXPECT_EQ(after[4], before[5]);
+    const std::vector<std::string> backups = FilesIn(Data("bak"));
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(dbtest::FileLines(Data("bak/") + backups[0]), before);
+}
+
+TEST_F(FileCommands, AFailedSaveNamesTheFileAndKeepsTheWindowAndItsChanges)
+{
+    fs::create_directories(Native(Data("gone")));
+    const std::string path = dbtest::WriteCollection(Data("gone/lost.ki5"), 3);
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        Click(w, kAppendButton);
+        LoseFolder(Data("gone"));
+        Choose(w, kSave);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_TRUE(dbtest::BoxShown("保存できませんでした"));
+        EXPECT_TRUE(dbtest::BoxShown(path));
+        // The exit asks, the save fails: the window stays, still modified.
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes, DialogResult::Ok});
+        Click(w, kExitButton);
+        EXPECT_TRUE(w.IsVisible());
+        EXPECT_EQ(w.modified, 1);
+        // So does the close box; New and Open stop as well.
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes, DialogResult::Ok});
+        TestHooks::PressCloseBox(w);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(w.IsVisible());
+        TestHooks::AnswerMessageBoxes(
+            {DialogResult::Yes, DialogResult::Ok, DialogResult::Yes, DialogResult::Ok});
+        Choose(w, kNewCollection);
+        Choose(w, kOpen);
+        EXPECT_EQ(w.document.path, path);
+        EXPECT_EQ(w.document.records.GetCount(), 4);
+        // No to the question: the window ends, asked once.
+        const int boxes = dbtest::BoxCount();
+        TestHooks::AnswerMessageBoxes({DialogResult::No});
+        TestHooks::PressCloseBox(w);
+        TestHooks::PumpEvents();
+        EXPECT_FALSE(w.IsVisible());
+        EXPECT_EQ(dbtest::BoxCount(), boxes + 1);
+    });
+}
+
+TEST_F(FileCommands, AFileThatCannotBeReadIsNamedAndNeverSavedOver)
+{
+    fs::create_directories(Native(Data("folder.ki5")));
+    DatabaseDialog window;
+    Run(window, Data("folder.ki5"), [](DatabaseDialog& w) {
+        EXPECT_TRUE(dbtest::BoxShown("このファイルは読めません"));
+        EXPECT_EQ(w.document.records.GetCount(), 0);
+        Click(w, kAppendButton);
+        Choose(w, kSave);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_TRUE(dbtest::BoxShown("保存できませんでした"));
+    });
+    EXPECT_TRUE(fs::is_directory(Native(Data("folder.ki5"))));
+}
+
+TEST_F(FileCommands, NewSuggestsTheNextNumberAndStartsAnEmptyFile)
+{
+    dbtest::WriteCollection(Data("新規打碁集1.ki5"), 1);
+    dbtest::WriteCollection(Data("新規打碁集7.ki5"), 1);
+    const std::string made = Data("made.ki5");
+    TestHooks::AnswerFileDialogs({{made}});
+    RunOn(3, [&](DatabaseDialog& w) {
+        Choose(w, kNewCollection);
+        EXPECT_SJIS_EQ("新規打碁集8", TestHooks::LastFileDialog().fileName);
+        EXPECT_TRUE(TestHooks::LastFileDialogWasSave());
+        EXPECT_EQ(w.document.path, made);
+        EXPECT_EQ(w.document.records.GetCount(), 0);
+        EXPECT_EQ(w.modified, 0);
+        EXPECT_EQ(w.recentData.Find(Data("test.ki5")), 1);
+    });
+    EXPECT_EQ(dbtest::FileLines(made).size(), 1u);
+}
+
+TEST_F(FileCommands, OpenStoresTheViewOfTheFileLeftAndRestoresTheOneEntered)
+{
+    const std::string other = dbtest::WriteCollection(Data("other.ki5"), 40);
+    RunOn(30, [&](DatabaseDialog& w) {
+        ClickRow(w, 7);
+        TestHooks::AnswerFileDialogs({{other}});
+        Choose(w, kOpen);
+        EXPECT_EQ(w.document.path, other);
+        EXPECT_EQ(w.listModel.view.Count(), 40);
+        EXPECT_EQ(w.listModel.pager.cursor, 1);
+        TestHooks::AnswerFileDialogs({{Data("test.ki5")}});
+        Choose(w, kOpen);
+        EXPECT_EQ(w.listModel.pager.cursor, 7);
+    });
+}
+
+TEST_F(FileCommands, SaveInSystemViewShowsMilliseconds)
+{
+    RunOn(3, [](DatabaseDialog& w) {
+        w.appConfig->systemView = 1;
+        Choose(w, kSave);
+        const std::string shown = w.commandBox.GetText();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_TRUE(StrUtil::IsNumeric(shown)) << shown;
+    });
+}
+
+TEST_F(FileCommands, EncipheredAndPlainSavesHoldForOneSave)
+{
+    const std::string path = dbtest::WriteCollection(Data("cipher.ki5"), 2);
+    const std::vector<std::string> plain = dbtest::FileLines(path);
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        Choose(w, kSaveEnciphered);
+        EXPECT_FALSE(w.document.encipher);
+        EXPECT_NE(dbtest::FileLines(path)[1], plain[1]);
+        Choose(w, kSavePlain);
+        EXPECT_EQ(dbtest::FileLines(path)[1], plain[1]);
+    });
+}
+
+TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
+{
+    const std::string good = testsupport::TestDataPath("app/sgf/honinbo-1941-g1.sgf");
+    const std::string bad = Data("broken.sgf");
+    WriteBytes(bad, "this is no game record");
+    const std::string kd6 = Data("broken.kd6");
+    WriteBytes(kd6, std::string(40, '\x7f'));
+    RunOn(3, [&](DatabaseDialog& w) {
+        TestHooks::AnswerFileDialogs({{good, bad}});
+        TestHooks::AnswerMessageBoxes({DialogResult::No});
+        Choose(w, kAddSgf);
+        EXPECT_EQ(w.document.records.GetCount(), 5);
+        EXPECT_EQ(w.listModel.pager.cursor, 4);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_TRUE(dbtest::BoxShown("件のエラーがありました 記録を出力しますか？"));
+        EXPECT_FALSE(dbtest::FileExists(Data("err.txt")));
+
+        TestHooks::AnswerFileDialogs({{kd6}});
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        Choose(w, kAddKd6);
+        EXPECT_EQ(w.document.records.GetCount(), 6);
+        EXPECT_EQ(w.progressShown, 0);
+        const std::vector<std::string> lines = dbtest::FileLines(Data("err.txt"));
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines[0].find("broken.kd6"), std::string::npos);
+
+        // Cancelling the joseki dialog stops the progress text at once.
+        Choose(w, kAddKd6);
+        EXPECT_EQ(w.progressShown, 0);
+        EXPECT_EQ(w.document.records.GetCount(), 6);
+    });
+}
+
+TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
+{
+    fs::create_directories(Native(Data("out")));
+    RunOn(3, [&](DatabaseDialog& w) {
+        TestHooks::AnswerFolderDialogs({Data("out")});
+        Choose(w, kExportSgf);
+        EXPECT_EQ(FilesIn(Data("out")).size(), 3u);
+        TestHooks::AnswerFileDialogs({{Data("list.txt")}});
+        Choose(w, kTextOutput);
+        EXPECT_EQ(w.commandBox.GetText(), "TextOut完了");
+        EXPECT_EQ(dbtest::FileLines(Data("list.txt")).size(), 4u);
+        TestHooks::AnswerFileDialogs({{Data("missing/list.txt")}});
+        Choose(w, kTextOutput);
+        EXPECT_EQ(w.commandBox.GetText(), "TextOut失敗");
+        EXPECT_TRUE(dbtest::BoxShown(Data("missing/list.txt")));
+    });
+}
+
+TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)
+{
+    const std::string target = dbtest::WriteCollection(Data("target.ki5"), 2);
+    const std::vector<std::string> targetBefore = dbtest::FileLines(target);
+    RunOn(5, [&](DatabaseDialog& w) {
+        ClickRow(w, 2);
+        ClickRow(w, 3, true);
+        const int codeOfR2 = w.document.records[2].header.autoCode;
+        std::vector<std::string> expected;
+        for (int i : {2, 3}) {
+            GameRecord line = w.document.records[i];
+            line.header.autoCode = 0;
+            expected.push_back(StrUtil::EscapeTilde(line.Save()));
+        }
+        // The open collection itself is refused.
+        TestHooks::AnswerFileDialogs({{Data("test.ki5")}});
+        Choose(w, kMoveToCollection);
+        EXPECT_EQ(w.document.records.GetCount(), 5);
+        EXPECT_TRUE(dbtest::BoxShown("開いている打碁集"));
+
+        TestHooks::AnswerFileDialogs({{target}});
+        Choose(w, kCopyToCollection);
+        EXPECT_EQ(w.document.records.GetCount(), 5);
+        EXPECT_EQ(w.document.records[2].header.autoCode, codeOfR2);
+        EXPECT_EQ(w.modified, 0);
+
+        ClickRow(w, 2);
+        ClickRow(w, 3, true);
+        TestHooks::AnswerFileDialogs({{target}});
+        Choose(w, kMoveToCollection);
+        EXPECT_EQ(w.document.records.GetCount(), 3);
+        EXPECT_EQ(w.document.records[2].game.title, "R4");
+        EXPECT_EQ(w.modified, 1);
+        const std::vector<std::string> lines = dbtest::FileLines(target);
+        ASSERT_EQ(lines.size(), targetBefore.size() + 4);
+        EXPECT_EQ(lines[0], targetBefore[0]);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(lines[targetBefore.size() + i], expected[i]);
+            EXPECT_EQ(lines[targetBefore.size() + 2 + i], expected[i]);
+        }
+    });
+    EXPECT_EQ(FilesIn(Data("bak")).size(), 1u);
+}
+
+TEST_F(FileCommands, RowsStayWhenTheTargetCannotBeReadOrWritten)
+{
+    fs::create_directories(Native(Data("target-folder.ki5")));
+    fs::create_directories(Native(Data("locked")));
+    const std::string locked = dbtest::WriteCollection(Data("locked/target.ki5"), 1);
+    RunOn(4, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        TestHooks::AnswerFileDialogs({{Data("target-folder.ki5")}});
+        Choose(w, kMoveToCollection);
+        EXPECT_EQ(w.document.records.GetCount(), 4);
+        EXPECT_TRUE(dbtest::BoxShown("このファイルは読めません"));
+        if (geteuid() == 0) {
+            return;  // permissions do not stop the superuser
+        }
+        dbtest::SetReadOnly(Data("locked"), true);
+        TestHooks::AnswerFileDialogs({{locked}});
+        Choose(w, kMoveToCollection);
+        dbtest::SetReadOnly(Data("locked"), false);
+        EXPECT_EQ(w.document.records.GetCount(), 4);
+        EXPECT_TRUE(dbtest::BoxShown("書き込めませんでした"));
+    });
+}
+
+// Commands, the list's events, the open button and the exit wait for nothing while a long
+// operation holds the collection: they are dropped.
+TEST_F(FileCommands, NothingActsWhileTheCollectionIsBusy)
+{
+    const std::string sgf = testsupport::TestDataPath("app/sgf/honinbo-1941-g1.sgf");
+    RunOn(30, [&](DatabaseDialog& w) {
+        {
+            BusyGuard busy(&w.document);
+            ClickRow(w, 5);
+            EXPECT_EQ(w.listModel.pager.cursor, 1);
+            Click(w, kDeleteButton);
+            TestHooks::PressKey(w.grid, Vk::End);
+            TestHooks::PumpEvents();
+            w.PostMessage(kOpenButton, BitmapButton::kReleased, 0);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(w.pendingOpen, 0);
+            TestHooks::PressCloseBox(w);
+            TestHooks::PumpEvents();
+            Click(w, kExitButton);
+        }
+        EXPECT_TRUE(w.IsVisible());
+        EXPECT_EQ(dbtest::BoxCount(), 0);
+        EXPECT_EQ(w.listModel.pager.cursor, 1);
+        EXPECT_EQ(w.document.records.GetCount(), 30);
+        // A delete chosen while an import runs: the import's progress lets it through to the
+        // window, which drops it.
+        ClickRow(w, 1);
+        TestHooks::ChooseMenuItem(w, kDeleteEntry);
+        TestHooks::AnswerFileDialogs({{sgf}});
+        w.OnAddSgf();
+        TestHooks::PumpEvents();
+        EXPECT_EQ(w.document.records.GetCount(), 31);
+        EXPECT_FALSE(dbtest::BoxShown("データを削除します"));
+    });
+}

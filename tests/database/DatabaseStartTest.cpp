@@ -1,0 +1,155 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DatabaseTestSupport.h"
+#include "database/DatabaseIds.h"
+#include "database/StartDialog.h"
+#include "formats/CollectionDocument.h"
+#include "foundation/SettingsFile.h"
+#include "platform/KeyCodes.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "platform/ToolTip.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace DatabaseIds;
+using dbtest::WindowTest;
+namespace fs = std::filesystem;
+
+class DatabaseStart : public WindowTest {
+protected:
+    std::string Settings() const { return folder.Path() + "設定.ini"; }
+    int DefaultRecordCount() const
+    {
+        CollectionDocument d;
+        d.path = folder.Path() + "def/_default.ki5";
+        d.Open();
+        return d.records.GetCount();
+    }
+    // Runs the program's start: the start dialog opens the database window by itself.
+    static void Start(const std::function<void(DatabaseDialog&)>& body)
+    {
+        StartDialog start;
+        TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
+            auto& window = static_cast<DatabaseDialog&>(d);
+            SettleLayout(window);
+            body(window);
+        });
+        EXPECT_EQ(start.DoModal(), DialogResult::Ok);
+    }
+};
+
+}  // namespace
+
+TEST_F(DatabaseStart, FirstStartShowsTheDefaultCollectionAndTheNextRestoresTheView)
+{
+    const int records = DefaultRecordCount();
+    ASSERT_GT(records, 100);
+    PixelRect movedTo;
+    Start([&](DatabaseDialog& w) {
+        EXPECT_TRUE(dbtest::FileExists(Data("default.ki5")));
+        EXPECT_EQ(w.document.path, Data("default.ki5"));
+        EXPECT_EQ(w.listModel.view.Count(), records);
+        EXPECT_SJIS_EQ("default 1/" + std::to_string(records) + "  全" +
+                           std::to_string((records - 1) / 25 + 1) + "Page",
+                       w.commandBox.GetText());
+        EXPECT_SJIS_EQ(w.appConfig->title, w.GetText());
+        std::string text;
+        EXPECT_TRUE(w.GetMenu()->GetItemText(kOpen, text));
+        EXPECT_TRUE(w.openButton.IsVisible());
+        EXPECT_TRUE(w.Item(kAddKindBox)->IsVisible());
+        EXPECT_SJIS_EQ("追加・削除などの編集が可能になります", ToolTip::TipText(w.showAllButton));
+        EXPECT_FALSE(Cell(w, 1, 1).empty());
+        // Esc never closes the window.
+        TestHooks::PressKey(w.grid, Vk::Escape);
+        TestHooks::PressKey(w.commandBox, Vk::Escape);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(w.IsVisible());
+
+        TestHooks::PumpEventsFor(260);
+        ClickHeader(w, 4);  // 黒番
+        ClickRow(w, 7);
+        const int edge = w.grid.ColumnWidth(0) + w.grid.ColumnWidth(1);
+        TestHooks::Drag(w.grid, edge, 10, edge + 40, 10);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(w.columns.FieldEntry(2).number, 140);
+        w.cutRange = Range{9, 10};
+        w.RefreshList(true);
+        TestHooks::RenderToPng(w, testsupport::PicturePath("database-window.png"));
+        w.MoveWindow(40, 50, 900, 680);
+        TestHooks::PumpEvents();
+        movedTo = w.WindowRect();
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+    SettingsFile settings(Settings());
+    settings.Load();
+    EXPECT_EQ(settings.List().GetString("DataFileName"), Data("default.ki5"));
+    EXPECT_EQ(settings.List().GetString("KLViewSortT"), "8");
+
+    Start([&](DatabaseDialog& w) {
+        EXPECT_EQ(w.columns.sortField, 8);
+        EXPECT_EQ(w.columns.FieldEntry(2).number, 140);
+        EXPECT_EQ(w.grid.ColumnWidth(1), 140);
+        EXPECT_EQ(w.listModel.pager.cursor, 7);
+        // The list is sorted as it was left, although no timer tick had passed.
+        for (int row = 1; row < w.listModel.view.Count(); ++row) {
+            const std::string a = w.CellText(*w.listModel.RecordAt(row), 8, true);
+            const std::string b = w.CellText(*w.listModel.RecordAt(row + 1), 8, true);
+            ASSERT_LE(a, b) << row;
+        }
+        const PixelRect now = w.WindowRect();
+        EXPECT_NEAR(now.left, movedTo.left, 20);
+        EXPECT_NEAR(now.top, movedTo.top, 20);
+        EXPECT_NEAR(now.Width(), movedTo.Width(), 20);
+        EXPECT_NEAR(now.Height(), movedTo.Height(), 20);
+        TestHooks::ClickItem(w, kExitButton);
+    });
+}
+
+TEST_F(DatabaseStart, CloseBoxAsksOnceAndASavedPathWinsEvenWhenGone)
+{
+    const std::string path = dbtest::WriteCollection(Data("mine.ki5"), 4);
+    DatabaseDialog window;
+    Run(window, path, [](DatabaseDialog& w) {
+        Click(w, kAppendButton);
+        TestHooks::AnswerMessageBoxes({DialogResult::No});
+        TestHooks::PressCloseBox(w);
+        TestHooks::PumpEvents();
+        EXPECT_FALSE(w.IsVisible());
+    });
+    ASSERT_EQ(dbtest::BoxCount(), 1);
+    EXPECT_SJIS_EQ("データを保存しますか？", TestHooks::MessageBoxLog()[0].text);
+    EXPECT_EQ(dbtest::FileLines(path).size(), 5u);  // not saved
+    EXPECT_TRUE(dbtest::FileExists(Settings()));
+
+    fs::remove(TextCodec::ToNativePath(path));
+    Start([&](DatabaseDialog& w) {
+        EXPECT_EQ(w.document.path, path);
+        EXPECT_EQ(w.listModel.view.Count(), 0);
+        EXPECT_SJIS_EQ("mine 0/0  全1Page", w.commandBox.GetText());
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 1);
+}
+
+TEST_F(DatabaseStart, FilesTheExitCannotWriteAreNamedInOneMessage)
+{
+    fs::create_directories(TextCodec::ToNativePath(Settings()));
+    fs::remove(TextCodec::ToNativePath(folder.Path() + "kigou.txt"));
+    fs::create_directories(TextCodec::ToNativePath(folder.Path() + "kigou.txt"));
+    DatabaseDialog window;
+    Run(window, dbtest::WriteCollection(Data("exit.ki5"), 2), [](DatabaseDialog& w) {
+        EXPECT_GT(w.symbols.rows.GetCount(), 0);  // the default symbols
+        TestHooks::ClickItem(w, kExitButton);
+        EXPECT_FALSE(w.IsVisible());
+    });
+    ASSERT_EQ(dbtest::BoxCount(), 1);
+    const std::string text = TestHooks::MessageBoxLog()[0].text;
+    EXPECT_NE(text.find(Settings()), std::string::npos);
+    EXPECT_NE(text.find("kigou.txt"), std::string::npos);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "EditorTestSupport.h"
+#include "editor/RecordEditDialog.h"
+#include "model/GameRecord.h"
+#include "ui/BoardView.h"
+
+// The record behind the command tests: honinbo-1941-g1 (kind 9) with hand-built variations
+// branching at main-line moves 15 (two nodes deep), 25 and 31, annotations at moves 5 and 12,
+// and reference diagrams: two at move 8 (the first without a first player) and one at node
+// 1003.
+namespace commandtest {
+
+constexpr const char* kFixtureFile = "plain-19x19/honinbo-1941-g1.sgf";
+constexpr int kFirstNode = 1001;
+
+// A point where the side to move at the key may play that is not already a continuation.
+Move FreeMoveAt(const GameRecord& record, int key, int startX = 3, int startY = 3);
+
+// False when the SGF file is missing.
+bool BuildFixture(GameRecord& record);
+
+void StartTest();
+
+// Runs the editor on record `index` of the world with the script.
+void RunOn(editortest::EditorWorld& world, int index,
+           const std::function<void(RecordEditDialog&)>& script);
+
+// Menu item or button, as the user picks it, with the posted messages run.
+void Command(RecordEditDialog& editor, int id);
+// Replays the editor's model to the key and refreshes.
+void GoToKey(RecordEditDialog& editor, int key);
+// Clicks record point (x, y) of a board of the given size as the board shows it.
+void ClickBoard(BoardView& view, int size, int x, int y, bool right = false);
+
+// The stones of the shown position as one text per point row.
+std::string StonesText(const Position& position);
+
+}  // namespace commandtest

@@ -1,0 +1,48 @@
+#include "ToolTestSupport.h"
+
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+#include "ui/BoardView.h"
+#include "ui/StoneBitmaps.h"
+
+namespace editortest {
+
+std::string MissingGame(const std::string& relative)
+{
+    return "sgf/" + relative + " is neither in tests/data nor in the shared data folder " +
+           testsupport::SharedDataPath("");
+}
+
+StoneBitmaps& SharedStones()
+{
+    static StoneBitmaps* stones = [] {
+        auto* s = new StoneBitmaps;
+        s->CreateWorkBitmaps(nullptr);
+        s->Load(nullptr, testsupport::TestDataPath("../../resources/bmp/"));
+        return s;
+    }();
+    return *stones;
+}
+
+AppEnvironment TestEnvironment()
+{
+    AppEnvironment environment;
+    environment.stones = &SharedStones();
+    environment.pictureOn = 0;
+    return environment;
+}
+
+Point CentreOf(const BoardView& view, int x, int y)
+{
+    return Point{view.geometry.ColumnX(x), view.geometry.RowY(y)};
+}
+
+void ClickPoint(BoardView& view, int x, int y, bool right)
+{
+    const Point p = CentreOf(view, x, y);
+    TestHooks::MoveMouse(view, p.x, p.y);
+    TestHooks::ClickAt(view, p.x, p.y, right);
+    TestHooks::PumpEvents();
+}
+
+}  // namespace editortest
