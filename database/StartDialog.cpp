@@ -4,6 +4,7 @@
 #include "app/ProgramIcon.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/Color.h"
+#include "games/GameMenuDialog.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -129,5 +130,8 @@ void StartDialog::OnDatabase()
 
 void StartDialog::OnGeneralGame()
 {
-    SayNotBuiltYet(*this, config.title, "一般ゲーム");
+    GameMenuDialog menu(this);
+    menu.environment = environment;
+    menu.appConfig = &config;
+    menu.DoModal();
 }

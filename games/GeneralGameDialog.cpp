@@ -5,6 +5,7 @@
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
+#include "editor/StudyBoardDialog.h"
 #include "formats/CollectionDocument.h"
 #include "foundation/IntArray.h"
 #include "foundation/StrUtil.h"
@@ -426,9 +427,20 @@ void GeneralGameDialog::OnFinalPosition()
     Refresh();
 }
 
+// The study board starts from the position on the board, with the record's board size and the
+// prisoners taken so far.
 void GeneralGameDialog::OnStudyBoard()
 {
-    MessageBox::Show("検討碁盤はまだ作られていません。", settings.title, MessageBoxFlags::Ok, this);
+    StudyBoardDialog dialog(this);
+    dialog.environment = environment;
+    if (context != nullptr) {
+        dialog.appConfig = context->appConfig;
+        dialog.boardSettings = context->boardSettings;
+        dialog.playSettings = context->playSettings;
+    }
+    dialog.start = StudyBoardDialog::StartFrom(model, CurrentRecord().game.rules.boardSize,
+                                               &model.position.captures);
+    dialog.DoModal();
 }
 
 void GeneralGameDialog::OnTest()

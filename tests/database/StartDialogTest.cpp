@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "ProgramFolderCopy.h"
 #include "database/DatabaseDialog.h"
 #include "database/StartDialog.h"
+#include "games/GameMenuDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"
@@ -83,17 +85,24 @@ TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
             w.EndDialog(DialogResult::Ok);
         });
         TestHooks::ClickItem(d, kDatabase);
+        // The game button opens the game menu, over this dialog, with the shared pictures.
+        TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&dialog](Dialog& m) {
+            auto& menu = static_cast<GameMenuDialog&>(m);
+            EXPECT_EQ(menu.environment, dialog.environment);
+            EXPECT_EQ(menu.appConfig, &dialog.config);
+            m.EndDialog(DialogResult::Ok);
+        });
         TestHooks::ClickItem(d, kGeneralGame);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(d.IsRunning());
         TestHooks::ClickItem(d, kExit);
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_FALSE(dialog.GaveWay());
-    EXPECT_EQ(TestHooks::OpenedDialogs().back(), DatabaseDialog::kResourceId);
-    const auto& boxes = TestHooks::MessageBoxLog();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("一般ゲーム"), std::string::npos);
-    EXPECT_NE(boxes[0].text.find("まだ作られていません"), std::string::npos);
-    EXPECT_SJIS_EQ(Title(), boxes[0].caption);
+    const auto& opened = TestHooks::OpenedDialogs();
+    EXPECT_NE(std::find(opened.begin(), opened.end(), DatabaseDialog::kResourceId), opened.end());
+    EXPECT_NE(std::find(opened.begin(), opened.end(), GameMenuDialog::kResourceId), opened.end());
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
 }
 
 TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
@@ -127,9 +136,15 @@ TEST_F(StartDialogTest, ModeTwoOpensTheGeneralGameMenu)
 {
     StartDialog dialog;
     dialog.startupMode = AppConfig::kOpenGeneralGame;
+    int menus = 0;
+    TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&menus](Dialog& m) {
+        ++menus;
+        EXPECT_SJIS_EQ("Varendholt", m.GetText());
+        m.EndDialog(DialogResult::Ok);
+    });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
-    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("一般ゲーム"), std::string::npos);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
 }
 
 TEST_F(StartDialogTest, GivesWayToARunningCopyUnseen)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "editor/StudyBoardDialog.h"
 #include "games/GameKind.h"
 #include "games/GameResultDialog.h"
 #include "games/GeneralGameDialog.h"
@@ -220,6 +221,46 @@ TEST_F(GeneralGameTest, TheDuelRepliesAlongTheMainLineAndJudgesNoClickDuringTheR
     });
     duel.DoModal();
     EXPECT_EQ(duel.replyPending, 0);
+}
+
+// The study board opens on the problem's position after the answer, the played move among its
+// stones, and the game goes on where it was.
+TEST_F(GeneralGameTest, TheStudyBoardStartsFromThePositionShown)
+{
+    UseKind(1192);
+    game.settings.randomOrder = 0;
+    game.settings.recordRanking = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(MainLineMove(game, 0, x, y));
+        ClickPoint(game.board, x, y);
+        const int cursor = game.model.Cursor();
+        int stones = 0;
+        for (int px = 1; px <= game.model.position.size.x; ++px) {
+            for (int py = 1; py <= game.model.position.size.y; ++py) {
+                stones += game.model.position.points.CellAt(Move::At(px, py)).info.stone != 0;
+            }
+        }
+        StartPosition seen;
+        TestHooks::OnDialogOpen(StudyBoardDialog::kResourceId, [&seen](Dialog& study) {
+            seen = static_cast<StudyBoardDialog&>(study).start;
+            TestHooks::PressKey(study, Vk::Escape);
+        });
+        TestHooks::ClickItem(d, GeneralGameDialog::kStudyBoardId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(seen.setup.Count(), stones);
+        bool played = false;
+        for (const MoveList* list : {&seen.setup.black, &seen.setup.white}) {
+            for (int i = 1; i <= list->Count(); ++i) {
+                played = played || list->MoveAt(i) == Move::At(x, y);
+            }
+        }
+        EXPECT_TRUE(played);
+        EXPECT_EQ(game.model.Cursor(), cursor);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
 }
 
 TEST_F(GeneralGameTest, SurvivalEndsAtTheFirstWrongAnswer)
