@@ -6,7 +6,6 @@
 #include "app/PlayerResultsDialog.h"
 #include "database/DatabaseDialog.h"
 #include "editor/RecordEditDialog.h"
-#include "editor/ReplayDialog.h"
 #include "platform/MessageBox.h"
 
 DatabaseDialog::LaunchResult DatabaseDialog::NotAvailableYet(const std::string& command)
@@ -110,15 +109,10 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenSearch()
 }
 
 // ReplayDialog (161): the context; `startMoves` (the sticky note's moves, or empty).
-DatabaseDialog::LaunchResult DatabaseDialog::OpenReplay(DialogContext& context,
-                                                        const std::string& startMoves)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenReplay(DialogContext& /*context*/,
+                                                        const std::string& /*startMoves*/)
 {
-    ReplayDialog dialog;
-    dialog.context = context;
-    dialog.environment = environment;
-    dialog.startMoves = MoveList(startMoves);
-    dialog.DoModal();
-    return {};
+    return NotAvailableYet("棋譜再生");
 }
 
 // GameModeDialog (162): the context and the ranking path; makes the folder "game" beside the

@@ -110,6 +110,8 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         {"menu 32877", menu(kOverallInfo), "総合情報編集"},
         {"menu 32806", menu(kAbout), "バージョン情報"},
         {"button 1058", button(kSearchButton), "検索"},
+        {"button 1042", button(kReplayButton), "棋譜再生"},
+        {"double click V", doubleClick(2), "棋譜再生"},
         {"button 1043", button(kRecordGameButton), "棋譜ゲーム"},
         {"double click G", doubleClick(3), "棋譜ゲーム"},
         {"button 1044", button(kGeneralGameButton), "一般ゲーム"},
@@ -281,30 +283,4 @@ TEST_F(Launchers, WhatTheWindowsReportIsMarkedAndShown)
         EXPECT_FALSE(w.IsSubset());
         EXPECT_EQ(w.listModel.view.Count(), 30);
     });
-}
-
-// Button 1042 and a double click with "V:棋譜再生" run the replay on the current record; it
-// changes nothing.
-TEST_F(Launchers, ReplayOpensOnTheCurrentRecord)
-{
-    DatabaseDialog window;
-    const std::string path = dbtest::WriteCollection(Data("replay.ki5"), 3);
-    int opened = 0;
-    TestHooks::OnDialogOpen(161, [&](Dialog& d) {
-        ++opened;
-        TestHooks::ClickItem(d, DialogResult::Ok);
-    });
-    Run(window, path, [&](DatabaseDialog& w) {
-        ClickRow(w, 1);
-        const std::string text = w.document.records[1].Save();
-        const int boxes = dbtest::BoxCount();
-        Click(w, kReplayButton);
-        TestHooks::ChooseItem(w.doubleClickBox, 2);
-        TestHooks::DoubleClickAt(w.grid, 60, 30);
-        TestHooks::PumpEvents();
-        EXPECT_EQ(dbtest::BoxCount(), boxes);
-        EXPECT_EQ(w.document.records[1].Save(), text);
-        EXPECT_EQ(w.modified, 0);
-    });
-    EXPECT_EQ(opened, 2);
 }
