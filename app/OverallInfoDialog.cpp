@@ -415,8 +415,7 @@ bool OverallInfoDialog::MenuChosen(int id)
 
 intptr_t OverallInfoDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    if (message == kNavigationId && wParam >= NavigationBar::kToStart &&
-        wParam <= NavigationBar::kToEnd) {
+    if (message == kNavigationId && NavigationBar::IsButton(wParam)) {
         model.Navigate(static_cast<int>(wParam));
         RefreshBoard();
     }

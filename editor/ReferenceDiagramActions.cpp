@@ -27,7 +27,7 @@ intptr_t ReferenceDiagramDialog::OnMessage(unsigned message, uintptr_t wParam, i
             OnBoardMessage(code);
             return 0;
         case kNavigationId:
-            if (code >= NavigationBar::kToStart && code <= NavigationBar::kToEnd) {
+            if (NavigationBar::IsButton(code)) {
                 model.Navigate(code);
                 symbolModeCheck.SetCheck(false);
                 RefreshBoard();

@@ -82,7 +82,7 @@ intptr_t ReplayDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lP
             HandleClick(code, Move{Move::kPass, 0, 0});
             return 0;
         case kNavigationId:
-            if (code >= NavigationBar::kToStart && code <= NavigationBar::kToEnd) {
+            if (NavigationBar::IsButton(code)) {
                 OnNavigate(code);
             }
             return 0;

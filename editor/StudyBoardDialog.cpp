@@ -101,7 +101,7 @@ intptr_t StudyBoardDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_
         return 0;
     }
     if (message == kNavigationId) {
-        if (wParam >= NavigationBar::kToStart && wParam <= NavigationBar::kToEnd) {
+        if (NavigationBar::IsButton(wParam)) {
             model.Navigate(static_cast<int>(wParam));
             Refresh();
         }

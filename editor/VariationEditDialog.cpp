@@ -155,7 +155,7 @@ intptr_t VariationEditDialog::OnMessage(unsigned message, uintptr_t wParam, intp
             OnBoardMessage(code, Move{Move::kPass, 0, 0});
             return 0;
         case kNavigationId:
-            if (code >= NavigationBar::kToStart && code <= NavigationBar::kToEnd) {
+            if (NavigationBar::IsButton(code)) {
                 model.Navigate(code);
                 symbolModeCheck.SetCheck(false);
                 Refresh(true);

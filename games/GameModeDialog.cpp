@@ -100,8 +100,7 @@ intptr_t GameModeDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t 
             OnBoardMessage(static_cast<int>(wParam));
             return 0;
         case kNavigationId:
-            // The bar also reports every press (1025); only its buttons move the board.
-            if (wParam >= NavigationBar::kToStart && wParam <= NavigationBar::kToEnd) {
+            if (NavigationBar::IsButton(wParam)) {
                 OnNavigate(static_cast<int>(wParam));
             }
             return 0;

@@ -39,6 +39,10 @@ public:
     static constexpr int kAutoTimer = 2;
     static constexpr int kRepeatMilliseconds = 100;
 
+    // Whether a code the bar posts is one of its eight buttons (it also posts 1025 for every
+    // press, which moves nothing).
+    static constexpr bool IsButton(uintptr_t code) { return code >= kToStart && code <= kToEnd; }
+
     Color background;
     NavigationStyle* style = &ownStyle;
     NavigationStyle ownStyle;
