@@ -144,4 +144,14 @@ std::string StonesText(const Position& position)
     return text;
 }
 
+void FixtureRecordTest::SetUp()
+{
+    StartTest();
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+}
+
 }  // namespace commandtest

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "EditorTestSupport.h"
 #include "editor/RecordEditDialog.h"
 #include "model/GameRecord.h"
@@ -38,5 +40,16 @@ void ClickBoard(BoardView& view, int size, int x, int y, bool right = false);
 
 // The stones of the shown position as one text per point row.
 std::string StonesText(const Position& position);
+
+// A test on a world whose collection holds the fixture record as its first record (position
+// 1); skips when the SGF file is missing.
+class FixtureRecordTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    GameRecord& Record() { return world.document.records.records[0]; }
+
+    editortest::EditorWorld world;
+};
 
 }  // namespace commandtest

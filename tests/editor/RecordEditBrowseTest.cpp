@@ -17,28 +17,12 @@ using commandtest::Command;
 using commandtest::GoToKey;
 using commandtest::kFirstNode;
 using commandtest::RunOn;
-using editortest::EditorWorld;
 using B = RecordBrowseCommands;
 using C = RecordEditCommandSet;
 
 namespace {
 
-class EditorBrowse : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        commandtest::StartTest();
-        GameRecord& record = world.document.records.records.emplace_back();
-        if (!BuildFixture(record)) {
-            GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
-        }
-        record.position = 1;
-    }
-
-    GameRecord& Record() { return world.document.records.records[0]; }
-
-    EditorWorld world;
-};
+class EditorBrowse : public commandtest::FixtureRecordTest {};
 
 // Moving commands from a position: the key they reach (the start key when nothing moves).
 TEST_F(EditorBrowse, JumpsAlongTheRecord)

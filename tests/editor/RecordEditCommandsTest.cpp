@@ -16,7 +16,6 @@ using commandtest::GoToKey;
 using commandtest::kFirstNode;
 using commandtest::RunOn;
 using commandtest::StonesText;
-using editortest::EditorWorld;
 using C = RecordEditCommandSet;
 
 namespace {
@@ -56,18 +55,8 @@ int AnnotationKey(const GameRecord& r, const std::string& comment)
     return -1;
 }
 
-class RecordEditCommands : public testing::Test {
+class RecordEditCommands : public commandtest::FixtureRecordTest {
 protected:
-    void SetUp() override
-    {
-        commandtest::StartTest();
-        GameRecord& record = world.document.records.records.emplace_back();
-        if (!BuildFixture(record)) {
-            GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
-        }
-        record.position = 1;
-    }
-
     // Runs the command at the key with the answer; the outcome is read before the editor ends.
     Outcome Run(int startKey, int command, int answer, const std::string& question)
     {
@@ -90,7 +79,6 @@ protected:
         return out;
     }
 
-    EditorWorld world;
 };
 
 const std::vector<CommandCase>& Cases()

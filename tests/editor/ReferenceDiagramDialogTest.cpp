@@ -17,27 +17,14 @@ using commandtest::ClickBoard;
 using commandtest::Command;
 using commandtest::GoToKey;
 using commandtest::RunOn;
-using editortest::EditorWorld;
 using B = RecordBrowseCommands;
 using C = RecordEditCommandSet;
 using D = ReferenceDiagramDialog;
 
 namespace {
 
-class DiagramEditor : public testing::Test {
+class DiagramEditor : public commandtest::FixtureRecordTest {
 protected:
-    void SetUp() override
-    {
-        commandtest::StartTest();
-        GameRecord& record = world.document.records.records.emplace_back();
-        if (!BuildFixture(record)) {
-            GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
-        }
-        record.position = 1;
-    }
-
-    GameRecord& Record() { return world.document.records.records[0]; }
-
     // Opens the diagram editor at the key, showing diagram `shown` of it first (0: none).
     void Edit(int key, int shown, const std::function<void(D&)>& script)
     {
@@ -70,7 +57,6 @@ protected:
         TestHooks::PumpEvents();
     }
 
-    EditorWorld world;
     bool modifiedAfter = false;
     int shownAfter = 0;
 };

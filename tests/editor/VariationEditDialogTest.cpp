@@ -18,26 +18,13 @@ using commandtest::Command;
 using commandtest::GoToKey;
 using commandtest::kFirstNode;
 using commandtest::RunOn;
-using editortest::EditorWorld;
 using C = RecordEditCommandSet;
 using V = VariationEditDialog;
 
 namespace {
 
-class VariationEditor : public testing::Test {
+class VariationEditor : public commandtest::FixtureRecordTest {
 protected:
-    void SetUp() override
-    {
-        commandtest::StartTest();
-        GameRecord& record = world.document.records.records.emplace_back();
-        if (!BuildFixture(record)) {
-            GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
-        }
-        record.position = 1;
-    }
-
-    GameRecord& Record() { return world.document.records.records[0]; }
-
     // Opens the variation editor from the record editor at the key and runs the script in it;
     // the editor's state after the variation editor closed goes to `after`.
     void Edit(int key, const std::function<void(V&)>& script,
@@ -53,7 +40,6 @@ protected:
         });
     }
 
-    EditorWorld world;
 };
 
 TEST_F(VariationEditor, NewMovesRadiosAndACommentTypedJustBeforeOk)
