@@ -6,25 +6,6 @@
 
 namespace apptest {
 
-StoneBitmaps& Stones()
-{
-    static StoneBitmaps* stones = [] {
-        auto* s = new StoneBitmaps;
-        s->CreateWorkBitmaps(nullptr);
-        s->Load(nullptr, testsupport::TestDataPath("../../resources/bmp/"));
-        return s;
-    }();
-    return *stones;
-}
-
-AppEnvironment Environment()
-{
-    AppEnvironment environment;
-    environment.stones = &Stones();
-    environment.pictureOn = 0;
-    return environment;
-}
-
 GameRecord Problem(const char* black, const char* white, const char* solution)
 {
     GameRecord record;

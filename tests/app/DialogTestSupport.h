@@ -3,6 +3,7 @@
 #include <string>
 
 #include "formats/CollectionDocument.h"
+#include "support/StoneTestSupport.h"
 #include "ui/AppEnvironment.h"
 
 class StoneBitmaps;
@@ -11,8 +12,14 @@ class StoneBitmaps;
 // without a background picture.
 namespace apptest {
 
-StoneBitmaps& Stones();
-AppEnvironment Environment();
+inline StoneBitmaps& Stones()
+{
+    return testsupport::SharedStones();
+}
+inline AppEnvironment Environment()
+{
+    return testsupport::PlainEnvironment();
+}
 
 // A life-and-death problem: the stones as move-list texts, the solution as the main line.
 GameRecord Problem(const char* black, const char* white, const char* solution);

@@ -3,16 +3,14 @@
 #include "editor/RecordEditDialog.h"
 #include "formats/SgfReader.h"
 #include "platform/TestHooks.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace editortest {
 
-namespace {
+using testsupport::ResourceFolder;
 
-std::string ResourceFolder(const char* name)
-{
-    return testsupport::TestDataPath(std::string("../../resources/") + name + "/");
-}
+namespace {
 
 std::string SgfPath(const std::string& relative)
 {

@@ -13,25 +13,6 @@ std::string MissingGame(const std::string& relative)
            testsupport::SharedDataPath("");
 }
 
-StoneBitmaps& SharedStones()
-{
-    static StoneBitmaps* stones = [] {
-        auto* s = new StoneBitmaps;
-        s->CreateWorkBitmaps(nullptr);
-        s->Load(nullptr, testsupport::TestDataPath("../../resources/bmp/"));
-        return s;
-    }();
-    return *stones;
-}
-
-AppEnvironment TestEnvironment()
-{
-    AppEnvironment environment;
-    environment.stones = &SharedStones();
-    environment.pictureOn = 0;
-    return environment;
-}
-
 Point CentreOf(const BoardView& view, int x, int y)
 {
     return Point{view.geometry.ColumnX(x), view.geometry.RowY(y)};

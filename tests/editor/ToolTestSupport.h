@@ -4,6 +4,7 @@
 
 #include "foundation/Point.h"
 #include "model/GameRecord.h"
+#include "support/StoneTestSupport.h"
 #include "ui/AppEnvironment.h"
 
 class BoardView;
@@ -16,9 +17,12 @@ namespace editortest {
 // The skip message for a game that could not be read.
 std::string MissingGame(const std::string& relative);
 
-StoneBitmaps& SharedStones();
+using testsupport::SharedStones;
 // An environment with the shared stones and no background picture.
-AppEnvironment TestEnvironment();
+inline AppEnvironment TestEnvironment()
+{
+    return testsupport::PlainEnvironment();
+}
 
 // The pixel centre of a record point of an unrotated board view.
 Point CentreOf(const BoardView& view, int x, int y);

@@ -31,17 +31,6 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-StoneBitmaps& SharedStones()
-{
-    static StoneBitmaps* stones = [] {
-        auto* s = new StoneBitmaps;
-        s->CreateWorkBitmaps(nullptr);
-        s->Load(nullptr, ResourcePath("bmp/"));
-        return s;
-    }();
-    return *stones;
-}
-
 GameWorld::GameWorld()
 {
     SetUp(ResourcePath("def/_default.ki5"), "default.ki5");

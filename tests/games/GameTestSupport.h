@@ -9,6 +9,7 @@
 #include "app/SoundBank.h"
 #include "formats/CollectionDocument.h"
 #include "platform/PlatformTypes.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"
@@ -27,7 +28,7 @@ std::string ResourcePath(const std::string& relative);
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The stone pictures of the resources, loaded once per test program.
-StoneBitmaps& SharedStones();
+using testsupport::SharedStones;
 
 // A temporary folder holding "Data/<name>" (a copy of a collection file) opened as the
 // document, with the shared records of the database window and an environment with stones,

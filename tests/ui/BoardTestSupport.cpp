@@ -33,18 +33,7 @@ void PlayGame(Position& position, int count)
 
 std::string StoneFolder()
 {
-    return testsupport::TestDataPath("../../resources/bmp/");
-}
-
-StoneBitmaps& SharedStones()
-{
-    static StoneBitmaps* stones = [] {
-        auto* s = new StoneBitmaps;
-        s->CreateWorkBitmaps(nullptr);
-        s->Load(nullptr, StoneFolder());
-        return s;
-    }();
-    return *stones;
+    return testsupport::ResourceFolder("bmp");
 }
 
 void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,

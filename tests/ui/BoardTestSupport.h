@@ -4,6 +4,7 @@
 
 #include "model/GameRecord.h"
 #include "model/Position.h"
+#include "support/StoneTestSupport.h"
 #include "ui/OffscreenBitmap.h"
 
 class BoardScene;
@@ -25,7 +26,7 @@ void PlayGame(Position& position, int count);
 // The folder of the stone pictures the build lays into the program folder (ends in "/").
 std::string StoneFolder();
 // Loaded once per test program.
-StoneBitmaps& SharedStones();
+using testsupport::SharedStones;
 
 // Renders the scene into a new picture of the size (the picture is one pixel larger each way,
 // as for a window) and leaves the geometry laid out on it.
