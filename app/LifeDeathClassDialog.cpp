@@ -125,9 +125,7 @@ void LifeDeathClassDialog::LoadRecord()
     record = context.listModel != nullptr ? context.listModel->RecordAt(position) : nullptr;
     model.Clear();
     if (context.playSettings != nullptr) {
-        model.options.stoneSound = context.playSettings->stoneSound;
-        model.options.singleStep = context.playSettings->continuousStep;
-        model.options.step = context.playSettings->fastStep;
+        model.options = context.playSettings->ViewOptions();
     }
     model.sound = environment->sounds;
     // A row whose record is gone shows an empty board and keeps nothing.

@@ -1,6 +1,7 @@
 #include "app/PlaySettings.h"
 
 #include "foundation/PropertyList.h"
+#include "model/RecordViewModel.h"
 
 void PlaySettings::Exchange(PropertyList& list, bool read)
 {
@@ -9,4 +10,13 @@ void PlaySettings::Exchange(PropertyList& list, bool read)
     list.IoBool(d, "bsOkuriRenz", continuousStep);
     list.IoBool(d, "bsSuIsiOnof", numberInputShowStones);
     list.IoBool(d, "bsSuBanOnof", numberInputShowBoard);
+}
+
+ViewModelOptions PlaySettings::ViewOptions() const
+{
+    ViewModelOptions options;
+    options.stoneSound = stoneSound;
+    options.singleStep = continuousStep;
+    options.step = fastStep;
+    return options;
 }

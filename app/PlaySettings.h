@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class PropertyList;
+struct ViewModelOptions;
 
 // The play and input options: the database window owns the shared record; the game menu and
 // the record game keep records of their own.
@@ -16,6 +17,9 @@ struct PlaySettings {
     int fastStep = 10;  // not saved
     uint8_t numberInputShowStones = 1;
     uint8_t numberInputShowBoard = 1;
+
+    // What a board dialog's model takes of them.
+    ViewModelOptions ViewOptions() const;
 
     // Reads (`read`; a missing key leaves its field) or writes the four saved flags.
     void Exchange(PropertyList& list, bool read);

@@ -49,11 +49,8 @@ void RecordEditDialog::BindControls()
 // later command): every refresh takes them again.
 void RecordEditDialog::ApplyPlaySettings()
 {
-    const PlaySettings* play = context.playSettings;
-    if (play != nullptr) {
-        model.options.stoneSound = play->stoneSound;
-        model.options.singleStep = play->continuousStep;
-        model.options.step = play->fastStep;
+    if (context.playSettings != nullptr) {
+        model.options = context.playSettings->ViewOptions();
     }
 }
 

@@ -35,10 +35,8 @@ bool ReplayDialog::OnInitDialog()
 
 void ReplayDialog::SetUpModels()
 {
-    if (const PlaySettings* play = context.playSettings) {
-        model.options.stoneSound = play->stoneSound;
-        model.options.singleStep = play->continuousStep;
-        model.options.step = play->fastStep;
+    if (context.playSettings != nullptr) {
+        model.options = context.playSettings->ViewOptions();
     }
     model.sound = environment->sounds;
     model.stepOverSpecialMoves = 1;

@@ -47,9 +47,7 @@ void StudyBoardDialog::SetUpModel()
 {
     model.Clear();
     if (playSettings != nullptr) {
-        model.options.stoneSound = playSettings->stoneSound;
-        model.options.singleStep = playSettings->continuousStep;
-        model.options.step = playSettings->fastStep;
+        model.options = playSettings->ViewOptions();
     }
     model.sound = environment->sounds;
     model.start = start;

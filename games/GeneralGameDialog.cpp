@@ -83,10 +83,7 @@ bool GeneralGameDialog::OnInitDialog()
     SetCaption(settings.title);
 
     if (context != nullptr && context->playSettings != nullptr) {
-        const PlaySettings& play = *context->playSettings;
-        model.options.stoneSound = play.stoneSound;
-        model.options.singleStep = play.continuousStep;
-        model.options.step = play.fastStep;
+        model.options = context->playSettings->ViewOptions();
     }
     model.sound = environment->sounds;
     BindBoard();
