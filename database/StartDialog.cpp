@@ -5,19 +5,11 @@
 #include "database/DatabaseDialog.h"
 #include "foundation/Color.h"
 #include "games/GameMenuDialog.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
 constexpr int kLabelCharWidth = 14;
 constexpr int kLabelCharHeight = 32;
-
-// Shown by the two buttons while their windows are not part of the program yet.
-void SayNotBuiltYet(Window& owner, const std::string& caption, const std::string& window)
-{
-    MessageBox::Show("「" + window + "」のウィンドウはまだ作られていません。", caption,
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation, &owner);
-}
 
 }  // namespace
 
