@@ -62,7 +62,9 @@ void DatabaseDialog::OnEditGameInfo()
     if (!document.header.editAllowed || record == nullptr) {
         return;
     }
-    if (OpenGameInfo(*record, listModel.pager.cursor).changed) {
+    // The record's own position in the collection, not the cursor's row of a sorted or
+    // filtered list: the recent subtitles are those of the records before it.
+    if (OpenGameInfo(*record, listModel.CurrentItemValue()).changed) {
         RecordChanged(record);
     }
 }

@@ -3,6 +3,9 @@
 // with the window: build it with no parent, set its environment pointer (unless noted) and what
 // the comment lists, run it and return its changed flag (and the row it ends on, where noted).
 // The launchers in DatabaseLaunchers.cpp do the refusing, marking and refreshing around them.
+#include "app/DataInfoDialog.h"
+#include "app/GameInfoDialog.h"
+#include "app/NoteTextDialog.h"
 #include "app/PlayerResultsDialog.h"
 #include "database/DatabaseDialog.h"
 #include "editor/RecordEditDialog.h"
@@ -22,16 +25,26 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenDatabaseInfo(CollectionHeader& 
 }
 
 // DataInfoDialog (169): `document`, `record`.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenDataInfo(GameRecord& /*record*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenDataInfo(GameRecord& record)
 {
-    return NotAvailableYet("データ情報を編集");
+    DataInfoDialog dialog;
+    dialog.environment = environment;
+    dialog.document = &document;
+    dialog.record = &record;
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // GameInfoDialog (177): `document`, `recordPosition`, `source` := the record's game information.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenGameInfo(GameRecord& /*record*/,
-                                                          int /*recordPosition*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenGameInfo(GameRecord& record, int recordPosition)
 {
-    return NotAvailableYet("対局情報を編集");
+    GameInfoDialog dialog;
+    dialog.environment = environment;
+    dialog.document = &document;
+    dialog.recordPosition = recordPosition;
+    dialog.source = &record.game;
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // LifeDeathClassDialog (214): the context, its current row; `row`: the row it ends on.
@@ -62,9 +75,15 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenCodeTable(CodeTable& /*table*/,
 
 // NoteTextDialog (146): the collection's sticky-note list, the record's record code and
 // `GameInfo::DatePlayersText` of its game; no environment. `changed`: a note was added.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenNoteText(GameRecord& /*record*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenNoteText(GameRecord& record)
 {
-    return NotAvailableYet("付箋貼付");
+    NoteTextDialog dialog;
+    dialog.notes = &document.notes.notes;
+    dialog.note.recordCode = record.header.autoCode;
+    dialog.note.size = record.game.rules.boardSize;
+    dialog.note.recordKey = record.game.DatePlayersText();
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // ListDisplaySettingsDialog (179): `columns`; no environment.

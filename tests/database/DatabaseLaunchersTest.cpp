@@ -92,19 +92,11 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
     const Case cases[] = {
         {"menu 32857", menu(kEditDatabaseInfo), "DBase情報を編集"},
         {"/DBaseJoho", typed("/DBaseJoho"), "DBase情報を編集"},
-        {"menu 32836", menu(kEditDataInfo), "データ情報を編集"},
-        {"button 1014", button(kDataInfoButton), "データ情報を編集"},
-        {"double click D", doubleClick(4), "データ情報を編集"},
-        {"menu 32785", menu(kEditGameInfo), "対局情報を編集"},
-        {"button 1022", button(kGameInfoButton), "対局情報を編集"},
-        {"double click T", doubleClick(5), "対局情報を編集"},
         {"menu 32870", menu(kEditLifeDeathClass), "死活分類を編集"},
         {"menu 32883", twoRows(kBulkEdit), "選択範囲一括修正"},
         {"menu 32890", twoRows(kListEdit), "選択範囲一覧編集"},
         {"menu 32839", menu(kEditEventTable), "棋戦テーブル編集"},
         {"menu 32840", menu(kEditPlayerTable), "棋士テーブル編集"},
-        {"button 1016", button(kStickButton), "付箋貼付"},
-        {"menu 32805", menu(kStickNote), "付箋貼付"},
         {"menu 32808", menu(kDisplaySettings), "表示設定"},
         {"menu 32876", menu(kLifeDeathMenu), "死活Menuを表示"},
         {"menu 32877", menu(kOverallInfo), "総合情報編集"},
@@ -139,6 +131,56 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
             EXPECT_NE(text.find("まだ利用できません"), std::string::npos);
         }
         EXPECT_EQ(w.modified, 0);
+    });
+}
+
+// The record information windows open for real on the current record; cancelled, they leave
+// the collection unchanged.
+TEST_F(Launchers, RecordInformationWindowsOpenForReal)
+{
+    struct Case {
+        const char* how;
+        std::function<void(DatabaseDialog&)> act;
+        int dialogId;
+    };
+    auto menu = [](int id) { return [id](DatabaseDialog& w) { Choose(w, id); }; };
+    auto button = [](int id) { return [id](DatabaseDialog& w) { Click(w, id); }; };
+    auto doubleClick = [](int item) {
+        return [item](DatabaseDialog& w) {
+            TestHooks::ChooseItem(w.doubleClickBox, item);
+            TestHooks::DoubleClickAt(w.grid, 60, 30);
+            TestHooks::PumpEvents();
+        };
+    };
+    const Case cases[] = {
+        {"menu 32836", menu(kEditDataInfo), 169},
+        {"button 1014", button(kDataInfoButton), 169},
+        {"double click D", doubleClick(4), 169},
+        {"menu 32785", menu(kEditGameInfo), 177},
+        {"button 1022", button(kGameInfoButton), 177},
+        {"double click T", doubleClick(5), 177},
+        {"button 1016", button(kStickButton), 146},
+        {"menu 32805", menu(kStickNote), 146},
+    };
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(
+        Data("info.ki5"), 3, [](GameRecord& r, int) { r.header.dataKind = 9; });
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.how);
+            bool opened = false;
+            TestHooks::OnDialogOpen(c.dialogId, [&opened](Dialog& d) {
+                opened = true;
+                d.EndDialog(DialogResult::Cancel);
+            });
+            const int before = dbtest::BoxCount();
+            c.act(w);
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(dbtest::BoxCount(), before);
+        }
+        EXPECT_EQ(w.modified, 0);
+        EXPECT_EQ(w.document.notes.notes.GetCount(), 0);
     });
 }
 
