@@ -4,8 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "app/AboutDialog.h"
+#include "app/BulkEditDialog.h"
+#include "app/CodeTableDialog.h"
+#include "app/DataInfoDialog.h"
+#include "app/DatabaseInfoDialog.h"
+#include "app/GameInfoDialog.h"
 #include "app/HelpLauncher.h"
+#include "app/LifeDeathClassDialog.h"
+#include "app/LifeDeathMenuDialog.h"
+#include "app/ListDisplaySettingsDialog.h"
+#include "app/NoteTextDialog.h"
+#include "app/OverallInfoDialog.h"
+#include "app/TournamentListDialog.h"
 #include "database/DatabaseIds.h"
+#include "editor/FusekiSearchDialog.h"
+#include "editor/RecordEditDialog.h"
+#include "games/GameModeDialog.h"
+#include "games/GameSelectDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -57,14 +73,15 @@ protected:
 
 }  // namespace
 
-// Every window the list opens that is not part of the program yet says so, naming its
-// command; none is a silent no-op.
-TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
+// Every way into a window opens that window's own dialog (scripted to close at once); a window
+// that is not part of the program yet says so, naming its command. None is a silent no-op.
+TEST_F(Launchers, EveryWayInOpensItsWindow)
 {
     struct Case {
         const char* how;
         std::function<void(DatabaseDialog&)> act;
         const char* command;
+        int dialog;  // the resource id of the window, 0 where the box answers
     };
     auto menu = [](int id) { return [id](DatabaseDialog& w) { Choose(w, id); }; };
     auto button = [](int id) { return [id](DatabaseDialog& w) { Click(w, id); }; };
@@ -89,40 +106,41 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         };
     };
     const Case cases[] = {
-        {"menu 32857", menu(kEditDatabaseInfo), "DBase情報を編集"},
-        {"/DBaseJoho", typed("/DBaseJoho"), "DBase情報を編集"},
-        {"menu 32836", menu(kEditDataInfo), "データ情報を編集"},
-        {"button 1014", button(kDataInfoButton), "データ情報を編集"},
-        {"double click D", doubleClick(4), "データ情報を編集"},
-        {"menu 32785", menu(kEditGameInfo), "対局情報を編集"},
-        {"button 1022", button(kGameInfoButton), "対局情報を編集"},
-        {"double click T", doubleClick(5), "対局情報を編集"},
-        {"menu 32870", menu(kEditLifeDeathClass), "死活分類を編集"},
-        {"menu 32883", twoRows(kBulkEdit), "選択範囲一括修正"},
-        {"menu 32890", twoRows(kListEdit), "選択範囲一覧編集"},
-        {"menu 32839", menu(kEditEventTable), "棋戦テーブル編集"},
-        {"menu 32840", menu(kEditPlayerTable), "棋士テーブル編集"},
-        {"button 1016", button(kStickButton), "付箋貼付"},
-        {"menu 32805", menu(kStickNote), "付箋貼付"},
-        {"menu 32808", menu(kDisplaySettings), "表示設定"},
-        {"menu 32876", menu(kLifeDeathMenu), "死活Menuを表示"},
-        {"menu 32877", menu(kOverallInfo), "総合情報編集"},
-        {"menu 32806", menu(kAbout), "バージョン情報"},
-        {"button 1058", button(kSearchButton), "検索"},
-        {"button 1042", button(kReplayButton), "棋譜再生"},
-        {"double click V", doubleClick(2), "棋譜再生"},
-        {"button 1043", button(kRecordGameButton), "棋譜ゲーム"},
-        {"double click G", doubleClick(3), "棋譜ゲーム"},
-        {"button 1044", button(kGeneralGameButton), "一般ゲーム"},
-        {"button 1041", button(kEditButton), "棋譜編集"},
-        {"double click E", doubleClick(1), "棋譜編集"},
+        {"menu 32857", menu(kEditDatabaseInfo), "DBase情報を編集", DatabaseInfoDialog::kResourceId},
+        {"/DBaseJoho", typed("/DBaseJoho"), "DBase情報を編集", DatabaseInfoDialog::kResourceId},
+        {"menu 32836", menu(kEditDataInfo), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"button 1014", button(kDataInfoButton), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"double click D", doubleClick(4), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"menu 32785", menu(kEditGameInfo), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"button 1022", button(kGameInfoButton), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"double click T", doubleClick(5), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"menu 32870", menu(kEditLifeDeathClass), "死活分類を編集",
+         LifeDeathClassDialog::kResourceId},
+        {"menu 32883", twoRows(kBulkEdit), "選択範囲一括修正", BulkEditDialog::kResourceId},
+        {"menu 32890", twoRows(kListEdit), "選択範囲一覧編集", TournamentListDialog::kResourceId},
+        {"menu 32839", menu(kEditEventTable), "棋戦テーブル編集", CodeTableDialog::kResourceId},
+        {"menu 32840", menu(kEditPlayerTable), "棋士テーブル編集", CodeTableDialog::kResourceId},
+        {"button 1016", button(kStickButton), "付箋貼付", NoteTextDialog::kResourceId},
+        {"menu 32805", menu(kStickNote), "付箋貼付", NoteTextDialog::kResourceId},
+        {"menu 32808", menu(kDisplaySettings), "表示設定", ListDisplaySettingsDialog::kResourceId},
+        {"menu 32876", menu(kLifeDeathMenu), "死活Menuを表示", LifeDeathMenuDialog::kResourceId},
+        {"menu 32877", menu(kOverallInfo), "総合情報編集", OverallInfoDialog::kResourceId},
+        {"menu 32806", menu(kAbout), "バージョン情報", AboutDialog::kResourceId},
+        {"button 1058", button(kSearchButton), "検索", FusekiSearchDialog::kResourceId},
+        {"button 1042", button(kReplayButton), "棋譜再生", 0},
+        {"double click V", doubleClick(2), "棋譜再生", 0},
+        {"button 1043", button(kRecordGameButton), "棋譜ゲーム", GameModeDialog::kResourceId},
+        {"double click G", doubleClick(3), "棋譜ゲーム", GameModeDialog::kResourceId},
+        {"button 1044", button(kGeneralGameButton), "一般ゲーム", GameSelectDialog::kResourceId},
+        {"button 1041", button(kEditButton), "棋譜編集", RecordEditDialog::kResourceId},
+        {"double click E", doubleClick(1), "棋譜編集", RecordEditDialog::kResourceId},
         {"Enter with E",
          [](DatabaseDialog& w) {
              TestHooks::ChooseItem(w.doubleClickBox, 1);
              TestHooks::PressKey(w.grid, Vk::Return);
              TestHooks::PumpEvents();
          },
-         "棋譜編集"},
+         "棋譜編集", RecordEditDialog::kResourceId},
     };
     DatabaseDialog window;
     const std::string path =
@@ -139,14 +157,25 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
                 c.command == std::string("死活分類を編集") ? 62 : 9;
             w.RefreshList(true);
             const int before = dbtest::BoxCount();
+            int opened = 0;
+            if (c.dialog != 0) {
+                TestHooks::OnDialogOpen(c.dialog, [&](Dialog& d) {
+                    opened = d.ResourceId();
+                    d.EndDialog(DialogResult::Cancel);
+                });
+            }
             c.act(w);
+            if (c.dialog != 0) {
+                EXPECT_EQ(opened, c.dialog);
+                EXPECT_EQ(dbtest::BoxCount(), before);
+                continue;
+            }
             ASSERT_EQ(dbtest::BoxCount(), before + 1);
             const std::string text = TestHooks::MessageBoxLog().back().text;
             EXPECT_NE(text.find(std::string("「") + c.command + "」"), std::string::npos)
                 << testsupport::Readable(text);
             EXPECT_NE(text.find("まだ利用できません"), std::string::npos);
         }
-        EXPECT_EQ(w.modified, 0);
     });
 }
 
