@@ -240,8 +240,8 @@ protected:
     void OnCancel() override;
 
     // ---- the windows this one opens (LaunchedWindows.cpp). Each runs its window and reports
-    // what the window's own flags say; a window that is not part of the program yet answers
-    // with `NotAvailableYet`. The launchers around them refuse, hand over and refresh.
+    // what the window's own flags say. The launchers around them refuse, hand over and
+    // refresh.
     virtual LaunchResult OpenDatabaseInfo(CollectionHeader& header);
     virtual LaunchResult OpenDataInfo(GameRecord& record);
     virtual LaunchResult OpenGameInfo(GameRecord& record, int recordPosition);
@@ -261,8 +261,6 @@ protected:
     virtual LaunchResult OpenGameSelect(DialogContext& context);
     virtual LaunchResult OpenRecordEditor(DialogContext& context, const std::string& startMoves);
     virtual LaunchResult OpenStartChoice(const std::string& picturePath);
-    // "「command」はまだ利用できません。" and an unchanged result.
-    LaunchResult NotAvailableYet(const std::string& command);
 
 private:
     void UseOwnEnvironment();

@@ -1,27 +1,36 @@
-// The windows the database window opens, one function each. A window that is not part of the
-// program yet answers with a message box naming its command; its own issue replaces the body
-// with the window: build it with no parent, set its environment pointer (unless noted) and what
-// the comment lists, run it and return its changed flag (and the row it ends on, where noted).
+// The windows the database window opens, one function each: each builds its window with no
+// parent, sets its environment pointer (unless noted) and what the comment lists, runs it and
+// returns its changed flag (and the row it ends on, where noted).
 // The launchers in DatabaseLaunchers.cpp do the refusing, marking and refreshing around them.
+#include "app/AboutDialog.h"
+#include "app/BulkEditDialog.h"
+#include "app/CodeTableDialog.h"
 #include "app/DataInfoDialog.h"
+#include "app/DatabaseInfoDialog.h"
 #include "app/GameInfoDialog.h"
+#include "app/LifeDeathClassDialog.h"
+#include "app/LifeDeathMenuDialog.h"
+#include "app/ListDisplaySettingsDialog.h"
 #include "app/NoteTextDialog.h"
+#include "app/OverallInfoDialog.h"
 #include "app/PlayerResultsDialog.h"
+#include "app/StartChoiceDialog.h"
+#include "app/TournamentListDialog.h"
 #include "database/DatabaseDialog.h"
+#include "editor/FusekiSearchDialog.h"
 #include "editor/RecordEditDialog.h"
-#include "platform/MessageBox.h"
-
-DatabaseDialog::LaunchResult DatabaseDialog::NotAvailableYet(const std::string& command)
-{
-    MessageBox::Show("「" + command + "」はまだ利用できません。", Title(),
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation, this);
-    return {};
-}
+#include "editor/ReplayDialog.h"
+#include "games/GameFiles.h"
+#include "games/GameModeDialog.h"
+#include "games/GameSelectDialog.h"
 
 // DatabaseInfoDialog (201): the collection header; no environment.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenDatabaseInfo(CollectionHeader& /*header*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenDatabaseInfo(CollectionHeader& header)
 {
-    return NotAvailableYet("DBase情報を編集");
+    DatabaseInfoDialog dialog;
+    dialog.header = &header;
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // DataInfoDialog (169): `document`, `record`.
@@ -48,29 +57,49 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenGameInfo(GameRecord& record, in
 }
 
 // LifeDeathClassDialog (214): the context, its current row; `row`: the row it ends on.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenLifeDeathClass(DialogContext& /*context*/,
-                                                                int /*currentRow*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenLifeDeathClass(DialogContext& context,
+                                                                int currentRow)
 {
-    return NotAvailableYet("死活分類を編集");
+    LifeDeathClassDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.startEntry = currentRow;
+    dialog.DoModal();
+    return {dialog.changed != 0, dialog.position};
 }
 
 // BulkEditDialog (222): `document`, `selection`.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenBulkEdit(const SelectionView& /*selection*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenBulkEdit(const SelectionView& selection)
 {
-    return NotAvailableYet("選択範囲一括修正");
+    BulkEditDialog dialog;
+    dialog.environment = environment;
+    dialog.document = &document;
+    dialog.selection = selection;
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // TournamentListDialog (224): `selection`.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenListEdit(const SelectionView& /*selection*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenListEdit(const SelectionView& selection)
 {
-    return NotAvailableYet("選択範囲一覧編集");
+    TournamentListDialog dialog;
+    dialog.environment = environment;
+    dialog.selection = selection;
+    dialog.DoModal();
+    return {dialog.changed != 0, 0};
 }
 
 // CodeTableDialog (192): `isEventTable` or `isPlayerTable`, `document`, `table`; no
 // environment. The launcher reads the table's own modified flag.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenCodeTable(CodeTable& /*table*/, bool eventTable)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenCodeTable(CodeTable& table, bool eventTable)
 {
-    return NotAvailableYet(eventTable ? "棋戦テーブル編集" : "棋士テーブル編集");
+    CodeTableDialog dialog;
+    dialog.isEventTable = eventTable ? 1 : 0;
+    dialog.isPlayerTable = eventTable ? 0 : 1;
+    dialog.document = &document;
+    dialog.table = &table;
+    dialog.DoModal();
+    return {table.modified, 0};
 }
 
 // NoteTextDialog (146): the collection's sticky-note list, the record's record code and
@@ -89,13 +118,20 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenNoteText(GameRecord& record)
 // ListDisplaySettingsDialog (179): `columns`; no environment.
 DatabaseDialog::LaunchResult DatabaseDialog::OpenDisplaySettings()
 {
-    return NotAvailableYet("表示設定");
+    ListDisplaySettingsDialog dialog;
+    dialog.columns = &columns;
+    dialog.DoModal();
+    return {};
 }
 
 // LifeDeathMenuDialog (216): the context.
-DatabaseDialog::LaunchResult DatabaseDialog::OpenLifeDeathMenu(DialogContext& /*context*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenLifeDeathMenu(DialogContext& context)
 {
-    return NotAvailableYet("死活Menuを表示");
+    LifeDeathMenuDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.DoModal();
+    return {};
 }
 
 // PlayerResultsDialog (193): `document`; no environment.
@@ -108,44 +144,72 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenPlayerResults()
 }
 
 // OverallInfoDialog (217): `startEntry`, `document`, `initialMove` (read back always).
-DatabaseDialog::LaunchResult DatabaseDialog::OpenOverallInfo(int /*startEntry*/,
-                                                             int& /*initialMove*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenOverallInfo(int startEntry, int& initialMove)
 {
-    return NotAvailableYet("総合情報編集");
+    OverallInfoDialog dialog;
+    dialog.environment = environment;
+    dialog.document = &document;
+    dialog.startEntry = startEntry;
+    dialog.initialMove = initialMove;
+    dialog.DoModal();
+    initialMove = dialog.initialMove;
+    return {dialog.modified != 0, 0};
 }
 
 // AboutDialog (173).
 DatabaseDialog::LaunchResult DatabaseDialog::OpenAbout()
 {
-    return NotAvailableYet("バージョン情報");
+    AboutDialog dialog;
+    dialog.DoModal();
+    return {};
 }
 
 // FusekiSearchDialog (172): `document`, the list model's search holder; `changed`: a search
 // was made.
 DatabaseDialog::LaunchResult DatabaseDialog::OpenSearch()
 {
-    return NotAvailableYet("検索");
+    FusekiSearchDialog dialog;
+    dialog.environment = environment;
+    dialog.document = &document;
+    dialog.listCondition = listModel.search;
+    dialog.DoModal();
+    return {dialog.okPressed != 0, 0};
 }
 
 // ReplayDialog (161): the context; `startMoves` (the sticky note's moves, or empty).
-DatabaseDialog::LaunchResult DatabaseDialog::OpenReplay(DialogContext& /*context*/,
-                                                        const std::string& /*startMoves*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenReplay(DialogContext& context,
+                                                        const std::string& startMoves)
 {
-    return NotAvailableYet("棋譜再生");
+    ReplayDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.startMoves = MoveList(startMoves);
+    dialog.DoModal();
+    return {};
 }
 
 // GameModeDialog (162): the context and the ranking path; makes the folder "game" beside the
 // collection first (FileSystem::CreateFolder).
-DatabaseDialog::LaunchResult DatabaseDialog::OpenRecordGame(DialogContext& /*context*/,
-                                                            const std::string& /*rankingPath*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenRecordGame(DialogContext& context,
+                                                            const std::string& rankingPath)
 {
-    return NotAvailableYet("棋譜ゲーム");
+    GameFiles::MakeFolder(document.path);
+    GameModeDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.rankingPath = rankingPath;
+    dialog.DoModal();
+    return {};
 }
 
 // GameSelectDialog (210): the context (the launcher has asked the save question).
-DatabaseDialog::LaunchResult DatabaseDialog::OpenGameSelect(DialogContext& /*context*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenGameSelect(DialogContext& context)
 {
-    return NotAvailableYet("一般ゲーム");
+    GameSelectDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.DoModal();
+    return {};
 }
 
 // RecordEditDialog (160): the context; `startMoves` (the sticky note's moves, or empty);
@@ -153,16 +217,20 @@ DatabaseDialog::LaunchResult DatabaseDialog::OpenGameSelect(DialogContext& /*con
 DatabaseDialog::LaunchResult DatabaseDialog::OpenRecordEditor(DialogContext& context,
                                                               const std::string& startMoves)
 {
-    RecordEditDialog editor;
-    editor.environment = environment;
-    editor.context = context;
-    editor.startMoves = MoveList(startMoves);
-    editor.DoModal();
-    return {editor.modified != 0, 0};
+    RecordEditDialog dialog;
+    dialog.environment = environment;
+    dialog.context = context;
+    dialog.startMoves = MoveList(startMoves);
+    dialog.DoModal();
+    return {dialog.modified != 0, 0};
 }
 
 // StartChoiceDialog with the picture; `row`: the choice made (2 = "ゲーム選択").
-DatabaseDialog::LaunchResult DatabaseDialog::OpenStartChoice(const std::string& /*picturePath*/)
+DatabaseDialog::LaunchResult DatabaseDialog::OpenStartChoice(const std::string& picturePath)
 {
-    return NotAvailableYet("スタート選択");
+    StartChoiceDialog dialog;
+    dialog.environment = environment;
+    dialog.picture = picturePath;
+    dialog.DoModal();
+    return {false, dialog.hoverChoice};
 }

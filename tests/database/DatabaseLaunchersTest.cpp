@@ -4,9 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "app/AboutDialog.h"
+#include "app/BulkEditDialog.h"
+#include "app/CodeTableDialog.h"
+#include "app/DataInfoDialog.h"
+#include "app/DatabaseInfoDialog.h"
+#include "app/GameInfoDialog.h"
 #include "app/HelpLauncher.h"
+#include "app/LifeDeathClassDialog.h"
+#include "app/LifeDeathMenuDialog.h"
+#include "app/ListDisplaySettingsDialog.h"
+#include "app/NoteTextDialog.h"
+#include "app/OverallInfoDialog.h"
+#include "app/TournamentListDialog.h"
 #include "database/DatabaseIds.h"
+#include "editor/FusekiSearchDialog.h"
 #include "editor/RecordEditDialog.h"
+#include "editor/ReplayDialog.h"
+#include "games/GameModeDialog.h"
+#include "games/GameSelectDialog.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -58,14 +74,15 @@ protected:
 
 }  // namespace
 
-// Every window the list opens that is not part of the program yet says so, naming its
-// command; none is a silent no-op.
-TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
+// Every way into a window opens that window's own dialog (scripted to close at once), with no
+// message box on the way.
+TEST_F(Launchers, EveryWayInOpensItsWindow)
 {
     struct Case {
         const char* how;
         std::function<void(DatabaseDialog&)> act;
         const char* command;
+        int dialog;  // the resource id of the window
     };
     auto menu = [](int id) { return [id](DatabaseDialog& w) { Choose(w, id); }; };
     auto button = [](int id) { return [id](DatabaseDialog& w) { Click(w, id); }; };
@@ -90,23 +107,41 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
         };
     };
     const Case cases[] = {
-        {"menu 32857", menu(kEditDatabaseInfo), "DBase情報を編集"},
-        {"/DBaseJoho", typed("/DBaseJoho"), "DBase情報を編集"},
-        {"menu 32870", menu(kEditLifeDeathClass), "死活分類を編集"},
-        {"menu 32883", twoRows(kBulkEdit), "選択範囲一括修正"},
-        {"menu 32890", twoRows(kListEdit), "選択範囲一覧編集"},
-        {"menu 32839", menu(kEditEventTable), "棋戦テーブル編集"},
-        {"menu 32840", menu(kEditPlayerTable), "棋士テーブル編集"},
-        {"menu 32808", menu(kDisplaySettings), "表示設定"},
-        {"menu 32876", menu(kLifeDeathMenu), "死活Menuを表示"},
-        {"menu 32877", menu(kOverallInfo), "総合情報編集"},
-        {"menu 32806", menu(kAbout), "バージョン情報"},
-        {"button 1058", button(kSearchButton), "検索"},
-        {"button 1042", button(kReplayButton), "棋譜再生"},
-        {"double click V", doubleClick(2), "棋譜再生"},
-        {"button 1043", button(kRecordGameButton), "棋譜ゲーム"},
-        {"double click G", doubleClick(3), "棋譜ゲーム"},
-        {"button 1044", button(kGeneralGameButton), "一般ゲーム"},
+        {"menu 32857", menu(kEditDatabaseInfo), "DBase情報を編集", DatabaseInfoDialog::kResourceId},
+        {"/DBaseJoho", typed("/DBaseJoho"), "DBase情報を編集", DatabaseInfoDialog::kResourceId},
+        {"menu 32836", menu(kEditDataInfo), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"button 1014", button(kDataInfoButton), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"double click D", doubleClick(4), "データ情報を編集", DataInfoDialog::kResourceId},
+        {"menu 32785", menu(kEditGameInfo), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"button 1022", button(kGameInfoButton), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"double click T", doubleClick(5), "対局情報を編集", GameInfoDialog::kResourceId},
+        {"menu 32870", menu(kEditLifeDeathClass), "死活分類を編集",
+         LifeDeathClassDialog::kResourceId},
+        {"menu 32883", twoRows(kBulkEdit), "選択範囲一括修正", BulkEditDialog::kResourceId},
+        {"menu 32890", twoRows(kListEdit), "選択範囲一覧編集", TournamentListDialog::kResourceId},
+        {"menu 32839", menu(kEditEventTable), "棋戦テーブル編集", CodeTableDialog::kResourceId},
+        {"menu 32840", menu(kEditPlayerTable), "棋士テーブル編集", CodeTableDialog::kResourceId},
+        {"button 1016", button(kStickButton), "付箋貼付", NoteTextDialog::kResourceId},
+        {"menu 32805", menu(kStickNote), "付箋貼付", NoteTextDialog::kResourceId},
+        {"menu 32808", menu(kDisplaySettings), "表示設定", ListDisplaySettingsDialog::kResourceId},
+        {"menu 32876", menu(kLifeDeathMenu), "死活Menuを表示", LifeDeathMenuDialog::kResourceId},
+        {"menu 32877", menu(kOverallInfo), "総合情報編集", OverallInfoDialog::kResourceId},
+        {"menu 32806", menu(kAbout), "バージョン情報", AboutDialog::kResourceId},
+        {"button 1058", button(kSearchButton), "検索", FusekiSearchDialog::kResourceId},
+        {"button 1042", button(kReplayButton), "棋譜再生", ReplayDialog::kResourceId},
+        {"double click V", doubleClick(2), "棋譜再生", ReplayDialog::kResourceId},
+        {"button 1043", button(kRecordGameButton), "棋譜ゲーム", GameModeDialog::kResourceId},
+        {"double click G", doubleClick(3), "棋譜ゲーム", GameModeDialog::kResourceId},
+        {"button 1044", button(kGeneralGameButton), "一般ゲーム", GameSelectDialog::kResourceId},
+        {"button 1041", button(kEditButton), "棋譜編集", RecordEditDialog::kResourceId},
+        {"double click E", doubleClick(1), "棋譜編集", RecordEditDialog::kResourceId},
+        {"Enter with E",
+         [](DatabaseDialog& w) {
+             TestHooks::ChooseItem(w.doubleClickBox, 1);
+             TestHooks::PressKey(w.grid, Vk::Return);
+             TestHooks::PumpEvents();
+         },
+         "棋譜編集", RecordEditDialog::kResourceId},
     };
     DatabaseDialog window;
     const std::string path =
@@ -123,63 +158,19 @@ TEST_F(Launchers, EveryWindowNotBuiltYetSaysSo)
                 c.command == std::string("死活分類を編集") ? 62 : 9;
             w.RefreshList(true);
             const int before = dbtest::BoxCount();
-            c.act(w);
-            ASSERT_EQ(dbtest::BoxCount(), before + 1);
-            const std::string text = TestHooks::MessageBoxLog().back().text;
-            EXPECT_NE(text.find(std::string("「") + c.command + "」"), std::string::npos)
-                << testsupport::Readable(text);
-            EXPECT_NE(text.find("まだ利用できません"), std::string::npos);
-        }
-        EXPECT_EQ(w.modified, 0);
-    });
-}
-
-// The record information windows open for real on the current record; cancelled, they leave
-// the collection unchanged.
-TEST_F(Launchers, RecordInformationWindowsOpenForReal)
-{
-    struct Case {
-        const char* how;
-        std::function<void(DatabaseDialog&)> act;
-        int dialogId;
-    };
-    auto menu = [](int id) { return [id](DatabaseDialog& w) { Choose(w, id); }; };
-    auto button = [](int id) { return [id](DatabaseDialog& w) { Click(w, id); }; };
-    auto doubleClick = [](int item) {
-        return [item](DatabaseDialog& w) {
-            TestHooks::ChooseItem(w.doubleClickBox, item);
-            TestHooks::DoubleClickAt(w.grid, 60, 30);
-            TestHooks::PumpEvents();
-        };
-    };
-    const Case cases[] = {
-        {"menu 32836", menu(kEditDataInfo), 169},
-        {"button 1014", button(kDataInfoButton), 169},
-        {"double click D", doubleClick(4), 169},
-        {"menu 32785", menu(kEditGameInfo), 177},
-        {"button 1022", button(kGameInfoButton), 177},
-        {"double click T", doubleClick(5), 177},
-        {"button 1016", button(kStickButton), 146},
-        {"menu 32805", menu(kStickNote), 146},
-    };
-    DatabaseDialog window;
-    const std::string path = dbtest::WriteCollection(
-        Data("info.ki5"), 3, [](GameRecord& r, int) { r.header.dataKind = 9; });
-    Run(window, path, [&](DatabaseDialog& w) {
-        ClickRow(w, 1);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.how);
-            bool opened = false;
-            TestHooks::OnDialogOpen(c.dialogId, [&opened](Dialog& d) {
-                opened = true;
+            int opened = 0;
+            TestHooks::OnDialogOpen(c.dialog, [&](Dialog& d) {
+                opened = d.ResourceId();
                 d.EndDialog(DialogResult::Cancel);
             });
-            const int before = dbtest::BoxCount();
+            w.modified = 0;
             c.act(w);
-            EXPECT_TRUE(opened);
+            EXPECT_EQ(opened, c.dialog);
             EXPECT_EQ(dbtest::BoxCount(), before);
+            // Cancelled, a window changes nothing; the classification always counts as a
+            // change.
+            EXPECT_EQ(w.modified, c.dialog == LifeDeathClassDialog::kResourceId ? 1 : 0);
         }
-        EXPECT_EQ(w.modified, 0);
         EXPECT_EQ(w.document.notes.notes.GetCount(), 0);
     });
 }
