@@ -15,6 +15,7 @@
 // differ.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -352,7 +353,7 @@ void Register()
             benchmark::RegisterBenchmark((way + std::string(pattern.name)).c_str(), run, pattern)
                 ->Unit(benchmark::kMillisecond)
                 ->Repetitions(kRepetitions)
-                ->MinTime(0.05);
+                ->MinTime(std::getenv("SEARCH_BENCH_LONG") ? 3.0 : 0.05);
         }
     }
 }

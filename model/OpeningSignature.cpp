@@ -25,22 +25,18 @@ bool WhiteFirst(int firstPlayer)
     return firstPlayer == StoneColor::kWhite;
 }
 
-// Per storage index: the quarters holding the point and its code in each.
-struct QuarterTable {
-    std::array<uint8_t, ScanBoard::kCells> quarters{};
-    std::array<std::array<uint8_t, ScanBoard::kCells>, OpeningSignature::kQuarters> point{};
-};
+}  // namespace
 
-const QuarterTable& Quarters()
+const OpeningSignature::CellTable& OpeningSignature::Cells()
 {
-    static const QuarterTable table = [] {
-        QuarterTable made;
+    static const CellTable table = [] {
+        CellTable made;
         for (int x = 1; x <= 19; ++x) {
             for (int y = 1; y <= 19; ++y) {
                 int index = ScanBoard::Index(x, y);
-                made.quarters[index] = static_cast<uint8_t>(OpeningSignature::QuartersOf(x, y));
-                for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
-                    made.point[q][index] = static_cast<uint8_t>(OpeningSignature::PointIn(q, x, y));
+                made.quarters[index] = static_cast<uint8_t>(QuartersOf(x, y));
+                for (int q = 0; q < kQuarters; ++q) {
+                    made.point[q][index] = static_cast<uint8_t>(PointIn(q, x, y));
                 }
             }
         }
@@ -48,8 +44,6 @@ const QuarterTable& Quarters()
     }();
     return table;
 }
-
-}  // namespace
 
 int OpeningSignature::QuartersOf(int x, int y)
 {
@@ -135,7 +129,7 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
 // Lists the changes of move g in each quarter still open; returns the quarters still open.
 int OpeningSignature::AddMove(const ScanBoard& board, int open, int g, int index, int colour)
 {
-    const QuarterTable& table = Quarters();
+    const CellTable& table = Cells();
     const std::vector<int>& captured = board.Captured();
     int touched = table.quarters[index];
     for (int stone : captured) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "model/BoardSize.h"
+#include "model/ScanBoard.h"
 
-class ScanBoard;
 struct MoveList;
 
 // What the opening search keeps of one record so that most records are decided without a
@@ -46,6 +46,13 @@ struct OpeningSignature {
     // the last change.
     std::array<std::array<uint8_t, kEvents>, kQuarters> point{};
     std::array<std::array<uint8_t, kEvents>, kQuarters> move{};
+
+    // Per storage index of the scan board: the quarters holding the point and its code in each.
+    struct CellTable {
+        std::array<uint8_t, ScanBoard::kCells> quarters{};
+        std::array<std::array<uint8_t, ScanBoard::kCells>, kQuarters> point{};
+    };
+    static const CellTable& Cells();
 
     // The quarters holding a point: bit q for quarter q = (x >= 10) + 2 * (y >= 10).
     static int QuartersOf(int x, int y);

@@ -48,9 +48,14 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
 void OpeningSignatureCache::Prefetch(size_t i) const
 {
     if (i + kRecordAhead < entries_.size()) {
+        // Every field a search reads first, whatever lines they share.
         const GameRecord* ahead = entries_[i + kRecordAhead].record;
+        const RulesInfo& rules = ahead->game.rules;
+        __builtin_prefetch(&rules.boardSize);
+        __builtin_prefetch(&rules.setup.black);
+        __builtin_prefetch(&rules.setup.white);
+        __builtin_prefetch(&rules.firstPlayer);
         __builtin_prefetch(&ahead->mainLine);
-        __builtin_prefetch(&ahead->game.rules);
     }
     if (i + kTextAhead < entries_.size()) {
         __builtin_prefetch(entries_[i + kTextAhead].record->mainLine.text.data());

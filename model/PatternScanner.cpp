@@ -214,7 +214,8 @@ void PatternScanner::PrepareQuarters()
     }
 }
 
-PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature, int limit) const
+PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature, int limit,
+                                               Pending* pending) const
 {
     Verdict verdict{Verdict::kFails, 0};
     if (!quartered_) {
@@ -225,7 +226,7 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
         if (quarterImages_[q] == 0) {
             continue;
         }
-        Verdict part = DecideQuarter(signature, q, limit);
+        Verdict part = DecideQuarter(signature, q, limit, pending);
         if (part.result == Verdict::kMatches) {
             return part;
         }
@@ -241,7 +242,8 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
 // quarter's list replays the images exactly; as in the replay, an image is compared only after
 // all the changes of a move.
 PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& signature,
-                                                      int quarter, int limit) const
+                                                      int quarter, int limit,
+                                                      Pending* pending) const
 {
     uint8_t alive = quarterImages_[quarter];
     std::array<int, 8> open = initialOpen_;
@@ -281,7 +283,86 @@ PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& si
     if (signature.completeThrough[quarter] >= limit) {
         return Verdict{Verdict::kFails, limit};
     }
-    return Verdict{};
+    if (pending != nullptr) {
+        pending->quarters |= static_cast<uint8_t>(1u << quarter);
+        pending->alive |= alive;
+        for (uint8_t bits = alive; bits != 0; bits &= bits - 1) {
+            pending->open[std::countr_zero(bits)] = open[std::countr_zero(bits)];
+        }
+        pending->after[quarter] = signature.completeThrough[quarter];
+    }
+    return Verdict{Verdict::kUndecided, signature.completeThrough[quarter]};
+}
+
+std::array<uint64_t, 2> PatternScanner::EmptyAfterList(const OpeningSignature& signature,
+                                                       int quarter)
+{
+    std::array<uint64_t, 2> empty{~uint64_t{0}, ~uint64_t{0}};
+    const auto& points = signature.point[quarter];
+    const auto& moves = signature.move[quarter];
+    for (int k = 0; k < OpeningSignature::kEvents && moves[k] != 0; ++k) {
+        int point = points[k] & ~OpeningSignature::kWhiteBit;
+        uint64_t bit = uint64_t{1} << (point & 63);
+        if (((signature.taken[quarter] >> k) & 1) != 0) {
+            empty[point >> 6] |= bit;
+        } else {
+            empty[point >> 6] &= ~bit;
+        }
+    }
+    return empty;
+}
+
+bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pending,
+                                   const MoveList& moves, int limit, int firstPlayer) const
+{
+    const OpeningSignature::CellTable& cells = OpeningSignature::Cells();
+    std::array<std::array<uint64_t, 2>, OpeningSignature::kQuarters> empty{};
+    int from = limit;
+    for (uint8_t bits = pending.quarters; bits != 0; bits &= bits - 1) {
+        int q = std::countr_zero(bits);
+        empty[q] = EmptyAfterList(signature, q);
+        from = std::min(from, pending.after[q]);
+    }
+    int columns = std::clamp(signature.setting / 2 / 20, 0, 19);
+    int rows = std::clamp(signature.setting / 2 % 20, 0, 19);
+    bool whiteOdd = firstPlayer == StoneColor::kWhite;
+    const char* text = moves.text.data();
+    for (int g = from + 1; g <= limit; ++g) {
+        int x = ScanBoard::Coordinate(text[2 * g - 2]);
+        int y = ScanBoard::Coordinate(text[2 * g - 1]);
+        int index = Index(x, y);
+        // Off the board or on no point of an image still alive: nothing to follow. A coordinate
+        // of 0 gives a wall cell, which holds no area.
+        if ((area_[index] & pending.alive) == 0 || x > columns || y > rows) {
+            continue;
+        }
+        bool white = ((g & 1) != 0) == whiteOdd;
+        for (uint8_t bits = cells.quarters[index] & pending.quarters; bits != 0; bits &= bits - 1) {
+            int q = std::countr_zero(bits);
+            int point = cells.point[q][index];
+            uint64_t& word = empty[q][point >> 6];
+            uint64_t bit = uint64_t{1} << (point & 63);
+            if (g <= pending.after[q] || (word & bit) == 0) {
+                continue;
+            }
+            word &= ~bit;
+            uint8_t here = quarterArea_[q][point] & pending.alive;
+            uint8_t wanted = white ? quarterWhite_[q][point] : quarterBlack_[q][point];
+            pending.alive &= static_cast<uint8_t>(~(here & ~wanted));
+            for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
+                if (--pending.open[std::countr_zero(closed)] <= 0) {
+                    return true;
+                }
+            }
+            if ((pending.alive & quarterImages_[q]) == 0) {
+                pending.quarters &= static_cast<uint8_t>(~(1u << q));
+            }
+        }
+        if (pending.quarters == 0) {
+            return false;
+        }
+    }
+    return false;
 }
 
 bool PatternScanner::AnyClosed(uint8_t alive, const std::array<int, 8>& open)

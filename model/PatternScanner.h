@@ -38,6 +38,16 @@ public:
         int through = 0;
     };
 
+    // What the signature leaves open: the quarters whose images outlived their listed changes,
+    // with those images' state after them (their open points counted, the dead ones dropped).
+    struct Pending {
+        uint8_t quarters = 0;
+        uint8_t alive = 0;
+        std::array<int, 8> open{};
+        // Per quarter: the last move its list covers.
+        std::array<int, OpeningSignature::kQuarters> after{};
+    };
+
     // The images 1..symmetries (1 or 8) of the pattern and of its area, compared over columns
     // 1..size.x and rows 1..size.y.
     void Prepare(const IntBoardList& patterns, const OneBasedList<ByteBoard>& areas,
@@ -53,8 +63,15 @@ public:
     bool Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
                  const MoveList& moves, int moveLimit);
     // The answer for a record without setup stones whose signature fits its moves 1..through,
-    // where limit = min(moves, move limit) >= 0.
-    Verdict Decide(const OpeningSignature& signature, int limit) const;
+    // where limit = min(moves, move limit) >= 0. An undecided verdict relies on moves
+    // 1..through as well and leaves in pending what the moves after the lists must settle.
+    Verdict Decide(const OpeningSignature& signature, int limit, Pending* pending = nullptr) const;
+    // A necessary condition for an undecided record, read from its moves after the lists: a
+    // point still empty then takes the first stone played on it for sure, so an image dies
+    // when that stone is not its own and can match only once all its open points took theirs.
+    // False means no image can match within the limit.
+    bool MayMatchAfter(const OpeningSignature& signature, Pending pending, const MoveList& moves,
+                       int limit, int firstPlayer) const;
 
     // A cheap necessary condition for a record without setup stones: some image has each of
     // its first eight stones played on its point by its colour within moves 1..limit.
@@ -87,7 +104,10 @@ private:
     static bool AnyClosed(uint8_t alive, const std::array<int, 8>& open);
     static void Reopen(std::array<int, 8>& open, uint8_t images);
     // Walks one quarter's changes for its images; kUndecided when they run out too early.
-    Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit) const;
+    Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
+                          Pending* pending) const;
+    // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
+    static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
 
     bool prepared_ = false;
     BoardSize size_;

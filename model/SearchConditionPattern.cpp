@@ -84,10 +84,16 @@ bool SearchCondition::MatchPattern(const GameRecord& record)
     // changed since, the images are compared one by one as they stand.
     if (ScannerFits()) {
         const SetupStones& setup = record.game.rules.setup;
-        if (scanner_.UsesSignatures() && setup.black.IsEmpty() && setup.white.IsEmpty()) {
+        if (!setup.black.IsEmpty() || !setup.white.IsEmpty()) {
+            return MatchPatternByReplay(record);
+        }
+        if (scanner_.UsesSignatures()) {
             return MatchBySignature(record);
         }
-        return MatchPatternByReplay(record);
+        int limit = std::min(record.mainLine.Count(), moveLimit);
+        return limit >= 0 &&
+               scanner_.MayMatch(record.mainLine, limit, record.game.rules.firstPlayer) &&
+               MatchPatternByReplay(record);
     }
     int symmetries = oneOrientationOnly ? 1 : kSymmetries;
     for (int s = 1; s <= symmetries; ++s) {
@@ -125,15 +131,17 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
     if (isNew) {
         signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
     }
-    PatternScanner::Verdict verdict = scanner_.Decide(signature, limit);
-    if (!isNew && verdict.result != PatternScanner::Verdict::kUndecided &&
-        !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine.text,
-                        verdict.through)) {
+    PatternScanner::Pending pending;
+    PatternScanner::Verdict verdict = scanner_.Decide(signature, limit, &pending);
+    if (!isNew && !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine.text,
+                                  verdict.through)) {
         signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
-        verdict = scanner_.Decide(signature, limit);
+        pending = PatternScanner::Pending();
+        verdict = scanner_.Decide(signature, limit, &pending);
     }
     if (verdict.result == PatternScanner::Verdict::kUndecided) {
-        return scanner_.MayMatch(record.mainLine, limit, rules.firstPlayer) &&
+        return scanner_.MayMatchAfter(signature, pending, record.mainLine, limit,
+                                      rules.firstPlayer) &&
                MatchPatternByReplay(record);
     }
     return verdict.result == PatternScanner::Verdict::kMatches;

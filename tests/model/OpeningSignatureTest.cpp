@@ -308,3 +308,63 @@ TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutSetupGetOne)
     condition.Reset();
     EXPECT_EQ(nullptr, condition.Signatures());
 }
+
+// The corner's list of changes ends after seven, well before the moves that decide; what
+// follows is read from the moves: the first stone on a point empty then, captures that empty
+// a wanted point again, the colours of a white first player.
+TEST(OpeningSignature, MovesAfterTheCornersListDecideAsTheReplayDoes)
+{
+    // Seven changes of the lower left quarter outside the 4 x 4 corner, the first the 4-4.
+    const std::string opening = "44778899799786";
+    SearchCondition corner =
+        PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
+    SearchCondition cornerWhiteFirst =
+        PatternCondition({{4, 4, W}, {3, 3, B}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
+    SearchCondition twoStones = PatternCondition({{2, 1, B}, {5, 5, W}}, {}, kNoLimit, true);
+    SearchCondition whiteStones = PatternCondition({{2, 1, W}, {4, 4, W}}, {}, kNoLimit);
+    struct Case {
+        const char* what;
+        SearchCondition* condition;
+        int firstPlayer;
+        std::string moves;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"the invasion after the list", &corner, B, opening + "33", true},
+        {"a stone in the corner first", &corner, B, opening + "34jj33", false},
+        {"the invasion by the wrong colour", &corner, B, opening + "jj33", false},
+        {"the invasion beyond the limit of the moves", &corner, B, opening + "jj", false},
+        {"a white first player", &cornerWhiteFirst, W, opening + "33", true},
+        {"black's colours with a white first player", &corner, W, opening + "33", false},
+        // Black 2-1 is taken after the list, then white 5-5 arrives: the replay must still
+        // wait for black to play 2-1 again.
+        {"a wanted stone taken and played again", &twoStones, B,
+         "21778899799786"
+         "11jj31jh22ja5521",
+         true},
+        {"a wanted stone taken and not played again", &twoStones, B,
+         "21778899799786"
+         "11jj31jh22ja55",
+         false},
+        // The upper right list ends at move 8, the lower left one at 17. Black's move 9 on
+        // white's 2-1 changes nothing and white 2-1 is taken at 15: the moves before 17 belong
+        // to the lower left list, so move 9 must not count as the first stone on an empty 2-1.
+        {"a move the list covers read again after an earlier list", &whiteStones, B,
+         "cc21ddeeceecdbbd21f211f331f4227788"
+         "21jj44",
+         true},
+        {"the same without white's 2-1 played again", &whiteStones, B,
+         "cc21ddeeceecdbbd21f211f331f4227788"
+         "44",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameRecord record;
+        record.game.rules.firstPlayer = c.firstPlayer;
+        record.mainLine.text = c.moves;
+        ASSERT_EQ(c.matches, ByEachImage(*c.condition, record)) << c.moves;
+        EXPECT_EQ(c.matches, c.condition->Matches(record)) << "building the signature";
+        EXPECT_EQ(c.matches, c.condition->Matches(record)) << "deciding by the signature";
+    }
+}
