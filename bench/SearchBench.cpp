@@ -363,7 +363,9 @@ void Register()
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // "--quick" skips the agreement checks and the shares, for profiling one case.
+    // "--quick" skips the agreement checks and the shares, for profiling one case (the first
+    // benchmark run then also makes the records); SEARCH_BENCH_LONG set in the environment
+    // runs each repetition for three seconds, for a profiler.
     bool quick = argc > 1 && std::string(argv[1]) == "--quick";
     std::map<std::string, CaseFacts> facts;
     if (quick) {

@@ -104,6 +104,8 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
     int last = std::min(moves.Count(), static_cast<int>(UINT16_MAX));
     const char* text = moves.text.data();
+    const CellTable& table = Cells();
+    std::array<int, kQuarters> listed{};
     int open = (1 << kQuarters) - 1;
     int g = 1;
     for (; g <= last && open != 0; ++g) {
@@ -112,7 +114,7 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
         int index = ScanBoard::Index(x, y);
         int colour = (g & 1) != 0 ? oddColour : evenColour;
         if (x != 0 && y != 0 && board.Play(index, colour)) {
-            open = AddMove(board, open, g, index, colour);
+            open = AddMove(table, board, listed, open, g, index, colour);
         }
     }
     span = static_cast<uint16_t>(g - 1);
@@ -127,9 +129,10 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
 }
 
 // Lists the changes of move g in each quarter still open; returns the quarters still open.
-int OpeningSignature::AddMove(const ScanBoard& board, int open, int g, int index, int colour)
+int OpeningSignature::AddMove(const CellTable& table, const ScanBoard& board,
+                              std::array<int, kQuarters>& listed, int open, int g, int index,
+                              int colour)
 {
-    const CellTable& table = Cells();
     const std::vector<int>& captured = board.Captured();
     int touched = table.quarters[index];
     for (int stone : captured) {
@@ -137,26 +140,25 @@ int OpeningSignature::AddMove(const ScanBoard& board, int open, int g, int index
     }
     for (int quarters = touched & open; quarters != 0; quarters &= quarters - 1) {
         int q = std::countr_zero(static_cast<unsigned>(quarters));
-        int listed = CountIn(q);
         int changes = (table.quarters[index] >> q) & 1;
         for (int stone : captured) {
             changes += (table.quarters[stone] >> q) & 1;
         }
-        if (listed + changes > kEvents || g > kLastListedMove) {
+        if (listed[q] + changes > kEvents || g > kLastListedMove) {
             completeThrough[q] = static_cast<uint16_t>(g - 1);
             open &= ~(1 << q);
             continue;
         }
         if ((table.quarters[index] >> q) & 1) {
             int white = colour == StoneColor::kWhite ? kWhiteBit : 0;
-            Add(q, g, table.point[q][index] | white, false);
+            Add(q, listed[q]++, g, table.point[q][index] | white, false);
         }
         for (int stone : captured) {
             if ((table.quarters[stone] >> q) & 1) {
-                Add(q, g, table.point[q][stone], true);
+                Add(q, listed[q]++, g, table.point[q][stone], true);
             }
         }
-        if (listed + changes == kEvents) {
+        if (listed[q] == kEvents) {
             completeThrough[q] = static_cast<uint16_t>(g);
             open &= ~(1 << q);
         }
@@ -164,18 +166,8 @@ int OpeningSignature::AddMove(const ScanBoard& board, int open, int g, int index
     return open;
 }
 
-int OpeningSignature::CountIn(int quarter) const
+void OpeningSignature::Add(int quarter, int k, int g, int code, bool isTaken)
 {
-    int n = 0;
-    while (n < kEvents && move[quarter][n] != 0) {
-        ++n;
-    }
-    return n;
-}
-
-void OpeningSignature::Add(int quarter, int g, int code, bool isTaken)
-{
-    int k = CountIn(quarter);
     point[quarter][k] = static_cast<uint8_t>(code);
     move[quarter][k] = static_cast<uint8_t>(g);
     taken[quarter] |= static_cast<uint8_t>(isTaken ? 1 << k : 0);

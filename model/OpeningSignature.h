@@ -75,7 +75,7 @@ struct OpeningSignature {
     static uint64_t HashPrefix(const std::string& text, size_t n);
 
 private:
-    int AddMove(const ScanBoard& board, int open, int g, int index, int colour);
-    int CountIn(int quarter) const;
-    void Add(int quarter, int g, int code, bool isTaken);
+    int AddMove(const CellTable& table, const ScanBoard& board, std::array<int, kQuarters>& listed,
+                int open, int g, int index, int colour);
+    void Add(int quarter, int k, int g, int code, bool isTaken);
 };

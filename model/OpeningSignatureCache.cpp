@@ -27,10 +27,10 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
 {
     isNew = false;
     size_t i = next_;
-    if (i >= entries_.size() || entries_[i].record != &record) {
+    if (i >= count_ || At(i).record != &record) {
         int found = Lookup(&record);
         if (found < 0) {
-            found = static_cast<int>(entries_.size());
+            found = static_cast<int>(count_);
             Append(&record);
             isNew = true;
         }
@@ -42,14 +42,14 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
         seen_[i] = true;
         ++seenCount_;
     }
-    return entries_[i].signature;
+    return At(i).signature;
 }
 
 void OpeningSignatureCache::Prefetch(size_t i) const
 {
-    if (i + kRecordAhead < entries_.size()) {
+    if (i + kRecordAhead < count_) {
         // Every field a search reads first, whatever lines they share.
-        const GameRecord* ahead = entries_[i + kRecordAhead].record;
+        const GameRecord* ahead = At(i + kRecordAhead).record;
         const RulesInfo& rules = ahead->game.rules;
         __builtin_prefetch(&rules.boardSize);
         __builtin_prefetch(&rules.setup.black);
@@ -57,20 +57,28 @@ void OpeningSignatureCache::Prefetch(size_t i) const
         __builtin_prefetch(&rules.firstPlayer);
         __builtin_prefetch(&ahead->mainLine);
     }
-    if (i + kTextAhead < entries_.size()) {
-        __builtin_prefetch(entries_[i + kTextAhead].record->mainLine.text.data());
+    if (i + kTextAhead < count_) {
+        // The moves most verdicts rely on may cross into a second cache line.
+        const char* text = At(i + kTextAhead).record->mainLine.text.data();
+        __builtin_prefetch(text);
+        __builtin_prefetch(text + 2 * OpeningSignature::kShortSpan - 1);
     }
 }
 
 int OpeningSignatureCache::Lookup(const GameRecord* record) const
 {
     if (ordered_) {
-        auto at = std::lower_bound(
-            entries_.begin(), entries_.end(), record,
-            [](const Entry& entry, const GameRecord* key) { return entry.record < key; });
-        return at != entries_.end() && at->record == record
-                   ? static_cast<int>(at - entries_.begin())
-                   : -1;
+        size_t low = 0;
+        size_t high = count_;
+        while (low < high) {
+            size_t middle = low + (high - low) / 2;
+            if (At(middle).record < record) {
+                low = middle + 1;
+            } else {
+                high = middle;
+            }
+        }
+        return low < count_ && At(low).record == record ? static_cast<int>(low) : -1;
     }
     size_t mask = index_.size() - 1;
     for (size_t slot = Slot(record, mask);; slot = (slot + 1) & mask) {
@@ -78,7 +86,7 @@ int OpeningSignatureCache::Lookup(const GameRecord* record) const
         if (entry == kNoEntry) {
             return -1;
         }
-        if (entries_[entry - 1].record == record) {
+        if (At(entry - 1).record == record) {
             return static_cast<int>(entry - 1);
         }
     }
@@ -86,19 +94,23 @@ int OpeningSignatureCache::Lookup(const GameRecord* record) const
 
 void OpeningSignatureCache::Append(const GameRecord* record)
 {
-    bool stillOrdered = ordered_ && (entries_.empty() || entries_.back().record < record);
-    entries_.push_back(Entry{record, OpeningSignature()});
+    bool stillOrdered = ordered_ && (count_ == 0 || At(count_ - 1).record < record);
+    if ((count_ >> kChunkShift) == chunks_.size()) {
+        chunks_.push_back(std::make_unique<Entry[]>(kChunk));
+    }
+    At(count_) = Entry{record, OpeningSignature()};
+    ++count_;
     seen_.push_back(false);
     if (!stillOrdered) {
         ordered_ = false;
-        AddToIndex(record, static_cast<uint32_t>(entries_.size() - 1));
+        AddToIndex(record, static_cast<uint32_t>(count_ - 1));
     }
 }
 
 void OpeningSignatureCache::AddToIndex(const GameRecord* record, uint32_t entry)
 {
     // At most half full, so that probes stay short.
-    if (2 * entries_.size() > index_.size()) {
+    if (2 * count_ > index_.size()) {
         Rehash();
         return;
     }
@@ -119,13 +131,13 @@ void OpeningSignatureCache::Rehash()
         return;
     }
     size_t slots = 1024;
-    while (slots < 2 * entries_.size()) {
+    while (slots < 2 * count_) {
         slots *= 2;
     }
     index_.assign(slots, kNoEntry);
     size_t mask = slots - 1;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        size_t slot = Slot(entries_[i].record, mask);
+    for (size_t i = 0; i < count_; ++i) {
+        size_t slot = Slot(At(i).record, mask);
         while (index_[slot] != kNoEntry) {
             slot = (slot + 1) & mask;
         }
@@ -135,19 +147,19 @@ void OpeningSignatureCache::Rehash()
 
 void OpeningSignatureCache::Trim()
 {
-    if (seenCount_ > 0 && 2 * static_cast<size_t>(seenCount_) < entries_.size()) {
+    if (seenCount_ > 0 && 2 * static_cast<size_t>(seenCount_) < count_) {
         size_t kept = 0;
-        for (size_t i = 0; i < entries_.size(); ++i) {
+        for (size_t i = 0; i < count_; ++i) {
             if (seen_[i]) {
-                entries_[kept++] = entries_[i];
+                At(kept++) = At(i);
             }
         }
-        entries_.resize(kept);
+        count_ = kept;
+        chunks_.resize((count_ + kChunk - 1) >> kChunkShift);
         seen_.resize(kept);
         Rehash();
     }
-    entries_.shrink_to_fit();
-    seen_.assign(entries_.size(), false);
+    seen_.assign(count_, false);
     seenCount_ = 0;
     next_ = 0;
 }
@@ -159,6 +171,6 @@ void OpeningSignatureCache::Clear()
 
 size_t OpeningSignatureCache::MemoryBytes() const
 {
-    return entries_.capacity() * sizeof(Entry) + index_.capacity() * sizeof(uint32_t) +
+    return chunks_.size() * kChunk * sizeof(Entry) + index_.capacity() * sizeof(uint32_t) +
            seen_.capacity() / 8;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/OpeningSignature.h"
@@ -24,7 +25,7 @@ public:
     // the majority (records that left the collection or were moved in memory).
     void Trim();
     void Clear();
-    int Count() const { return static_cast<int>(entries_.size()); }
+    int Count() const { return static_cast<int>(count_); }
     // The bytes the entries and the index take.
     size_t MemoryBytes() const;
 
@@ -34,13 +35,20 @@ public:
     };
 
 private:
+    // Entries stand in chunks of fixed size, so that growing never copies them and the memory
+    // first touched is about what they need.
+    static constexpr size_t kChunkShift = 10;
+    static constexpr size_t kChunk = size_t{1} << kChunkShift;
+    Entry& At(size_t i) { return chunks_[i >> kChunkShift][i & (kChunk - 1)]; }
+    const Entry& At(size_t i) const { return chunks_[i >> kChunkShift][i & (kChunk - 1)]; }
     void Prefetch(size_t i) const;
     int Lookup(const GameRecord* record) const;
     void Append(const GameRecord* record);
     void AddToIndex(const GameRecord* record, uint32_t entry);
     void Rehash();
 
-    std::vector<Entry> entries_;
+    std::vector<std::unique_ptr<Entry[]>> chunks_;
+    size_t count_ = 0;
     std::vector<bool> seen_;
     int seenCount_ = 0;
     size_t next_ = 0;
