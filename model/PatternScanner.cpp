@@ -222,11 +222,16 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
         verdict.result = Verdict::kUndecided;
         return verdict;
     }
+    if (AnyClosed(all_, initialOpen_)) {
+        return Verdict{Verdict::kMatches, 0};
+    }
+    // Each image belongs to one quarter, so the quarters share one set of counts.
+    std::array<int, 8> open = initialOpen_;
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
         if (quarterImages_[q] == 0) {
             continue;
         }
-        Verdict part = DecideQuarter(signature, q, limit, pending);
+        Verdict part = DecideQuarter(signature, q, limit, open, pending);
         if (part.result == Verdict::kMatches) {
             return part;
         }
@@ -243,16 +248,16 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
 // all the changes of a move.
 PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& signature,
                                                       int quarter, int limit,
+                                                      std::array<int, 8>& open,
                                                       Pending* pending) const
 {
     uint8_t alive = quarterImages_[quarter];
-    std::array<int, 8> open = initialOpen_;
-    if (AnyClosed(alive, open)) {
-        return Verdict{Verdict::kMatches, 0};
-    }
     const auto& area = quarterArea_[quarter];
+    const auto& black = quarterBlack_[quarter];
+    const auto& white = quarterWhite_[quarter];
     const auto& points = signature.point[quarter];
     const auto& moves = signature.move[quarter];
+    int taken = signature.taken[quarter];
     int k = 0;
     while (k < OpeningSignature::kEvents && moves[k] != 0 && moves[k] <= limit) {
         int g = moves[k];
@@ -260,13 +265,15 @@ PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& si
         for (; k < OpeningSignature::kEvents && moves[k] == g; ++k) {
             int point = points[k] & ~OpeningSignature::kWhiteBit;
             uint8_t here = area[point] & alive;
-            if (((signature.taken[quarter] >> k) & 1) != 0) {
-                Reopen(open,
-                       here & (quarterBlack_[quarter][point] | quarterWhite_[quarter][point]));
+            if (here == 0) {
                 continue;
             }
-            bool white = (points[k] & OpeningSignature::kWhiteBit) != 0;
-            uint8_t wanted = white ? quarterWhite_[quarter][point] : quarterBlack_[quarter][point];
+            if (((taken >> k) & 1) != 0) {
+                Reopen(open, here & (black[point] | white[point]));
+                continue;
+            }
+            bool isWhite = (points[k] & OpeningSignature::kWhiteBit) != 0;
+            uint8_t wanted = isWhite ? white[point] : black[point];
             alive &= static_cast<uint8_t>(~(here & ~wanted));
             for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
                 open[std::countr_zero(closed)] -= 1;

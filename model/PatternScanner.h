@@ -105,7 +105,7 @@ private:
     static void Reopen(std::array<int, 8>& open, uint8_t images);
     // Walks one quarter's changes for its images; kUndecided when they run out too early.
     Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
-                          Pending* pending) const;
+                          std::array<int, 8>& open, Pending* pending) const;
     // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
     static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
 
