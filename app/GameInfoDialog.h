@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/DialogFields.h"
+#include "app/PlainLookDialog.h"
 #include "foundation/StringArray.h"
 #include "model/GameInfo.h"
-#include "app/PlainLookDialog.h"
 #include "ui/ComboBoxCtl.h"
 #include "ui/EditBox.h"
 #include "ui/RadioRange.h"
@@ -144,6 +144,14 @@ private:
     void SwapPlayers();
     void EditSetupStones();
     void ShowSetupCount();
+    bool OnPickerButton(int id);
+    void PickYear();
+    void PickTitle();
+    void PickEvent();
+    void PickSubtitle();
+    void PickPerson(int fieldId);
+    // The popup list at the mouse; the chosen item goes into the field.
+    void PickFromPopup(int fieldId, const StringArray& items);
 
     std::vector<std::unique_ptr<EditBox>> edits_;
     ComboBoxCtl boardSize_;
