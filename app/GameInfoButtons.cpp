@@ -196,61 +196,51 @@ void GameInfoDialog::PickYear()
     }
 }
 
-void GameInfoDialog::PickTitle()
+void GameInfoDialog::PickFromList(int fieldId, bool coded,
+                                  const std::function<void(ListSelectDialog&)>& fill)
 {
     if (document == nullptr) {
         return;
     }
     ListSelectDialog picker(this);
     picker.environment = environment;
-    document->CountTitles(picker.ownTable);
-    picker.fitColumns = 1;
-    picker.PickInto(*this, kTitle, false);
+    fill(picker);
+    picker.PickInto(*this, fieldId, coded);
     ApplyEnableRule();
+}
+
+void GameInfoDialog::PickTitle()
+{
+    PickFromList(kTitle, false, [this](ListSelectDialog& picker) {
+        document->CountTitles(picker.ownTable);
+        picker.fitColumns = 1;
+    });
 }
 
 void GameInfoDialog::PickEvent()
 {
-    if (document == nullptr) {
-        return;
-    }
-    ListSelectDialog picker(this);
-    picker.environment = environment;
-    document->MergeEventTable(picker.ownTable, true, true);
-    picker.PickInto(*this, kEvent, true);
-    ApplyEnableRule();
+    PickFromList(kEvent, true, [this](ListSelectDialog& picker) {
+        document->MergeEventTable(picker.ownTable, true, true);
+    });
 }
 
 // With the field blank, the subtitles of the records just before this one come first, above a
 // line; otherwise every subtitle is listed once.
 void GameInfoDialog::PickSubtitle()
 {
-    if (document == nullptr) {
-        return;
-    }
-    ListSelectDialog picker(this);
-    picker.environment = environment;
-    if (StrUtil::IsBlank(GetItemText(kSubtitle))) {
-        picker.separatorRow =
-            document->CountRecentSubtitles(picker.ownTable, recordPosition, kRecentSubtitles);
-    } else {
-        document->CountRecentSubtitles(picker.ownTable, 0, 0);
-    }
-    picker.PickInto(*this, kSubtitle, false);
-    ApplyEnableRule();
+    const bool blank = StrUtil::IsBlank(GetItemText(kSubtitle));
+    PickFromList(kSubtitle, false, [this, blank](ListSelectDialog& picker) {
+        picker.separatorRow = document->CountRecentSubtitles(
+            picker.ownTable, blank ? recordPosition : 0, blank ? kRecentSubtitles : 0);
+    });
 }
 
 void GameInfoDialog::PickPerson(int fieldId)
 {
-    if (document == nullptr) {
-        return;
-    }
-    ListSelectDialog picker(this);
-    picker.environment = environment;
-    document->MergePlayerTable(picker.ownTable, true, true);
-    picker.kanaJump = 1;
-    picker.PickInto(*this, fieldId, true);
-    ApplyEnableRule();
+    PickFromList(fieldId, true, [this](ListSelectDialog& picker) {
+        document->MergePlayerTable(picker.ownTable, true, true);
+        picker.kanaJump = 1;
+    });
 }
 
 // The popup opens by the mouse's last point over the dialog, counted from the window's corner

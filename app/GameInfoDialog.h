@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/RadioRange.h"
 
 class CollectionDocument;
+class ListSelectDialog;
 
 // "対局情報の入力": the game information of one record, edited on a copy that OK writes back
 // whole. The caller sets `source` (and `document` and `recordPosition` for the pickers), runs
@@ -145,6 +147,9 @@ private:
     void EditSetupStones();
     void ShowSetupCount();
     bool OnPickerButton(int id);
+    // Runs the list picker over the table `fill` makes from the collection (nothing without
+    // one), then the enable rule.
+    void PickFromList(int fieldId, bool coded, const std::function<void(ListSelectDialog&)>& fill);
     void PickYear();
     void PickTitle();
     void PickEvent();
