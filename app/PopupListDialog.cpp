@@ -16,7 +16,7 @@ bool PopupListDialog::OnInitDialog()
     }
     list.BindToItem(*this, kListId);
     list.Fill(items);
-    for (int i = 1; i <= items.GetCount(); ++i) {
+    for (int i = 1; i <= items.GetCount() && !currentText.empty(); ++i) {
         if (items[i] == currentText) {
             list.SetSelection(i);
             break;

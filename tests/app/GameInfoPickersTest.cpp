@@ -345,17 +345,17 @@ TEST_F(GameInfoPickersTest, RankAndAffiliationPopupsOpenAtTheMouseWithTheFieldsI
     struct Case {
         int button;
         int field;
-        int selected;  // the item selected at opening (1-based): the field's text
+        int selected;  // the item selected at opening (1-based): the field's text, 0 none
         int choose;    // 0-based item; -1 cancels
         const char* expected;
     };
     // After the fixed items come the collection's: "名誉九段" and "" (a record without a rank);
     // "台湾" and "".
     const Case cases[] = {
-        {G::kBlackRankPicker, G::kBlackRank, 18, 2, "七段"},
-        {G::kWhiteRankPicker, G::kWhiteRank, 18, 16, "名誉九段"},
+        {G::kBlackRankPicker, G::kBlackRank, 0, 2, "七段"},
+        {G::kWhiteRankPicker, G::kWhiteRank, 0, 16, "名誉九段"},
         {G::kBlackAffiliationPicker, G::kBlackAffiliation, 4, -1, "日本棋院"},
-        {G::kWhiteAffiliationPicker, G::kWhiteAffiliation, 9, 7, "台湾"},
+        {G::kWhiteAffiliationPicker, G::kWhiteAffiliation, 0, 7, "台湾"},
     };
     edited.game.black.affiliation = "日本棋院";
     for (const Case& c : cases) {
