@@ -82,8 +82,10 @@ protected:
 
     // Runs the command at the key; `script` acts in the dialog it opens, which must be
     // `dialogId`. The outcome is read before the editor ends.
+    // With `picture`, the editor is drawn into that file of the test pictures afterwards.
     Outcome Run(int startKey, int command, int dialogId,
-                const std::function<void(Dialog&, RecordEditDialog&)>& script)
+                const std::function<void(Dialog&, RecordEditDialog&)>& script,
+                const std::string& picture = {})
     {
         commandtest::StartTest();
         Outcome out;
@@ -95,6 +97,9 @@ protected:
                 script(d, e);
             });
             Command(e, command);
+            if (!picture.empty()) {
+                TestHooks::RenderToPng(e, testsupport::PicturePath(picture));
+            }
             out.modified = e.modified != 0;
             out.key = e.model.currentKey;
             out.move = e.model.Cursor();
@@ -223,19 +228,26 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
         int command;
         int dialog;
         std::function<void(Dialog&)> edit;
+        // A picture of the editor afterwards, when named.
+        const char* picture;
         // The move the board shows afterwards.
         int shownMove;
         std::function<void(const GameRecord& before, const Outcome& after)> check;
     };
     const std::vector<OkCase> cases = {
         {"game information: title", 20, C::kGameInfo, GameInfoDialog::kResourceId,
-         [](Dialog& d) { d.SetItemText(GameInfoDialog::kTitle, "新しい棋戦"); }, 20,
+         [](Dialog& d) {
+             d.SetItemText(GameInfoDialog::kTitle, "新しい棋戦");
+             d.SetItemText(GameInfoDialog::kBlack, "新しい黒番");
+         },
+         "editor-game-info.png", 20,
          [](const GameRecord& b, const Outcome& a) {
              EXPECT_EQ(a.record.game.title, "新しい棋戦");
+             EXPECT_EQ(a.record.game.black.name, "新しい黒番");
              EXPECT_EQ(a.record.mainLine, b.mainLine);
          }},
         {"game information: first player", 20, C::kGameInfoButton, GameInfoDialog::kResourceId,
-         [](Dialog& d) { TestHooks::ClickItem(d, GameInfoDialog::kFirstWhite); }, 0,
+         [](Dialog& d) { TestHooks::ClickItem(d, GameInfoDialog::kFirstWhite); }, nullptr, 0,
          [](const GameRecord&, const Outcome& a) {
              EXPECT_EQ(a.record.game.rules.firstPlayer, StoneColor::kWhite);
          }},
@@ -246,7 +258,7 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
              // 死活(白が包囲された形)
              TestHooks::ClickItem(d, DataInfoDialog::kFirstKindButton + 6);
          },
-         0,
+         nullptr, 0,
          [](const GameRecord&, const Outcome& a) {
              EXPECT_EQ(a.record.header.dataKind, 62);
              EvalList labels;
@@ -254,7 +266,8 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
              EXPECT_EQ(a.positionLabels, labels.Count());
          }},
         {"annotation list: delete all", 20, C::kAnnotationList, PositionInfoListDialog::kResourceId,
-         [](Dialog& d) { TestHooks::ClickItem(d, PositionInfoListDialog::kDeleteAll); }, 20,
+         [](Dialog& d) { TestHooks::ClickItem(d, PositionInfoListDialog::kDeleteAll); }, nullptr,
+         20,
          [](const GameRecord&, const Outcome& a) {
              EXPECT_EQ(a.record.annotations.GetCount(), 0);
          }},
@@ -263,7 +276,7 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
              TestHooks::ClickItem(d, PositionInfoDialog::kFirstMoveButton + 1);
              d.SetItemText(PositionInfoDialog::kComment, "二十手目の解説");
          },
-         20,
+         nullptr, 20,
          [](const GameRecord& b, const Outcome& a) {
              ASSERT_EQ(a.record.annotations.GetCount(), b.annotations.GetCount() + 1);
              // Inserted in key order, after the notes of moves 5 and 12.
@@ -273,7 +286,8 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
              EXPECT_EQ(note.comment, "二十手目の解説");
          }},
         {"evaluate an annotated move", 12, C::kEvaluateButton, PositionInfoDialog::kResourceId,
-         [](Dialog& d) { d.SetItemText(PositionInfoDialog::kComment, "書き直した解説"); }, 12,
+         [](Dialog& d) { d.SetItemText(PositionInfoDialog::kComment, "書き直した解説"); }, nullptr,
+         12,
          [](const GameRecord& b, const Outcome& a) {
              ASSERT_EQ(a.record.annotations.GetCount(), b.annotations.GetCount());
              EXPECT_EQ(a.record.annotations[2].comment, "書き直した解説");
@@ -281,7 +295,7 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
          }},
         {"evaluate a variation node", kFirstNode, C::kEvaluateButton,
          PositionInfoDialog::kResourceId,
-         [](Dialog& d) { d.SetItemText(PositionInfoDialog::kComment, "変化の解説"); }, 16,
+         [](Dialog& d) { d.SetItemText(PositionInfoDialog::kComment, "変化の解説"); }, nullptr, 16,
          [](const GameRecord& b, const Outcome& a) {
              EXPECT_EQ(a.record.variations[1].comment, "変化の解説");
              EXPECT_EQ(a.record.variations[1].move, b.variations[1].move);
@@ -293,7 +307,7 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
              editortest::ClickPoint(static_cast<HandicapDialog&>(d).board, 1, 1);
              TestHooks::ClickItem(d, DialogResult::Ok);
          },
-         0,
+         nullptr, 0,
          [](const GameRecord& b, const Outcome& a) {
              EXPECT_EQ(a.record.game.rules.setup.Count(), b.game.rules.setup.Count() + 1);
              EXPECT_EQ(a.stones.front(), '1');  // the new black stone at the top left
@@ -303,12 +317,15 @@ TEST_F(RecordInfoDialogs, OkWithAChangeMarksTheRecordAndMovesTheBoardAsItShould)
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.name);
         Record() = original;
-        const Outcome out = Run(c.startKey, c.command, c.dialog, [&](Dialog& d, RecordEditDialog&) {
-            c.edit(d);
-            if (d.IsRunning()) {
-                TestHooks::ClickItem(d, DialogResult::Ok);
-            }
-        });
+        const Outcome out = Run(
+            c.startKey, c.command, c.dialog,
+            [&](Dialog& d, RecordEditDialog&) {
+                c.edit(d);
+                if (d.IsRunning()) {
+                    TestHooks::ClickItem(d, DialogResult::Ok);
+                }
+            },
+            c.picture != nullptr ? c.picture : "");
         EXPECT_TRUE(out.modified);
         EXPECT_NE(out.record.Save(), original.Save());
         EXPECT_EQ(out.move, c.shownMove);
