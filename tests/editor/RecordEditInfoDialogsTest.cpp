@@ -1,6 +1,5 @@
-#include <fstream>
+#include <algorithm>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "app/PositionInfoListDialog.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
+#include "foundation/FileTestHelpers.h"
 #include "model/EvalList.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -32,19 +32,11 @@ using C = RecordEditCommandSet;
 
 namespace {
 
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using filetest::ReadBytes;
 
 int LineCount(const std::string& bytes)
 {
-    int lines = 0;
-    for (char c : bytes) {
-        lines += c == '\n' ? 1 : 0;
-    }
-    return lines;
+    return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
 }
 
 // What a dialog command left behind in the editor.
@@ -201,7 +193,7 @@ TEST_F(RecordInfoDialogs, EachOpensOnTheRecordAndCancelLeavesIt)
          }},
     };
     const std::string before = Record().Save();
-    const std::string target = Bytes(targetPath);
+    const std::string target = ReadBytes(targetPath);
     for (const OpenCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome out =
@@ -213,7 +205,7 @@ TEST_F(RecordInfoDialogs, EachOpensOnTheRecordAndCancelLeavesIt)
         EXPECT_FALSE(out.modified);
         EXPECT_EQ(out.key, c.startKey);
     }
-    EXPECT_EQ(Bytes(targetPath), target);
+    EXPECT_EQ(ReadBytes(targetPath), target);
     EXPECT_EQ(world.document.notes.notes.GetCount(), 0);
     EXPECT_FALSE(world.document.notes.modified);
 }
@@ -380,10 +372,10 @@ TEST_F(RecordInfoDialogs, SettingsNotesAndAddingLeaveTheRecord)
     EXPECT_EQ(out.record.Save(), coded);
     EXPECT_FALSE(out.modified);
 
-    const std::string target = Bytes(targetPath);
+    const std::string target = ReadBytes(targetPath);
     out = Run(20, C::kAddToCollection, AddToCollectionDialog::kResourceId,
               [](Dialog& d, RecordEditDialog&) { TestHooks::ClickItem(d, DialogResult::Ok); });
-    const std::string grown = Bytes(targetPath);
+    const std::string grown = ReadBytes(targetPath);
     EXPECT_EQ(grown.substr(0, target.size()), target);
     EXPECT_EQ(LineCount(grown), LineCount(target) + 1);
     CollectionDocument read;
