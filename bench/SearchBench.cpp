@@ -6,8 +6,9 @@
 //   FirstSearch the same with no signature yet, so that every signature is built on the way;
 //   Replay      the plain per-record replay: the one-replay scanner on every record.
 // The summary at the end gives microseconds per record (CPU time, min and median over the
-// repetitions), the ratios to the same run's Replay, the first search against a later one and
-// the share of records the signatures settle. Before timing, the three ways must find the same
+// repetitions), the ratios to the same run's Replay, the first search against a later one, the
+// share of records the signatures settle and the share still replayed after the moves past
+// the signatures' corner lists were read. Before timing, the three ways must find the same
 // records, and the per-image replay must agree with them on every distinct record.
 //
 // The records are the main lines of the real games in the shared SGF folder, read by the
@@ -171,26 +172,37 @@ bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
     return false;
 }
 
-// The share of records that the signatures settle without a replay.
-double SettledShare(const SearchCondition& condition)
+struct CaseFacts {
+    int hits = 0;
+    // The shares of records settled by the signature alone, and left to a replay after the
+    // moves past the corner lists were read.
+    double settled = 0;
+    double replayed = 0;
+};
+
+CaseFacts Shares(const SearchCondition& condition)
 {
     PatternScanner scanner;
     scanner.Prepare(condition.patternImages, condition.areaImages, condition.boardSize, 8);
     int settled = 0;
+    int replayed = 0;
     for (const GameRecord& record : Records()) {
         OpeningSignature signature;
         const RulesInfo& rules = record.game.rules;
         signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
         int limit = std::min(record.mainLine.Count(), condition.moveLimit);
-        settled += scanner.Decide(signature, limit).result != PatternScanner::Verdict::kUndecided;
+        PatternScanner::Pending pending;
+        if (scanner.Decide(signature, limit, &pending).result !=
+            PatternScanner::Verdict::kUndecided) {
+            settled += 1;
+        } else if (scanner.MayMatchAfter(signature, pending, record.mainLine, limit,
+                                         rules.firstPlayer)) {
+            replayed += 1;
+        }
     }
-    return static_cast<double>(settled) / static_cast<double>(Records().size());
+    double records = static_cast<double>(Records().size());
+    return CaseFacts{0, settled / records, replayed / records};
 }
-
-struct CaseFacts {
-    int hits = 0;
-    double settled = 0;
-};
 
 // Hits per case, after checking that every way agrees; empty when one does not.
 std::map<std::string, CaseFacts> CheckedFacts()
@@ -211,7 +223,8 @@ std::map<std::string, CaseFacts> CheckedFacts()
                          pattern.name, found, again, replayed, disagreeing, Made().distinct);
             return {};
         }
-        facts[pattern.name] = CaseFacts{found, SettledShare(condition)};
+        facts[pattern.name] = Shares(condition);
+        facts[pattern.name].hits = found;
     }
     return facts;
 }
@@ -305,9 +318,9 @@ public:
 
     void PrintSummary(const std::map<std::string, CaseFacts>& facts)
     {
-        std::printf("\n%-29s %6s %7s | %-13s | %-13s | %-11s | %-12s | %s\n", "us per record",
-                    "hits", "settled", "search min/med", "replay min/med", "ratio min/med",
-                    "first, x later", "target");
+        std::printf("\n%-29s %6s %7s %8s | %-13s | %-13s | %-11s | %-12s | %s\n", "us per record",
+                    "hits", "settled", "replayed", "search min/med", "replay min/med",
+                    "ratio min/med", "first, x later", "target");
         for (const PatternCase& pattern : Cases()) {
             std::string name = pattern.name;
             auto [searchMin, searchMedian] = MinMedian("Search/" + name);
@@ -315,12 +328,12 @@ public:
             auto [firstMin, firstMedian] = MinMedian("FirstSearch/" + name);
             const CaseFacts& fact = facts.at(name);
             std::printf(
-                "%-29s %6d %6.1f%% | %6.3f %6.3f | %6.3f %6.3f | %5.3f %5.3f | %6.3f %4.1fx | "
-                "%4.2f %s\n",
-                pattern.name, fact.hits, 100 * fact.settled, searchMin, searchMedian, replayMin,
-                replayMedian, searchMin / replayMin, searchMedian / replayMedian, firstMedian,
-                firstMedian / searchMedian, pattern.target,
-                searchMedian <= pattern.target ? "met" : "missed");
+                "%-29s %6d %6.1f%% %7.1f%% | %6.3f %6.3f | %6.3f %6.3f | %5.3f %5.3f | %6.3f "
+                "%4.1fx | %4.2f %s\n",
+                pattern.name, fact.hits, 100 * fact.settled, 100 * fact.replayed, searchMin,
+                searchMedian, replayMin, replayMedian, searchMin / replayMin,
+                searchMedian / replayMedian, firstMedian, firstMedian / searchMedian,
+                pattern.target, searchMedian <= pattern.target ? "met" : "missed");
         }
     }
 
