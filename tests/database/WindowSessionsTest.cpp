@@ -1,0 +1,508 @@
+// Sessions a user runs from the database window through the real windows it opens: what each
+// window changes, and what the database window does once it closes (marks, list, cursor, file).
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DatabaseTestSupport.h"
+#include "app/GameInfoDialog.h"
+#include "app/HandicapDialog.h"
+#include "app/LifeDeathClassDialog.h"
+#include "database/DatabaseIds.h"
+#include "editor/FusekiSearchDialog.h"
+#include "editor/ReplayDialog.h"
+#include "formats/CollectionDocument.h"
+#include "games/GameModeDialog.h"
+#include "games/GameSelectDialog.h"
+#include "platform/PlatformTypes.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace DatabaseIds;
+using dbtest::WindowTest;
+
+class WindowSessions : public WindowTest {
+protected:
+    // The grid column of a list field (column 0 holds the row numbers).
+    static int ColumnOf(const DatabaseDialog& w, int fieldId)
+    {
+        for (int n = 1; n <= ColumnTable::kFieldCount; ++n) {
+            if (w.columns.NthShownField(n) == fieldId) {
+                return n;
+            }
+        }
+        ADD_FAILURE() << "field " << fieldId << " is not shown";
+        return 0;
+    }
+    static std::string FieldCell(DatabaseDialog& w, int row, int fieldId)
+    {
+        return Cell(w, row, ColumnOf(w, fieldId));
+    }
+    static void DoubleClickRow(DatabaseDialog& w, int gridRow, int action)
+    {
+        TestHooks::ChooseItem(w.doubleClickBox, action);
+        TestHooks::DoubleClickAt(w.grid, 60, GridSheet::kHeaderRowHeight + (gridRow - 1) * 20 + 10);
+        TestHooks::PumpEvents();
+    }
+    // Scripts the next opening of a window; the script ends it.
+    template <typename D>
+    static void WhenOpened(const std::function<void(D&)>& script)
+    {
+        TestHooks::OnDialogOpen(D::kResourceId,
+                                [script](Dialog& d) { script(static_cast<D&>(d)); });
+    }
+    static void Press(Dialog& d, int id)
+    {
+        TestHooks::ClickItem(d, id);
+        TestHooks::PumpEvents();
+    }
+    // A click on a board point as the view shows it.
+    static void ClickBoard(BoardView& view, int size, int x, int y, bool right = false)
+    {
+        const Point shown =
+            view.scene.Settings().TransformPoint(Move::At(x, y), size, true).ToDisplayPair();
+        const int px = view.geometry.ColumnX(shown.x);
+        const int py = view.geometry.RowY(shown.y);
+        TestHooks::MoveMouse(view, px, py);
+        TestHooks::ClickAt(view, px, py, right);
+        TestHooks::PumpEvents();
+    }
+    CollectionDocument Reopened(const std::string& path)
+    {
+        CollectionDocument reopened;
+        reopened.path = path;
+        EXPECT_TRUE(reopened.Open()) << path;
+        return reopened;
+    }
+};
+
+constexpr int kTitleField = 2;
+constexpr int kBlackField = 8;
+constexpr int kWhiteField = 9;
+constexpr int kResultField = 17;
+constexpr int kClassField = 29;
+
+// ---- game information -----------------------------------------------------------------------
+
+// Players typed plain and as "&code&name", komi "なし", 1.5 hours and 10 minutes, the result
+// radios; Swap twice and the handicap board cancelled change nothing. OK marks the collection
+// and the record, the list shows the new values, a second opening shows 1 and 40, and the
+// values reach the file.
+TEST_F(WindowSessions, GameInformationEditedFromTheList)
+{
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(Data("info.ki5"), 3);
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 2);
+        int handicapLines = 0;
+        WhenOpened<HandicapDialog>([&](HandicapDialog& h) {
+            handicapLines = h.board.scene.position->size.x;
+            TestHooks::ChooseItem(h.patterns, 3);
+            Press(h, DialogResult::Cancel);
+        });
+        WhenOpened<GameInfoDialog>([&](GameInfoDialog& g) {
+            EXPECT_EQ(g.source, &w.document.records[2].game);
+            EXPECT_EQ(g.recordPosition, 2);
+            Press(g, GameInfoDialog::kSwap);
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kBlack), "W2");
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kWhite), "B2");
+            Press(g, GameInfoDialog::kSwap);
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kBlack), "B2");
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kWhite), "W2");
+            Press(g, GameInfoDialog::kSetupBoard);
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kSetupCount), "");
+            g.SetItemText(GameInfoDialog::kBlack, "高橋");
+            g.SetItemText(GameInfoDialog::kWhite, "&P07&佐藤");
+            g.SetItemText(GameInfoDialog::kKomi, "なし");
+            g.SetItemText(GameInfoDialog::kMainHours, "1.5");
+            g.SetItemText(GameInfoDialog::kMainMinutes, "10");
+            Press(g, GameInfoDialog::kFirstWinner + 1);  // 白勝ち
+            Press(g, GameInfoDialog::kFirstManner);      // 数え碁
+            g.SetItemText(GameInfoDialog::kMargin, "0.5(半目)");
+            Press(g, DialogResult::Ok);
+        });
+        w.modified = 0;
+        w.cutRange = Range{1, 1};
+        Click(w, kGameInfoButton);
+        EXPECT_EQ(handicapLines, 19);
+        const GameRecord& record = w.document.records[2];
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_TRUE(record.modified);
+        EXPECT_EQ(w.cutRange.min, 0);
+        EXPECT_SJIS_EQ("高橋", record.game.black.name);
+        EXPECT_SJIS_EQ("佐藤", record.game.white.name);
+        EXPECT_EQ(FieldCell(w, 2, kBlackField), record.game.black.DisplayText(false));
+        EXPECT_EQ(FieldCell(w, 2, kWhiteField), record.game.white.DisplayText(false));
+        EXPECT_EQ(FieldCell(w, 2, kResultField), record.game.result.ResultText());
+        EXPECT_FALSE(record.game.result.ResultText().empty());
+        EXPECT_EQ(record.game.rules.setup.Count(), 0);
+        EXPECT_EQ(w.listModel.pager.cursor, 2);
+
+        // A second opening shows the main time as 1 hour 40 minutes; Cancel leaves all.
+        std::string hours;
+        std::string minutes;
+        WhenOpened<GameInfoDialog>([&](GameInfoDialog& g) {
+            hours = g.GetItemText(GameInfoDialog::kMainHours);
+            minutes = g.GetItemText(GameInfoDialog::kMainMinutes);
+            g.SetItemText(GameInfoDialog::kBlack, "cancelled");
+            Press(g, DialogResult::Cancel);
+        });
+        const std::string before = record.game.Save();
+        w.modified = 0;
+        Choose(w, kEditGameInfo);
+        EXPECT_EQ(hours, "1");
+        EXPECT_EQ(minutes, "40");
+        EXPECT_EQ(w.modified, 0);
+        EXPECT_EQ(record.game.Save(), before);
+        Choose(w, kSave);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+    const CollectionDocument reopened = Reopened(path);
+    ASSERT_EQ(reopened.records.GetCount(), 3);
+    const GameInfo& game = reopened.records[2].game;
+    EXPECT_SJIS_EQ("高橋", game.black.name);
+    EXPECT_EQ(game.black.code, "");
+    EXPECT_SJIS_EQ("佐藤", game.white.name);
+    EXPECT_EQ(game.white.code, "P07");
+    EXPECT_EQ(game.rules.komi, 0.0);
+    ASSERT_TRUE(game.time.IsMade());
+    EXPECT_EQ(game.time->mainTime, 100);
+    EXPECT_EQ(game.result.winner, GameResult::kWhiteWins);
+    EXPECT_EQ(game.result.manner, GameResult::kCounted);
+    EXPECT_EQ(game.result.margin, 0.5);
+    EXPECT_EQ(reopened.records[1].game.Save(), dbtest::MakeRecord(1).game.Save());
+}
+
+// ---- life-and-death classification ----------------------------------------------------------
+
+constexpr int kWhiteDies = 6290;
+constexpr int kWhiteLives = 6210;
+
+// Three kind-62 problems: a corner shape with a two-move solution.
+std::string WriteProblems(const std::string& path)
+{
+    return dbtest::WriteCollection(path, 3, [](GameRecord& r, int i) {
+        r.header.dataKind = LifeDeathClassDialog::kResultDataKind;
+        r.header.autoCode = 100 + i;
+        r.game.rules.setup.black = MoveList("1323334353");
+        r.game.rules.setup.white = MoveList("12223242");
+        r.mainLine = MoveList("5262");
+    });
+}
+
+int ResultButton(const LifeDeathClassDialog& d, bool black, int code)
+{
+    using D = LifeDeathClassDialog;
+    const RadioGroup& group = black ? d.blackResults : d.whiteResults;
+    return (black ? D::kBlackResultBase : D::kWhiteResultBase) + group.IndexOfValue(code);
+}
+
+void ClickPoint(LifeDeathClassDialog& d, int x, int y, bool right = false)
+{
+    const int px = d.boardView.geometry.ColumnX(x);
+    const int py = d.boardView.geometry.RowY(y);
+    TestHooks::MoveMouse(d.boardView, px, py);
+    TestHooks::ClickAt(d.boardView, px, py, right);
+    TestHooks::PumpEvents();
+}
+
+// Candidates followed and back by a right click, 設定登録 and 設定展開, "C", 複数選択許可,
+// 次 and 前 storing as they go, OK: the window marks, moves its cursor to the row the dialog
+// ended on, shows the classifications, and they survive a save and a reopening.
+TEST_F(WindowSessions, ClassificationSetRecordByRecord)
+{
+    using D = LifeDeathClassDialog;
+    DatabaseDialog window;
+    const std::string path = WriteProblems(Data("problems.ki5"));
+    Run(window, path, [&](DatabaseDialog& w) {
+        w.columns.FieldEntry(kClassField).flag = 1;  // "分類" shown
+        w.RefreshList(true);
+        ClickRow(w, 1);
+        WhenOpened<D>([&](D& d) {
+            EXPECT_EQ(d.position, 1);
+            EXPECT_EQ(d.record, &w.document.records[1]);
+            TestHooks::PumpEvents();
+            TestHooks::RenderToPng(d, testsupport::PicturePath("database-life-death-class.png"));
+            ClickPoint(d, 10, 10);  // no candidate there
+            EXPECT_EQ(d.model.Cursor(), 0);
+            ClickPoint(d, 5, 2);  // the solution's first move
+            EXPECT_EQ(d.model.Cursor(), 1);
+            ClickPoint(d, 1, 1, true);
+            EXPECT_EQ(d.model.Cursor(), 0);
+
+            Press(d, D::kCornerId);
+            Press(d, D::kLine2Id);
+            d.SetItemText(D::kLength2Id, "4");
+            // One result in each column: a click in one leaves the other's check.
+            Press(d, ResultButton(d, true, kWhiteDies));
+            Press(d, ResultButton(d, false, kWhiteLives));
+            EXPECT_EQ(d.blackResults.GetSelectedValue(), kWhiteDies);
+            EXPECT_EQ(d.whiteResults.GetSelectedValue(), kWhiteLives);
+            Press(d, D::kRememberId);
+            Press(d, D::kNextId);  // stores record 1
+            EXPECT_EQ(d.position, 2);
+            EXPECT_EQ(d.IsDlgButtonChecked(D::kCornerId), 0);
+
+            Press(d, D::kRecallId);  // place, line and shape; not the result
+            EXPECT_EQ(d.IsDlgButtonChecked(D::kCornerId), 1);
+            EXPECT_EQ(d.GetItemText(D::kLength2Id), "4");
+            Press(d, D::kClear2Id);
+            EXPECT_EQ(d.IsDlgButtonChecked(D::kLine2Id), 0);
+            Press(d, D::kMultipleId);
+            Press(d, D::kSideId);
+            Press(d, D::kPreviousId);  // stores record 2
+            EXPECT_EQ(d.position, 1);
+            EXPECT_EQ(d.GetItemText(D::kLength2Id), "4");
+            EXPECT_EQ(d.blackResults.GetSelectedValue(), kWhiteDies);
+            EXPECT_EQ(d.whiteResults.GetSelectedValue(), kWhiteLives);
+            Press(d, D::kNextId);
+            EXPECT_EQ(d.IsDlgButtonChecked(D::kSideId), 1);
+            EXPECT_EQ(d.IsDlgButtonChecked(D::kCornerId), 1);
+            Press(d, D::kNextId);
+            EXPECT_EQ(d.position, 3);
+            Press(d, DialogResult::Ok);
+        });
+        w.modified = 0;
+        Choose(w, kEditLifeDeathClass);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_EQ(w.listModel.pager.cursor, 3);
+        EXPECT_TRUE(w.document.records[1].modified);
+        EXPECT_TRUE(w.document.records[2].modified);
+        for (int row : {1, 2}) {
+            SCOPED_TRACE(row);
+            const std::string shown = w.document.records[row].classification->DisplayText();
+            EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(FieldCell(w, row, kClassField), shown);
+        }
+        Choose(w, kSave);
+        EXPECT_EQ(w.modified, 0);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+    const CollectionDocument reopened = Reopened(path);
+    ASSERT_EQ(reopened.records.GetCount(), 3);
+    const Classification& first = *reopened.records[1].classification;
+    EXPECT_TRUE(first.corner);
+    EXPECT_FALSE(first.side);
+    EXPECT_TRUE(first.line2);
+    EXPECT_EQ(first.length2, 4);
+    EXPECT_EQ(first.blackResult, kWhiteDies);
+    EXPECT_EQ(first.whiteResult, kWhiteLives);
+    const Classification& second = *reopened.records[2].classification;
+    EXPECT_TRUE(second.corner);
+    EXPECT_TRUE(second.side);
+    EXPECT_FALSE(second.line2);
+    EXPECT_EQ(second.length2, 0);
+    EXPECT_EQ(second.blackResult, 0);
+    EXPECT_EQ(second.whiteResult, 0);
+}
+
+// In the sticky-note list a note whose record is gone is a row without a record: the dialog
+// shows an empty board there, stores nothing and steps on; the notes stay as they were.
+TEST_F(WindowSessions, ClassificationStepsOverANoteWhoseRecordIsGone)
+{
+    using D = LifeDeathClassDialog;
+    DatabaseDialog window;
+    Run(window, WriteProblems(Data("notes.ki5")), [&](DatabaseDialog& w) {
+        for (int code : {101, 999, 103}) {
+            StickyNote note;
+            note.recordCode = code;
+            note.text = "note " + std::to_string(code);
+            w.document.notes.notes.Add(note);
+        }
+        w.RefreshList(true);
+        Click(w, kNoteListButton);
+        ASSERT_TRUE(w.IsStickyNoteList());
+        ClickRow(w, 1);
+        ASSERT_EQ(w.listModel.CurrentRecord(), &w.document.records[1]);
+        WhenOpened<D>([&](D& d) {
+            EXPECT_EQ(d.record, &w.document.records[1]);
+            Press(d, D::kNextId);
+            EXPECT_EQ(d.position, 2);
+            EXPECT_EQ(d.record, nullptr);
+            EXPECT_EQ(d.model.position.points.CountStones().black, 0);
+            Press(d, D::kCornerId);
+            Press(d, D::kNextId);
+            EXPECT_EQ(d.position, 3);
+            EXPECT_EQ(d.record, &w.document.records[3]);
+            Press(d, DialogResult::Ok);
+        });
+        Choose(w, kEditLifeDeathClass);
+        EXPECT_EQ(w.listModel.pager.cursor, 3);
+        EXPECT_TRUE(w.IsStickyNoteList());
+        EXPECT_EQ(w.document.notes.notes.GetCount(), 3);
+        EXPECT_EQ(w.document.records.GetCount(), 3);
+        EXPECT_FALSE(w.document.records[2].classification.IsMade());
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// ---- search ---------------------------------------------------------------------------------
+
+// Cancel leaves the list as it was; OK with a keyword shows the hits from row 1, unsorted.
+TEST_F(WindowSessions, SearchFiltersTheListOnlyOnOk)
+{
+    using D = FusekiSearchDialog;
+    DatabaseDialog window;
+    Run(window, dbtest::WriteCollection(Data("search.ki5"), 30), [&](DatabaseDialog& w) {
+        ClickHeader(w, ColumnOf(w, kTitleField));
+        ASSERT_NE(w.columns.sortField, 0);
+        ClickRow(w, 5);
+        const std::string sortedTitles = Titles(w);
+        for (int button : {DialogResult::Cancel, DialogResult::Ok}) {
+            SCOPED_TRACE(button == DialogResult::Ok ? "OK" : "Cancel");
+            WhenOpened<D>([&](D& d) {
+                Press(d, D::kKeywordId);
+                d.SetItemText(D::kKeywordEditId, "B1");
+                Press(d, D::kSearchId);
+                Press(d, button);
+            });
+            w.cutRange = Range{1, 1};
+            Click(w, kSearchButton);
+            if (button == DialogResult::Cancel) {
+                EXPECT_FALSE(w.IsSubset());
+                EXPECT_EQ(w.listModel.view.Count(), 30);
+                EXPECT_NE(w.columns.sortField, 0);
+                EXPECT_EQ(w.listModel.pager.cursor, 5);
+                EXPECT_EQ(Titles(w), sortedTitles);
+                EXPECT_EQ(w.cutRange.min, 1);
+            } else {
+                EXPECT_TRUE(w.IsSubset());
+                EXPECT_EQ(w.listModel.view.Count(), 11);  // B1, B10..B19
+                EXPECT_EQ(w.columns.sortField, 0);
+                EXPECT_EQ(w.listModel.pager.cursor, 1);
+                EXPECT_EQ(Titles(w), "R1 R10 R11 R12 R13 R14 R15 R16 R17 R18 R19");
+                EXPECT_EQ(w.cutRange.min, 0);
+            }
+        }
+        EXPECT_EQ(w.modified, 0);
+    });
+}
+
+// ---- viewers and games ----------------------------------------------------------------------
+
+// The replay from its button and from a double click with "V": clicks step along the record,
+// a right click goes back, and nothing of the record or the collection changes.
+TEST_F(WindowSessions, ReplayStepsAlongAndNeverChangesTheRecord)
+{
+    using D = ReplayDialog;
+    const std::function<void(DatabaseDialog&)> ways[] = {
+        [](DatabaseDialog& w) { Click(w, kReplayButton); },
+        [](DatabaseDialog& w) { DoubleClickRow(w, 5, 2); },
+    };
+    DatabaseDialog window;
+    Run(window, dbtest::WriteCollection(Data("replay.ki5"), 6), [&](DatabaseDialog& w) {
+        const GameRecord& record = w.document.records[5];
+        const std::string before = record.Save();
+        for (const auto& way : ways) {
+            ClickRow(w, 5);
+            int steps[4] = {-1, -1, -1, -1};
+            WhenOpened<D>([&](D& d) {
+                EXPECT_EQ(d.context.record, &record);
+                steps[0] = d.model.Cursor();
+                ClickBoard(d.boardView, 19, 10, 10);
+                steps[1] = d.model.Cursor();
+                ClickBoard(d.boardView, 19, 10, 10);
+                steps[2] = d.model.Cursor();
+                ClickBoard(d.boardView, 19, 10, 10, true);
+                steps[3] = d.model.Cursor();
+                d.PostMessage(D::kNavigationId, NavigationBar::kToEnd, 0);
+                TestHooks::PumpEvents();
+                EXPECT_EQ(d.model.Cursor(), 5);
+                Press(d, DialogResult::Ok);
+            });
+            w.cutRange = Range{2, 2};
+            way(w);
+            EXPECT_EQ(steps[0], 0);
+            EXPECT_EQ(steps[1], 1);
+            EXPECT_EQ(steps[2], 2);
+            EXPECT_EQ(steps[3], 1);
+            EXPECT_EQ(record.Save(), before);
+            EXPECT_FALSE(record.modified);
+            EXPECT_EQ(w.modified, 0);
+            EXPECT_EQ(w.cutRange.min, 0);
+        }
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// The record game from its button and from a double click with "G": "game/" is made beside
+// the collection, the game gets the current record and its ranking file there, and playing
+// leaves the record and the collection unchanged.
+TEST_F(WindowSessions, RecordGameGetsTheRecordAndItsRankingFile)
+{
+    using D = GameModeDialog;
+    const std::function<void(DatabaseDialog&)> ways[] = {
+        [](DatabaseDialog& w) { Click(w, kRecordGameButton); },
+        [](DatabaseDialog& w) { DoubleClickRow(w, 4, 3); },
+    };
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(Data("games.ki5"), 6);
+    Run(window, path, [&](DatabaseDialog& w) {
+        const GameRecord& record = w.document.records[4];
+        const std::string before = record.Save();
+        for (const auto& way : ways) {
+            ClickRow(w, 4);
+            std::string rankingPath;
+            bool folderMade = false;
+            int steps = -1;
+            WhenOpened<D>([&](D& d) {
+                EXPECT_EQ(d.context.record, &record);
+                rankingPath = d.rankingPath;
+                folderMade = dbtest::FileExists(Data("game"));
+                d.PostMessage(D::kNavigationId, NavigationBar::kToEnd, 0);
+                TestHooks::PumpEvents();
+                steps = d.engine.MoveNumber();
+                Press(d, DialogResult::Ok);
+            });
+            w.cutRange = Range{1, 1};
+            way(w);
+            EXPECT_TRUE(folderMade);
+            EXPECT_EQ(rankingPath, Data("game/games_gkifu.kg5"));
+            EXPECT_EQ(steps, 4);
+            EXPECT_EQ(record.Save(), before);
+            EXPECT_EQ(w.modified, 0);
+            EXPECT_EQ(w.cutRange.min, 0);
+        }
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// The general game asks the save question first: Yes writes the collection, No leaves the file;
+// either way the game selection opens on the window's collection.
+TEST_F(WindowSessions, GeneralGameAsksToSaveFirst)
+{
+    using D = GameSelectDialog;
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(Data("general.ki5"), 3);
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        for (int answer : {DialogResult::No, DialogResult::Yes}) {
+            SCOPED_TRACE(answer == DialogResult::Yes ? "Yes" : "No");
+            w.document.records[1].game.title = answer == DialogResult::Yes ? "saved" : "kept";
+            w.document.records[1].modified = true;
+            w.modified = 1;
+            const auto linesBefore = dbtest::FileLines(path);
+            CollectionDocument* shown = nullptr;
+            WhenOpened<D>([&](D& d) {
+                shown = d.context.document;
+                d.EndDialog(DialogResult::Cancel);
+            });
+            TestHooks::AnswerMessageBoxes({answer});
+            Click(w, kGeneralGameButton);
+            EXPECT_TRUE(dbtest::BoxShown("データを保存しますか"));
+            EXPECT_EQ(shown, &w.document);
+            if (answer == DialogResult::Yes) {
+                EXPECT_EQ(w.modified, 0);
+                EXPECT_EQ(Reopened(path).records[1].game.title, "saved");
+            } else {
+                EXPECT_EQ(w.modified, 1);
+                EXPECT_EQ(dbtest::FileLines(path), linesBefore);
+            }
+        }
+    });
+}
+
+}  // namespace
