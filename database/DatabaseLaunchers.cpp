@@ -85,6 +85,11 @@ void DatabaseDialog::OnEditLifeDeathClass()
     if (result.row > 0) {
         listModel.pager.SetCursor(result.row);
     }
+    // OK stored the record the dialog ended on, which need not be the one it started on: it is
+    // marked too, or a save would write its line as it was read.
+    if (GameRecord* record = listModel.CurrentRecord()) {
+        record->modified = true;
+    }
     RefreshList(true);
 }
 
@@ -153,7 +158,11 @@ void DatabaseDialog::OnPlayerResults()
 void DatabaseDialog::OnOverallInfo()
 {
     int initialMove = appConfig->overallInfoStartMove;
-    if (OpenOverallInfo(listModel.pager.cursor, initialMove).changed) {
+    // The dialog lists the whole collection in its own order: it starts on the current
+    // record's place there, not on the cursor's row of a sorted or filtered list.
+    const int position = listModel.CurrentItemValue();
+    const int startEntry = position > 0 ? position : listModel.pager.cursor;
+    if (OpenOverallInfo(startEntry, initialMove).changed) {
         modified = 1;
         RefreshList(true);
     }

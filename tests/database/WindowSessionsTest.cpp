@@ -9,6 +9,7 @@
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
 #include "app/LifeDeathClassDialog.h"
+#include "app/OverallInfoDialog.h"
 #include "database/DatabaseIds.h"
 #include "editor/FusekiSearchDialog.h"
 #include "editor/ReplayDialog.h"
@@ -337,6 +338,53 @@ TEST_F(WindowSessions, ClassificationStepsOverANoteWhoseRecordIsGone)
         EXPECT_FALSE(w.document.records[2].classification.IsMade());
     });
     EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// OK stores the record the dialog ended on: that record is marked too, so a save writes it.
+TEST_F(WindowSessions, ClassificationOfTheLastRecordShownIsSaved)
+{
+    using D = LifeDeathClassDialog;
+    DatabaseDialog window;
+    const std::string path = WriteProblems(Data("last.ki5"));
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        WhenOpened<D>([&](D& d) {
+            Press(d, D::kNextId);
+            Press(d, D::kCentreId);
+            Press(d, DialogResult::Ok);
+        });
+        Choose(w, kEditLifeDeathClass);
+        EXPECT_EQ(w.listModel.pager.cursor, 2);
+        EXPECT_TRUE(w.document.records[2].modified);
+        Choose(w, kSave);
+    });
+    const CollectionDocument reopened = Reopened(path);
+    ASSERT_EQ(reopened.records.GetCount(), 3);
+    EXPECT_TRUE(reopened.records[2].classification->centre);
+    EXPECT_FALSE(reopened.records[1].classification->HasPlace());
+}
+
+// The overall information lists the whole collection: it opens on the current record of a
+// sorted list, not on the record at the cursor's row number.
+TEST_F(WindowSessions, OverallInformationOpensOnTheCurrentRecord)
+{
+    DatabaseDialog window;
+    Run(window, dbtest::WriteCollection(Data("overall.ki5"), 30), [&](DatabaseDialog& w) {
+        ClickHeader(w, ColumnOf(w, kTitleField));
+        ASSERT_NE(w.columns.sortField, 0);
+        ClickRow(w, 3);
+        const GameRecord* current = w.listModel.CurrentRecord();
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(current->position, 3);
+        const GameRecord* shown = nullptr;
+        WhenOpened<OverallInfoDialog>([&](OverallInfoDialog& d) {
+            shown = d.CurrentRecord();
+            d.EndDialog(DialogResult::Cancel);
+        });
+        Choose(w, kOverallInfo);
+        EXPECT_EQ(shown, current);
+        EXPECT_EQ(w.modified, 0);
+    });
 }
 
 // ---- search ---------------------------------------------------------------------------------
