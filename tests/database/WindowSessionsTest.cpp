@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "app/BulkEditDialog.h"
+#include "app/DatabaseInfoDialog.h"
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
 #include "app/LifeDeathClassDialog.h"
+#include "app/ListDisplaySettingsDialog.h"
 #include "app/OverallInfoDialog.h"
 #include "database/DatabaseIds.h"
 #include "editor/FusekiSearchDialog.h"
@@ -385,6 +388,63 @@ TEST_F(WindowSessions, OverallInformationOpensOnTheCurrentRecord)
         EXPECT_EQ(shown, current);
         EXPECT_EQ(w.modified, 0);
     });
+}
+
+// ---- the menu's collection windows --------------------------------------------------------
+
+// The bulk edit over three selected rows, the display settings showing one more column, the
+// collection's information reached by "/DBaseJoho" taking away the editing permission: each
+// is marked and shown in the list and its command states as it closes.
+TEST_F(WindowSessions, CollectionWindowsFromTheMenu)
+{
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(Data("menu.ki5"), 5);
+    Run(window, path, [&](DatabaseDialog& w) {
+        ClickRow(w, 1);
+        ClickRow(w, 3, true);
+        WhenOpened<BulkEditDialog>([](BulkEditDialog& d) {
+            Press(d, BulkEditDialog::kTitleCheckId);
+            d.SetItemText(BulkEditDialog::kTitleId, "一括");
+            Press(d, DialogResult::Ok);
+        });
+        w.cutRange = Range{5, 5};
+        Choose(w, kBulkEdit);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_EQ(w.cutRange.min, 0);
+        EXPECT_SJIS_EQ("一括 一括 一括 R4 R5", Titles(w));
+        EXPECT_TRUE(w.document.records[3].modified);
+        EXPECT_FALSE(w.document.records[4].modified);
+
+        const int shownBefore = w.columns.CountShown();
+        WhenOpened<ListDisplaySettingsDialog>([](ListDisplaySettingsDialog& d) {
+            Press(d, 1111);  // "分類"
+            Press(d, DialogResult::Ok);
+        });
+        Choose(w, kDisplaySettings);
+        EXPECT_EQ(w.columns.CountShown(), shownBefore + 1);
+        EXPECT_EQ(w.grid.GetCellText(0, ColumnOf(w, kClassField)), w.columns.names[kClassField]);
+
+        ClickRow(w, 2);
+        ASSERT_TRUE(w.Item(kEditButton)->IsEnabled());
+        WhenOpened<DatabaseInfoDialog>([](DatabaseInfoDialog& d) {
+            Press(d, DatabaseInfoDialog::kEditAllowedId);
+            Press(d, DialogResult::Ok);
+        });
+        w.modified = 0;
+        w.commandBox.SetText("/DBaseJoho");
+        Click(w, kRunButton);
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_FALSE(w.document.header.editAllowed);
+        EXPECT_FALSE(w.Item(kEditButton)->IsEnabled());
+        EXPECT_FALSE(w.Item(kDataInfoButton)->IsEnabled());
+        EXPECT_TRUE(w.Item(kReplayButton)->IsEnabled());
+        Choose(w, kSave);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+    const CollectionDocument reopened = Reopened(path);
+    EXPECT_FALSE(reopened.header.editAllowed);
+    EXPECT_SJIS_EQ("一括", reopened.records[3].game.title);
+    EXPECT_EQ(reopened.records[4].game.title, "R4");
 }
 
 // ---- search ---------------------------------------------------------------------------------
