@@ -12,6 +12,8 @@
 #include "app/HandicapDialog.h"
 #include "app/LifeDeathClassDialog.h"
 #include "app/ListDisplaySettingsDialog.h"
+#include "app/ListSelectDialog.h"
+#include "app/NoteTextDialog.h"
 #include "app/OverallInfoDialog.h"
 #include "database/DatabaseIds.h"
 #include "editor/FusekiSearchDialog.h"
@@ -98,9 +100,18 @@ constexpr int kClassField = 29;
 TEST_F(WindowSessions, GameInformationEditedFromTheList)
 {
     DatabaseDialog window;
-    const std::string path = dbtest::WriteCollection(Data("info.ki5"), 3);
+    const std::string path = dbtest::WriteCollection(Data("info.ki5"), 3, [](GameRecord& r, int i) {
+        if (i == 2) {
+            r.game.event = EventInfo{"M01", "名人戦", "第2局"};
+        }
+    });
     Run(window, path, [&](DatabaseDialog& w) {
         ClickRow(w, 2);
+        bool eventPickerOpened = false;
+        WhenOpened<ListSelectDialog>([&](ListSelectDialog& p) {
+            eventPickerOpened = true;
+            Press(p, ListSelectDialog::kClearChoiceId);
+        });
         int handicapLines = 0;
         WhenOpened<HandicapDialog>([&](HandicapDialog& h) {
             handicapLines = h.board.scene.position->size.x;
@@ -110,6 +121,12 @@ TEST_F(WindowSessions, GameInformationEditedFromTheList)
         WhenOpened<GameInfoDialog>([&](GameInfoDialog& g) {
             EXPECT_EQ(g.source, &w.document.records[2].game);
             EXPECT_EQ(g.recordPosition, 2);
+            // A coded event is changed only through its picker; "選択解除" empties it and
+            // gives the field back to typing.
+            EXPECT_FALSE(g.Item(GameInfoDialog::kEvent)->IsEnabled());
+            Press(g, GameInfoDialog::kEventPicker);
+            EXPECT_EQ(g.GetItemText(GameInfoDialog::kEvent), "");
+            EXPECT_TRUE(g.Item(GameInfoDialog::kEvent)->IsEnabled());
             Press(g, GameInfoDialog::kSwap);
             EXPECT_EQ(g.GetItemText(GameInfoDialog::kBlack), "W2");
             EXPECT_EQ(g.GetItemText(GameInfoDialog::kWhite), "B2");
@@ -132,6 +149,7 @@ TEST_F(WindowSessions, GameInformationEditedFromTheList)
         w.cutRange = Range{1, 1};
         Click(w, kGameInfoButton);
         EXPECT_EQ(handicapLines, 19);
+        EXPECT_TRUE(eventPickerOpened);
         const GameRecord& record = w.document.records[2];
         EXPECT_EQ(w.modified, 1);
         EXPECT_TRUE(record.modified);
@@ -177,6 +195,8 @@ TEST_F(WindowSessions, GameInformationEditedFromTheList)
     EXPECT_EQ(game.result.winner, GameResult::kWhiteWins);
     EXPECT_EQ(game.result.manner, GameResult::kCounted);
     EXPECT_EQ(game.result.margin, 0.5);
+    EXPECT_EQ(game.event.code, "");
+    EXPECT_EQ(game.event.name, "");
     EXPECT_EQ(reopened.records[1].game.Save(), dbtest::MakeRecord(1).game.Save());
 }
 
@@ -532,6 +552,54 @@ TEST_F(WindowSessions, ReplayStepsAlongAndNeverChangesTheRecord)
             EXPECT_EQ(w.modified, 0);
             EXPECT_EQ(w.cutRange.min, 0);
         }
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
+// In the sticky-note list a note stuck from the replay is listed as soon as the replay closes,
+// and the replay opened on that note starts at the position it was stuck on.
+TEST_F(WindowSessions, ReplayOfTheStickyNoteListStartsAtTheNotesPosition)
+{
+    using D = ReplayDialog;
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(
+        Data("stuck.ki5"), 6, [](GameRecord& r, int i) { r.header.autoCode = 100 + i; });
+    Run(window, path, [&](DatabaseDialog& w) {
+        const std::string before = w.document.records[5].Save();
+        StickyNote first;
+        first.recordCode = 105;
+        first.text = "first";
+        w.document.notes.notes.Add(first);
+        w.RefreshList(true);
+        Click(w, kNoteListButton);
+        ASSERT_TRUE(w.IsStickyNoteList());
+        ClickRow(w, 1);
+        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [](Dialog& n) {
+            n.SetItemText(NoteTextDialog::kText, "second");
+            Press(n, DialogResult::Ok);
+        });
+        WhenOpened<D>([&](D& d) {
+            EXPECT_EQ(d.model.Cursor(), 0);  // the first note holds no moves
+            ClickBoard(d.boardView, 19, 10, 10);
+            ClickBoard(d.boardView, 19, 10, 10);
+            Press(d, D::kStickyNoteButton);
+            Press(d, DialogResult::Ok);
+        });
+        Click(w, kReplayButton);
+        ASSERT_EQ(w.document.notes.notes.GetCount(), 2);
+        EXPECT_EQ(w.listModel.view.Count(), 2);
+        EXPECT_EQ(Cell(w, 2, 6), "second");
+        EXPECT_TRUE(w.document.notes.modified);
+
+        int startCursor = -1;
+        WhenOpened<D>([&](D& d) {
+            startCursor = d.model.Cursor();
+            Press(d, DialogResult::Ok);
+        });
+        DoubleClickRow(w, 2, 2);
+        EXPECT_EQ(startCursor, 2);
+        EXPECT_EQ(w.document.records[5].Save(), before);
+        EXPECT_EQ(w.modified, 0);
     });
     EXPECT_EQ(dbtest::BoxCount(), 0);
 }
