@@ -16,6 +16,7 @@
 #include "app/NoteTextDialog.h"
 #include "app/OverallInfoDialog.h"
 #include "database/DatabaseIds.h"
+#include "database/StartDialog.h"
 #include "editor/FusekiSearchDialog.h"
 #include "editor/ReplayDialog.h"
 #include "formats/CollectionDocument.h"
@@ -679,6 +680,56 @@ TEST_F(WindowSessions, GeneralGameAsksToSaveFirst)
             }
         }
     });
+}
+
+// A first start as a new user makes it: the start dialog opens the window on the default
+// collection; the first real game's information and its replay open on it with every control
+// inside their window and no message on the way. The pictures are for a person to look at.
+TEST_F(WindowSessions, FirstStartOpensTheWindowsOfARealGame)
+{
+    const auto inside = [](Dialog& d) {
+        const PixelRect client = d.ClientRect();
+        for (Window* child : d.Children()) {
+            const PixelRect r = child->RectInParent();
+            if (child->IsVisible()) {
+                EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= client.right &&
+                            r.bottom <= client.bottom)
+                    << d.ResourceId() << " control " << child->Id();
+            }
+        }
+    };
+    StartDialog start;
+    TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
+        auto& w = static_cast<DatabaseDialog&>(d);
+        SettleLayout(w);
+        TestHooks::RenderToPng(w, testsupport::PicturePath("database-first-start.png"));
+        ClickRow(w, 1);
+        const GameRecord* record = w.listModel.CurrentRecord();
+        ASSERT_NE(record, nullptr);
+        const std::string before = record->Save();
+        WhenOpened<GameInfoDialog>([&](GameInfoDialog& g) {
+            TestHooks::PumpEvents();
+            inside(g);
+            TestHooks::RenderToPng(g, testsupport::PicturePath("database-first-game-info.png"));
+            Press(g, DialogResult::Cancel);
+        });
+        Click(w, kGameInfoButton);
+        WhenOpened<ReplayDialog>([&](ReplayDialog& r) {
+            for (int i = 0; i < 30; ++i) {
+                r.PostMessage(ReplayDialog::kNavigationId, NavigationBar::kForward, 0);
+            }
+            TestHooks::PumpEvents();
+            inside(r);
+            TestHooks::RenderToPng(r, testsupport::PicturePath("database-first-replay.png"));
+            Press(r, DialogResult::Ok);
+        });
+        Click(w, kReplayButton);
+        EXPECT_EQ(record->Save(), before);
+        EXPECT_EQ(w.modified, 0);
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    EXPECT_EQ(start.DoModal(), DialogResult::Ok);
+    EXPECT_EQ(dbtest::BoxCount(), 0);
 }
 
 }  // namespace
