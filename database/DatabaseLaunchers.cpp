@@ -1,6 +1,9 @@
 // The database window's launchers: each refuses when its condition fails, hands its window what
 // it needs, runs it (LaunchedWindows.cpp) and afterwards marks, clears and refreshes as the
 // window's report asks.
+#include <string>
+#include <vector>
+
 #include "app/HelpLauncher.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/Path.h"
@@ -8,6 +11,19 @@
 namespace {
 
 constexpr const char* kHelpPage = "Main";
+
+// The names a record takes from the event table, or from the player table.
+std::string TableNames(const GameRecord& record, bool eventTable)
+{
+    if (eventTable) {
+        return record.game.event.name;
+    }
+    std::string names;
+    for (const PlayerInfo* person : CollectionDocument::PersonsOf(record.game)) {
+        names += (person != nullptr ? person->name : std::string()) + '\n';
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -114,10 +130,23 @@ void DatabaseDialog::OnEditCodeTable(bool eventTable)
     if (!table.modified) {
         return;
     }
+    std::vector<std::string> before;
+    before.reserve(document.records.records.size());
+    for (const GameRecord& record : document.records.records) {
+        before.push_back(TableNames(record, eventTable));
+    }
     if (eventTable) {
         document.ResolveEventCodes();
     } else {
         document.ResolvePlayerCodes();
+    }
+    // A record whose name followed the table is marked, so that a save writes the new name
+    // rather than the line as it was read.
+    for (size_t i = 0; i < before.size(); ++i) {
+        GameRecord& record = document.records.records[i];
+        if (TableNames(record, eventTable) != before[i]) {
+            record.modified = true;
+        }
     }
     RecordChanged(nullptr);
 }

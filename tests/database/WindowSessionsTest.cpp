@@ -7,6 +7,7 @@
 
 #include "DatabaseTestSupport.h"
 #include "app/BulkEditDialog.h"
+#include "app/CodeTableDialog.h"
 #include "app/DatabaseInfoDialog.h"
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
@@ -466,6 +467,72 @@ TEST_F(WindowSessions, CollectionWindowsFromTheMenu)
     EXPECT_FALSE(reopened.header.editAllowed);
     EXPECT_SJIS_EQ("一括", reopened.records[3].game.title);
     EXPECT_EQ(reopened.records[4].game.title, "R4");
+}
+
+// A name changed in the event or the player table reaches every record with its code, in the
+// list and in the saved file.
+TEST_F(WindowSessions, CodeTableEditsReachTheRecords)
+{
+    struct Case {
+        const char* name;
+        int command;
+        int field;
+        CodeTable CollectionDocument::*table;
+        std::function<std::string(const GameRecord&)> nameOf;
+        std::function<std::string(const GameRecord&)> shown;
+    };
+    const Case cases[] = {
+        {"events", kEditEventTable, 5, &CollectionDocument::eventTable,
+         [](const GameRecord& r) { return r.game.event.name; },
+         [](const GameRecord& r) { return r.game.event.DisplayText(false); }},
+        {"players", kEditPlayerTable, kBlackField, &CollectionDocument::playerTable,
+         [](const GameRecord& r) { return r.game.black.name; },
+         [](const GameRecord& r) { return r.game.black.DisplayText(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DatabaseDialog window;
+        const std::string path = dbtest::WriteCollection(
+            Data(std::string(c.name) + ".ki5"), 3, [](GameRecord& r, int i) {
+                if (i != 1) {
+                    r.game.event = EventInfo{"K01", "旧名", ""};
+                    r.game.black = PlayerInfo{"K01", "旧名", "", ""};
+                }
+            });
+        Run(window, path, [&](DatabaseDialog& w) {
+            CodeTable& table = w.document.*c.table;
+            table.fileName = Data(std::string(c.name) + ".ktb");
+            CodeRow& row = table.AppendRow();
+            row.code = "K01";
+            row.reading = "ﾎﾝｲﾝﾎﾞｳ";
+            row.name = "本因坊";
+            ASSERT_TRUE(table.Save(false));
+            WhenOpened<CodeTableDialog>([](CodeTableDialog& d) {
+                d.grid.SetCellText(1, 2, "本因坊改");
+                Press(d, DialogResult::Ok);
+            });
+            w.modified = 0;
+            Choose(w, c.command);
+            EXPECT_EQ(w.modified, 1);
+            for (int i : {2, 3}) {
+                SCOPED_TRACE(i);
+                EXPECT_SJIS_EQ("本因坊改", c.nameOf(w.document.records[i]));
+                EXPECT_TRUE(w.document.records[i].modified);
+            }
+            EXPECT_FALSE(w.document.records[1].modified);
+            EXPECT_EQ(FieldCell(w, 2, c.field), c.shown(w.document.records[2]));
+            Choose(w, kSave);
+        });
+        EXPECT_EQ(dbtest::BoxCount(), 0);
+        // The new name is in the lines of both records, not only in the table.
+        int written = 0;
+        for (const std::string& line : dbtest::FileLines(path)) {
+            written += line.find("本因坊改") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(written, 2);
+        const CollectionDocument reopened = Reopened(path);
+        EXPECT_SJIS_EQ("本因坊改", c.nameOf(reopened.records[3]));
+    }
 }
 
 // ---- search ---------------------------------------------------------------------------------
