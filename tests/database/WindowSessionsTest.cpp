@@ -535,6 +535,47 @@ TEST_F(WindowSessions, CodeTableEditsReachTheRecords)
     }
 }
 
+// "付箋貼付": Cancel adds nothing; OK adds a note on the current record, marks the window and
+// the notes, and the sticky-note list shows the new note at once.
+TEST_F(WindowSessions, StickyNoteFromTheListIsShownAtOnce)
+{
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(
+        Data("note.ki5"), 4, [](GameRecord& r, int i) { r.header.autoCode = 200 + i; });
+    Run(window, path, [&](DatabaseDialog& w) {
+        for (int button : {DialogResult::Cancel, DialogResult::Ok}) {
+            SCOPED_TRACE(button == DialogResult::Ok ? "OK" : "Cancel");
+            ClickRow(w, button == DialogResult::Ok ? 3 : 2);
+            TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [button](Dialog& n) {
+                n.SetItemText(NoteTextDialog::kText, "look here");
+                Press(n, button);
+            });
+            w.modified = 0;
+            Click(w, kStickButton);
+        }
+        EXPECT_EQ(w.modified, 1);
+        EXPECT_TRUE(w.document.notes.modified);
+        ASSERT_EQ(w.document.notes.notes.GetCount(), 1);
+        const StickyNote& note = w.document.notes.notes[1];
+        EXPECT_EQ(note.recordCode, 203);
+        EXPECT_EQ(note.text, "look here");
+        EXPECT_EQ(note.recordKey, w.document.records[3].game.DatePlayersText());
+
+        // A second note from inside the sticky-note list joins it as the list closes.
+        Click(w, kNoteListButton);
+        ASSERT_TRUE(w.IsStickyNoteList());
+        ClickRow(w, 1);
+        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [](Dialog& n) {
+            n.SetItemText(NoteTextDialog::kText, "again");
+            Press(n, DialogResult::Ok);
+        });
+        Click(w, kStickButton);
+        EXPECT_EQ(w.listModel.view.Count(), 2);
+        EXPECT_EQ(Cell(w, 2, 6), "again");
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+}
+
 // ---- search ---------------------------------------------------------------------------------
 
 // Cancel leaves the list as it was; OK with a keyword shows the hits from row 1, unsorted.
