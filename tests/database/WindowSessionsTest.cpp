@@ -226,15 +226,6 @@ int ResultButton(const LifeDeathClassDialog& d, bool black, int code)
     return (black ? D::kBlackResultBase : D::kWhiteResultBase) + group.IndexOfValue(code);
 }
 
-void ClickPoint(LifeDeathClassDialog& d, int x, int y, bool right = false)
-{
-    const int px = d.boardView.geometry.ColumnX(x);
-    const int py = d.boardView.geometry.RowY(y);
-    TestHooks::MoveMouse(d.boardView, px, py);
-    TestHooks::ClickAt(d.boardView, px, py, right);
-    TestHooks::PumpEvents();
-}
-
 // Candidates followed and back by a right click, 設定登録 and 設定展開, "C", 複数選択許可,
 // 次 and 前 storing as they go, OK: the window marks, moves its cursor to the row the dialog
 // ended on, shows the classifications, and they survive a save and a reopening.
@@ -252,11 +243,11 @@ TEST_F(WindowSessions, ClassificationSetRecordByRecord)
             EXPECT_EQ(d.record, &w.document.records[1]);
             TestHooks::PumpEvents();
             TestHooks::RenderToPng(d, testsupport::PicturePath("database-life-death-class.png"));
-            ClickPoint(d, 10, 10);  // no candidate there
+            ClickBoard(d.boardView, 19, 10, 10);  // no candidate there
             EXPECT_EQ(d.model.Cursor(), 0);
-            ClickPoint(d, 5, 2);  // the solution's first move
+            ClickBoard(d.boardView, 19, 5, 2);  // the solution's first move
             EXPECT_EQ(d.model.Cursor(), 1);
-            ClickPoint(d, 1, 1, true);
+            ClickBoard(d.boardView, 19, 1, 1, true);
             EXPECT_EQ(d.model.Cursor(), 0);
 
             Press(d, D::kCornerId);
