@@ -8,6 +8,7 @@
 #include "DatabaseTestSupport.h"
 #include "app/BulkEditDialog.h"
 #include "app/CodeTableDialog.h"
+#include "app/DataInfoDialog.h"
 #include "app/DatabaseInfoDialog.h"
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
@@ -314,6 +315,60 @@ TEST_F(WindowSessions, ClassificationSetRecordByRecord)
     EXPECT_EQ(second.length2, 0);
     EXPECT_EQ(second.blackResult, 0);
     EXPECT_EQ(second.whiteResult, 0);
+}
+
+// On the default collection, as a user does it: a classical problem is given kind 62 through
+// its data information, which enables "死活分類を編集"; the classification judged there on the
+// problem is shown in the list and saved.
+TEST_F(WindowSessions, AClassicalProblemMadeKind62IsClassified)
+{
+    using D = LifeDeathClassDialog;
+    StartDialog start;
+    TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& dialog) {
+        auto& w = static_cast<DatabaseDialog&>(dialog);
+        SettleLayout(w);
+        int row = 0;
+        for (int r = 1; r <= 25 && row == 0; ++r) {
+            const GameRecord* record = w.listModel.RecordAt(r);
+            row = record != nullptr && record->game.rules.setup.Count() > 0 ? r : 0;
+        }
+        ASSERT_GT(row, 0) << "no problem on the first page";
+        ClickRow(w, row);
+        GameRecord& problem = *w.listModel.CurrentRecord();
+        EXPECT_FALSE(w.GetMenu()->IsItemEnabled(kEditLifeDeathClass));
+        WhenOpened<DataInfoDialog>([](DataInfoDialog& d) {
+            Press(d, DataInfoDialog::kFirstKindButton + 6);  // 死活(白が包囲された形)
+            Press(d, DialogResult::Ok);
+        });
+        Click(w, kDataInfoButton);
+        EXPECT_EQ(problem.header.dataKind, D::kResultDataKind);
+        EXPECT_TRUE(problem.modified);
+        ASSERT_TRUE(w.GetMenu()->IsItemEnabled(kEditLifeDeathClass));
+
+        WhenOpened<D>([&](D& d) {
+            EXPECT_EQ(d.record, &problem);
+            EXPECT_EQ(d.model.position.points.CountStones().black +
+                          d.model.position.points.CountStones().white,
+                      problem.game.rules.setup.Count());
+            Press(d, D::kJudgeId);
+            TestHooks::PumpEvents();
+            TestHooks::RenderToPng(d, testsupport::PicturePath("database-classical-problem.png"));
+            Press(d, DialogResult::Ok);
+        });
+        Choose(w, kEditLifeDeathClass);
+        ASSERT_TRUE(problem.classification.IsMade());
+        EXPECT_TRUE(problem.classification->HasPlace());
+        w.columns.FieldEntry(kClassField).flag = 1;
+        w.RefreshList(true);
+        EXPECT_EQ(FieldCell(w, row, kClassField), problem.classification->DisplayText());
+        Choose(w, kSave);
+        const CollectionDocument reopened = Reopened(w.document.path);
+        EXPECT_EQ(reopened.records[problem.position].header.dataKind, D::kResultDataKind);
+        EXPECT_EQ(*reopened.records[problem.position].classification, *problem.classification);
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    EXPECT_EQ(start.DoModal(), DialogResult::Ok);
+    EXPECT_EQ(dbtest::BoxCount(), 0);
 }
 
 // In the sticky-note list a note whose record is gone is a row without a record: the dialog
