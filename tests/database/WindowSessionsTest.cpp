@@ -203,6 +203,35 @@ TEST_F(WindowSessions, GameInformationEditedFromTheList)
     EXPECT_EQ(reopened.records[1].game.Save(), dbtest::MakeRecord(1).game.Save());
 }
 
+// A record appended with "T:対局情報" opens the game information on the new record; what is
+// typed there is the new row's, and the file gets it.
+TEST_F(WindowSessions, NewRecordOpensItsGameInformation)
+{
+    DatabaseDialog window;
+    const std::string path = dbtest::WriteCollection(Data("new.ki5"), 3);
+    Run(window, path, [&](DatabaseDialog& w) {
+        TestHooks::ChooseItem(w.addKindBox, 2);  // "T:対局情報"
+        GameInfo* edited = nullptr;
+        WhenOpened<GameInfoDialog>([&](GameInfoDialog& g) {
+            edited = g.source;
+            EXPECT_EQ(g.recordPosition, 4);
+            g.SetItemText(GameInfoDialog::kTitle, "新しい棋譜");
+            Press(g, DialogResult::Ok);
+        });
+        Click(w, kAppendButton);
+        ASSERT_EQ(w.document.records.GetCount(), 4);
+        EXPECT_EQ(edited, &w.document.records[4].game);
+        EXPECT_EQ(w.listModel.pager.cursor, 4);
+        EXPECT_SJIS_EQ("新しい棋譜", FieldCell(w, 4, kTitleField));
+        EXPECT_EQ(w.modified, 1);
+        Choose(w, kSave);
+    });
+    EXPECT_EQ(dbtest::BoxCount(), 0);
+    const CollectionDocument reopened = Reopened(path);
+    ASSERT_EQ(reopened.records.GetCount(), 4);
+    EXPECT_SJIS_EQ("新しい棋譜", reopened.records[4].game.title);
+}
+
 // ---- life-and-death classification ----------------------------------------------------------
 
 constexpr int kWhiteDies = 6290;
