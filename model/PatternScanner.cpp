@@ -319,6 +319,24 @@ std::array<uint64_t, 2> PatternScanner::EmptyAfterList(const OpeningSignature& s
     return empty;
 }
 
+// The first stone on a quarter point that was empty after the list: each live image there
+// closes the point or dies. True when an image has no open point left.
+bool PatternScanner::FirstStone(Pending& pending, int quarter, int point, bool white) const
+{
+    uint8_t here = quarterArea_[quarter][point] & pending.alive;
+    uint8_t wanted = white ? quarterWhite_[quarter][point] : quarterBlack_[quarter][point];
+    pending.alive &= static_cast<uint8_t>(~(here & ~wanted));
+    for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
+        if (--pending.open[std::countr_zero(closed)] <= 0) {
+            return true;
+        }
+    }
+    if ((pending.alive & quarterImages_[quarter]) == 0) {
+        pending.quarters &= static_cast<uint8_t>(~(1u << quarter));
+    }
+    return false;
+}
+
 bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pending,
                                    const MoveList& moves, int limit, int firstPlayer) const
 {
@@ -353,16 +371,8 @@ bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pe
                 continue;
             }
             word &= ~bit;
-            uint8_t here = quarterArea_[q][point] & pending.alive;
-            uint8_t wanted = white ? quarterWhite_[q][point] : quarterBlack_[q][point];
-            pending.alive &= static_cast<uint8_t>(~(here & ~wanted));
-            for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
-                if (--pending.open[std::countr_zero(closed)] <= 0) {
-                    return true;
-                }
-            }
-            if ((pending.alive & quarterImages_[q]) == 0) {
-                pending.quarters &= static_cast<uint8_t>(~(1u << q));
+            if (FirstStone(pending, q, point, white)) {
+                return true;
             }
         }
         if (pending.quarters == 0) {

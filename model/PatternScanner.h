@@ -106,6 +106,7 @@ private:
     // Walks one quarter's changes for its images; kUndecided when they run out too early.
     Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
                           std::array<int, 8>& open, Pending* pending) const;
+    bool FirstStone(Pending& pending, int quarter, int point, bool white) const;
     // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
     static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
 
