@@ -170,22 +170,27 @@ void GameRecord::Load(std::string_view text)
     diagrams.Load(reader.GetView('s'));
 }
 
-void GameRecord::KeepReadLine(std::string line)
+void GameRecord::KeepReadLine(std::string_view line)
 {
     const size_t at = loadedMovesAt_;
     const size_t length = mainLine.text.size();
     cutAt_ = 0;
     cutLength_ = 0;
+    // Made in a text of its own at its final size: the line may be a view of the kept line.
+    std::string kept;
     // The cut is made only where the line holds exactly the moves read, so joining them back
     // gives the same bytes whatever form the line has.
     if (at != kNoMoves && length > 0 && at + length <= line.size() &&
-        line.compare(at, length, mainLine.text) == 0) {
-        line.erase(at, length);
+        line.substr(at, length) == mainLine.text) {
+        kept.reserve(line.size() - length);
+        kept.append(line.substr(0, at));
+        kept.append(line.substr(at + length));
         cutAt_ = static_cast<uint32_t>(at);
         cutLength_ = static_cast<uint32_t>(length);
+    } else {
+        kept.assign(line);
     }
-    keptLine_ = std::move(line);
-    keptLine_.shrink_to_fit();
+    keptLine_ = std::move(kept);
 }
 
 void GameRecord::ForgetReadLine()

@@ -56,18 +56,8 @@ void LoadTagged(Info& info, std::string_view text, const Tagged<Info, Member> (&
     }
 }
 
-using EventField = Tagged<EventInfo, std::string>;
-constexpr EventField kEventFields[] = {
-    {'c', &EventInfo::code}, {'m', &EventInfo::name}, {'2', &EventInfo::subtitle}};
-
 using PlaceField = Tagged<PlaceInfo, std::string>;
 constexpr PlaceField kPlaceFields[] = {{'m', &PlaceInfo::name}};
-
-using PlayerField = Tagged<PlayerInfo, std::string>;
-constexpr PlayerField kPlayerFields[] = {{'c', &PlayerInfo::code},
-                                         {'m', &PlayerInfo::name},
-                                         {'s', &PlayerInfo::rank},
-                                         {'g', &PlayerInfo::affiliation}};
 
 using StaffField = Tagged<StaffInfo, PlayerInfo>;
 constexpr StaffField kStaffFields[] = {{'A', &StaffInfo::commentator},
@@ -80,12 +70,23 @@ constexpr StaffField kStaffFields[] = {{'A', &StaffInfo::commentator},
 
 std::string EventInfo::Save() const
 {
-    return SaveTagged(*this, kEventFields);
+    TaggedFields writer;
+    writer.PutString('c', code);
+    writer.PutString('m', name);
+    writer.PutString('2', subtitle);
+    return writer.TakeBuffer();
 }
 
 void EventInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kEventFields);
+    if (StrUtil::IsBlank(text)) {
+        Clear();
+        return;
+    }
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    subtitle = reader.GetView('2');
 }
 
 std::string PlaceInfo::Save() const
@@ -100,12 +101,25 @@ void PlaceInfo::Load(std::string_view text)
 
 std::string PlayerInfo::Save() const
 {
-    return SaveTagged(*this, kPlayerFields);
+    TaggedFields writer;
+    writer.PutString('c', code);
+    writer.PutString('m', name);
+    writer.PutString('s', rank);
+    writer.PutString('g', affiliation);
+    return writer.TakeBuffer();
 }
 
 void PlayerInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kPlayerFields);
+    if (StrUtil::IsBlank(text)) {
+        Clear();
+        return;
+    }
+    TaggedFields reader(text);  // every member is read below: no need to clear first
+    code = reader.GetView('c');
+    name = reader.GetView('m');
+    rank = reader.GetView('s');
+    affiliation = reader.GetView('g');
 }
 
 bool StaffInfo::IsSet() const
