@@ -1,6 +1,8 @@
 #include "app/DataInfoDialog.h"
 
 #include "app/HelpLauncher.h"
+#include "app/ListSelectDialog.h"
+#include "formats/CollectionDocument.h"
 #include "foundation/StrUtil.h"
 #include "model/GameRecord.h"
 #include "platform/MessageBox.h"
@@ -260,7 +262,30 @@ bool DataInfoDialog::OnCommand(int id, int notifyCode)
         UnlockKind();
         return true;
     }
+    if (id == kTitlePicker) {
+        PickCounted(kTitle, &CollectionDocument::CountTitles);
+        if (Window* title = Item(kTitle)) {
+            title->SetFocus();
+        }
+        return true;
+    }
+    if (id == kNotePicker) {
+        PickCounted(kNote, &CollectionDocument::CountProblemNotes);
+        return true;
+    }
     return PlainLookDialog::OnCommand(id, notifyCode);
+}
+
+void DataInfoDialog::PickCounted(int fieldId, void (CollectionDocument::*count)(CodeTable&) const)
+{
+    if (document == nullptr) {
+        return;
+    }
+    ListSelectDialog picker(this);
+    picker.environment = environment;
+    (document->*count)(picker.ownTable);
+    picker.fitColumns = 1;
+    picker.PickInto(*this, fieldId, false);
 }
 
 bool DataInfoDialog::OnHelp()

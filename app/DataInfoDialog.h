@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/DialogFields.h"
-#include "platform/GdiObjects.h"
 #include "app/PlainLookDialog.h"
+#include "platform/GdiObjects.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBoxCtl.h"
 #include "ui/EditBox.h"
 #include "ui/RadioGroup.h"
 
+class CodeTable;
 class CollectionDocument;
 struct GameRecord;
 
@@ -79,6 +80,8 @@ private:
     void ShowFields();
     void ShowHeader();
     void UnlockKind();
+    // The collection's texts for the field (titles or problem notes) with their use counts.
+    void PickCounted(int fieldId, void (CollectionDocument::*count)(CodeTable&) const);
     void ReadHeader();
     void ShowNumber(int id, int value);
     int ReadNumber(int id, int stored) const;

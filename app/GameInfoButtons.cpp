@@ -1,6 +1,9 @@
 // The fill-in and picker buttons of the game information dialog.
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
+#include "app/ListSelectDialog.h"
+#include "app/PopupListDialog.h"
+#include "app/YearSelectDialog.h"
 #include "formats/CollectionDocument.h"
 #include "foundation/StrUtil.h"
 #include "foundation/Time.h"
@@ -12,6 +15,24 @@ constexpr const char* kRanks[] = {"九段", "八段", "七段", "六段",   "五
                                   "初段", "棋聖", "名人", "本因坊", "十段", "天元", "王座", "碁聖"};
 constexpr const char* kAffiliations[] = {"日本",     "中国",       "韓国", "日本棋院",
                                          "関西棋院", "中部総本部", "アマ"};
+
+// The person pickers and the fields they fill: black, white, then the five staff persons.
+struct PersonPicker {
+    int button;
+    int field;
+};
+constexpr PersonPicker kPersonPickers[] = {
+    {GameInfoDialog::kBlackPicker, GameInfoDialog::kBlack},
+    {GameInfoDialog::kWhitePicker, GameInfoDialog::kWhite},
+    {1167, 250},  // 解説者
+    {1169, 249},  // 聞き手
+    {1170, 241},  // 記録係
+    {1171, 242},  // 読上げ
+    {1172, 243},  // 立会人
+};
+
+// The subtitles of this many records before the edited one are listed first.
+constexpr int kRecentSubtitles = 5;
 
 // Whether the text starts, after blanks, with a digit (an optional sign before it).
 bool HasLeadingNumber(const std::string& text)
@@ -127,4 +148,111 @@ void GameInfoDialog::EditSetupStones()
     board.rules = &info.rules;
     board.DoModal();
     ShowSetupCount();
+}
+
+bool GameInfoDialog::OnPickerButton(int id)
+{
+    switch (id) {
+        case kYearPicker:
+            PickYear();
+            return true;
+        case kTitlePicker:
+            PickTitle();
+            return true;
+        case kEventPicker:
+            PickEvent();
+            return true;
+        case kSubtitlePicker:
+            PickSubtitle();
+            return true;
+        case kBlackRankPicker:
+        case kWhiteRankPicker:
+            PickFromPopup(id == kBlackRankPicker ? kBlackRank : kWhiteRank, RankItems(document));
+            return true;
+        case kBlackAffiliationPicker:
+        case kWhiteAffiliationPicker:
+            PickFromPopup(id == kBlackAffiliationPicker ? kBlackAffiliation : kWhiteAffiliation,
+                          AffiliationItems(document));
+            return true;
+        default:
+            break;
+    }
+    for (const PersonPicker& picker : kPersonPickers) {
+        if (picker.button == id) {
+            PickPerson(picker.field);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameInfoDialog::PickYear()
+{
+    YearSelectDialog picker(this);
+    picker.environment = environment;
+    picker.eraButtons = 1;
+    if (picker.DoModal() == DialogResult::Ok && picker.yearChosen != 0) {
+        SetItemText(kStartYear, StrUtil::FromInt(picker.year));
+    }
+}
+
+void GameInfoDialog::PickFromList(int fieldId, bool coded,
+                                  const std::function<void(ListSelectDialog&)>& fill)
+{
+    if (document == nullptr) {
+        return;
+    }
+    ListSelectDialog picker(this);
+    picker.environment = environment;
+    fill(picker);
+    picker.PickInto(*this, fieldId, coded);
+    ApplyEnableRule();
+}
+
+void GameInfoDialog::PickTitle()
+{
+    PickFromList(kTitle, false, [this](ListSelectDialog& picker) {
+        document->CountTitles(picker.ownTable);
+        picker.fitColumns = 1;
+    });
+}
+
+void GameInfoDialog::PickEvent()
+{
+    PickFromList(kEvent, true, [this](ListSelectDialog& picker) {
+        document->MergeEventTable(picker.ownTable, true, true);
+    });
+}
+
+// With the field blank, the subtitles of the records just before this one come first, above a
+// line; otherwise every subtitle is listed once.
+void GameInfoDialog::PickSubtitle()
+{
+    const bool blank = StrUtil::IsBlank(GetItemText(kSubtitle));
+    PickFromList(kSubtitle, false, [this, blank](ListSelectDialog& picker) {
+        picker.separatorRow = document->CountRecentSubtitles(
+            picker.ownTable, blank ? recordPosition : 0, blank ? kRecentSubtitles : 0);
+    });
+}
+
+void GameInfoDialog::PickPerson(int fieldId)
+{
+    PickFromList(fieldId, true, [this](ListSelectDialog& picker) {
+        document->MergePlayerTable(picker.ownTable, true, true);
+        picker.kanaJump = 1;
+    });
+}
+
+// The popup opens by the mouse's last point over the dialog, counted from the window's corner
+// (so a little above and left of the mouse, which then lies inside the popup).
+void GameInfoDialog::PickFromPopup(int fieldId, const StringArray& items)
+{
+    PopupListDialog popup(this);
+    const PixelRect frame = WindowRect();
+    popup.position = Point{frame.left + lastMouse.x, frame.top + lastMouse.y};
+    popup.items = items;
+    popup.currentText = GetItemText(fieldId);
+    if (popup.DoModal() == DialogResult::Ok && popup.chosen != 0) {
+        SetItemText(fieldId, popup.chosenText);
+    }
 }

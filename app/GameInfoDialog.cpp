@@ -431,7 +431,7 @@ bool GameInfoDialog::OnCommand(int id, int notifyCode)
             ApplyMarginRule();
             return true;
         }
-        if (OnFillButton(id)) {
+        if (OnFillButton(id) || OnPickerButton(id)) {
             return true;
         }
     }

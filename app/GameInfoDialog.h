@@ -1,19 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/DialogFields.h"
+#include "app/PlainLookDialog.h"
 #include "foundation/StringArray.h"
 #include "model/GameInfo.h"
-#include "app/PlainLookDialog.h"
 #include "ui/ComboBoxCtl.h"
 #include "ui/EditBox.h"
 #include "ui/RadioRange.h"
 
 class CollectionDocument;
+class ListSelectDialog;
 
 // "対局情報の入力": the game information of one record, edited on a copy that OK writes back
 // whole. The caller sets `source` (and `document` and `recordPosition` for the pickers), runs
@@ -144,6 +146,17 @@ private:
     void SwapPlayers();
     void EditSetupStones();
     void ShowSetupCount();
+    bool OnPickerButton(int id);
+    // Runs the list picker over the table `fill` makes from the collection (nothing without
+    // one), then the enable rule.
+    void PickFromList(int fieldId, bool coded, const std::function<void(ListSelectDialog&)>& fill);
+    void PickYear();
+    void PickTitle();
+    void PickEvent();
+    void PickSubtitle();
+    void PickPerson(int fieldId);
+    // The popup list at the mouse; the chosen item goes into the field.
+    void PickFromPopup(int fieldId, const StringArray& items);
 
     std::vector<std::unique_ptr<EditBox>> edits_;
     ComboBoxCtl boardSize_;

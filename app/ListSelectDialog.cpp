@@ -102,7 +102,55 @@ bool ListSelectDialog::OnInitDialog()
     }
     chosenRow = 0;
     okPressed = 0;
+    cleared_ = false;
     FillGrid();
+    return true;
+}
+
+int ListSelectDialog::Pick()
+{
+    DoModal();
+    if (okPressed == 0) {
+        return kNothing;
+    }
+    if (cleared_) {
+        return kCleared;
+    }
+    return chosenRow >= 1 && chosenRow <= table->GetCount() ? chosenRow : kNothing;
+}
+
+bool ListSelectDialog::PickInto(Dialog& owner, int fieldId, bool coded)
+{
+    currentText = owner.GetItemText(fieldId);
+    const int row = Pick();
+    if (row > 0) {
+        const CodeRow& chosen = table->RowAt(row);
+        owner.SetItemText(fieldId, coded ? chosen.CodedName() : chosen.name);
+        return true;
+    }
+    if (row == kCleared && coded) {
+        owner.SetItemText(fieldId, "");
+        return true;
+    }
+    return false;
+}
+
+bool ListSelectDialog::PickPhrase(Window* parent, AppEnvironment* environment, CodeTable& phrases,
+                                  std::string& text)
+{
+    ListSelectDialog picker(parent);
+    picker.environment = environment;
+    picker.table = &phrases;
+    picker.showCode = 0;
+    picker.showCount = 0;
+    picker.fitColumns = 1;
+    picker.allowDelete = 1;
+    picker.allowMove = 1;
+    const int row = picker.Pick();
+    if (row <= 0) {
+        return false;
+    }
+    text = phrases.RowAt(row).name;
     return true;
 }
 
@@ -329,6 +377,7 @@ void ListSelectDialog::MoveRow(int delta)
 
 void ListSelectDialog::ClearChoice()
 {
+    cleared_ = true;
     currentText.clear();
     chosenRow = 0;
     okPressed = 1;

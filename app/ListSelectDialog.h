@@ -33,6 +33,9 @@ public:
     static constexpr int kClearChoiceId = 1164;
     // Rows a page of the grid shows, for the first visible row of a preselected row.
     static constexpr int kPageRows = 20;
+    // What `Pick` gives when no row was chosen.
+    static constexpr int kCleared = 0;   // "選択解除"
+    static constexpr int kNothing = -1;  // Cancel, or OK with no row
 
     std::string title;
     // In: the opener's value (a name, possibly "&code&name"); out: the chosen name.
@@ -52,6 +55,17 @@ public:
     GridWnd grid;
 
     explicit ListSelectDialog(Window* parent = nullptr);
+
+    // Runs the dialog: the chosen row of `*table` (1-based), `kCleared` or `kNothing`.
+    int Pick();
+    // Opens on the text of the owner's field and puts the chosen row into it: the row's name,
+    // or with `coded` its coded name ("&code&name"), which "選択解除" also empties. Cancel, OK
+    // with no row and (without `coded`) "選択解除" leave the field. True when it was written.
+    bool PickInto(Dialog& owner, int fieldId, bool coded);
+    // The stock phrases, picked, sorted, deleted and reordered in the shared table itself:
+    // true with the chosen phrase in `text`.
+    static bool PickPhrase(Window* parent, AppEnvironment* environment, CodeTable& phrases,
+                           std::string& text);
 
     void FillGrid();
     // The first row whose reading begins with one of the initials of kana button `index`
@@ -81,4 +95,5 @@ private:
     void SelectRow(int row, bool makeFirst);
 
     bool searchEnabled_ = false;
+    bool cleared_ = false;
 };

@@ -1,7 +1,9 @@
 #include "app/NoteTextDialog.h"
 
+#include "app/ListSelectDialog.h"
 #include "formats/CodeTable.h"
 #include "formats/StickyNoteList.h"
+#include "foundation/StrUtil.h"
 
 NoteTextDialog::NoteTextDialog(Window* parent) : Dialog(kResourceId, parent) {}
 
@@ -9,7 +11,9 @@ void NoteTextDialog::CountNoteTexts(const StickyNoteList& notes, CodeTable& tabl
 {
     table.Clear();
     for (const StickyNote& n : notes.Items()) {
-        table.CountUse(n.text, true);
+        if (!StrUtil::IsBlank(n.text)) {
+            table.CountUse(n.text, true);
+        }
     }
 }
 
@@ -37,5 +41,22 @@ void NoteTextDialog::OnOK()
 
 bool NoteTextDialog::OnCommand(int id, int notifyCode)
 {
+    if (id == kPicker && notifyCode == Notify::Clicked) {
+        PickText();
+        return true;
+    }
     return Dialog::OnCommand(id, notifyCode);
+}
+
+void NoteTextDialog::PickText()
+{
+    if (notes == nullptr) {
+        return;
+    }
+    ListSelectDialog picker(this);
+    CountNoteTexts(*notes, picker.ownTable);
+    picker.title = "付箋文字選択";
+    picker.showCode = 0;
+    picker.fitColumns = 1;
+    picker.PickInto(*this, kText, false);
 }

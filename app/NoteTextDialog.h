@@ -36,5 +36,7 @@ protected:
     bool OnCommand(int id, int notifyCode) override;
 
 private:
+    void PickText();
+
     EditBox text_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/InputDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/RecordConverter.h"
 #include "foundation/StrUtil.h"
@@ -424,7 +425,8 @@ intptr_t OverallInfoDialog::OnMessage(unsigned message, uintptr_t wParam, intptr
 
 std::string OverallInfoDialog::AskSearchText()
 {
-    return {};
+    InputDialog input(this);
+    return input.GetText("分類検索");
 }
 
 void OverallInfoDialog::Finish()

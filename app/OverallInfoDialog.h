@@ -91,10 +91,11 @@ protected:
     intptr_t OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     void OnOK() override;
     void OnCancel() override;
-    // The text of a classification search; empty when the user gave none.
-    virtual std::string AskSearchText();
 
 private:
+    // The text of a classification search; empty when the user gave none or cancelled.
+    std::string AskSearchText();
+
     ListBoxCtl list_;
     TabControl tabs_;
     BoardView boardView_;

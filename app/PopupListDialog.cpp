@@ -16,6 +16,12 @@ bool PopupListDialog::OnInitDialog()
     }
     list.BindToItem(*this, kListId);
     list.Fill(items);
+    for (int i = 1; i <= items.GetCount() && !currentText.empty(); ++i) {
+        if (items[i] == currentText) {
+            list.SetSelection(i);
+            break;
+        }
+    }
     chosen = 0;
     return true;
 }

@@ -20,6 +20,8 @@ public:
     Point position;
     // The window's colour (`backgroundColour` of the skin base): RGB(200, 200, 230).
     StringArray items;
+    // The opener's value: the item equal to it, unless it is empty, is selected at opening.
+    std::string currentText;
     std::string chosenText;
     uint8_t chosen = 0;
     ListBoxCtl list;

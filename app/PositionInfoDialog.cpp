@@ -1,5 +1,6 @@
 #include "app/PositionInfoDialog.h"
 
+#include "app/ListSelectDialog.h"
 #include "formats/CodeTable.h"
 
 namespace {
@@ -109,6 +110,13 @@ bool PositionInfoDialog::OnCommand(int id, int notifyCode)
 {
     if (notifyCode == Notify::Clicked && id == kAddPhrase && phrases != nullptr) {
         AddPhrase();
+        return true;
+    }
+    if (notifyCode == Notify::Clicked && id == kPhrasePicker && phrases != nullptr) {
+        std::string phrase;
+        if (ListSelectDialog::PickPhrase(this, environment, *phrases, phrase)) {
+            SetItemText(kComment, phrase);
+        }
         return true;
     }
     return BaseDialog::OnCommand(id, notifyCode);

@@ -6,15 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppConfig.h"
-#include "app/PlaySettings.h"
 #include "games/GameModeDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
-#include "ui/BoardDisplaySettings.h"
 #include "ui/NotifyWnd.h"
-#include "ui/StoneBitmaps.h"
 
 namespace {
 
@@ -41,24 +38,12 @@ void WithGame(benchmark::State& state, const std::function<void(GameModeDialog&)
 {
     Platform::EnsureApplication();
     TestHooks::Reset();
-    AppConfig config;
-    config.SetStartupValues();
-    PlaySettings play;
-    BoardDisplaySettings board;
-    StoneBitmaps stones;
-    stones.CreateWorkBitmaps(nullptr);
-    stones.Load(nullptr, std::string(KIYO_BIN_DIR) + "/bmp/");
-    AppEnvironment environment;
-    environment.stones = &stones;
-    environment.pictureOn = 0;
+    bench::BoardDialogWorld world;
     GameRecord record = LongestGame();
     const std::string folder = bench::MakeTempFolder("kiyorin-game-mode");
     GameModeDialog dialog;
-    dialog.environment = &environment;
-    dialog.context.appConfig = &config;
-    dialog.context.playSettings = &play;
-    dialog.context.boardSettings = &board;
-    dialog.context.record = &record;
+    dialog.environment = &world.environment;
+    world.Fill(dialog.context, &record);
     dialog.rankingPath = folder + "/bench_gkifu.kg5";
     TestHooks::OnDialogOpen(GameModeDialog::kResourceId, [&](Dialog&) {
         dialog.engine.sounds.enabled = 0;

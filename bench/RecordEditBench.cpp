@@ -13,18 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppConfig.h"
 #include "app/ListSelectDialog.h"
-#include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "editor/RecordEditDialog.h"
-#include "formats/CollectionDocument.h"
-#include "formats/SymbolSet.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/StoneBitmaps.h"
 
 namespace {
 
@@ -35,38 +30,6 @@ std::string GamePath()
 {
     return bench::SgfPath(kGame);
 }
-
-// What the database window hands the editor.
-struct EditorWorld {
-    AppConfig config;
-    PlaySettings play;
-    BoardDisplaySettings board;
-    CollectionDocument document;
-    SymbolSet symbols;
-    StoneBitmaps stones;
-    AppEnvironment environment;
-
-    EditorWorld()
-    {
-        config.SetStartupValues();
-        play.stoneSound = 0;
-        stones.CreateWorkBitmaps(nullptr);
-        stones.Load(nullptr, std::string(KIYO_BIN_DIR) + "/bmp/");
-        environment.stones = &stones;
-        environment.pictureOn = 0;
-    }
-
-    void Prepare(RecordEditDialog& editor)
-    {
-        editor.context.appConfig = &config;
-        editor.context.playSettings = &play;
-        editor.context.boardSettings = &board;
-        editor.context.document = &document;
-        editor.context.record = &document.records.records.front();
-        editor.context.symbols = &symbols;
-        editor.environment = &environment;
-    }
-};
 
 // The first legal point that is no candidate, from the centre on.
 Move FreePoint(const RecordEditDialog& editor)
@@ -90,11 +53,12 @@ void WithEditor(benchmark::State& state, const std::function<void(RecordEditDial
     }
     Platform::EnsureApplication();
     TestHooks::Reset();
-    EditorWorld world;
+    bench::BoardDialogWorld world;
     GameRecord& record = world.document.records.records.emplace_back();
     record = bench::ReadGame(GamePath());
     RecordEditDialog editor;
-    world.Prepare(editor);
+    world.Fill(editor.context, &record);
+    editor.environment = &world.environment;
     TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {
         editor.model.ReplaySequence(record.MainLineCount());
         editor.Refresh();

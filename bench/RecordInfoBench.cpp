@@ -10,9 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include <time.h>
-
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "formats/CodeTable.h"
 #include "formats/CollectionDocument.h"
@@ -156,8 +155,7 @@ void BM_RecentSubtitles(benchmark::State& state)
         },
         [] {
             CodeTable table;
-            const int recent =
-                Document().CountRecentSubtitles(table, kRecords / 2, kRecentCount);
+            const int recent = Document().CountRecentSubtitles(table, kRecords / 2, kRecentCount);
             benchmark::DoNotOptimize(recent);
         });
 }

@@ -10,47 +10,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppConfig.h"
-#include "app/PlaySettings.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/VariationEditDialog.h"
-#include "formats/CollectionDocument.h"
 #include "formats/SgfReader.h"
-#include "formats/SymbolSet.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
+#include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
 #include "support/Xorshift.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/StoneBitmaps.h"
 
 namespace {
 
 constexpr const char* kGame = "long-games/two-variations-1394-moves.sgf";
 constexpr int kGeneratedNodes = 20000;
 constexpr int kGeneratedMoves = 300;
-
-struct World {
-    AppConfig config;
-    PlaySettings play;
-    BoardDisplaySettings board;
-    CollectionDocument document;
-    SymbolSet symbols;
-    StoneBitmaps stones;
-    AppEnvironment environment;
-
-    World()
-    {
-        config.SetStartupValues();
-        play.stoneSound = 0;
-        stones.CreateWorkBitmaps(nullptr);
-        stones.Load(nullptr, std::string(KIYO_BIN_DIR) + "/bmp/");
-        environment.stones = &stones;
-        environment.pictureOn = 0;
-    }
-};
 
 Move RandomPoint(Xorshift& random)
 {
@@ -98,18 +73,13 @@ void WithEditor(benchmark::State& state, bool generated,
 {
     Platform::EnsureApplication();
     TestHooks::Reset();
-    World world;
+    bench::BoardDialogWorld world;
     GameRecord& record = world.document.records.records.emplace_back();
     if (!LoadRecord(state, generated, record)) {
         return;
     }
     RecordEditDialog editor;
-    editor.context.appConfig = &world.config;
-    editor.context.playSettings = &world.play;
-    editor.context.boardSettings = &world.board;
-    editor.context.document = &world.document;
-    editor.context.record = &record;
-    editor.context.symbols = &world.symbols;
+    world.Fill(editor.context, &record);
     editor.environment = &world.environment;
     TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {
         TestHooks::PumpEvents();
@@ -200,7 +170,7 @@ void BM_VariationEditorRefresh(benchmark::State& state)
 {
     Platform::EnsureApplication();
     TestHooks::Reset();
-    World world;
+    bench::BoardDialogWorld world;
     GameRecord record;
     if (!LoadRecord(state, state.range(0) != 0, record)) {
         return;

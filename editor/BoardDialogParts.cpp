@@ -1,8 +1,12 @@
 #include "editor/BoardDialogParts.h"
 
 #include "app/DialogContext.h"
+#include "app/NoteTextDialog.h"
+#include "app/OptionsDialog.h"
 #include "editor/JumpToMoveDialog.h"
 #include "editor/StudyBoardDialog.h"
+#include "formats/CollectionDocument.h"
+#include "model/GameRecord.h"
 #include "model/RecordViewModel.h"
 #include "ui/BoardViewSet.h"
 #include "ui/NavigationBar.h"
@@ -56,4 +60,45 @@ void BoardDialogParts::RefreshNavigation(NavigationBar& bar, const RecordViewMod
     bar.Layout();
     bar.Draw();
     bar.InvalidateAll();
+}
+
+bool BoardDialogParts::RunOptions(BaseDialog& owner, const DialogContext& context,
+                                  BoardViewSet& views)
+{
+    if (context.playSettings == nullptr || context.boardSettings == nullptr) {
+        return false;
+    }
+    const AppEnvironment before = *owner.environment;
+    OptionsDialog dialog(&owner);
+    dialog.environment = owner.environment;
+    dialog.playSettings = context.playSettings;
+    dialog.boardSettings = context.boardSettings;
+    dialog.DoModal();
+    const AppEnvironment& after = *owner.environment;
+    if (after.pictureOn != before.pictureOn || after.pictureFile != before.pictureFile) {
+        owner.PaintBackground();
+        views.RefreshAll();
+        owner.Invalidate();
+    }
+    return dialog.okPressed != 0;
+}
+
+bool BoardDialogParts::StickNote(Window* owner, CollectionDocument* document,
+                                 const GameRecord& record, const MoveList& moves)
+{
+    if (document == nullptr) {
+        return false;
+    }
+    NoteTextDialog dialog(owner);
+    dialog.notes = &document->notes.notes;
+    dialog.note.recordCode = record.header.autoCode;
+    dialog.note.size = record.game.rules.boardSize;
+    dialog.note.t = moves.text;
+    dialog.note.recordKey = record.game.DatePlayersText();
+    dialog.DoModal();
+    if (dialog.changed == 0) {
+        return false;
+    }
+    document->notes.modified = true;
+    return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+class BaseDialog;
 class BoardView;
 class BoardViewSet;
+class CollectionDocument;
 struct CaptureCount;
 class NavigationBar;
 class RecordViewModel;
@@ -13,10 +15,12 @@ struct AppEnvironment;
 struct BoardDisplaySettings;
 struct BoardSize;
 struct DialogContext;
+struct GameRecord;
+struct MoveList;
 
 // What the board dialogs of the editor (the record editor, the replay, the variation editor)
-// do alike: setting up their boards, the jump to a move, the study board and the navigation
-// bar's refresh.
+// and the record game do alike: setting up their boards, the jump to a move, the study board,
+// the navigation bar's refresh, the settings dialog and sticky notes.
 class BoardDialogParts {
 public:
     // The board and the pass box with the environment's stones, the dialog's background, the
@@ -33,4 +37,12 @@ public:
     // The bar's buttons follow the shown model; its continuous flag the setting.
     static void RefreshNavigation(NavigationBar& bar, const RecordViewModel& shown,
                                   bool continuous);
+    // The settings dialog on the context's shared settings; the owner's background is painted
+    // again when its picture changed ("初期化" changes it even when Cancel follows). True when
+    // OK closed it. The owner refreshes afterwards.
+    static bool RunOptions(BaseDialog& owner, const DialogContext& context, BoardViewSet& views);
+    // A sticky note on the record, at the position the moves lead to, appended to the
+    // document's notes (marked modified) when the user OKs its text. The record is not touched.
+    static bool StickNote(Window* owner, CollectionDocument* document, const GameRecord& record,
+                          const MoveList& moves);
 };

@@ -20,7 +20,7 @@ constexpr int kOrdinaryMove = 3;
 
 bool RecordEditCommandSet::Run(int id)
 {
-    return RunBrowse(id) || RunRecordCommand(id) || RunToolCommand(id) || RunWaitingCommand(id);
+    return RunBrowse(id) || RunRecordCommand(id) || RunToolCommand(id) || RunRecordInfoCommand(id);
 }
 
 bool RecordEditCommandSet::RunBrowse(int id)
@@ -73,25 +73,6 @@ bool RecordEditCommandSet::RunRecordCommand(int id)
             return true;
         case kSwapFirstPlayer:
             SwapFirstPlayer();
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The commands whose dialogs come with other parts of the program: until then they do nothing.
-bool RecordEditCommandSet::RunWaitingCommand(int id)
-{
-    switch (id) {
-        case kAddToCollection:
-        case kDataInfo:
-        case kGameInfo:
-        case kGameInfoButton:
-        case kAnnotationList:
-        case kHandicapButton:
-        case kOptions:
-        case kStickyNoteButton:
-        case kEvaluateButton:
             return true;
         default:
             return false;

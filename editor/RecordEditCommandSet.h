@@ -7,9 +7,9 @@ struct GameRecord;
 
 // The record editor's commands of its menu and buttons beyond board input: pastes, main-line
 // editing, conversions, the picture of the position, the comment search, evaluations, best
-// results and the variation and reference-diagram editors. The commands it shares with the
-// replay go through RecordBrowseCommands. Each command ends with the editor's refresh unless
-// it says otherwise.
+// results, the variation and reference-diagram editors and the record-information dialogs. The
+// commands it shares with the replay go through RecordBrowseCommands. Each command ends with the
+// editor's refresh unless it says otherwise.
 class RecordEditCommandSet {
 public:
     // Menu 167.
@@ -78,7 +78,7 @@ private:
     bool RunBrowse(int id);
     bool RunRecordCommand(int id);
     bool RunToolCommand(int id);
-    bool RunWaitingCommand(int id);
+    bool RunRecordInfoCommand(int id);
 
     // Record-wide edits (RecordEditPaste.cpp).
     void PasteAll();
@@ -108,6 +108,16 @@ private:
     void EnterNumbers();
     void MoveStones();
     void CountTerritory();
+
+    // Record-information dialogs (RecordEditInfoDialogs.cpp).
+    void AddToCollection();
+    void EditDataInfo();
+    void EditGameInfo();
+    void EditAnnotationList();
+    void Evaluate();
+    void EditSetupStones();
+    void EditOptions();
+    void StickNote();
 
     GameRecord& Record();
     bool Ask(const char* question);

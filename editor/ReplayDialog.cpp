@@ -33,11 +33,16 @@ bool ReplayDialog::OnInitDialog()
     return true;
 }
 
-void ReplayDialog::SetUpModels()
+void ReplayDialog::ApplyPlaySettings()
 {
     if (context.playSettings != nullptr) {
         model.options = context.playSettings->ViewOptions();
     }
+}
+
+void ReplayDialog::SetUpModels()
+{
+    ApplyPlaySettings();
     model.sound = environment->sounds;
     model.stepOverSpecialMoves = 1;
     model.BindRecord(context.record);
@@ -150,8 +155,11 @@ bool ReplayDialog::RunCommand(int id)
                                   diagramIndex > 0);
             return true;
         case kOptionsCommand:
+            EditOptions();
+            return true;
         case kStickyNoteButton:
-            // Their dialogs come with other parts of the program.
+            // At the record's position, also while a diagram is shown; the record stays.
+            BoardDialogParts::StickNote(this, context.document, Record(), model.SnapshotText());
             return true;
         default:
             break;
@@ -162,6 +170,15 @@ bool ReplayDialog::RunCommand(int id)
         Refresh();
     }
     return outcome != RecordBrowseCommands::Outcome::NotMine;
+}
+
+// New stepping settings reach the model; the rest reaches the boards by the refresh.
+void ReplayDialog::EditOptions()
+{
+    if (BoardDialogParts::RunOptions(*this, context, boardViews)) {
+        ApplyPlaySettings();
+    }
+    Refresh();
 }
 
 void ReplayDialog::JumpToMove()

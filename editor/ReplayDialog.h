@@ -63,11 +63,13 @@ protected:
 
 private:
     GameRecord& Record() { return *context.record; }
+    void ApplyPlaySettings();
     void SetUpModels();
     void SetUpBoards();
     void SetUpPanes();
     bool RunCommand(int id);
     void JumpToMove();
+    void EditOptions();
     void OpenStudyBoard();
     void OnNavigate(int code);
     void SetCaptions(int d, bool atEnd);

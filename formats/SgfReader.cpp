@@ -1,7 +1,6 @@
 #include "formats/SgfReader.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "formats/ExchangeFile.h"
 #include "formats/SgfResult.h"
@@ -193,7 +192,7 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
         game.rules.komi = SgfResult::Saturated(SgfResult::ParseReal(text), -SgfResult::kMaxPoints,
                                                SgfResult::kMaxPoints);
     } else if (id == "TM") {
-        game.time.Edit().mainTime = SgfResult::SaturatedInt(SgfResult::ParseReal(text), 0, INT_MAX);
+        game.time.Edit().mainTime = SgfResult::ParseTimeLimit(text);
     } else if (id == "RE") {
         SgfResult::ParseResult(text, game.result);
     } else if (id == "GM" && StrUtil::ToInt(text) != 1) {

@@ -1,6 +1,11 @@
 #include "formats/SgfResult.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
+
+#include "foundation/StrUtil.h"
 
 namespace {
 
@@ -51,7 +56,45 @@ bool SameLetters(const std::string& text, const char* name)
     return i == text.size() && name[i] == 0;
 }
 
+// "h:mm:ss" or "m:ss" at the start of the text, blanks before it allowed; -1 for any other form.
+double ClockSeconds(const std::string& text)
+{
+    size_t i = text.find_first_not_of(" \t");
+    double seconds = 0.0;
+    int fields = 0;
+    while (i < text.size() && IsDigit(text[i]) && fields < 3) {
+        double field = 0.0;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
+            field = field * 10.0 + (text[i] - '0');
+        }
+        seconds = seconds * 60.0 + field;
+        ++fields;
+        if (i >= text.size() || text[i] != ':') {
+            break;
+        }
+        ++i;
+    }
+    return fields >= 2 ? seconds : -1.0;
+}
+
 }  // namespace
+
+int SgfResult::ParseTimeLimit(const std::string& text)
+{
+    double seconds = ClockSeconds(text);
+    if (seconds < 0.0) {
+        seconds = ParseReal(text);
+    }
+    if (!(seconds > 0.0)) {
+        return 0;
+    }
+    return std::max(1, SaturatedInt(std::floor(seconds / 60.0 + 0.5), 0, INT_MAX));
+}
+
+std::string SgfResult::TimeLimitText(int minutes)
+{
+    return StrUtil::FromLong(std::max(0L, static_cast<long>(minutes) * 60L));
+}
 
 int SgfResult::SaturatedInt(double value, int low, int high)
 {

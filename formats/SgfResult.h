@@ -29,4 +29,10 @@ public:
     static double Saturated(double value, double low, double high);
     // The number with one decimal: 6.5, 0.0, -3.0.
     static std::string OneDecimal(double value);
+    // A TM value (seconds; "1:00:00" and "5:00" as older programs write them) as the whole
+    // minutes the record keeps: rounded to the nearest minute, and a time under half a minute
+    // kept as 1 so that it does not read as no time at all. Negative and unreadable give 0.
+    static int ParseTimeLimit(const std::string& text);
+    // The TM value of a main time in minutes: whole seconds, "0" for none.
+    static std::string TimeLimitText(int minutes);
 };

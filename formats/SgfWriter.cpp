@@ -91,7 +91,7 @@ void SgfWriter::AppendInfo(std::string& out, const GameRecord& record)
                    StrUtil::FromInt(size.x) +
                        (size.x != size.y ? ":" + StrUtil::FromInt(size.y) : std::string()));
     AppendProperty(out, "KM", SgfResult::OneDecimal(game.rules.komi));
-    AppendProperty(out, "TM", StrUtil::FromInt(game.time->mainTime));
+    AppendProperty(out, "TM", SgfResult::TimeLimitText(game.time->mainTime));
     AppendProperty(out, "RE", SgfResult::ResultText(game.result));
     AppendProperty(out, "C", game.note);
     AppendProperty(out, "HA", HandicapText(record));

@@ -1,9 +1,11 @@
 // The record game's refresh, which every handler ends with, and its commands that open other
 // windows or fill the clipboard.
+#include "app/AddToCollectionDialog.h"
 #include "app/InternalClipboard.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/StudyBoardDialog.h"
+#include "formats/CollectionDocument.h"
 #include "games/GameModeDialog.h"
-#include "platform/MessageBox.h"
 
 void GameModeDialog::Refresh()
 {
@@ -85,18 +87,25 @@ void GameModeDialog::OnStudyBoard()
     dialog.DoModal();
 }
 
+// The note's moves are those played from the start to the shown position; only the note file
+// is marked modified.
 void GameModeDialog::OnStickyNote()
 {
-    NotAvailableYet("付箋貼付");
+    BoardDialogParts::StickNote(this, context.document, *engine.record,
+                                engine.controller.HistoryMoveList());
 }
 
 void GameModeDialog::OnAddToCollection()
 {
-    NotAvailableYet("この局面を他の打碁集に追加");
-}
-
-void GameModeDialog::NotAvailableYet(const std::string& command)
-{
-    MessageBox::Show("「" + command + "」はまだ利用できません。", kCaption,
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation, this);
+    if (context.appConfig == nullptr) {
+        return;
+    }
+    AddToCollectionDialog dialog(this);
+    dialog.environment = environment;
+    dialog.appConfig = context.appConfig;
+    dialog.game = &engine;
+    if (context.document != nullptr) {
+        dialog.openPath = context.document->path;
+    }
+    dialog.DoModal();
 }

@@ -101,7 +101,6 @@ private:
     // The top list with the new entry at the rank (0: none) for its name.
     void ShowRanking(int rank);
     void ReportRankingFile();
-    void NotAvailableYet(const std::string& command);
     void RestoreCandidateSwitches();
     // The board look and its result caption; the pane; the bar; the buttons.
     void RefreshBoard(bool atEnd);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/PlaySettings.h"
+#include "app/PositionSource.h"
 #include "app/SoundFiles.h"
 #include "model/EvalList.h"
 #include "model/GameRecord.h"
@@ -15,7 +16,7 @@
 //
 // For the game, the main line ends before its first move that is not a board point (a pass):
 // no click can name such a move, so the game is over once the stones before it are found.
-class RecordGame {
+class RecordGame : public PositionSource {
 public:
     // Navigation codes of the navigation bar.
     static constexpr int kToStart = 1;
@@ -81,10 +82,10 @@ public:
     void SetSoundFolder(const std::string& folder) { sounds.SetFolder(folder); }
 
     // What the add-to-collection dialog takes of the shown position.
-    const GameRecord& ShownRecord() const { return *record; }
-    const Position& ShownPosition() const { return controller.position; }
-    int ColourToMove() const { return controller.turnOrder.NextColour(); }
-    int ShownKey() const { return currentKey; }
+    const GameRecord& ShownRecord() const override { return *record; }
+    const Position& ShownPosition() const override { return controller.position; }
+    int ColourToMove() const override { return controller.turnOrder.NextColour(); }
+    int ShownKey() const override { return currentKey; }
 
 private:
     void MarkCandidate(const CandidateRow& row);

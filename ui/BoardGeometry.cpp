@@ -86,9 +86,22 @@ bool BoardGeometry::Contains(const Point& pixel) const
 
 Point BoardGeometry::PixelToPoint(const Point& pixel) const
 {
-    const int column = static_cast<int>((pixel.x - rect.left - margin - band) / CellWidth());
-    const int row = static_cast<int>((pixel.y - rect.top - margin - band) / CellHeight());
-    return Point{column + visibleArea.left, row + visibleArea.top};
+    const Point offset{pixel.x - rect.left, pixel.y - rect.top};
+    Point p{static_cast<int>((offset.x - margin - band) / CellWidth()) + visibleArea.left,
+            static_cast<int>((offset.y - margin - band) / CellHeight()) + visibleArea.top};
+    // The division can land one cell short (or past) at a cell's first pixel, since the
+    // drawing truncates where each cell starts: the point is the cell drawn at the pixel.
+    if (PointToPixel(Point{p.x + 1, p.y}).x <= offset.x) {
+        ++p.x;
+    } else if (PointToPixel(p).x > offset.x) {
+        --p.x;
+    }
+    if (PointToPixel(Point{p.x, p.y + 1}).y <= offset.y) {
+        ++p.y;
+    } else if (PointToPixel(p).y > offset.y) {
+        --p.y;
+    }
+    return p;
 }
 
 int BoardGeometry::ColumnX(int column) const

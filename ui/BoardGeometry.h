@@ -32,6 +32,7 @@ public:
     Point PointCentre(const Point& p) const;
     Rect PointRect(const Point& p) const;
     bool Contains(const Point& pixel) const;
+    // The point whose cell (`PointRect`) holds the pixel.
     Point PixelToPoint(const Point& pixel) const;
 
     int ColumnX(int column) const;

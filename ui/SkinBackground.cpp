@@ -1,5 +1,7 @@
 #include "ui/SkinBackground.h"
 
+#include <algorithm>
+
 #include "platform/Window.h"
 #include "ui/Dib.h"
 
@@ -54,7 +56,19 @@ void SkinBackground::BlitBackground()
     if (mode != kPicture || !attached) {
         return;
     }
-    buffer.DC().BitBlt(0, 0, client.Width(), client.Height(), picture.DC(), 0, 0, Rop::SrcCopy);
+    // The picture was stretched to the screen, but a dialog can be larger (made wider than the
+    // screen, or on a larger second monitor): the picture is then repeated, never left black.
+    const PixelSize size = picture.Bitmap().Size();
+    if (size.cx <= 0 || size.cy <= 0) {
+        return;
+    }
+    for (int y = 0; y < client.Height(); y += size.cy) {
+        for (int x = 0; x < client.Width(); x += size.cx) {
+            buffer.DC().BitBlt(x, y, std::min(size.cx, client.Width() - x),
+                               std::min(size.cy, client.Height() - y), picture.DC(), 0, 0,
+                               Rop::SrcCopy);
+        }
+    }
 }
 
 bool SkinBackground::PaintBackground(DeviceContext& dc)

@@ -29,7 +29,8 @@ public:
     void Rebind(Window* window);
     void RebuildBuffer();
     void SetPicture(const Dib& dib);
-    // Copies the picture 1:1 into the buffer (only with a picture).
+    // Copies the picture 1:1 into the buffer from its top-left corner, repeated where the
+    // client area is larger than the picture (only with a picture).
     void BlitBackground();
     // Copies the buffer to the paint device context; false when not attached.
     bool PaintBackground(DeviceContext& dc);

@@ -1,11 +1,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RecordInfoTestSupport.h"
 #include "app/DataInfoDialog.h"
+#include "app/ListSelectDialog.h"
+#include "formats/CollectionDocument.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
@@ -14,10 +17,12 @@ namespace {
 
 class DataInfoDialogTest : public recordinfo::DialogTest {
 protected:
-    DataInfoDialog& Run(GameRecord& record, const std::function<void(DataInfoDialog&)>& script)
+    DataInfoDialog& Run(GameRecord& record, const std::function<void(DataInfoDialog&)>& script,
+                        CollectionDocument* document = nullptr)
     {
         dialog = std::make_unique<DataInfoDialog>();
         dialog->record = &record;
+        dialog->document = document;
         TestHooks::OnDialogOpen(DataInfoDialog::kResourceId,
                                 [&script](Dialog& d) { script(static_cast<DataInfoDialog&>(d)); });
         dialog->DoModal();
@@ -192,4 +197,52 @@ TEST_F(DataInfoDialogTest, RadiosLieInsideTheDialogAndF1OpensItsHelp)
         recordinfo::ExpectHelpPage(g, helpPath, "DlogData情報");
         TestHooks::ClickItem(g, DialogResult::Cancel);
     });
+}
+
+TEST_F(DataInfoDialogTest, TitleAndNotePickersFillTheirFieldsFromTheCollection)
+{
+    using recordinfo::PickAction;
+    CollectionDocument document;
+    for (const char* text : {"題A", "題B", "題A"}) {
+        GameRecord& r = document.records.records.emplace_back();
+        r.game.title = text;
+        r.problem.Edit().note = std::string("注") + text;
+    }
+    struct Case {
+        int button;
+        int field;
+        PickAction action;
+        const char* pick;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {DataInfoDialog::kTitlePicker, DataInfoDialog::kTitle, PickAction::Choose, "題B", "題B"},
+        {DataInfoDialog::kTitlePicker, DataInfoDialog::kTitle, PickAction::Cancel, "", "旧題"},
+        {DataInfoDialog::kNotePicker, DataInfoDialog::kNote, PickAction::Choose, "注題A", "注題A"},
+        {DataInfoDialog::kNotePicker, DataInfoDialog::kNote, PickAction::Clear, "", "旧注"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.button << " " << static_cast<int>(c.action));
+        GameRecord record;
+        record.game.title = "旧題";
+        record.problem.Edit().note = "旧注";
+        std::vector<std::string> rows;
+        int fit = 0;
+        Run(
+            record,
+            [&](DataInfoDialog& d) {
+                recordinfo::ScriptListPicker(c.action, c.pick, [&](ListSelectDialog& p) {
+                    rows = recordinfo::RowNames(p);
+                    fit = p.fitColumns;
+                });
+                TestHooks::ClickItem(d, c.button);
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            },
+            &document);
+        const bool title = c.button == DataInfoDialog::kTitlePicker;
+        EXPECT_EQ(2u, rows.size());
+        EXPECT_SJIS_EQ(title ? "題A" : "注題A", rows.at(0));
+        EXPECT_EQ(1, fit);
+        EXPECT_SJIS_EQ(c.expected, title ? record.game.title : record.problem->note);
+    }
 }

@@ -2,10 +2,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RecordInfoTestSupport.h"
+#include "app/ListSelectDialog.h"
 #include "app/NoteTextDialog.h"
 #include "formats/CodeTable.h"
 #include "formats/StickyNoteFile.h"
@@ -45,7 +47,7 @@ protected:
 TEST_F(NoteTextDialogTest, PickerRowsPutNewTextsFirstAndCountRepeats)
 {
     StickyNoteList notes;
-    for (const char* text : {"x", "y", "", "x"}) {
+    for (const char* text : {"x", "y", "", "   ", "x"}) {
         notes.Add(Note(text));
     }
     CodeTable table;
@@ -119,4 +121,37 @@ TEST_F(NoteTextDialogTest, TheNoteReachesTheCollectionsNotesFile)
     ASSERT_EQ(read.notes.GetCount(), 1);
     EXPECT_SJIS_EQ("名局", read.notes[1].text);
     EXPECT_EQ(read.notes[1].recordCode, 42);
+}
+
+TEST_F(NoteTextDialogTest, PickerOffersTheNotesTextsAndCancelKeepsTheField)
+{
+    StickyNoteList notes;
+    for (const char* text : {"x", "y", "x"}) {
+        notes.Add(Note(text));
+    }
+    for (const bool choose : {true, false}) {
+        SCOPED_TRACE(choose);
+        std::string caption;
+        std::vector<std::string> rows;
+        int showCode = -1;
+        std::string text;
+        Run(notes, [&](NoteTextDialog& n) {
+            n.SetItemText(NoteTextDialog::kText, "typed");
+            recordinfo::ScriptListPicker(
+                choose ? recordinfo::PickAction::Choose : recordinfo::PickAction::Cancel, "x",
+                [&](ListSelectDialog& p) {
+                    caption = p.GetText();
+                    rows = recordinfo::RowNames(p);
+                    showCode = p.showCode;
+                });
+            TestHooks::ClickItem(n, NoteTextDialog::kPicker);
+            text = n.GetItemText(NoteTextDialog::kText);
+            TestHooks::ClickItem(n, DialogResult::Cancel);
+        });
+        EXPECT_SJIS_EQ("付箋文字選択", caption);
+        EXPECT_EQ((std::vector<std::string>{"y", "x"}), rows);
+        EXPECT_EQ(0, showCode);
+        EXPECT_EQ(choose ? "x" : "typed", text);
+    }
+    EXPECT_EQ(notes.GetCount(), 3);  // the dialogs were cancelled
 }

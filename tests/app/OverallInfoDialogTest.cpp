@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DialogTestSupport.h"
+#include "app/InputDialog.h"
 #include "app/OverallInfoDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -18,14 +19,14 @@ constexpr int kEdit2 = 1173;
 constexpr int kEdit3 = 1174;
 constexpr int kListBox = Dlg::kListId;
 
-// The search asks no one: the test gives the text.
-class ScriptedOverallInfo : public Dlg {
-public:
-    std::string searchText;
-
-protected:
-    std::string AskSearchText() override { return searchText; }
-};
+// The next classification search is answered with the text (OK) or cancelled.
+void AnswerSearch(const std::string& text, bool ok = true)
+{
+    TestHooks::OnDialogOpen(InputDialog::kResourceId, [text, ok](Dialog& input) {
+        input.SetItemText(InputDialog::kEditId, text);
+        TestHooks::ClickItem(input, ok ? DialogResult::Ok : DialogResult::Cancel);
+    });
+}
 
 class OverallInfoDialogTest : public testing::Test {
 protected:
@@ -58,10 +59,9 @@ protected:
         record.classification.Edit().textS = classS;
     }
 
-    int Run(int start, const std::function<void(Dlg&)>& script, const std::string& search = {})
+    int Run(int start, const std::function<void(Dlg&)>& script)
     {
-        ScriptedOverallInfo dialog;
-        dialog.searchText = search;
+        Dlg dialog;
         dialog.environment = &environment;
         dialog.document = &document;
         dialog.startEntry = start;
@@ -147,38 +147,64 @@ TEST_F(OverallInfoDialogTest, TheEventNameFollowsTheTableOnlyForAKnownOrChangedC
 
 TEST_F(OverallInfoDialogTest, ExcludeSortSearchAndShowAllRefreshTheShownRecord)
 {
-    Run(
-        3,
-        [](Dlg& d) {
-            EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("a-note"));
-            // 除外 on the last line: no line is selected, nothing is shown or stored.
-            TestHooks::ClickItem(d, Dlg::kExcludeId);
-            EXPECT_EQ(2, LineCount(d));
-            EXPECT_EQ(0, d.currentIndex);
-            EXPECT_EQ("", d.GetItemText(Dlg::kInfoId));
-            EXPECT_FALSE(d.Item(Dlg::kPreviousId)->IsEnabled());
-            EXPECT_FALSE(d.Item(Dlg::kNextId)->IsEnabled());
-            // Sorted by remark: b-note before z-note; the first line is shown.
-            EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kSortByNote));
-            TestHooks::PumpEvents();
-            EXPECT_EQ("1 A tsume   ", Line(d, 1));
-            EXPECT_EQ(1, d.currentIndex);
-            EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("b-note"));
-            EXPECT_TRUE(d.Item(Dlg::kNextId)->IsEnabled());
-            // The classification search keeps the records whose texts hold "kib".
+    Run(3, [](Dlg& d) {
+        EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("a-note"));
+        // 除外 on the last line: no line is selected, nothing is shown or stored.
+        TestHooks::ClickItem(d, Dlg::kExcludeId);
+        EXPECT_EQ(2, LineCount(d));
+        EXPECT_EQ(0, d.currentIndex);
+        EXPECT_EQ("", d.GetItemText(Dlg::kInfoId));
+        EXPECT_FALSE(d.Item(Dlg::kPreviousId)->IsEnabled());
+        EXPECT_FALSE(d.Item(Dlg::kNextId)->IsEnabled());
+        // Sorted by remark: b-note before z-note; the first line is shown.
+        EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kSortByNote));
+        TestHooks::PumpEvents();
+        EXPECT_EQ("1 A tsume   ", Line(d, 1));
+        EXPECT_EQ(1, d.currentIndex);
+        EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("b-note"));
+        EXPECT_TRUE(d.Item(Dlg::kNextId)->IsEnabled());
+        // The classification search keeps the records whose texts hold "kib".
+        AnswerSearch("kib");
+        EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kSearchClass));
+        TestHooks::PumpEvents();
+        EXPECT_EQ(2, LineCount(d));
+        EXPECT_EQ("1 C kibo   ", Line(d, 1));
+        EXPECT_EQ("2 B kibo   ", Line(d, 2));
+        EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("z-note"));
+        EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kShowAll));
+        TestHooks::PumpEvents();
+        EXPECT_EQ(3, LineCount(d));
+        EXPECT_EQ("C", d.GetItemText(kEdit1));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+}
+
+TEST_F(OverallInfoDialogTest, ABlankOrCancelledSearchKeepsTheList)
+{
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {{"", true}, {"   ", true}, {"kib", false}, {"nothing-holds-this", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "'" << c.text << "' ok " << c.ok);
+        std::string caption;
+        int lines = 0;
+        Run(1, [&](Dlg& d) {
+            TestHooks::ClickItem(d, Dlg::kExcludeId);  // two lines left, the list is not all
+            TestHooks::OnDialogOpen(InputDialog::kResourceId, [&](Dialog& input) {
+                caption = input.GetText();
+                input.SetItemText(InputDialog::kEditId, c.text);
+                TestHooks::ClickItem(input, c.ok ? DialogResult::Ok : DialogResult::Cancel);
+            });
             EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kSearchClass));
             TestHooks::PumpEvents();
-            EXPECT_EQ(2, LineCount(d));
-            EXPECT_EQ("1 C kibo   ", Line(d, 1));
-            EXPECT_EQ("2 B kibo   ", Line(d, 2));
-            EXPECT_NE(std::string::npos, d.GetItemText(Dlg::kInfoId).find("z-note"));
-            EXPECT_TRUE(TestHooks::ChooseMenuItem(d, Dlg::kShowAll));
-            TestHooks::PumpEvents();
-            EXPECT_EQ(3, LineCount(d));
-            EXPECT_EQ("C", d.GetItemText(kEdit1));
+            lines = LineCount(d);
             TestHooks::ClickItem(d, DialogResult::Ok);
-        },
-        "kib");
+        });
+        EXPECT_EQ("分類検索", caption);
+        // A text that no record holds leaves an empty list; the others keep the two lines.
+        EXPECT_EQ(std::string(c.text) == "nothing-holds-this" ? 0 : 2, lines);
+    }
 }
 
 TEST_F(OverallInfoDialogTest, RotationAsksAndTurnsTheRecord)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordInfoTestSupport.h"
+#include "app/ListSelectDialog.h"
 #include "app/PositionInfoDialog.h"
 #include "app/PositionInfoListDialog.h"
 #include "formats/CodeTable.h"
@@ -150,6 +151,47 @@ TEST_F(PositionInfoTest, AddingAPhraseCountsItAndMarksTheTableEvenWhenCancelled)
     EXPECT_SJIS_EQ("悪手", phrases.RowAt(1).name);
     EXPECT_SJIS_EQ("好手", phrases.RowAt(2).name);
     EXPECT_EQ(phrases.RowAt(2).count, 2);
+    EXPECT_TRUE(phrases.modified);
+}
+
+TEST_F(PositionInfoTest, PhrasePickerReplacesTheCommentAndEditsTheSharedTable)
+{
+    CodeTable phrases;
+    for (const char* phrase : {"好手", "悪手", "疑問"}) {
+        phrases.AppendRow().SetNameCounted(phrase);
+    }
+    std::string afterPick;
+    std::string afterCancel;
+    int showCode = -1;
+    int showCount = -1;
+    Run(9, 5, Node(5, 3, 0, "元の\r\nコメント"), &phrases, [&](PositionInfoDialog& p) {
+        recordinfo::ScriptListPicker(recordinfo::PickAction::Choose, "悪手",
+                                     [&](ListSelectDialog& list) {
+                                         showCode = list.showCode;
+                                         showCount = list.showCount;
+                                     });
+        TestHooks::ClickItem(p, PositionInfoDialog::kPhrasePicker);
+        afterPick = p.GetItemText(PositionInfoDialog::kComment);
+        // Deleting a row in the picker shortens the shared table, also when cancelled.
+        TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [](Dialog& d) {
+            auto& list = static_cast<ListSelectDialog&>(d);
+            const Rect r = list.grid.view.CellRect(1, 1);
+            TestHooks::ClickAt(list.grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            TestHooks::PumpEvents();
+            TestHooks::ClickItem(d, ListSelectDialog::kDeleteId);
+            TestHooks::ClickItem(d, DialogResult::Cancel);
+        });
+        TestHooks::ClickItem(p, PositionInfoDialog::kPhrasePicker);
+        afterCancel = p.GetItemText(PositionInfoDialog::kComment);
+        TestHooks::ClickItem(p, DialogResult::Ok);
+    });
+    EXPECT_EQ(0, showCode);
+    EXPECT_EQ(0, showCount);
+    EXPECT_SJIS_EQ("悪手", afterPick);
+    EXPECT_SJIS_EQ("悪手", afterCancel);
+    EXPECT_SJIS_EQ("悪手", dialog->node.comment);
+    ASSERT_EQ(phrases.GetCount(), 2);
+    EXPECT_SJIS_EQ("悪手", phrases.RowAt(1).name);
     EXPECT_TRUE(phrases.modified);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ListSelectDialog.h"
 #include "formats/SgfReader.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
@@ -92,6 +93,57 @@ bool InsideClient(const Window& dialog, const Window& control)
 void SavePicture(Window& dialog, const std::string& name)
 {
     EXPECT_TRUE(TestHooks::RenderToPng(dialog, testsupport::PicturePath(name)));
+}
+
+namespace {
+
+void ClickRow(ListSelectDialog& picker, const std::string& name)
+{
+    const std::vector<std::string> names = RowNames(picker);
+    const auto found = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(found, names.end()) << "no row named " << name;
+    const int row = static_cast<int>(found - names.begin()) + 1;
+    const Rect r = picker.grid.view.CellRect(row, 1);
+    TestHooks::ClickAt(picker.grid, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(picker.CurrentRow(), row);
+}
+
+}  // namespace
+
+void ScriptListPicker(PickAction action, const std::string& name,
+                      std::function<void(ListSelectDialog&)> look)
+{
+    TestHooks::OnDialogOpen(ListSelectDialog::kResourceId, [=](Dialog& d) {
+        auto& picker = static_cast<ListSelectDialog&>(d);
+        if (look) {
+            look(picker);
+        }
+        switch (action) {
+            case PickAction::Choose:
+                ClickRow(picker, name);
+                TestHooks::ClickItem(d, DialogResult::Ok);
+                break;
+            case PickAction::Cancel:
+                TestHooks::ClickItem(d, DialogResult::Cancel);
+                break;
+            case PickAction::Clear:
+                TestHooks::ClickItem(d, ListSelectDialog::kClearChoiceId);
+                break;
+            case PickAction::Ok:
+                TestHooks::ClickItem(d, DialogResult::Ok);
+                break;
+        }
+    });
+}
+
+std::vector<std::string> RowNames(const ListSelectDialog& picker)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= picker.table->GetCount(); ++i) {
+        names.push_back(picker.table->RowAt(i).name);
+    }
+    return names;
 }
 
 }  // namespace recordinfo

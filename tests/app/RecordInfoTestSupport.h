@@ -10,6 +10,7 @@
 #include "platform/PlatformTypes.h"
 
 class Dialog;
+class ListSelectDialog;
 class Window;
 
 // What the tests of the record information dialogs share.
@@ -37,5 +38,18 @@ void ExpectHelpPage(Dialog& dialog, const std::string& helpPath, const std::stri
 bool InsideClient(const Window& dialog, const Window& control);
 // Saves a picture of the dialog for a person to look at.
 void SavePicture(Window& dialog, const std::string& name);
+
+// What a scripted list picker does when it opens.
+enum class PickAction {
+    Choose,  // clicks the row with the name, then OK
+    Cancel,
+    Clear,  // "選択解除"
+    Ok,     // OK with whatever row is current
+};
+// Scripts the next list picker (it must open); `look` runs first, with the picker open.
+void ScriptListPicker(PickAction action, const std::string& name = {},
+                      std::function<void(ListSelectDialog&)> look = {});
+// The names of the table's rows, in order.
+std::vector<std::string> RowNames(const ListSelectDialog& picker);
 
 }  // namespace recordinfo

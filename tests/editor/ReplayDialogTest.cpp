@@ -1,9 +1,12 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
+#include "app/NoteTextDialog.h"
+#include "app/OptionsDialog.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/ReplayDialog.h"
 #include "platform/PlatformTypes.h"
@@ -170,6 +173,51 @@ TEST_F(Replay, MenuAndHelp)
         named = named || arg.find(R::kHelpPage) != std::string::npos;
     }
     EXPECT_TRUE(named);
+}
+
+// The settings and the sticky note open from the replay; neither changes the record. New
+// stepping settings reach the replay's model; the note holds the moves to the shown position.
+TEST_F(Replay, SettingsAndStickyNoteLeaveTheRecord)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+    record.header.autoCode = 55;
+    const std::string text = record.Save();
+    const uint8_t continuous = world.play.continuousStep;
+    std::vector<int> opened;
+    TestHooks::OnDialogOpen(OptionsDialog::kResourceId, [&](Dialog& d) {
+        opened.push_back(OptionsDialog::kResourceId);
+        TestHooks::ClickItem(d, OptionsDialog::kContinuousStep);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [&](Dialog& d) {
+        opened.push_back(NoteTextDialog::kResourceId);
+        d.SetItemText(NoteTextDialog::kText, "再生中の付箋");
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    Run([&](R& r) {
+        for (int i = 0; i < 7; ++i) {
+            Navigate(r, NavigationBar::kForward);
+        }
+        ASSERT_EQ(r.model.Cursor(), 7);
+        Do(r, R::kOptionsCommand);
+        EXPECT_NE(world.play.continuousStep, continuous);
+        EXPECT_EQ(r.model.options.singleStep, world.play.continuousStep);
+        Do(r, R::kStickyNoteButton);
+        EXPECT_EQ(r.model.Cursor(), 7);
+    });
+    const std::vector<int> expected = {OptionsDialog::kResourceId, NoteTextDialog::kResourceId};
+    EXPECT_EQ(opened, expected);
+    ASSERT_EQ(world.document.notes.notes.GetCount(), 1);
+    const StickyNote& note = world.document.notes.notes[1];
+    EXPECT_EQ(note.text, "再生中の付箋");
+    EXPECT_EQ(note.recordCode, 55);
+    EXPECT_EQ(MoveList(note.t), record.mainLine.Left(7));
+    EXPECT_TRUE(world.document.notes.modified);
+    EXPECT_EQ(record.Save(), text);
 }
 
 }  // namespace

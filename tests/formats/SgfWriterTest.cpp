@@ -179,3 +179,40 @@ TEST(SgfWriter, WritesTheFileAndReplacesItWhole)
     EXPECT_EQ(SgfWriter::Text(record), bytes);
     EXPECT_FALSE(SgfWriter::Write(folder.Path() + "/missing/game.sgf", record));
 }
+
+// TM is in seconds; the record keeps whole minutes, as the game information shows them.
+TEST(SgfWriter, TimeLimitIsSecondsInTheFileAndMinutesInTheRecord)
+{
+    struct Case {
+        const char* value;
+        int minutes;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"0", 0, "0"},           {"60", 1, "60"},
+        {"3600", 60, "3600"},    {"5400", 90, "5400"},
+        {"46800", 780, "46800"}, {"142.7", 2, "120"},
+        {"1350", 23, "1380"},    {"89", 1, "60"},
+        {"20", 1, "60"},         {"1:00:00(5x1:00)", 60, "3600"},
+        {"5:00", 5, "300"},      {"30 (1:00)", 1, "60"},
+        {"-600", 0, "0"},        {"5555555555", 92592593, "5555555580"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const GameRecord record = ReadBack(std::string("(;TM[") + c.value + "];B[dp])");
+        EXPECT_EQ(c.minutes, record.game.time->mainTime);
+        const std::string text = SgfWriter::Text(record);
+        EXPECT_NE(std::string::npos, text.find(std::string("TM[") + c.written + "]")) << text;
+        EXPECT_EQ(c.minutes, ReadBack(text).game.time->mainTime);
+    }
+}
+
+TEST(SgfWriter, RealGameKeepsItsThirteenHours)
+{
+    GameRecord record;
+    SgfReader reader(testsupport::TestDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf"), record);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(13 * 60, record.game.time->mainTime);
+    EXPECT_SJIS_EQ("持時間780分 秒読なし", record.game.time->DisplayText());
+    EXPECT_NE(std::string::npos, SgfWriter::Text(record).find("TM[46800]"));
+}

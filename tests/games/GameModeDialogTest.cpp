@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
+#include "app/AddToCollectionDialog.h"
 #include "app/InternalClipboard.h"
+#include "app/NoteTextDialog.h"
 #include "editor/StudyBoardDialog.h"
 #include "formats/SgfReader.h"
 #include "foundation/FileSystem.h"
@@ -522,6 +524,23 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsNamed)
 TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
 {
     GameRecord& record = GameOfSize(19);
+    const std::string recordText = record.Save();
+    // Another collection to add the shown position to.
+    const std::string targetPath = world.temp.Path() + "/target.ki5";
+    {
+        CollectionDocument target;
+        target.path = targetPath;
+        GameRecord first;
+        first.header.dataKind = DataKind::kGameRecord;
+        first.mainLine.Append(4, 4);
+        first.modified = true;
+        target.records.records = {first};
+        ASSERT_TRUE(target.Save());
+    }
+    const std::string target = ReadBytes(targetPath);
+    world.config.addTargetPath = targetPath;
+    SetupStones shown;
+    int toMove = 0;
     Run(record, [&](GameModeDialog& d) {
         Navigate(d, NavigationBar::kForward);
         Navigate(d, NavigationBar::kForward);
@@ -551,19 +570,51 @@ TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
         TestHooks::ClickItem(d, GameModeDialog::kPastResultsButton);
         TestHooks::PressKey(d, Vk::F1);
         TestHooks::PumpEvents();
-        // The sticky note and the add-to-collection windows are not part of the program yet:
-        // each says so by name.
+        // A sticky note at the shown position, with the moves played to it.
+        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [&](Dialog& n) {
+            auto& note = static_cast<NoteTextDialog&>(n);
+            EXPECT_EQ(note.notes, &world.document.notes.notes);
+            EXPECT_EQ(MoveList(note.note.t), record.mainLine.Left(3));
+            EXPECT_EQ(note.note.recordKey, record.game.DatePlayersText());
+            n.SetItemText(NoteTextDialog::kText, "ゲームの付箋");
+            TestHooks::ClickItem(n, DialogResult::Ok);
+        });
         TestHooks::ClickItem(d, GameModeDialog::kStickyNoteButton);
+        // The shown position added to another collection through the engine.
+        TestHooks::OnDialogOpen(AddToCollectionDialog::kResourceId, [&](Dialog& a) {
+            auto& add = static_cast<AddToCollectionDialog&>(a);
+            EXPECT_EQ(add.game, &d.engine);
+            EXPECT_EQ(add.model, nullptr);
+            EXPECT_EQ(add.openPath, world.document.path);
+            shown.Load(d.engine.ShownPosition().points.SetupStonesText());
+            toMove = d.engine.ColourToMove();
+            TestHooks::ClickItem(a, DialogResult::Ok);
+        });
         ASSERT_TRUE(TestHooks::ChooseMenuItem(d, GameModeDialog::kAddToCollectionCommand));
         TestHooks::PumpEvents();
         EXPECT_EQ(d.engine.MoveNumber(), 3);
     });
-    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
-    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("付箋貼付"), std::string::npos);
-    EXPECT_NE(TestHooks::MessageBoxLog()[1].text.find("この局面を他の打碁集に追加"),
-              std::string::npos);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    ASSERT_EQ(world.document.notes.notes.GetCount(), 1);
+    EXPECT_EQ(world.document.notes.notes[1].text, "ゲームの付箋");
+    EXPECT_EQ(world.document.notes.notes[1].recordCode, record.header.autoCode);
+    EXPECT_TRUE(world.document.notes.modified);
+    const std::string grown = ReadBytes(targetPath);
+    EXPECT_EQ(grown.substr(0, target.size()), target);
+    CollectionDocument read;
+    read.path = targetPath;
+    ASSERT_TRUE(read.Open());
+    ASSERT_EQ(read.records.GetCount(), 2);
+    const GameRecord& added = read.records[2];
+    EXPECT_EQ(added.mainLine, record.mainLine.From(4));
+    EXPECT_EQ(added.game.rules.setup.black, shown.black);
+    EXPECT_EQ(added.game.rules.setup.white, shown.white);
+    EXPECT_EQ(added.game.rules.setup.Count(), record.game.rules.setup.Count() + 3);
+    EXPECT_EQ(added.game.rules.firstPlayer, toMove);
+    EXPECT_EQ(record.Save(), recordText);
     const std::vector<int> expected = {GameModeDialog::kResourceId, StudyBoardDialog::kResourceId,
-                                       RankingDialog::kResourceId};
+                                       RankingDialog::kResourceId, NoteTextDialog::kResourceId,
+                                       AddToCollectionDialog::kResourceId};
     EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
     ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
     const std::vector<std::string>& arguments = TestHooks::StartedProcesses()[0].arguments;

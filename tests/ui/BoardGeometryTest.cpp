@@ -15,7 +15,7 @@ Rect MakeRect(int l, int t, int r, int b)
 
 }  // namespace
 
-TEST(BoardGeometry, EveryPointCentreMapsBackToItsPoint)
+TEST(BoardGeometry, EveryPixelOfACellMapsBackToItsPoint)
 {
     struct Case {
         int size;
@@ -43,6 +43,13 @@ TEST(BoardGeometry, EveryPointCentreMapsBackToItsPoint)
                 ASSERT_EQ(g.PixelToPoint(centre), (Point{x, y}));
                 const Point line{g.ColumnX(x), g.RowY(y)};
                 ASSERT_EQ(g.PixelToPoint(line), (Point{x, y}));
+                // The first and last pixels of the cell as it is drawn, where the cell size
+                // has a fraction that the drawing truncates.
+                const Point first = g.PointToPixel(Point{x, y});
+                const Point next = g.PointToPixel(Point{x + 1, y + 1});
+                ASSERT_EQ(g.PixelToPoint(first), (Point{x, y})) << x << "," << y;
+                ASSERT_EQ(g.PixelToPoint(Point{next.x - 1, next.y - 1}), (Point{x, y}))
+                    << x << "," << y;
             }
         }
     }

@@ -4,8 +4,8 @@
 
 #include "BoardTestSupport.h"
 #include "foundation/PropertyList.h"
-#include "platform/Platform.h"
 #include "platform/Controls.h"
+#include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/AppEnvironment.h"
@@ -166,6 +166,39 @@ TEST(BaseDialog, BackgroundIsThePictureWhenOnAndTheButtonFaceWhenOff)
     face.SetButtonFace();
     EXPECT_EQ(withoutPicture, face.value);
     EXPECT_TRUE(boardtest::IsBoardColour(withPicture));  // the wood
+}
+
+// The picture is stretched to the screen once; a dialog made larger than that (a wide dialog,
+// a second monitor) is covered by the picture repeated, not left black beyond it.
+TEST(BaseDialog, PictureCoversADialogLargerThanTheScreen)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    const PixelSize screen = Platform::ScreenSize();
+    ScriptedDialog dialog([&](ScriptedDialog& d) {
+        const PixelRect frame = d.WindowRect();
+        d.MoveWindow(frame.left, frame.top, screen.cx + 300, screen.cy + 200);
+        TestHooks::PumpEventsFor(900);
+        ASSERT_EQ(d.relayoutPending, 0);
+        GdiBitmap shown;
+        ASSERT_TRUE(d.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("ui-dialog-wider-than-screen.png"));
+        const PixelSize size = shown.Size();
+        ASSERT_GT(size.cx, screen.cx + 100);
+        ASSERT_GT(size.cy, screen.cy + 100);
+        // The top margin above the controls, and the right and bottom edges.
+        for (int x = 0; x < size.cx; x += 5) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(x, 2)));
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(x, size.cy - 1)));
+        }
+        for (int y = 0; y < size.cy; y += 5) {
+            SCOPED_TRACE(y);
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(size.cx - 1, y)));
+        }
+    });
+    dialog.ownEnvironment.pictureFile = boardtest::StoneFolder() + "AQ020c.bmp";
+    dialog.DoModal();
 }
 
 TEST(AppEnvironment, SettingsKeysRoundTripAndMissingKeysKeepTheFields)
