@@ -35,13 +35,17 @@ void RecordHeader::Load(std::string_view text)
     mainLineEditable = reader.GetBool('o', true);
     autoCode = reader.GetInt('A', 0);
     sourceFile = reader.GetView('F');
-    const std::string_view read[] = {reader.GetView('1'), reader.GetView('2'), reader.GetView('C'),
-                                     reader.GetView('E'), reader.GetView('B')};
+    // Asked for in the order the fields stand, so the text is walked once.
+    const std::string_view code1 = reader.GetView('1');
+    const std::string_view code2 = reader.GetView('2');
+    const std::string_view dataCode = reader.GetView('C');
+    const std::string_view errorCode = reader.GetView('E');
+    errorGroup = reader.GetInt('G', 0);
+    const std::string_view read[] = {code1, code2, dataCode, errorCode, reader.GetView('B')};
     if (std::all_of(std::begin(read), std::end(read), [](auto text) { return text.empty(); })) {
         codes.Reset();
     } else {
         codes.Set(RecordCodes{std::string(read[0]), std::string(read[1]), std::string(read[2]),
                               std::string(read[3]), std::string(read[4])});
     }
-    errorGroup = reader.GetInt('G', 0);
 }
