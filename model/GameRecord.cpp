@@ -5,6 +5,7 @@
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 #include "model/DataKind.h"
+#include "model/FieldViews.h"
 #include "model/VariationNodeNumber.h"
 
 namespace {
@@ -157,17 +158,17 @@ std::string GameRecord::Save() const
 
 void GameRecord::Load(std::string_view text)
 {
-    TaggedFields reader(text);
-    header.Load(reader.GetView('c'));
-    game.Load(reader.GetView('j'));
-    problem.Load(reader.GetView('q'));
-    classification.Load(reader.GetView('b'));
-    const std::string_view moves = reader.GetView('t');
+    const FieldViews fields(text, "cjqbthks");
+    header.Load(fields.View('c'));
+    game.Load(fields.View('j'));
+    problem.Load(fields.View('q'));
+    classification.Load(fields.View('b'));
+    const std::string_view moves = fields.View('t');
     mainLine.text = moves;
     loadedMovesAt_ = moves.empty() ? kNoMoves : static_cast<uint32_t>(moves.data() - text.data());
-    variations.Load(reader.GetView('h'));
-    annotations.Load(reader.GetView('k'));
-    diagrams.Load(reader.GetView('s'));
+    variations.Load(fields.View('h'));
+    annotations.Load(fields.View('k'));
+    diagrams.Load(fields.View('s'));
 }
 
 void GameRecord::KeepReadLine(std::string_view line)

@@ -2,6 +2,7 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 namespace {
 
@@ -49,7 +50,6 @@ std::string SaveTagged(Tagged<Members>... fields)
 }
 
 // A blank text clears the part; otherwise every member is read, so none needs clearing first.
-// The members are given in the order their fields stand, so the text is walked once.
 template <typename Info, typename... Members>
 void LoadTagged(Info& info, std::string_view text, Tagged<Members>... fields)
 {
@@ -57,8 +57,9 @@ void LoadTagged(Info& info, std::string_view text, Tagged<Members>... fields)
         info.Clear();
         return;
     }
-    TaggedFields reader(text);
-    (LoadText(*fields.member, reader.GetView(fields.tag)), ...);
+    const char keys[] = {fields.tag...};
+    const FieldViews views(text, std::string_view(keys, sizeof...(fields)));
+    (LoadText(*fields.member, views.View(fields.tag)), ...);
 }
 
 }  // namespace
