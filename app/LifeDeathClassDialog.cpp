@@ -97,13 +97,17 @@ void LifeDeathClassDialog::CreateResultButtons()
     resultLabels_.FillPositionEvaluations(kResultDataKind);
     resultFont.Create(14, 6, 0, false, false, "");
     const int n = resultLabels_.Count();
-    for (int i = 1; i <= n; ++i) {
-        const EvalItem& item = resultLabels_.At(i);
-        const int y = kResultTop + kResultStep * i;
-        blackResults.AddButton(this, kBlackResultBase + i, kBlackResultX, y, kResultWidth,
-                               kResultHeight, item.code, item.LabelText());
-        whiteResults.AddButton(this, kWhiteResultBase + i, kWhiteResultX, y, kResultWidth,
-                               kResultHeight, item.code, item.LabelText());
+    // Each column is made whole before the next: a radio group runs from its first button to
+    // the next button that starts a group, so interleaved columns would mix their checks.
+    for (RadioGroup* group : {&blackResults, &whiteResults}) {
+        const bool black = group == &blackResults;
+        for (int i = 1; i <= n; ++i) {
+            const EvalItem& item = resultLabels_.At(i);
+            const int y = kResultTop + kResultStep * i;
+            group->AddButton(this, (black ? kBlackResultBase : kWhiteResultBase) + i,
+                             black ? kBlackResultX : kWhiteResultX, y, kResultWidth, kResultHeight,
+                             item.code, item.LabelText());
+        }
     }
     blackResults.SetFont(resultFont);
     whiteResults.SetFont(resultFont);

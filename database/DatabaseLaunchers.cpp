@@ -1,6 +1,9 @@
 // The database window's launchers: each refuses when its condition fails, hands its window what
 // it needs, runs it (LaunchedWindows.cpp) and afterwards marks, clears and refreshes as the
 // window's report asks.
+#include <string>
+#include <vector>
+
 #include "app/HelpLauncher.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/Path.h"
@@ -8,6 +11,19 @@
 namespace {
 
 constexpr const char* kHelpPage = "Main";
+
+// The names a record takes from the event table, or from the player table.
+std::string TableNames(const GameRecord& record, bool eventTable)
+{
+    if (eventTable) {
+        return record.game.event.name;
+    }
+    std::string names;
+    for (const PlayerInfo* person : CollectionDocument::PersonsOf(record.game)) {
+        names += (person != nullptr ? person->name : std::string()) + '\n';
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -85,6 +101,11 @@ void DatabaseDialog::OnEditLifeDeathClass()
     if (result.row > 0) {
         listModel.pager.SetCursor(result.row);
     }
+    // OK stored the record the dialog ended on, which need not be the one it started on: it is
+    // marked too, or a save would write its line as it was read.
+    if (GameRecord* record = listModel.CurrentRecord()) {
+        record->modified = true;
+    }
     RefreshList(true);
 }
 
@@ -109,10 +130,23 @@ void DatabaseDialog::OnEditCodeTable(bool eventTable)
     if (!table.modified) {
         return;
     }
+    std::vector<std::string> before;
+    before.reserve(document.records.records.size());
+    for (const GameRecord& record : document.records.records) {
+        before.push_back(TableNames(record, eventTable));
+    }
     if (eventTable) {
         document.ResolveEventCodes();
     } else {
         document.ResolvePlayerCodes();
+    }
+    // A record whose name followed the table is marked, so that a save writes the new name
+    // rather than the line as it was read.
+    for (size_t i = 0; i < before.size(); ++i) {
+        GameRecord& record = document.records.records[i];
+        if (TableNames(record, eventTable) != before[i]) {
+            record.modified = true;
+        }
     }
     RecordChanged(nullptr);
 }
@@ -153,7 +187,11 @@ void DatabaseDialog::OnPlayerResults()
 void DatabaseDialog::OnOverallInfo()
 {
     int initialMove = appConfig->overallInfoStartMove;
-    if (OpenOverallInfo(listModel.pager.cursor, initialMove).changed) {
+    // The dialog lists the whole collection in its own order: it starts on the current
+    // record's place there, not on the cursor's row of a sorted or filtered list.
+    const int position = listModel.CurrentItemValue();
+    const int startEntry = position > 0 ? position : listModel.pager.cursor;
+    if (OpenOverallInfo(startEntry, initialMove).changed) {
         modified = 1;
         RefreshList(true);
     }
