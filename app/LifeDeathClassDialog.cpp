@@ -199,19 +199,19 @@ void LifeDeathClassDialog::ShowInfo()
         return c;
     }();
     info.mode = InfoPane::kPositionMode;
-    info.Redraw();
-    if (info.IsReady()) {
-        info.printer.style.font.SetLook(7, 16, false, Color{MakeRgb(0, 0, 0)});
-        info.printer.lineHeight = 20;
+    info.ownLines = [this, shown](LinePrinter& printer) {
+        printer.style.font.SetLook(7, 16, false, Color{MakeRgb(0, 0, 0)});
+        printer.lineHeight = 20;
         const int number = record != nullptr ? record->position : 0;
-        info.printer.WriteLine("DataNo=" + std::to_string(number));
+        printer.WriteLine("DataNo=" + std::to_string(number));
         const std::string problem =
             record != nullptr ? record->problem->KindText() + record->problem->LevelText() : "";
-        info.printer.WriteLine("題意=" + problem);
-        info.printer.WriteLine("黒先 結果=" + resultLabels_.ItemByCode(shown.blackResult).label);
-        info.printer.WriteLine("白先 結果=" + resultLabels_.ItemByCode(shown.whiteResult).label);
-        info.InvalidateAll();
-    }
+        printer.WriteLine("題意=" + problem);
+        printer.WriteLine("黒先 結果=" + resultLabels_.ItemByCode(shown.blackResult).label);
+        printer.WriteLine("白先 結果=" + resultLabels_.ItemByCode(shown.whiteResult).label);
+    };
+    info.Redraw();
+    info.InvalidateAll();
     boards.RedrawAll();
     if (Window* recall = Item(kRecallId)) {
         recall->Enable(remembered.HasPlace());

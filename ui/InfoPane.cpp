@@ -70,6 +70,9 @@ void InfoPane::Redraw()
     } else if (mode == kRecordMode) {
         DrawRecordMode();
     }
+    if (ownLines) {
+        ownLines(printer);
+    }
 }
 
 void InfoPane::DrawPositionBlock()

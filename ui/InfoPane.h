@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/Color.h"
@@ -40,6 +41,9 @@ public:
     const RecordInfo* record = nullptr;
     // Written last, one line each.
     StringArray extraLines;
+    // A dialog's own lines, written with `printer` after the pane's on every redraw (a resize
+    // or the first paint included), so they are never wiped by a redraw the dialog did not ask for.
+    std::function<void(LinePrinter&)> ownLines;
     LinePrinter printer;
 
     InfoPane();

@@ -145,6 +145,22 @@ TEST_F(LifeDeathClassDialogTest, ShowsTheRecordsClassificationAndTheButtonsFollo
     EXPECT_EQ("kept", c.textS);  // the texts are not this dialog's
 }
 
+// The pane's four lines are there from the first paint, not only after the first action.
+TEST_F(LifeDeathClassDialogTest, TheInformationPaneIsWrittenAtOpening)
+{
+    Run(1, [](Dlg& d) {
+        TestHooks::PumpEvents();
+        GdiBitmap picture;
+        ASSERT_TRUE(d.info.RenderTo(picture));
+        int ink = 0;
+        for (const Rgb pixel : picture.Pixels()) {
+            ink += pixel == MakeRgb(0, 0, 0) ? 1 : 0;
+        }
+        EXPECT_GT(ink, 100);
+        d.EndDialog(DialogResult::Cancel);
+    });
+}
+
 TEST_F(LifeDeathClassDialogTest, CandidatesAreFollowedAndBackByRightClick)
 {
     Run(2, [&](Dlg& d) {

@@ -249,6 +249,20 @@ std::string WriteProblems(const std::string& path)
     });
 }
 
+// Black text pixels of a window as it is shown.
+int InkPixels(Window& pane)
+{
+    GdiBitmap picture;
+    if (!pane.RenderTo(picture)) {
+        return 0;
+    }
+    int ink = 0;
+    for (const Rgb pixel : picture.Pixels()) {
+        ink += pixel == MakeRgb(0, 0, 0) ? 1 : 0;
+    }
+    return ink;
+}
+
 int ResultButton(const LifeDeathClassDialog& d, bool black, int code)
 {
     using D = LifeDeathClassDialog;
@@ -273,6 +287,8 @@ TEST_F(WindowSessions, ClassificationSetRecordByRecord)
             EXPECT_EQ(d.record, &w.document.records[1]);
             TestHooks::PumpEvents();
             TestHooks::RenderToPng(d, testsupport::PicturePath("database-life-death-class.png"));
+            // The pane's lines are there from the first paint, before any action.
+            EXPECT_GT(InkPixels(d.info), 100);
             ClickBoard(d.boardView, 19, 10, 10);  // no candidate there
             EXPECT_EQ(d.model.Cursor(), 0);
             ClickBoard(d.boardView, 19, 5, 2);  // the solution's first move
