@@ -112,7 +112,7 @@ void BM_PersonPicker(benchmark::State& state)
             Floor([](const GameRecord& r, std::unordered_set<std::string>& seen) {
                 for (const PlayerInfo* p : CollectionDocument::PersonsOf(r.game)) {
                     if (!p->code.empty() || !p->name.empty()) {
-                        seen.insert(p->code.empty() ? p->name : p->code);
+                        seen.insert(p->code.empty() ? p->name : p->code.str());
                     }
                 }
             });

@@ -42,7 +42,7 @@ bool DatabaseDialog::ConvertOldRemarks(GameResult& result)
     if (result.manner != GameResult::kOtherManner || StrUtil::IsBlank(result.remarks)) {
         return false;
     }
-    std::string& remarks = result.remarks;
+    std::string& remarks = result.remarks.Edit();
     for (int digits : {1, 2}) {
         if (IsNumberWith(remarks, digits, "目")) {
             result.manner = GameResult::kCounted;
@@ -365,7 +365,9 @@ void DatabaseDialog::OnConvertOldClassicInfo()
         const std::string eventBefore = event.name;
         const GameResult resultBefore = result;
         StrUtil::ToHalfWidth(event.name);
-        StrUtil::ToHalfWidth(result.remarks);
+        if (!result.remarks.empty()) {
+            StrUtil::ToHalfWidth(result.remarks.Edit());
+        }
         ConvertOldRemarks(result);
         if (event.name != eventBefore || !(result == resultBefore)) {
             record.modified = true;

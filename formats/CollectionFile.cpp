@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -71,7 +72,8 @@ struct LineShape {
 
 // Hands every line that ends in the chunk to the visitor (the text before its line end, with
 // the pending start of the line from earlier chunks; with LF ends a CR before the LF is
-// dropped); keeps the rest pending.
+// dropped); keeps the rest pending. The visitor reads the line where it stands: the one
+// buffer serves every line, so reading a file allocates nothing per line.
 template <typename Visit>
 void SplitChunk(const char* data, size_t size, char end, std::string& pending, Visit& visit)
 {
@@ -87,7 +89,7 @@ void SplitChunk(const char* data, size_t size, char end, std::string& pending, V
         if (end == '\n' && !pending.empty() && pending.back() == '\r') {
             pending.pop_back();
         }
-        visit(std::move(pending));
+        visit(std::as_const(pending));
         pending.clear();
         start = at + 1;
     }
@@ -122,7 +124,7 @@ bool ForEachFileLine(const std::string& path, char end, bool& missing, Visit vis
     const bool ok = std::ferror(file) == 0;
     std::fclose(file);
     if (ok && !pending.empty()) {
-        visit(std::move(pending));
+        visit(std::as_const(pending));
     }
     return ok;
 }
@@ -278,7 +280,7 @@ bool CollectionFile::Read()
     int number = 0;
     bool missing = false;
     bool headerHoldsMore = false;
-    bool ok = ForEachFileLine(path, shape.end, missing, [&](std::string line) {
+    bool ok = ForEachFileLine(path, shape.end, missing, [&](const std::string& line) {
         if (++number == 1) {
             headerHoldsMore = HeaderHoldsMore(line);
             header->Load(StrUtil::UnescapeTilde(line));
@@ -287,7 +289,7 @@ bool CollectionFile::Read()
         if (number % kProgressStep == 0) {
             progress.SetInt(number);
         }
-        AddRecord(std::move(line), number - 1);
+        AddRecord(line, number - 1);
     });
     // A file whose bytes give no record line although there is more than a header is not a
     // collection this program can read: reading it as empty would let a save replace it.
@@ -302,7 +304,7 @@ bool CollectionFile::Read()
     return ok;
 }
 
-void CollectionFile::AddRecord(std::string line, int position)
+void CollectionFile::AddRecord(const std::string& line, int position)
 {
     GameRecord& record = collection->records.emplace_back();
     if (IsEnciphered(line)) {
@@ -315,7 +317,7 @@ void CollectionFile::AddRecord(std::string line, int position)
     } else if (!line.empty()) {
         LoadEscaped(record, line);
     }
-    record.KeepReadLine(std::move(line));
+    record.KeepReadLine(line);
     record.modified = false;
     record.position = position;
 }

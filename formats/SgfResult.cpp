@@ -239,6 +239,6 @@ std::string SgfResult::ResultText(const GameResult& result)
             return "O";
         default:
             // A result only told in words goes out as those words.
-            return result.winner == 0 ? result.remarks : std::string();
+            return result.winner == 0 ? result.remarks.str() : std::string();
     }
 }

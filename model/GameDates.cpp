@@ -2,6 +2,7 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 void GameDate::Clear(bool withComment)
 {
@@ -43,11 +44,11 @@ void GameDate::Load(std::string_view text)
     if (StrUtil::IsBlank(text)) {
         return;
     }
-    TaggedFields reader(text);
-    date.Parse(reader.GetView('d'));
-    startTime.Parse(reader.GetView('1'));
-    endTime.Parse(reader.GetView('2'));
-    comment = reader.GetView('c');
+    const FieldViews fields(text, "d12c");
+    date.Parse(fields.View('d'));
+    startTime.Parse(fields.View('1'));
+    endTime.Parse(fields.View('2'));
+    comment = fields.View('c');
 }
 
 void GameDates::Clear()
@@ -76,9 +77,9 @@ void GameDates::Load(std::string_view text)
     if (StrUtil::IsBlank(text)) {
         return;
     }
-    TaggedFields reader(text);
-    first.Load(reader.GetView('1'));
-    last.Load(reader.GetView('2'));
-    inputDate.Parse(reader.GetView('K'));
-    remarks = reader.GetView('c');
+    const FieldViews fields(text, "12Kc");
+    first.Load(fields.View('1'));
+    last.Load(fields.View('2'));
+    inputDate.Parse(fields.View('K'));
+    remarks = fields.View('c');
 }

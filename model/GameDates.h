@@ -5,6 +5,7 @@
 
 #include "foundation/Date.h"
 #include "foundation/Time.h"
+#include "model/RareText.h"
 
 // One day of play. Tagged text: "d" the date (YYYYMMDD), "1" starting and "2" finishing time
 // (HHMMSS), "c" a comment; each left out when empty, so an empty day is the empty text.
@@ -12,7 +13,7 @@ struct GameDate {
     Date date;
     Time startTime;
     Time endTime;
-    std::string comment;
+    RareText comment;
 
     // Clears the date and both times; the comment only with the flag.
     void Clear(bool withComment = true);
@@ -26,7 +27,7 @@ struct GameDates {
     GameDate first;
     GameDate last;
     Date inputDate;
-    std::string remarks;
+    RareText remarks;
 
     void Clear();
     std::string Save() const;

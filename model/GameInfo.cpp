@@ -2,6 +2,7 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 std::string RulesInfo::Save() const
 {
@@ -24,12 +25,12 @@ void RulesInfo::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    boardSize.Load(reader.GetView('b'));
-    setup.Load(reader.GetView('s'));
-    firstPlayer = reader.GetInt('t', 1);
-    komi = reader.GetDouble('k', 0.0);
-    note = reader.GetView('m');
+    const FieldViews fields(text, "bstkm");  // every member is read below: no need to clear first
+    boardSize.Load(fields.View('b'));
+    setup.Load(fields.View('s'));
+    firstPlayer = fields.Int('t', 1);
+    komi = fields.Double('k', 0.0);
+    note = fields.View('m');
 }
 
 bool TimeSettings::IsSet() const
@@ -72,19 +73,20 @@ void TimeSettings::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    mainTime = reader.GetInt('a', 0);
-    periods = reader.GetInt('c', 0);
-    periodLength = reader.GetInt('b', 0);
-    byoYomi = reader.GetInt('d', 0);
-    remark = reader.GetView('e');
-    blackUsed = reader.GetInt('A', 0);
-    blackPeriodsUsed = reader.GetInt('B', 0);
-    blackRemark = reader.GetView('E');
-    whiteUsed = reader.GetInt('C', 0);
-    whitePeriodsUsed = reader.GetInt('D', 0);
-    whiteRemark = reader.GetView('F');
-    overallRemark = reader.GetView('s');
+    const FieldViews fields(text,
+                            "acbdeABECDFs");  // every member is read below: no need to clear first
+    mainTime = fields.Int('a', 0);
+    periods = fields.Int('c', 0);
+    periodLength = fields.Int('b', 0);
+    byoYomi = fields.Int('d', 0);
+    remark = fields.View('e');
+    blackUsed = fields.Int('A', 0);
+    blackPeriodsUsed = fields.Int('B', 0);
+    blackRemark = fields.View('E');
+    whiteUsed = fields.Int('C', 0);
+    whitePeriodsUsed = fields.Int('D', 0);
+    whiteRemark = fields.View('F');
+    overallRemark = fields.View('s');
 }
 
 std::string GameResult::Save() const
@@ -104,12 +106,12 @@ void GameResult::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    moves = reader.GetInt('t', 0);
-    winner = reader.GetInt('c', 0);
-    manner = reader.GetInt('n', 0);
-    margin = reader.GetDouble('m', 0.0);
-    remarks = reader.GetView('s');
+    const FieldViews fields(text, "tcnms");  // every member is read below: no need to clear first
+    moves = fields.Int('t', 0);
+    winner = fields.Int('c', 0);
+    manner = fields.Int('n', 0);
+    margin = fields.Double('m', 0.0);
+    remarks = fields.View('s');
 }
 
 void GameInfo::Clear()
@@ -150,16 +152,17 @@ void GameInfo::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    title = reader.GetView('t');
-    dates.Load(reader.GetView('d'));
-    event.Load(reader.GetView('k'));
-    place.Load(reader.GetView('p'));
-    black.Load(reader.GetView('b'));
-    white.Load(reader.GetView('w'));
-    staff.Load(reader.GetView('r'));
-    rules.Load(reader.GetView('j'));
-    time.Load(reader.GetView('m'));
-    result.Load(reader.GetView('a'));
-    note = reader.GetView('s');
+    const FieldViews fields(text,
+                            "tdkpbwrjmas");  // every member is read below: no need to clear first
+    title = fields.View('t');
+    dates.Load(fields.View('d'));
+    event.Load(fields.View('k'));
+    place.Load(fields.View('p'));
+    black.Load(fields.View('b'));
+    white.Load(fields.View('w'));
+    staff.Load(fields.View('r'));
+    rules.Load(fields.View('j'));
+    time.Load(fields.View('m'));
+    result.Load(fields.View('a'));
+    note = fields.View('s');
 }

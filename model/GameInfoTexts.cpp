@@ -73,7 +73,7 @@ std::string GameDates::DisplayTextKanji() const
 
 std::string EventInfo::DisplayText(bool withCode) const
 {
-    std::string text = (withCode ? code : std::string()) + name;
+    std::string text = (withCode ? code.str() : std::string()) + name;
     if (!StrUtil::IsBlank(subtitle)) {
         if (!StrUtil::IsBlank(text)) {
             text += " ";
@@ -88,7 +88,7 @@ std::string PlayerInfo::DisplayText(bool withCode) const
     if (StrUtil::IsBlank(name)) {
         return std::string();
     }
-    return (withCode ? code : std::string()) + name + " " + rank + " " + affiliation;
+    return (withCode ? code.str() : std::string()) + name + " " + rank + " " + affiliation;
 }
 
 std::string RulesInfo::KomiText() const

@@ -5,6 +5,7 @@
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 #include "model/DataKind.h"
+#include "model/FieldViews.h"
 #include "model/VariationNodeNumber.h"
 
 namespace {
@@ -157,35 +158,40 @@ std::string GameRecord::Save() const
 
 void GameRecord::Load(std::string_view text)
 {
-    TaggedFields reader(text);
-    header.Load(reader.GetView('c'));
-    game.Load(reader.GetView('j'));
-    problem.Load(reader.GetView('q'));
-    classification.Load(reader.GetView('b'));
-    const std::string_view moves = reader.GetView('t');
+    const FieldViews fields(text, "cjqbthks");
+    header.Load(fields.View('c'));
+    game.Load(fields.View('j'));
+    problem.Load(fields.View('q'));
+    classification.Load(fields.View('b'));
+    const std::string_view moves = fields.View('t');
     mainLine.text = moves;
     loadedMovesAt_ = moves.empty() ? kNoMoves : static_cast<uint32_t>(moves.data() - text.data());
-    variations.Load(reader.GetView('h'));
-    annotations.Load(reader.GetView('k'));
-    diagrams.Load(reader.GetView('s'));
+    variations.Load(fields.View('h'));
+    annotations.Load(fields.View('k'));
+    diagrams.Load(fields.View('s'));
 }
 
-void GameRecord::KeepReadLine(std::string line)
+void GameRecord::KeepReadLine(std::string_view line)
 {
     const size_t at = loadedMovesAt_;
     const size_t length = mainLine.text.size();
     cutAt_ = 0;
     cutLength_ = 0;
+    // Made in a text of its own at its final size: the line may be a view of the kept line.
+    std::string kept;
     // The cut is made only where the line holds exactly the moves read, so joining them back
     // gives the same bytes whatever form the line has.
     if (at != kNoMoves && length > 0 && at + length <= line.size() &&
-        line.compare(at, length, mainLine.text) == 0) {
-        line.erase(at, length);
+        line.substr(at, length) == mainLine.text) {
+        kept.reserve(line.size() - length);
+        kept.append(line.substr(0, at));
+        kept.append(line.substr(at + length));
         cutAt_ = static_cast<uint32_t>(at);
         cutLength_ = static_cast<uint32_t>(length);
+    } else {
+        kept.assign(line);
     }
-    keptLine_ = std::move(line);
-    keptLine_.shrink_to_fit();
+    keptLine_ = std::move(kept);
 }
 
 void GameRecord::ForgetReadLine()

@@ -112,7 +112,7 @@ struct GameRecord : RecordInfo {
 
     // Keeps the line the record was just loaded from (its text as Load read it, or the
     // escaped or enciphered line that text came from).
-    void KeepReadLine(std::string line);
+    void KeepReadLine(std::string_view line);
     void ForgetReadLine();
     bool HasReadLine() const { return !keptLine_.empty() || cutLength_ > 0; }
     // The line as it was read; empty when there is none, or when the main line no longer

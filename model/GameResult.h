@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/RareText.h"
+
 // The result of a game. Tagged text, in this order: "t" number of moves (for records whose
 // move list is incomplete; 0 = not given), "c" winner, "n" manner, "m" margin in points,
 // "s" remarks; numbers left out when 0, the text when empty.
@@ -26,7 +28,7 @@ struct GameResult {
     int winner = 0;
     int manner = 0;
     double margin = 0.0;
-    std::string remarks;
+    RareText remarks;
 
     bool operator==(const GameResult&) const = default;
 

@@ -341,6 +341,12 @@ void NodeList::Load(std::string_view text)
 {
     nodes_.Clear();
     TaggedFields reader(text);
+    // Counted first, so that the list is made once at its size.
+    size_t count = 0;
+    for (TaggedFields counter(text); counter.HasMore(); counter.NextView()) {
+        ++count;
+    }
+    nodes_.Items().reserve(count);
     while (reader.HasMore()) {
         VariationNode node;
         node.Load(reader.NextView());

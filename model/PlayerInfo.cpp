@@ -2,17 +2,24 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 namespace {
 
 // One member of a part and the tag it is stored under.
-template <typename Info, typename Member>
+template <typename Member>
 struct Tagged {
     char tag;
-    Member Info::*member;
+    Member* member;
 };
 
-std::string_view SavedText(const std::string& value)
+template <typename Member>
+Tagged<Member> Tag(char tag, Member& member)
+{
+    return Tagged<Member>{tag, &member};
+}
+
+std::string_view SavedText(std::string_view value)
 {
     return value;
 }
@@ -22,7 +29,8 @@ std::string SavedText(const PlayerInfo& player)
     return player.Save();
 }
 
-void LoadText(std::string& value, std::string_view text)
+template <typename Text>
+void LoadText(Text& value, std::string_view text)
 {
     value = text;
 }
@@ -32,80 +40,58 @@ void LoadText(PlayerInfo& player, std::string_view text)
     player.Load(text);
 }
 
-template <typename Info, typename Member, size_t N>
-std::string SaveTagged(const Info& info, const Tagged<Info, Member> (&fields)[N])
+// The members' texts under their tags, in the order given.
+template <typename... Members>
+std::string SaveTagged(Tagged<Members>... fields)
 {
     TaggedFields writer;
-    for (const auto& field : fields) {
-        writer.PutString(field.tag, SavedText(info.*field.member));
-    }
+    (writer.PutString(fields.tag, SavedText(*fields.member)), ...);
     return writer.TakeBuffer();
 }
 
 // A blank text clears the part; otherwise every member is read, so none needs clearing first.
-template <typename Info, typename Member, size_t N>
-void LoadTagged(Info& info, std::string_view text, const Tagged<Info, Member> (&fields)[N])
+template <typename Info, typename... Members>
+void LoadTagged(Info& info, std::string_view text, Tagged<Members>... fields)
 {
     if (StrUtil::IsBlank(text)) {
         info.Clear();
         return;
     }
-    TaggedFields reader(text);
-    for (const auto& field : fields) {
-        LoadText(info.*field.member, reader.GetView(field.tag));
-    }
+    const char keys[] = {fields.tag...};
+    const FieldViews views(text, std::string_view(keys, sizeof...(fields)));
+    (LoadText(*fields.member, views.View(fields.tag)), ...);
 }
-
-using EventField = Tagged<EventInfo, std::string>;
-constexpr EventField kEventFields[] = {
-    {'c', &EventInfo::code}, {'m', &EventInfo::name}, {'2', &EventInfo::subtitle}};
-
-using PlaceField = Tagged<PlaceInfo, std::string>;
-constexpr PlaceField kPlaceFields[] = {{'m', &PlaceInfo::name}};
-
-using PlayerField = Tagged<PlayerInfo, std::string>;
-constexpr PlayerField kPlayerFields[] = {{'c', &PlayerInfo::code},
-                                         {'m', &PlayerInfo::name},
-                                         {'s', &PlayerInfo::rank},
-                                         {'g', &PlayerInfo::affiliation}};
-
-using StaffField = Tagged<StaffInfo, PlayerInfo>;
-constexpr StaffField kStaffFields[] = {{'A', &StaffInfo::commentator},
-                                       {'B', &StaffInfo::interviewer},
-                                       {'k', &StaffInfo::recorder},
-                                       {'y', &StaffInfo::timeReader},
-                                       {'t', &StaffInfo::referee}};
 
 }  // namespace
 
 std::string EventInfo::Save() const
 {
-    return SaveTagged(*this, kEventFields);
+    return SaveTagged(Tag('c', code), Tag('m', name), Tag('2', subtitle));
 }
 
 void EventInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kEventFields);
+    LoadTagged(*this, text, Tag('c', code), Tag('m', name), Tag('2', subtitle));
 }
 
 std::string PlaceInfo::Save() const
 {
-    return SaveTagged(*this, kPlaceFields);
+    return SaveTagged(Tag('m', name));
 }
 
 void PlaceInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kPlaceFields);
+    LoadTagged(*this, text, Tag('m', name));
 }
 
 std::string PlayerInfo::Save() const
 {
-    return SaveTagged(*this, kPlayerFields);
+    return SaveTagged(Tag('c', code), Tag('m', name), Tag('s', rank), Tag('g', affiliation));
 }
 
 void PlayerInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kPlayerFields);
+    LoadTagged(*this, text, Tag('c', code), Tag('m', name), Tag('s', rank), Tag('g', affiliation));
 }
 
 bool StaffInfo::IsSet() const
@@ -116,10 +102,12 @@ bool StaffInfo::IsSet() const
 
 std::string StaffInfo::Save() const
 {
-    return SaveTagged(*this, kStaffFields);
+    return SaveTagged(Tag('A', commentator), Tag('B', interviewer), Tag('k', recorder),
+                      Tag('y', timeReader), Tag('t', referee));
 }
 
 void StaffInfo::Load(std::string_view text)
 {
-    LoadTagged(*this, text, kStaffFields);
+    LoadTagged(*this, text, Tag('A', commentator), Tag('B', interviewer), Tag('k', recorder),
+               Tag('y', timeReader), Tag('t', referee));
 }

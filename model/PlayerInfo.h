@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/RareText.h"
+
 // The event of a game. Tagged text: "c" code (of the collection's event table), "m" name,
 // "2" subtitle; each left out when empty.
 struct EventInfo {
-    std::string code;
+    RareText code;
     std::string name;
-    std::string subtitle;
+    RareText subtitle;
 
     bool operator==(const EventInfo&) const = default;
 
@@ -47,10 +49,10 @@ struct PlaceInfo {
 // A player or a member of the staff. Tagged text: "c" code (of the collection's player table),
 // "m" name, "s" rank or title, "g" nationality or affiliation; each left out when empty.
 struct PlayerInfo {
-    std::string code;
+    RareText code;
     std::string name;
     std::string rank;
-    std::string affiliation;
+    RareText affiliation;
 
     bool operator==(const PlayerInfo&) const = default;
 

@@ -5,6 +5,7 @@
 
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 std::string RecordHeader::Save() const
 {
@@ -29,19 +30,20 @@ void RecordHeader::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
-    dataKind = reader.GetInt('T', 0);
-    flagE = reader.GetBool('e', true);
-    mainLineEditable = reader.GetBool('o', true);
-    autoCode = reader.GetInt('A', 0);
-    sourceFile = reader.GetView('F');
-    const std::string_view read[] = {reader.GetView('1'), reader.GetView('2'), reader.GetView('C'),
-                                     reader.GetView('E'), reader.GetView('B')};
+    const FieldViews fields(text,
+                            "TeoAF12CEGB");  // every member is read below: no need to clear first
+    dataKind = fields.Int('T', 0);
+    flagE = fields.Bool('e', true);
+    mainLineEditable = fields.Bool('o', true);
+    autoCode = fields.Int('A', 0);
+    sourceFile = fields.View('F');
+    errorGroup = fields.Int('G', 0);
+    const std::string_view read[] = {fields.View('1'), fields.View('2'), fields.View('C'),
+                                     fields.View('E'), fields.View('B')};
     if (std::all_of(std::begin(read), std::end(read), [](auto text) { return text.empty(); })) {
         codes.Reset();
     } else {
         codes.Set(RecordCodes{std::string(read[0]), std::string(read[1]), std::string(read[2]),
                               std::string(read[3]), std::string(read[4])});
     }
-    errorGroup = reader.GetInt('G', 0);
 }

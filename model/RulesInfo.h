@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/BoardSize.h"
+#include "model/RareText.h"
 #include "model/SetupStones.h"
 
 // The conditions of a game. Tagged text: "b" board size (only when not 19 x 19), "s" setup
@@ -15,7 +16,7 @@ struct RulesInfo {
     SetupStones setup;
     int firstPlayer = 1;
     double komi = 0.0;
-    std::string note;
+    RareText note;
 
     bool operator==(const RulesInfo&) const = default;
 

@@ -1,6 +1,7 @@
 #include "model/VariationNode.h"
 
 #include "foundation/TaggedFields.h"
+#include "model/FieldViews.h"
 
 namespace {
 
@@ -131,12 +132,12 @@ std::string VariationNode::Save() const
 
 void VariationNode::Load(std::string_view text)
 {
-    TaggedFields reader(text);  // keys asked for in their stored order: one walk of the fields
-    key = reader.GetInt('n', 0);
-    move = Move::FromText(reader.GetView('p'));
-    moveEvaluation = reader.GetInt('h', 0);
-    positionEvaluation = reader.GetInt('H', 0);
-    comment = reader.GetView('m');
+    const FieldViews fields(text, "nphHmk");
+    key = fields.Int('n', 0);
+    move = Move::FromText(fields.View('p'));
+    moveEvaluation = fields.Int('h', 0);
+    positionEvaluation = fields.Int('H', 0);
+    comment = fields.View('m');
     marks.Clear();
-    marks.Load(reader.GetView('k'));
+    marks.Load(fields.View('k'));
 }

@@ -263,3 +263,33 @@ TEST(RecordInfo, LoadingOverAFilledRecordLeavesNothingOfItBehind)
         EXPECT_EQ(freshProblem, problem);
     }
 }
+
+TEST(RareText, ReadsAndChangesAsItsStringDoes)
+{
+    PlayerInfo player;
+    const std::string& none = player.affiliation;
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(player.affiliation == "");
+
+    player.affiliation = std::string("日本棋院");
+    PlayerInfo copy = player;
+    copy.affiliation += "東京本院";
+    EXPECT_SJIS_EQ("日本棋院", player.affiliation);
+    EXPECT_SJIS_EQ("日本棋院東京本院", copy.affiliation);
+    EXPECT_FALSE(copy == player);
+
+    // Joined with strings and literals on either side, and compared with both.
+    EXPECT_SJIS_EQ("(日本棋院)", "(" + player.affiliation + ")");
+    EXPECT_TRUE(std::string("日本棋院") == player.affiliation);
+    EXPECT_TRUE(player.affiliation != copy.affiliation);
+
+    // Changed in place through Edit(); emptied by any empty text.
+    copy.affiliation.Edit().resize(4);
+    EXPECT_SJIS_EQ("日本", copy.affiliation);
+    copy.affiliation = std::string_view();
+    EXPECT_TRUE(copy.affiliation.empty());
+    const PlayerInfo plain{"", player.name, player.rank, ""};
+    EXPECT_TRUE(copy == plain);
+    copy.affiliation = copy.affiliation;
+    EXPECT_EQ(0u, copy.affiliation.size());
+}
