@@ -239,7 +239,7 @@ TEST(RecordInfo, LoadingOverAFilledRecordLeavesNothingOfItBehind)
         EXPECT_EQ(fresh.result, filled.result);
     }
 
-    RecordHeader fullHeader{19, false, false, 7, 3, "f.sgf"};
+    RecordHeader fullHeader{19, false, false, 7, 3, "f.sgf", {}};
     fullHeader.codes.Set(RecordCodes{"s1", "s2", "dc", "ec", "rm"});
     Classification fullClass{true, true, true, true, true, true, true, 2,   3,   4, 5, true,
                              true, true, true, true, true, true, "s",  "t", "u", 6, 7};
