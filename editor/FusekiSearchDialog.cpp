@@ -208,10 +208,25 @@ void FusekiSearchDialog::RunSearch()
 
 void FusekiSearchDialog::RowTexts(const GameRecord& record, std::string texts[4])
 {
-    texts[0] = record.game.dates.first.date.Format();
-    texts[1] = record.game.black.DisplayText(false);
-    texts[2] = record.game.white.DisplayText(false);
-    texts[3] = record.game.result.ResultText();
+    for (int c = 1; c <= kColumns; ++c) {
+        texts[c - 1] = CellText(record, c);
+    }
+}
+
+std::string FusekiSearchDialog::CellText(const GameRecord& record, int column)
+{
+    switch (column) {
+        case 1:
+            return record.game.dates.first.date.Format();
+        case 2:
+            return record.game.black.DisplayText(false);
+        case 3:
+            return record.game.white.DisplayText(false);
+        case 4:
+            return record.game.result.ResultText();
+        default:
+            return std::string();
+    }
 }
 
 void FusekiSearchDialog::FillResults()
@@ -231,17 +246,11 @@ void FusekiSearchDialog::FillResults()
     for (int c = 1; c <= kColumns; ++c) {
         g.SetColumn(c, kHeaders[c - 1], 0, kWidths[c - 1]);
     }
-    std::string texts[kColumns];
-    for (int row = 1; row <= n; ++row) {
+    // A hit's texts are made when its row is shown or read: the grid never holds all of them.
+    g.sheet->SetTextSource([this](int row, int column) {
         const GameRecord* record = searchModel.RecordAt(row);
-        if (record == nullptr) {
-            continue;
-        }
-        RowTexts(*record, texts);
-        for (int c = 1; c <= kColumns; ++c) {
-            g.SetCellText(row, c, texts[c - 1]);
-        }
-    }
+        return record != nullptr ? CellText(*record, column) : std::string();
+    });
     g.Refresh();
 }
 

@@ -86,6 +86,8 @@ public:
     void FillResults();
     // The four texts of a hit's row: date, black, white, result.
     static void RowTexts(const GameRecord& record, std::string texts[4]);
+    // One of them: column 1..4; empty for any other column.
+    static std::string CellText(const GameRecord& record, int column);
 
 protected:
     bool OnInitDialog() override;

@@ -40,6 +40,7 @@ void GridSheet::Reset(bool baseAlignments)
     view_ = GridViewState();
     currentStep_ = 0;
     lastStep_ = 0;
+    textSource_ = nullptr;
     if (baseAlignments) {
         bases_[kRowHeaderBase].alignment.Set(TextPlacement::kCentre, TextPlacement::kCentre,
                                              TextPlacement::kNarrowed);
@@ -172,6 +173,11 @@ CellValue GridSheet::GetCellValue(int row, int column) const
     const GridCell* cell = FindCell(row, column);
     if (cell != nullptr && cell->valueType == GridCell::kText) {
         value.SetText(cell->valueIndex > 0 ? values_[cell->valueIndex] : std::string());
+    } else if (textSource_ && row >= 1 && row <= rows_ && column >= 1 && column <= columns_) {
+        std::string text = textSource_(row, column);
+        if (!text.empty()) {
+            value.SetText(text);
+        }
     }
     return value;
 }

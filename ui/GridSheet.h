@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "foundation/IntArray.h"
@@ -63,6 +64,11 @@ public:
     int LastStep() const { return lastStep_; }
     void SetCellText(int row, int column, const std::string& text, int step);
     void SetCellTextAt(int row, int column, const std::string& text, bool record);
+    // A cell with no stored value reads its text from the source, when one is set and the cell
+    // is a data cell inside the data area: a long read-only list then formats only the texts
+    // that are shown or read. Row edits do not move source texts; Reset forgets the source.
+    using TextSource = std::function<std::string(int row, int column)>;
+    void SetTextSource(TextSource source) { textSource_ = std::move(source); }
     CellValue GetCellValue(int row, int column) const;
     std::string GetCellText(int row, int column) const;
     // The text, or the column (row) number for an empty header cell.
@@ -150,4 +156,5 @@ private:
     GridViewState view_;
     int currentStep_ = 0;
     int lastStep_ = 0;
+    TextSource textSource_;
 };

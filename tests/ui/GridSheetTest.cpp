@@ -181,3 +181,47 @@ TEST(GridSheet, FirstCellIsPushedPastTheFrozenArea)
     EXPECT_TRUE(sheet.SetFirstCell(Point{2, 2}));
     EXPECT_EQ(sheet.View().firstCell, (Point{3, 4}));
 }
+
+TEST(GridSheet, TextSourceFillsDataCellsWithoutStoredValues)
+{
+    GridSheet sheet;
+    sheet.SetDataArea(100000, 3);
+    sheet.SetCellTextAt(0, 1, "日付", false);
+    sheet.SetCellTextAt(2, 2, "本因坊", false);
+    sheet.SetCellTextAt(3, 3, "", false);
+    sheet.RangeOf(Rect{1, 4, 1, 4}, false).SetFillColor(Color{});
+    int asked = 0;
+    sheet.SetTextSource([&](int row, int column) {
+        ++asked;
+        return row == 5 ? std::string() : std::to_string(row) + "-" + std::to_string(column);
+    });
+    struct Case {
+        int row, column;
+        std::string display;
+        int kind;
+    } cases[] = {
+        {1, 1, "1-1", CellValue::kText},    {100000, 3, "100000-3", CellValue::kText},
+        {2, 2, "本因坊", CellValue::kText}, {3, 3, "", CellValue::kText},
+        {4, 1, "4-1", CellValue::kText},    {5, 1, "", CellValue::kEmpty},
+        {0, 1, "日付", CellValue::kText},   {0, 2, "2", CellValue::kEmpty},
+        {6, 0, "6", CellValue::kEmpty},     {100001, 1, "", CellValue::kEmpty},
+        {1, 4, "", CellValue::kEmpty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
+        EXPECT_SJIS_EQ(c.display, sheet.GetDisplayText(c.row, c.column));
+        EXPECT_EQ(sheet.GetCellValue(c.row, c.column).kind, c.kind);
+    }
+    EXPECT_EQ(sheet.UsedExtent(), (Point{3, 4}));
+
+    // Only the cells in view are asked for, however long the list.
+    asked = 0;
+    GridLayout layout;
+    sheet.BuildLayout(Rect{0, 0, 400, 200}, layout);
+    EXPECT_GT(asked, 0);
+    EXPECT_LE(asked, 3 * 10);
+
+    sheet.Reset(true);
+    sheet.SetDataArea(10, 3);
+    EXPECT_EQ(sheet.GetCellValue(1, 1).kind, CellValue::kEmpty);
+}
