@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,28 @@ TEST(IntArray, ShuffleIsAPermutation)
     EXPECT_EQ((std::vector<int>{1, 2, 3}), sorted);
     b.RaiseTo(2);
     EXPECT_EQ(2, *std::min_element(b.begin(), b.end()));
+}
+
+// The shuffle takes, draw by draw, the value a plain list would give when each drawn value is
+// erased from it: the same seed gives the same order, for any length.
+TEST(IntArray, ShuffleDrawsAsFromAListThatLosesEachDrawnValue)
+{
+    for (const int n : {1, 2, 3, 7, 8, 64, 1000, 1025, 4099}) {
+        SCOPED_TRACE(n);
+        Random::SeedWith(11 + n);
+        std::vector<int> pool(n);
+        std::iota(pool.begin(), pool.end(), 1);
+        std::vector<int> expected;
+        for (int i = 1; i <= n; ++i) {
+            const int r = Random::OneTo(n - i + 1);
+            expected.push_back(pool[r - 1]);
+            pool.erase(pool.begin() + (r - 1));
+        }
+        Random::SeedWith(11 + n);
+        IntArray a;
+        a.Shuffle(n);
+        EXPECT_EQ(expected, a.Items());
+    }
 }
 
 }  // namespace
