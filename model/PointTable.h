@@ -41,8 +41,17 @@ public:
     // (0, 0), (1, 0), (2, 0) reach the special cells.
     PointCell& CellAtXY(int x, int y) { return CellOf(Move::KindOfPair(x, y), x, y); }
     const PointCell& CellAtXY(int x, int y) const { return CellOf(Move::KindOfPair(x, y), x, y); }
-    PointCell& CellByIndex(int index) { return CellAt(Move::FromIndex(index)); }
-    const PointCell& CellByIndex(int index) const { return CellAt(Move::FromIndex(index)); }
+    // The cell of a linear index (Move::FromIndex): points 1..361 lie one below their index,
+    // the special moves on theirs; anything else reaches the off-board cell.
+    static constexpr int CellIndexOfLinear(int index)
+    {
+        if (index >= 1 && index <= kOffBoard) {  // 361 points
+            return index - 1;
+        }
+        return index >= Move::kPassIndex && index <= Move::kSpecial4Index ? index : kOffBoard;
+    }
+    PointCell& CellByIndex(int index) { return cells[CellIndexOfLinear(index)]; }
+    const PointCell& CellByIndex(int index) const { return cells[CellIndexOfLinear(index)]; }
 
     void ClearAll();
     void ClearSpecials();

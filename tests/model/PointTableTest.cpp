@@ -35,6 +35,11 @@ TEST_F(PointTableTest, CellAccessReachesSpecialAndOffBoardCells)
     EXPECT_EQ(&table.cells[361], &table.CellOf(0, 3, 3));
     EXPECT_EQ(&table.cells[18], &table.CellAtXY(1, 19));
     EXPECT_EQ(&table.cells[19], &table.CellByIndex(20));
+    // A linear index reaches the cell of its move, inside the range and outside it.
+    for (int index = -2; index <= PointTable::kCells + 2; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(&table.CellAt(Move::FromIndex(index)), &table.CellByIndex(index));
+    }
 }
 
 TEST_F(PointTableTest, ToggleSetupStonePlacesAndRemovesStartStonesOnly)
