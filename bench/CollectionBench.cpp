@@ -203,6 +203,10 @@ void SetFileCounters(benchmark::State& state)
 // The floor of the load: the file read whole and split into lines.
 Timing ReadAndSplit()
 {
+    // From the same memory state as the load (which hands the heap back first to measure its
+    // peak): otherwise the floor reuses the pages the previous load left and the load alone
+    // pays for fresh ones.
+    malloc_trim(0);
     const Stopwatch watch;
     const std::string bytes = bench::ReadBytes(TheFixture().path);
     std::vector<std::string> lines;
