@@ -29,17 +29,9 @@ void DialogTest::TearDown()
 std::vector<std::string> RealSgfFiles()
 {
     std::vector<std::string> files;
-    const std::filesystem::path folder = testsupport::SharedDataPath("sgf");
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-        return files;
+    for (const std::string& relative : testsupport::RealDataFiles("sgf")) {
+        files.push_back(testsupport::RealDataPath(relative));
     }
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".sgf") {
-            files.push_back(entry.path().string());
-        }
-    }
-    std::sort(files.begin(), files.end());
     return files;
 }
 
@@ -53,7 +45,7 @@ GameRecord ReadSgf(const std::string& path)
 
 GameRecord SomeRealGame()
 {
-    const std::string path = testsupport::SharedDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf");
+    const std::string path = testsupport::RealDataPath("sgf/plain-19x19/honinbo-1941-g1.sgf");
     if (std::filesystem::exists(path)) {
         return ReadSgf(path);
     }

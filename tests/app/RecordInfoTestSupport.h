@@ -24,7 +24,7 @@ protected:
     void TearDown() override;
 };
 
-// Every real SGF file of the shared data, sorted; empty when the folder is missing.
+// Every real SGF file: the copies in tests/data and, when present, the shared data's; sorted.
 std::vector<std::string> RealSgfFiles();
 // The record the program's SGF reader makes of the file.
 GameRecord ReadSgf(const std::string& path);
