@@ -403,8 +403,8 @@ void GameInfoDialog::ReadStaff()
 bool GameInfoDialog::RulesDiffer(const RulesInfo& before, const RulesInfo& after) const
 {
     return before.boardSize.x != after.boardSize.x || before.boardSize.y != after.boardSize.y ||
-           before.setup.black.text != after.setup.black.text ||
-           before.setup.white.text != after.setup.white.text ||
+           before.setup.black.Text() != after.setup.black.Text() ||
+           before.setup.white.Text() != after.setup.white.Text() ||
            before.firstPlayer != after.firstPlayer;
 }
 

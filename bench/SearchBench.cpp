@@ -73,7 +73,7 @@ const RecordSet& Made()
             orientation.symmetry = (i / static_cast<int>(games.size())) % 8 + 1;
             GameRecord copy;
             copy.game.rules = game.game.rules;
-            copy.mainLine.text.reserve(game.mainLine.text.size());
+            copy.mainLine.Reserve(game.mainLine.Text().size());
             for (int g = 1; g <= game.mainLine.Count(); ++g) {
                 Move m = game.mainLine.MoveAt(g);
                 copy.mainLine.AppendMove(m.IsBoardPoint() ? orientation.TransformPoint(19, m, true)
@@ -264,8 +264,8 @@ void ReadFieldsOnly(benchmark::State& state)
         long sum = 0;
         for (const GameRecord& record : records) {
             sum += record.game.rules.firstPlayer + record.game.rules.boardSize.x +
-                   record.game.rules.setup.white.Count() + record.mainLine.text[0] +
-                   record.mainLine.text[79];
+                   record.game.rules.setup.white.Count() + record.mainLine.Text()[0] +
+                   record.mainLine.Text()[79];
         }
         benchmark::DoNotOptimize(sum);
     }

@@ -81,7 +81,7 @@ void ParseAndConvertAll(const GameFiles& files)
         SgfReader reader;
         reader.target = &record;
         reader.ReadBytes(bytes);
-        benchmark::DoNotOptimize(record.mainLine.text.data());
+        benchmark::DoNotOptimize(record.mainLine.Text().data());
     }
 }
 
@@ -114,7 +114,7 @@ void BM_SgfReadFiles(benchmark::State& state)
             GameRecord record;
             SgfReader reader(path, record);
             reader.Read();
-            benchmark::DoNotOptimize(record.mainLine.text.data());
+            benchmark::DoNotOptimize(record.mainLine.Text().data());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(files.paths.GetCount()));

@@ -93,7 +93,7 @@ bool BoardDialogParts::StickNote(Window* owner, CollectionDocument* document,
     dialog.notes = &document->notes.notes;
     dialog.note.recordCode = record.header.autoCode;
     dialog.note.size = record.game.rules.boardSize;
-    dialog.note.t = moves.text;
+    dialog.note.t = moves.Text();
     dialog.note.recordKey = record.game.DatePlayersText();
     dialog.DoModal();
     if (dialog.changed == 0) {

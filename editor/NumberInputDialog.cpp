@@ -265,7 +265,7 @@ void NumberInputDialog::BuildRecord()
 {
     const int maximum = MaximumMove();
     MoveList& line = workRecord.mainLine;
-    line.text.assign(static_cast<size_t>(maximum) * 2, ' ');
+    line.SetText(std::string(static_cast<size_t>(maximum) * 2, ' '));
     SetupStones& setup = workRecord.game.rules.setup;
     setup.black = MoveList();
     setup.white = MoveList();
@@ -287,8 +287,9 @@ void NumberInputDialog::BuildRecord()
         }
     }
     // Trailing blanks are moves never entered.
-    const size_t end = line.text.find_last_not_of(' ');
-    line.text.resize(end == std::string::npos ? 0 : end + 1 + (end % 2 == 0 ? 1 : 0));
+    const size_t end = line.Text().find_last_not_of(' ');
+    const size_t kept = end == std::string::npos ? 0 : end + 1 + (end % 2 == 0 ? 1 : 0);
+    line.Truncate(static_cast<int>(kept / 2) + 1);
 }
 
 void NumberInputDialog::OnOK()

@@ -143,7 +143,7 @@ void RecordBrowseCommands::Copy()
     clip->record = record;
     clip->position = model.position;
     if (model.currentKey <= kLastMainLineKey) {
-        clip->moves = record.mainLine.From(model.Cursor() + 1).text;
+        clip->moves = record.mainLine.From(model.Cursor() + 1).Text();
         clip->hasMoves = 1;
     }
     clip->turn = model.turnOrder;

@@ -51,7 +51,7 @@ std::string TextExport::RecordLine(const GameRecord& record)
         game.dates.first.date.Format(), game.black.DisplayText(false),
         game.white.DisplayText(false),  StrUtil::FromInt(game.rules.setup.black.Count()),
         game.result.ResultText(),       StrUtil::FromInt(record.mainLine.Count()),
-        record.mainLine.text,
+        record.mainLine.Text(),
     };
     std::string line;
     for (const std::string& field : fields) {

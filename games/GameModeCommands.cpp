@@ -68,7 +68,7 @@ void GameModeDialog::OnCopy()
     clipboard->position = engine.controller.position;
     // The main line's moves after the shown move number, also when a variation is shown.
     clipboard->hasMoves = 1;
-    clipboard->moves = engine.record->mainLine.From(shown + 1).text;
+    clipboard->moves = engine.record->mainLine.From(shown + 1).Text();
     clipboard->hasTurn = 1;
     clipboard->turn = engine.controller.turnOrder;
     Refresh();

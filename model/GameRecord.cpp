@@ -149,7 +149,7 @@ std::string GameRecord::Save() const
     writer.PutString('j', game.Save());
     writer.PutString('q', problem.Save());
     writer.PutString('b', classification.Save());
-    writer.PutString('t', mainLine.text);
+    writer.PutString('t', mainLine.Text());
     writer.PutString('h', variations.Save());
     writer.PutString('k', annotations.Save());
     writer.PutString('s', diagrams.Save());
@@ -164,7 +164,7 @@ void GameRecord::Load(std::string_view text)
     problem.Load(fields.View('q'));
     classification.Load(fields.View('b'));
     const std::string_view moves = fields.View('t');
-    mainLine.text = moves;
+    mainLine.SetText(std::string(moves));
     loadedMovesAt_ = moves.empty() ? kNoMoves : static_cast<uint32_t>(moves.data() - text.data());
     variations.Load(fields.View('h'));
     annotations.Load(fields.View('k'));
@@ -174,7 +174,7 @@ void GameRecord::Load(std::string_view text)
 void GameRecord::KeepReadLine(std::string_view line)
 {
     const size_t at = loadedMovesAt_;
-    const size_t length = mainLine.text.size();
+    const size_t length = mainLine.Text().size();
     cutAt_ = 0;
     cutLength_ = 0;
     // Made in a text of its own at its final size: the line may be a view of the kept line.
@@ -182,7 +182,7 @@ void GameRecord::KeepReadLine(std::string_view line)
     // The cut is made only where the line holds exactly the moves read, so joining them back
     // gives the same bytes whatever form the line has.
     if (at != kNoMoves && length > 0 && at + length <= line.size() &&
-        line.substr(at, length) == mainLine.text) {
+        line.substr(at, length) == mainLine.Text()) {
         kept.reserve(line.size() - length);
         kept.append(line.substr(0, at));
         kept.append(line.substr(at + length));
@@ -206,10 +206,10 @@ bool GameRecord::CopyReadLine(std::string& out) const
     out.clear();
     if (cutLength_ == 0) {
         out = keptLine_;
-    } else if (mainLine.text.size() == cutLength_) {
+    } else if (mainLine.Text().size() == cutLength_) {
         out.reserve(keptLine_.size() + cutLength_);
         out.append(keptLine_, 0, cutAt_);
-        out += mainLine.text;
+        out += mainLine.Text();
         out.append(keptLine_, cutAt_, std::string::npos);
     }
     return !out.empty();

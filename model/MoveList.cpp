@@ -1,26 +1,94 @@
 #include "model/MoveList.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "model/ByteBoard.h"
+
+namespace {
+
+// Stamps are handed out in blocks, so that a change costs no shared write; every thread takes
+// its blocks from the one counter, so no stamp is given twice.
+constexpr uint64_t kStampBlock = uint64_t{1} << 16;
+std::atomic<uint64_t> nextStampBlock{1};
+thread_local uint64_t nextStamp = 0;
+thread_local uint64_t stampBlockEnd = 0;
+
+uint64_t NewStamp()
+{
+    if (nextStamp == stampBlockEnd) {
+        nextStamp = nextStampBlock.fetch_add(kStampBlock, std::memory_order_relaxed);
+        stampBlockEnd = nextStamp + kStampBlock;
+    }
+    return nextStamp++;
+}
+
+}  // namespace
+
+MoveList::MoveList(std::string listText) : text_(std::move(listText))
+{
+    Restamp();
+}
+
+MoveList::MoveList(MoveList&& other) noexcept : text_(std::move(other.text_)), stamp_(other.stamp_)
+{
+    other.text_.clear();
+    other.stamp_ = 0;
+}
+
+MoveList& MoveList::operator=(MoveList&& other) noexcept
+{
+    if (this != &other) {
+        text_ = std::move(other.text_);
+        stamp_ = other.stamp_;
+        other.text_.clear();
+        other.stamp_ = 0;
+    }
+    return *this;
+}
+
+void MoveList::Restamp()
+{
+    stamp_ = text_.empty() ? 0 : NewStamp();
+}
+
+void MoveList::SetText(std::string listText)
+{
+    text_ = std::move(listText);
+    Restamp();
+}
+
+void MoveList::AppendText(std::string_view characters)
+{
+    text_ += characters;
+    Restamp();
+}
+
+void MoveList::Clear()
+{
+    text_.clear();
+    Restamp();
+}
 
 Move MoveList::MoveAt(int i) const
 {
     Move move;
     if (i >= 1 && i <= Count()) {
-        move = Move::FromText(text.substr(2 * (i - 1), 2));
+        move = Move::FromText(text_.substr(2 * (i - 1), 2));
     }
     return move;
 }
 
 void MoveList::AppendMove(const Move& move)
 {
-    text += move.ToChars();
+    text_ += move.ToChars();
+    Restamp();
 }
 
 void MoveList::Append(int x, int y)
 {
-    text += Move{Move::kPoint, x, y}.ToChars();
+    text_ += Move{Move::kPoint, x, y}.ToChars();
+    Restamp();
 }
 
 void MoveList::AppendAll(const MoveList& other)
@@ -32,20 +100,23 @@ void MoveList::AppendAll(const MoveList& other)
 
 void MoveList::Prepend(const Move& move)
 {
-    text.insert(0, move.ToChars());
+    text_.insert(0, move.ToChars());
+    Restamp();
 }
 
 void MoveList::SetAt(int i, const Move& move)
 {
     if (i >= 1 && i <= Count()) {
-        text.replace(2 * (i - 1), 2, move.ToChars());
+        text_.replace(2 * (i - 1), 2, move.ToChars());
+        Restamp();
     }
 }
 
 void MoveList::InsertAt(int i, const Move& move)
 {
     if (i >= 1 && i <= Count()) {
-        text.insert(2 * (i - 1), move.ToChars());
+        text_.insert(2 * (i - 1), move.ToChars());
+        Restamp();
     }
 }
 
@@ -56,7 +127,8 @@ void MoveList::DeleteRange(int a, int b)
     if (a > b) {
         return;
     }
-    text.erase(2 * (a - 1), 2 * (b - a + 1));
+    text_.erase(2 * (a - 1), 2 * (b - a + 1));
+    Restamp();
 }
 
 void MoveList::Truncate(int n)
@@ -86,7 +158,7 @@ MoveList MoveList::Mid(int i, int n) const
     if (n <= 0) {
         return MoveList();
     }
-    return MoveList(text.substr(2 * (i - 1), 2 * n));
+    return MoveList(text_.substr(2 * (i - 1), 2 * n));
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <vector>
 
 #include "model/MoveList.h"
@@ -10,15 +9,6 @@
 #include "model/StoneColor.h"
 
 namespace {
-
-constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-
-uint64_t Mix(uint64_t h, uint64_t word)
-{
-    h ^= word;
-    h *= kMultiplier;
-    return h ^ (h >> 29);
-}
 
 bool WhiteFirst(int firstPlayer)
 {
@@ -72,28 +62,6 @@ uint16_t OpeningSignature::Setting(const BoardSize& recordSize, int firstPlayer)
     return static_cast<uint16_t>((columns * 20 + rows) * 2 + (WhiteFirst(firstPlayer) ? 1 : 0));
 }
 
-uint64_t OpeningSignature::HashPrefix(const std::string& text, size_t n)
-{
-    // Two independent lanes keep the multiplications of neighbouring words apart.
-    uint64_t a = n;
-    uint64_t b = ~n;
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-        uint64_t first = 0;
-        uint64_t second = 0;
-        std::memcpy(&first, text.data() + i, 8);
-        std::memcpy(&second, text.data() + i + 8, 8);
-        a = Mix(a, first);
-        b = Mix(b, second);
-    }
-    for (; i < n; i += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, std::min<size_t>(8, n - i));
-        a = Mix(a, word);
-    }
-    return Mix(a, b);
-}
-
 void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
                              const MoveList& moves)
 {
@@ -103,7 +71,7 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     int oddColour = WhiteFirst(firstPlayer) ? StoneColor::kWhite : StoneColor::kBlack;
     int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
     int last = std::min(moves.Count(), static_cast<int>(UINT16_MAX));
-    const char* text = moves.text.data();
+    const char* text = moves.Text().data();
     const CellTable& table = Cells();
     std::array<int, kQuarters> listed{};
     int open = (1 << kQuarters) - 1;
@@ -124,8 +92,7 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
         }
     }
     board.Clear();
-    shortHash = HashPrefix(moves.text, 2 * std::min<size_t>(span, kShortSpan));
-    spanHash = HashPrefix(moves.text, 2 * static_cast<size_t>(span));
+    movesStamp = moves.Stamp();
 }
 
 // Lists the changes of move g in each quarter still open; returns the quarters still open.
@@ -173,16 +140,8 @@ void OpeningSignature::Add(int quarter, int k, int g, int code, bool isTaken)
     taken[quarter] |= static_cast<uint8_t>(isTaken ? 1 << k : 0);
 }
 
-bool OpeningSignature::Fits(const BoardSize& recordSize, int firstPlayer, const std::string& moves,
-                            int through) const
+bool OpeningSignature::Fits(const BoardSize& recordSize, int firstPlayer,
+                            const MoveList& moves) const
 {
-    if (setting != Setting(recordSize, firstPlayer)) {
-        return false;
-    }
-    bool isShort = through <= kShortSpan;
-    size_t bytes = 2 * static_cast<size_t>(isShort ? std::min<int>(span, kShortSpan) : span);
-    if (moves.size() < bytes) {
-        return false;
-    }
-    return HashPrefix(moves, bytes) == (isShort ? shortHash : spanHash);
+    return movesStamp == moves.Stamp() && setting == Setting(recordSize, firstPlayer);
 }

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "model/BoardSize.h"
 #include "model/ScanBoard.h"
@@ -18,21 +17,19 @@ struct MoveList;
 // the middle lines, where a change counts in two or four of them. A quarter keeps its first
 // kEvents changes up to move kLastListedMove, and only whole moves: a move whose changes no
 // longer fit ends the list. The signature holds only for the moves it was made from: Fits
-// compares hashes of the record's move text, so an edited record is never judged by an old
-// signature.
+// compares the stamp of the record's move list, which every change of the moves renews, so an
+// edited record is never judged by an old signature and an unchanged one is trusted without
+// reading its moves.
 struct OpeningSignature {
     static constexpr int kQuarters = 4;
     static constexpr int kQuarterSide = 10;
     static constexpr int kEvents = 7;
     // Changes carry their move number in one byte.
     static constexpr int kLastListedMove = 255;
-    // Moves covered by the short hash, which most decisions need alone.
-    static constexpr int kShortSpan = 24;
     static constexpr uint8_t kWhiteBit = 0x80;
 
-    // The hash of moves 1..min(span, kShortSpan) and of moves 1..span.
-    uint64_t shortHash = 0;
-    uint64_t spanHash = 0;
+    // The stamp of the move list it was made from (MoveList::Stamp).
+    uint64_t movesStamp = 0;
     // Moves 1..span were replayed (to the end, or until every quarter's list ended).
     uint16_t span = 0;
     // The record's board and first player (Setting).
@@ -66,13 +63,9 @@ struct OpeningSignature {
     // list has ended, or to the end.
     void Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
                const MoveList& moves);
-    // Whether this signature was made from the same board, first player and moves 1..through
-    // (through <= span) as the arguments hold now.
-    bool Fits(const BoardSize& recordSize, int firstPlayer, const std::string& moves,
-              int through) const;
-
-    // A hash of the first n bytes of the text, n <= its size.
-    static uint64_t HashPrefix(const std::string& text, size_t n);
+    // Whether this signature was made from the same board, first player and moves as the
+    // arguments hold now; reads no move.
+    bool Fits(const BoardSize& recordSize, int firstPlayer, const MoveList& moves) const;
 
 private:
     int AddMove(const CellTable& table, const ScanBoard& board, std::array<int, kQuarters>& listed,

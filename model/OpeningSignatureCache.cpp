@@ -6,10 +6,8 @@
 
 namespace {
 
-// How far ahead the records and then their move texts are fetched: the record first, so that
-// its text's address is at hand when the text's turn comes.
+// How far ahead the records are fetched.
 constexpr size_t kRecordAhead = 12;
-constexpr size_t kTextAhead = 6;
 constexpr uint32_t kNoEntry = 0;
 
 size_t Slot(const GameRecord* record, size_t mask)
@@ -56,12 +54,6 @@ void OpeningSignatureCache::Prefetch(size_t i) const
         __builtin_prefetch(&rules.setup.white);
         __builtin_prefetch(&rules.firstPlayer);
         __builtin_prefetch(&ahead->mainLine);
-    }
-    if (i + kTextAhead < count_) {
-        // The moves most verdicts rely on may cross into a second cache line.
-        const char* text = At(i + kTextAhead).record->mainLine.text.data();
-        __builtin_prefetch(text);
-        __builtin_prefetch(text + 2 * OpeningSignature::kShortSpan - 1);
     }
 }
 

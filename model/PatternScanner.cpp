@@ -153,7 +153,7 @@ bool PatternScanner::PlayMoves(Replay& replay, const MoveList& moves, int limit,
     // Odd moves are the first player's; any first player but white means black.
     int oddColour = firstPlayer == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
     int evenColour = StoneColor::kBlack + StoneColor::kWhite - oddColour;
-    const char* text = moves.text.data();
+    const char* text = moves.Text().data();
     for (int g = 1; g <= limit && replay.alive != 0; ++g) {
         int x = ScanBoard::Coordinate(text[2 * g - 2]);
         int y = ScanBoard::Coordinate(text[2 * g - 1]);
@@ -351,7 +351,7 @@ bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pe
     int columns = std::clamp(signature.setting / 2 / 20, 0, 19);
     int rows = std::clamp(signature.setting / 2 % 20, 0, 19);
     bool whiteOdd = firstPlayer == StoneColor::kWhite;
-    const char* text = moves.text.data();
+    const char* text = moves.Text().data();
     for (int g = from + 1; g <= limit; ++g) {
         int x = ScanBoard::Coordinate(text[2 * g - 2]);
         int y = ScanBoard::Coordinate(text[2 * g - 1]);
@@ -425,7 +425,7 @@ bool PatternScanner::MayMatch(const MoveList& moves, int limit, int firstPlayer)
     // Cells off the board (a coordinate of 0) hold no stone bits, so no move needs a test.
     const auto& odd = stoneBits_[firstPlayer == StoneColor::kWhite ? 1 : 0];
     const auto& even = stoneBits_[firstPlayer == StoneColor::kWhite ? 0 : 1];
-    const char* text = moves.text.data();
+    const char* text = moves.Text().data();
     uint64_t played = 0;
     int g = 1;
     for (; g + 1 <= limit; g += 2) {

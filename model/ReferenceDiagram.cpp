@@ -16,7 +16,7 @@ std::string ReferenceDiagram::Save() const
     writer.PutInt('n', anchor);
     writer.PutInt('h', positionEvaluation);
     writer.PutString('H', setup.Save());
-    writer.PutString('s', moves.text);
+    writer.PutString('s', moves.Text());
     writer.PutInt('N', shownMove);
     writer.PutInt('T', firstColour);
     writer.PutString('m', comment);
@@ -30,7 +30,7 @@ void ReferenceDiagram::Load(std::string_view text)
     anchor = reader.GetInt('n', 0);
     positionEvaluation = reader.GetInt('h', 0);
     setup.Load(reader.GetView('H'));
-    moves.text = reader.GetView('s');
+    moves.SetText(std::string(reader.GetView('s')));
     shownMove = reader.GetInt('N', 0);
     firstColour = reader.GetInt('T', 0);
     comment = reader.GetView('m');

@@ -51,7 +51,7 @@ std::string SearchCondition::ToString() const
     writer.PutString('x', stones.Save());
     writer.PutBool('y', exactPattern);
     writer.PutBool('z', oneOrientationOnly);
-    writer.PutString('A', patternArea.ToMoveList().text);
+    writer.PutString('A', patternArea.ToMoveList().Text());
     writer.PutIntField('B', moveLimit);
     return writer.GetBuffer();
 }

@@ -114,8 +114,9 @@ bool SearchCondition::MatchPatternByReplay(const GameRecord& record)
                             moveLimit);
 }
 
-// A signature is trusted only after its hashes show that the moves it relied on are still the
-// record's moves; otherwise it is built again from the record as it stands.
+// A signature is trusted only while the record's move list keeps the stamp it was made from,
+// and its board and first player are the same; otherwise it is built again from the record as
+// it stands.
 bool SearchCondition::MatchBySignature(const GameRecord& record)
 {
     int limit = std::min(record.mainLine.Count(), moveLimit);
@@ -128,17 +129,11 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
     const RulesInfo& rules = record.game.rules;
     bool isNew = false;
     OpeningSignature& signature = signatures_->Find(record, isNew);
-    if (isNew) {
+    if (isNew || !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine)) {
         signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
     }
     PatternScanner::Pending pending;
     PatternScanner::Verdict verdict = scanner_.Decide(signature, limit, &pending);
-    if (!isNew && !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine.text,
-                                  verdict.through)) {
-        signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
-        pending = PatternScanner::Pending();
-        verdict = scanner_.Decide(signature, limit, &pending);
-    }
     if (verdict.result == PatternScanner::Verdict::kUndecided) {
         return scanner_.MayMatchAfter(signature, pending, record.mainLine, limit,
                                       rules.firstPlayer) &&

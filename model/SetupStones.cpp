@@ -24,8 +24,8 @@ void SetupStones::MergeText(const std::string& text)
 std::string SetupStones::Save() const
 {
     TaggedFields writer;
-    writer.PutString('b', black.text);
-    writer.PutString('w', white.text);
+    writer.PutString('b', black.Text());
+    writer.PutString('w', white.Text());
     writer.PutInt('t', turn);
     return writer.TakeBuffer();
 }
@@ -37,7 +37,7 @@ void SetupStones::Load(std::string_view text)
         return;
     }
     TaggedFields reader(text);  // every member is read below: no need to clear first
-    black.text = reader.GetView('b');
-    white.text = reader.GetView('w');
+    black.SetText(std::string(reader.GetView('b')));
+    white.SetText(std::string(reader.GetView('w')));
     turn = reader.GetInt('t', 0);
 }

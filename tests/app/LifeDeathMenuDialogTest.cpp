@@ -117,11 +117,11 @@ TEST_F(LifeDeathMenuDialogTest, OutlineCountsAndTheProblemsOfTheChosenGroup)
 
         ClickGroup(dialog, 3);  // 隅: records 2 and 5, in collection order
         ASSERT_EQ(2, dialog.problemGrid.problems.GetCount());
-        EXPECT_EQ("1111", dialog.problemGrid.problems[1].black.text);
-        EXPECT_EQ("3333", dialog.problemGrid.problems[2].black.text);
+        EXPECT_EQ("1111", dialog.problemGrid.problems[1].black.Text());
+        EXPECT_EQ("3333", dialog.problemGrid.problems[2].black.Text());
         ClickGroup(dialog, 5);  // 中 replaces them
         ASSERT_EQ(1, dialog.problemGrid.problems.GetCount());
-        EXPECT_EQ("aa", dialog.problemGrid.problems[1].black.text);
+        EXPECT_EQ("aa", dialog.problemGrid.problems[1].black.Text());
         ClickGroup(dialog, 4);  // 辺
         EXPECT_EQ(2, dialog.problemGrid.problems.GetCount());
         ClickGroup(dialog, 2);  // a heading collects nothing

@@ -26,7 +26,7 @@ MoveList Line(const std::vector<std::pair<int, int>>& points)
     MoveList list;
     for (const auto& [x, y] : points) {
         if (x == 0) {
-            list.text += "  ";
+            list.AppendText("  ");
         } else {
             list.AppendMove(Move::At(x, y));
         }
@@ -166,9 +166,9 @@ TEST_F(NumberInputFixture, CellTextsBecomeSetupStonesAndMovesOnOk)
                   DialogResult::Ok);
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(errors, c.errors);
-        EXPECT_EQ(record.game.rules.setup.black.text, c.black.text);
-        EXPECT_EQ(record.game.rules.setup.white.text, c.white.text);
-        EXPECT_EQ(record.mainLine.text, c.line.text);
+        EXPECT_EQ(record.game.rules.setup.black.Text(), c.black.Text());
+        EXPECT_EQ(record.game.rules.setup.white.Text(), c.white.Text());
+        EXPECT_EQ(record.mainLine.Text(), c.line.Text());
         // Missing moves are listed below the highest number used, never above it.
         const size_t missing = c.line.IsEmpty() ? 0 : std::min(c.line.Count() - 1, 20);
         EXPECT_EQ(listed.size(), missing);
@@ -198,8 +198,8 @@ TEST_F(NumberInputFixture, MissingAndRepeatedNumbersAreListedAndOkKeepsAGapAsAPa
                                                 "重複",
                                                 "6:"
                                                 "なし"}));
-    EXPECT_EQ(record.mainLine.text,
-              Line({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 0}, {7, 1}}).text);
+    EXPECT_EQ(record.mainLine.Text(),
+              Line({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {0, 0}, {7, 1}}).Text());
     EXPECT_EQ(record.mainLine.MoveAt(6).kind, Move::kPass);
 }
 
@@ -244,7 +244,7 @@ TEST_F(NumberInputFixture, ARecordLongerThanFourHundredMovesComesThroughOkUnchan
     });
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(listed.empty());
-    EXPECT_EQ(record.mainLine.text, before.mainLine.text);
+    EXPECT_EQ(record.mainLine.Text(), before.mainLine.Text());
     EXPECT_EQ(record.game.rules.setup, before.game.rules.setup);
 }
 

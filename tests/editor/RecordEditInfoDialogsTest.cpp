@@ -188,7 +188,7 @@ TEST_F(RecordInfoDialogs, EachOpensOnTheRecordAndCancelLeavesIt)
          [this](Dialog& d, RecordEditDialog&) {
              auto& n = static_cast<NoteTextDialog&>(d);
              EXPECT_EQ(n.notes, &world.document.notes.notes);
-             EXPECT_EQ(n.note.t, Record().mainLine.Left(20).text);
+             EXPECT_EQ(n.note.t, Record().mainLine.Left(20).Text());
              EXPECT_EQ(n.note.recordKey, Record().game.DatePlayersText());
          }},
     };

@@ -105,7 +105,7 @@ TEST_F(CollectionFileTest, UnmodifiedCollectionIsWrittenBackByteForByte)
     EXPECT_EQ(10000u, collection[3].game.note.size());
     EXPECT_SJIS_EQ("暗号化される行 表ソ× ~j", collection[4].game.note);  // enciphered
     EXPECT_SJIS_EQ("~1~j", collection[5].game.title);                    // enciphered
-    EXPECT_EQ("qd", collection[4].mainLine.text);
+    EXPECT_EQ("qd", collection[4].mainLine.Text());
     EXPECT_EQ(4, collection[4].position);
     EXPECT_SJIS_EQ("列幅=表示~1", header.listSettings);
 

@@ -111,13 +111,13 @@ TEST(IgdReader, ReadsAHandBuiltFile)
     EXPECT_DOUBLE_EQ(3.5, game.result.margin);
     EXPECT_DOUBLE_EQ(6.5, game.rules.komi);
     EXPECT_EQ(1, game.rules.firstPlayer);
-    EXPECT_EQ("44", game.rules.setup.black.text);
-    EXPECT_EQ("gg", game.rules.setup.white.text);
+    EXPECT_EQ("44", game.rules.setup.black.Text());
+    EXPECT_EQ("gg", game.rules.setup.white.Text());
     EXPECT_EQ(
         "g4"
         "00"
         "3g",
-        record.mainLine.text);
+        record.mainLine.Text());
     ASSERT_EQ(1, record.annotations.GetCount());
     EXPECT_EQ(2, record.annotations[1].key);
     EXPECT_SJIS_EQ("好手", record.annotations[1].comment);

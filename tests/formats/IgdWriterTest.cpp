@@ -87,7 +87,7 @@ TEST(IgdWriter, WrittenRecordReadsBackTheSame)
     EXPECT_EQ(record.game.rules.setup.black, game.rules.setup.black);
     EXPECT_EQ(record.game.rules.setup.white, game.rules.setup.white);
     // The third special move comes back as a pass.
-    EXPECT_EQ("g43g00", back.mainLine.text);
+    EXPECT_EQ("g43g00", back.mainLine.Text());
     ASSERT_EQ(2, back.annotations.GetCount());
     EXPECT_SJIS_EQ("はじめ", back.annotations[1].comment);
     EXPECT_EQ(2, back.annotations[2].key);

@@ -104,7 +104,7 @@ TEST(JosekiImporter, WalksTheStudyDepthFirstFromTheLastCandidate)
     EXPECT_EQ(62, record.header.dataKind);
     EXPECT_EQ("corner.kd6", record.header.sourceFile);
     EXPECT_EQ("corner", record.game.title);
-    EXPECT_EQ("44", record.game.rules.setup.black.text);
+    EXPECT_EQ("44", record.game.rules.setup.black.Text());
     ASSERT_EQ(1, record.annotations.GetCount());
     EXPECT_EQ(0, record.annotations[1].key);
     EXPECT_SJIS_EQ("はじめ", record.annotations[1].comment);

@@ -78,5 +78,5 @@ TEST(IgdExport, WritesFilesThatReadBack)
     IgdReader reader(folder.Path() + "/games_2.IGD", record);
     ASSERT_TRUE(reader.Read());
     EXPECT_SJIS_EQ("二", record.game.black.name);
-    EXPECT_EQ("44gg", record.mainLine.text);
+    EXPECT_EQ("44gg", record.mainLine.Text());
 }

@@ -104,7 +104,7 @@ TEST(SgfImport, ReadsFilesWhoseNamesHaveNoShiftJisForm)
     batch.Run(paths);
     ASSERT_EQ(3, collection.GetCount());
     EXPECT_SJIS_EQ("B", collection[1].game.black.name);  // the walk's name order
-    EXPECT_EQ("44", collection[1].mainLine.text);
+    EXPECT_EQ("44", collection[1].mainLine.Text());
     EXPECT_SJIS_EQ("〓〓〓.sgf", collection[1].header.sourceFile);
     EXPECT_SJIS_EQ("A", collection[2].game.black.name);
     EXPECT_SJIS_EQ("柯〓-申真〓.sgf", collection[2].header.sourceFile);

@@ -49,7 +49,7 @@ TEST(SgfReader, FollowsTheFirstVariationAtEveryBranch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
-        EXPECT_EQ(c.mainLine, ReadText(c.sgf).mainLine.text);
+        EXPECT_EQ(c.mainLine, ReadText(c.sgf).mainLine.Text());
     }
 }
 
@@ -72,7 +72,7 @@ TEST(SgfReader, PassesKeepTheColoursOfLaterMoves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
         const GameRecord record = ReadText(c.sgf);
-        EXPECT_EQ(c.mainLine, record.mainLine.text);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_EQ(1, record.game.rules.firstPlayer);
     }
 }
@@ -81,7 +81,7 @@ TEST(SgfReader, KeepsTheMoveOfANodeThatStartsWithAnotherProperty)
 {
     const GameRecord record =
         ReadText("(;GM[1]C[about the game];C[first]B[aa];BL[30]W[bb]C[second];C[after])");
-    EXPECT_EQ("1122", record.mainLine.text);
+    EXPECT_EQ("1122", record.mainLine.Text());
     EXPECT_SJIS_EQ("about the game", record.game.note);
     ASSERT_EQ(2, record.annotations.GetCount());
     EXPECT_EQ(1, record.annotations[1].key);
@@ -96,7 +96,7 @@ TEST(SgfReader, FirstWhiteMoveMakesWhiteTheFirstPlayer)
 {
     const GameRecord record = ReadText("(;HA[2];W[pp];B[dd])");
     EXPECT_EQ(2, record.game.rules.firstPlayer);
-    EXPECT_EQ("gg44", record.mainLine.text);
+    EXPECT_EQ("gg44", record.mainLine.Text());
 }
 
 TEST(SgfReader, ResolvesEscapesAsTheFormatDefines)
@@ -120,7 +120,7 @@ TEST(SgfReader, ResolvesEscapesAsTheFormatDefines)
                                            "];B[aa]C[" + c.value + "])");
         EXPECT_SJIS_EQ(c.text, record.game.note);
         EXPECT_SJIS_EQ(c.text, record.annotations[1].comment);
-        EXPECT_EQ("11", record.mainLine.text);
+        EXPECT_EQ("11", record.mainLine.Text());
     }
     // Simple texts take line breaks as blanks.
     EXPECT_SJIS_EQ("two lines", ReadText("(;PB[two\r\nlines ])").game.black.name);
@@ -133,7 +133,7 @@ TEST(SgfReader, DoubleByteCharactersEndingInBackslashOrBracketDoNotEscape)
     EXPECT_SJIS_EQ("ソ", record.game.black.name);
     EXPECT_SJIS_EQ("表", record.game.white.name);
     EXPECT_SJIS_EQ("申", record.game.note);
-    EXPECT_EQ("11", record.mainLine.text);
+    EXPECT_EQ("11", record.mainLine.Text());
 }
 
 TEST(SgfReader, ConvertsTextsOfUtf8FilesToShiftJis)
@@ -153,7 +153,7 @@ TEST(SgfReader, ConvertsTextsOfUtf8FilesToShiftJis)
         SCOPED_TRACE(c.sgf);
         const GameRecord record = ReadText(c.sgf);
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
-        EXPECT_EQ("11", record.mainLine.text);
+        EXPECT_EQ("11", record.mainLine.Text());
     }
     StringArray problems;
     EXPECT_SJIS_EQ("x〓y", ReadText(cases[0].sgf, &problems).game.white.name);
@@ -182,7 +182,7 @@ TEST(SgfReader, ReadsUtf16Files)
     }
     const GameRecord record = ReadText(utf16);
     EXPECT_SJIS_EQ("本因坊", record.game.black.name);
-    EXPECT_EQ("11", record.mainLine.text);
+    EXPECT_EQ("11", record.mainLine.Text());
 }
 
 TEST(SgfReader, HandicapPlacesStandardStonesOnlyWithoutSetupStones)
@@ -227,8 +227,8 @@ TEST(SgfReader, ReadsSetupStonesAndCompressedLists)
     EXPECT_EQ(
         "11122122"
         "55",
-        record.game.rules.setup.black.text);
-    EXPECT_EQ("33", record.game.rules.setup.white.text);
+        record.game.rules.setup.black.Text());
+    EXPECT_EQ("33", record.game.rules.setup.white.Text());
 }
 
 TEST(SgfReader, ReadsResults)
@@ -383,7 +383,7 @@ TEST(SgfReader, HandicapStonesOnlyForAWholeCountBeforeWhitesFirstMove)
         StringArray problems;
         const GameRecord record = ReadText(c.sgf, &problems);
         EXPECT_EQ(c.black, record.game.rules.setup.black);
-        EXPECT_EQ(c.mainLine, record.mainLine.text);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_EQ(c.problems, problems.GetCount());
     }
 }
@@ -462,7 +462,7 @@ TEST(SgfReader, ReadsFilesInTheEncodingTheyDeclare)
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_SJIS_EQ(c.white, record.game.white.name);
         EXPECT_EQ(1, record.game.rules.firstPlayer);
-        EXPECT_EQ("g4", record.mainLine.text.substr(0, 2));
+        EXPECT_EQ("g4", record.mainLine.Text().substr(0, 2));
         EXPECT_EQ(2, record.mainLine.Count());
     }
 }

@@ -198,7 +198,7 @@ std::string Utf8(const char8_t* text)
 
 std::string LastMoves(const MoveList& list)
 {
-    return list.text.size() >= 4 ? list.text.substr(list.text.size() - 4) : list.text;
+    return list.Text().size() >= 4 ? list.Text().substr(list.Text().size() - 4) : list.Text();
 }
 
 // Below the data folder, as the test support names real files.
@@ -220,7 +220,7 @@ void ExpectGame(const RealGame& game, const std::string& path)
     ASSERT_TRUE(reader.Read());
     const GameInfo& info = record.game;
     EXPECT_EQ(game.moves, record.mainLine.Count());
-    EXPECT_EQ(game.firstMoves, record.mainLine.text.substr(0, 4));
+    EXPECT_EQ(game.firstMoves, record.mainLine.Text().substr(0, 4));
     EXPECT_EQ(game.lastMoves, LastMoves(record.mainLine));
     EXPECT_EQ(game.boardSize, info.rules.boardSize.x);
     if (game.black != nullptr) {

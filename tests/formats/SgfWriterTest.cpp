@@ -124,7 +124,7 @@ TEST(SgfWriter, WritesHandicapOnlyForTheStandardPattern)
         {9, 2, HandicapPattern::Get(9, 3), MoveList(), ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.black.text);
+        SCOPED_TRACE(c.black.Text());
         GameRecord record;
         record.game.rules.boardSize.SetSquare(c.boardSize);
         record.game.rules.firstPlayer = c.firstPlayer;

@@ -552,7 +552,7 @@ TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
                     clipboard.hasTurn);
         EXPECT_EQ(clipboard.record.mainLine, record.mainLine);
         EXPECT_EQ(clipboard.position.points, d.engine.controller.position.points);
-        EXPECT_EQ(clipboard.moves, record.mainLine.From(4).text);
+        EXPECT_EQ(clipboard.moves, record.mainLine.From(4).Text());
         EXPECT_EQ(clipboard.turn.moveNumber, 3);
 
         TestHooks::OnDialogOpen(StudyBoardDialog::kResourceId, [&](Dialog& s) {

@@ -72,6 +72,6 @@ TEST(HandicapPattern, GivesStandardPointsAndNothingElse)
                  {15, 2, ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << "/" << c.stones);
-        EXPECT_EQ(c.text, HandicapPattern::Get(c.size, c.stones).text);
+        EXPECT_EQ(c.text, HandicapPattern::Get(c.size, c.stones).Text());
     }
 }

@@ -132,8 +132,8 @@ TEST(GameRecord, DeleteRangeOnTheMainLineRenumbersWhatStays)
     GameRecord record = EditedRecord();
     record.DeleteRange(3, 4);
     EXPECT_EQ(6, record.MainLineCount());
-    EXPECT_EQ(MoveList(MainLineOf(8)).Left(2).text + MoveList(MainLineOf(8)).From(5).text,
-              record.mainLine.text);
+    EXPECT_EQ(MoveList(MainLineOf(8)).Left(2).Text() + MoveList(MainLineOf(8)).From(5).Text(),
+              record.mainLine.Text());
     EXPECT_EQ((std::vector<int>{2, 4}), Parents(record.annotations));
     EXPECT_SJIS_EQ("六", record.annotations[2].comment);
     EXPECT_EQ((std::vector<int>{5, 1001, 1}), Parents(record.variations));
@@ -286,10 +286,10 @@ TEST(GameRecord, CutFromANodeReanchorsItsSubtree)
 TEST(GameRecord, NodeMoveListLeadsFromTheStart)
 {
     GameRecord record = MakeRecord(9, "g444gg", {{1, "33"}, {1001, "55"}});
-    EXPECT_EQ("g444", record.NodeMoveList(2).text);
-    EXPECT_EQ("", record.NodeMoveList(0).text);
-    EXPECT_EQ("g43355", record.NodeMoveList(1002).text);
-    EXPECT_EQ("", record.NodeMoveList(1005).text);
+    EXPECT_EQ("g444", record.NodeMoveList(2).Text());
+    EXPECT_EQ("", record.NodeMoveList(0).Text());
+    EXPECT_EQ("g43355", record.NodeMoveList(1002).Text());
+    EXPECT_EQ("", record.NodeMoveList(1005).Text());
 
     for (int length : {999, 1000}) {
         SCOPED_TRACE(length);
@@ -388,6 +388,6 @@ TEST(GameRecord, CutFromKeepsChildrenThatStandBeforeTheirParents)
     GameRecord cut;
     cut.CutFrom(source, 3);
     EXPECT_EQ((std::vector<int>{1002, 0, 1001}), Parents(cut.variations));
-    EXPECT_EQ("3344", cut.NodeMoveList(1001).text);
+    EXPECT_EQ("3344", cut.NodeMoveList(1001).Text());
     EXPECT_EQ(3, cut.variations.DescendantCount(0));
 }

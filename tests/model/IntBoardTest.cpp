@@ -34,8 +34,8 @@ TEST(IntBoard, SetupStonesRoundTripAndStonesOffTheBoardAreDropped)
     EXPECT_EQ(0, board[362]);
     SetupStones back;
     board.ToSetupStones(back);
-    EXPECT_EQ("11a2jj", back.black.text);
-    EXPECT_EQ("12", back.white.text);
+    EXPECT_EQ("11a2jj", back.black.Text());
+    EXPECT_EQ("12", back.white.Text());
 }
 
 TEST(IntBoard, TransformFromMapsPointsAndColours)
@@ -91,16 +91,16 @@ TEST(ByteBoard, ShiftDropsWhatCrossesTheEdge)
     EXPECT_FALSE(board.IsSet(19, 7));
     EXPECT_TRUE(board.IsSet(3, 1));
     board.Shift(3);
-    EXPECT_EQ("i6", board.ToMoveList().text);
+    EXPECT_EQ("i6", board.ToMoveList().Text());
     board.Shift(4);
     board.Shift(2);
-    EXPECT_EQ("j7", board.ToMoveList().text);
+    EXPECT_EQ("j7", board.ToMoveList().Text());
 }
 
 TEST(ByteBoard, MoveListsListColumnByColumn)
 {
     ByteBoard board;
     board.FromMoveList(MoveList("211200"));
-    EXPECT_EQ("1221", board.ToMoveList().text);
+    EXPECT_EQ("1221", board.ToMoveList().Text());
     EXPECT_NE(0, board.cells[ByteBoard::kOffBoard]) << "the pass lands on the off-board cell";
 }

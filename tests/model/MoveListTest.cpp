@@ -41,10 +41,10 @@ TEST(MoveList, EveryWriteKeepsTheKindOfSpecialMoves)
     list.AppendMove(kind3);
     list.Prepend(kind4);
     list.AppendAll(MoveList("10"));
-    EXPECT_EQ("201010", list.text);
+    EXPECT_EQ("201010", list.Text());
     list.SetAt(2, kind4);
     list.InsertAt(1, kind3);
-    EXPECT_EQ("10202010", list.text);
+    EXPECT_EQ("10202010", list.Text());
     EXPECT_EQ(Move::kSpecial3, list.MoveAt(1).kind);
     EXPECT_EQ(Move::kSpecial4, list.MoveAt(2).kind);
 }
@@ -71,20 +71,20 @@ TEST(MoveList, EditsStayInsideTheList)
         SCOPED_TRACE(c.name);
         MoveList list("11223344");
         c.edit(list);
-        EXPECT_EQ(c.expected, list.text);
+        EXPECT_EQ(c.expected, list.Text());
     }
 }
 
 TEST(MoveList, SublistsClipToTheList)
 {
     const MoveList list("11223344");
-    EXPECT_EQ("1122", list.Left(2).text);
-    EXPECT_EQ("11223344", list.Left(9).text);
-    EXPECT_EQ("3344", list.From(3).text);
-    EXPECT_EQ("", list.From(5).text);
-    EXPECT_EQ("2233", list.Mid(2, 2).text);
-    EXPECT_EQ("44", list.Mid(4, 3).text);
-    EXPECT_EQ("", list.Mid(2, 0).text);
+    EXPECT_EQ("1122", list.Left(2).Text());
+    EXPECT_EQ("11223344", list.Left(9).Text());
+    EXPECT_EQ("3344", list.From(3).Text());
+    EXPECT_EQ("", list.From(5).Text());
+    EXPECT_EQ("2233", list.Mid(2, 2).Text());
+    EXPECT_EQ("44", list.Mid(4, 3).Text());
+    EXPECT_EQ("", list.Mid(2, 0).Text());
 }
 
 TEST(MoveList, ShiftMovesSelectedStonesOnlyWhenAllFit)
@@ -95,10 +95,10 @@ TEST(MoveList, ShiftMovesSelectedStonesOnlyWhenAllFit)
     MoveList list("1533004a");  // (1,5) and (3,3) selected, a pass, (4,10) unselected
     EXPECT_FALSE(list.CanShift(selection, 4, 9, 1));
     EXPECT_FALSE(list.Shift(selection, 4, 9, 1));
-    EXPECT_EQ("1533004a", list.text);
+    EXPECT_EQ("1533004a", list.Text());
 
     EXPECT_TRUE(list.Shift(selection, 4, 9, 2));
-    EXPECT_EQ("2543004a", list.text);
+    EXPECT_EQ("2543004a", list.Text());
     EXPECT_TRUE(list.CanShift(selection, 4, 9, 7));
 
     // Only the first count moves are looked at.
@@ -116,12 +116,12 @@ TEST(MoveList, VerticalShiftsAreBoundedByTheRowsOfAnOblongBoard)
     // right; the square form bounds both axes by its one size.
     MoveList list("4d");  // (4, 13)
     EXPECT_FALSE(list.Shift(all, 1, 19, 13, 4));
-    EXPECT_EQ("4d", list.text);
+    EXPECT_EQ("4d", list.Text());
     EXPECT_TRUE(list.Shift(all, 1, 19, 13, 3));
-    EXPECT_EQ("4c", list.text);
+    EXPECT_EQ("4c", list.Text());
     MoveList wide("d4");  // (13, 4)
     EXPECT_TRUE(wide.Shift(all, 1, 19, 13, 2));
-    EXPECT_EQ("e4", wide.text);
+    EXPECT_EQ("e4", wide.Text());
     MoveList square("4d");
     EXPECT_FALSE(square.CanShift(all, 1, 13, 4));
 }

@@ -219,7 +219,7 @@ TEST(OpeningSignature, EachEditOfASearchedRecordChangesTheAnswer)
     SearchCondition condition =
         PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
     GameRecord record;
-    record.mainLine.text = "44jjgg33pp";
+    record.mainLine.SetText("44jjgg33pp");
     struct Step {
         const char* edit;
         void (*apply)(GameRecord&);
@@ -246,7 +246,7 @@ TEST(OpeningSignature, EachEditOfASearchedRecordChangesTheAnswer)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.edit);
         step.apply(record);
-        ASSERT_EQ(step.matches, ByEachImage(condition, record)) << record.mainLine.text;
+        ASSERT_EQ(step.matches, ByEachImage(condition, record)) << record.mainLine.Text();
         EXPECT_EQ(step.matches, condition.Matches(record));
         EXPECT_EQ(step.matches, condition.Matches(record)) << "searched again";
     }
@@ -262,7 +262,7 @@ TEST(OpeningSignature, DamagedRecordsAgreeWithTheReplayPerImage)
                            BoardSize{9, 9}, BoardSize{19, 19}}) {
         GameRecord record;
         record.game.rules.boardSize = size;
-        record.mainLine.text = "44jj33kz00dd34zz63ddcc5";
+        record.mainLine.SetText("44jj33kz00dd34zz63ddcc5");
         VariationNode self;
         self.key = 1001;  // the first node hangs from itself
         self.move = Move::At(4, 4);
@@ -293,7 +293,7 @@ TEST(OpeningSignature, DamagedRecordsAgreeWithTheReplayPerImage)
 TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutSetupGetOne)
 {
     GameRecord plain;
-    plain.mainLine.text = "4433dd";
+    plain.mainLine.SetText("4433dd");
     GameRecord handicap = plain;
     handicap.game.rules.setup.black = MoveList("gg");
     SearchCondition condition = PatternCondition({{4, 4, B}}, Rectangle(1, 1, 5, 5), 40);
@@ -362,7 +362,7 @@ TEST(OpeningSignature, MovesAfterTheCornersListDecideAsTheReplayDoes)
         SCOPED_TRACE(c.what);
         GameRecord record;
         record.game.rules.firstPlayer = c.firstPlayer;
-        record.mainLine.text = c.moves;
+        record.mainLine.SetText(c.moves);
         ASSERT_EQ(c.matches, ByEachImage(*c.condition, record)) << c.moves;
         EXPECT_EQ(c.matches, c.condition->Matches(record)) << "building the signature";
         EXPECT_EQ(c.matches, c.condition->Matches(record)) << "deciding by the signature";

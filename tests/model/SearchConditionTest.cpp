@@ -464,14 +464,14 @@ TEST(SearchCondition, RandomConditionsAgreeWithTheReplayPerImage)
                 int kind = draw(30);
                 int x = 1 + draw(9);
                 x = draw(2) == 0 ? x : std::clamp(size + 1 - x, 1, 19);
-                record.mainLine.text += kind == 0 ? "00" : (kind == 1 ? "kz" : "");
+                record.mainLine.AppendText(kind == 0 ? "00" : (kind == 1 ? "kz" : ""));
                 if (kind > 1) {
                     record.mainLine.AppendMove(Move::At(x, 1 + draw(9)));
                 }
             }
             bool fast = condition.MatchPattern(record);
             ASSERT_EQ(ByEachImage(condition, record), fast)
-                << "condition " << c << ", record " << r << ": " << record.mainLine.text;
+                << "condition " << c << ", record " << r << ": " << record.mainLine.Text();
             hits += fast ? 1 : 0;
         }
     }

@@ -175,7 +175,7 @@ TEST(BoardPicture, DrawsARecordsPositionWithDrawnStonesOnAHatchedBoard)
     EXPECT_EQ(target.DC().GetPixel(white.x, white.y), MakeRgb(255, 255, 255));
     EXPECT_EQ(target.DC().GetPixel(black.x, black.y), MakeRgb(0, 0, 0));
 
-    picture.moveText = MoveList(Move::At(9, 9).ToChars()).text;
+    picture.moveText = MoveList(Move::At(9, 9).ToChars()).Text();
     picture.SetRecord(record);
     EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 9, 9).info.stone, 2);
     EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 5, 5).info.stone, 0);
