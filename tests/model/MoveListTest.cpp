@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "model/ByteBoard.h"
@@ -124,4 +128,74 @@ TEST(MoveList, VerticalShiftsAreBoundedByTheRowsOfAnOblongBoard)
     EXPECT_EQ("e4", wide.Text());
     MoveList square("4d");
     EXPECT_FALSE(square.CanShift(all, 1, 13, 4));
+}
+
+// The stamp tells a changed text from the same text without reading it: equal stamps mean the
+// same text, and every change of the text gives a stamp no list had before.
+TEST(MoveList, EveryChangeOfTheTextGivesANewStampAndCopiesKeepIt)
+{
+    struct Case {
+        const char* name;
+        void (*edit)(MoveList&);
+    } cases[] = {
+        {"set text", [](MoveList& l) { l.SetText("5566"); }},
+        {"set the same text", [](MoveList& l) { l.SetText("11223344"); }},
+        {"append text", [](MoveList& l) { l.AppendText("5"); }},
+        {"append move", [](MoveList& l) { l.AppendMove(Move::At(5, 5)); }},
+        {"append pair", [](MoveList& l) { l.Append(5, 5); }},
+        {"append all", [](MoveList& l) { l.AppendAll(MoveList("55")); }},
+        {"prepend", [](MoveList& l) { l.Prepend(Move::At(5, 5)); }},
+        {"set at", [](MoveList& l) { l.SetAt(2, Move::At(5, 5)); }},
+        {"insert at", [](MoveList& l) { l.InsertAt(2, Move::At(5, 5)); }},
+        {"delete range", [](MoveList& l) { l.DeleteRange(2, 2); }},
+        {"truncate", [](MoveList& l) { l.Truncate(4); }},
+        {"shift",
+         [](MoveList& l) {
+             ByteBoard selection;
+             selection.Set(3, 3, 1);
+             ASSERT_TRUE(l.Shift(selection, 4, 19, 2));
+         }},
+        {"assigned another list", [](MoveList& l) { l = MoveList("11223355"); }},
+    };
+    std::vector<uint64_t> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveList list("11223344");
+        const MoveList copy = list;
+        EXPECT_EQ(list.Stamp(), copy.Stamp());
+        seen.push_back(list.Stamp());
+        c.edit(list);
+        EXPECT_EQ(0, std::count(seen.begin(), seen.end(), list.Stamp()));
+        seen.push_back(list.Stamp());
+        EXPECT_EQ(c.name != std::string("set the same text"), list != copy) << "text compared";
+    }
+    // Edits that leave the text as it was keep the stamp.
+    MoveList list("11223344");
+    const uint64_t stamp = list.Stamp();
+    list.SetAt(9, Move::At(5, 5));
+    list.DeleteRange(5, 9);
+    list.Truncate(0);
+    list.Reserve(100);
+    EXPECT_EQ(stamp, list.Stamp());
+}
+
+TEST(MoveList, EmptyListsAndListsMovedFromHaveStampZero)
+{
+    EXPECT_EQ(0u, MoveList().Stamp());
+    MoveList list("1122");
+    EXPECT_NE(0u, list.Stamp());
+    const uint64_t stamp = list.Stamp();
+    MoveList taken = std::move(list);
+    EXPECT_EQ(stamp, taken.Stamp());
+    EXPECT_TRUE(list.Text().empty());  // NOLINT: the moved-from state is part of the contract
+    EXPECT_EQ(0u, list.Stamp());
+    MoveList assigned("33");
+    assigned = std::move(taken);
+    EXPECT_EQ("1122", assigned.Text());
+    EXPECT_EQ(stamp, assigned.Stamp());
+    EXPECT_EQ(0u, taken.Stamp());  // NOLINT
+    assigned.Clear();
+    EXPECT_EQ(0u, assigned.Stamp());
+    assigned.DeleteRange(1, 1);
+    EXPECT_EQ(MoveList(), assigned);
 }

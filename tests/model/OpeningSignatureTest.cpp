@@ -24,6 +24,8 @@ using patternsearch::Rectangle;
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
 constexpr int kNoLimit = 100000;
+// Black 4-4 and white 3-3 with nothing else in their 4 x 4 corner by move 4.
+constexpr const char* kMatchingMoves = "44jjgg33pp";
 
 // The real games copied into the repository, read with their setup stones and board sizes.
 std::vector<GameRecord> RealRecords()
@@ -250,6 +252,109 @@ TEST(OpeningSignature, EachEditOfASearchedRecordChangesTheAnswer)
         EXPECT_EQ(step.matches, condition.Matches(record));
         EXPECT_EQ(step.matches, condition.Matches(record)) << "searched again";
     }
+}
+
+// A record searched, then changed through each way the moves can change (every edit of the
+// move list, assignments of lists and of whole records, a swap): the next search follows the
+// new moves. Each edit turns the answer over, so a signature kept past it would show.
+TEST(OpeningSignature, EveryWayOfChangingTheMovesIsSeenByTheNextSearch)
+{
+    SearchCondition condition =
+        PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
+    const char* const kMatching = kMatchingMoves;
+    const char* const kOpen = "44jjgg";
+    struct Case {
+        const char* name;
+        const char* moves;
+        void (*edit)(GameRecord&);
+    };
+    const Case cases[] = {
+        {"set text", kMatching, [](GameRecord& r) { r.mainLine.SetText("44jjgg34pp"); }},
+        {"append text", kOpen, [](GameRecord& r) { r.mainLine.AppendText("33"); }},
+        {"clear", kMatching, [](GameRecord& r) { r.mainLine.Clear(); }},
+        {"append move", kOpen, [](GameRecord& r) { r.mainLine.AppendMove(Move::At(3, 3)); }},
+        {"append pair", kOpen, [](GameRecord& r) { r.mainLine.Append(3, 3); }},
+        {"append all", kOpen, [](GameRecord& r) { r.mainLine.AppendAll(MoveList("33")); }},
+        {"prepend", kMatching, [](GameRecord& r) { r.mainLine.Prepend(Move::At(3, 4)); }},
+        {"set at", kMatching, [](GameRecord& r) { r.mainLine.SetAt(4, Move::At(16, 16)); }},
+        {"insert at", kMatching, [](GameRecord& r) { r.mainLine.InsertAt(1, Move::At(2, 2)); }},
+        {"delete range", kMatching, [](GameRecord& r) { r.mainLine.DeleteRange(4, 5); }},
+        {"truncate", kMatching, [](GameRecord& r) { r.mainLine.Truncate(4); }},
+        {"shift", kMatching,
+         [](GameRecord& r) {
+             ByteBoard selection;
+             selection.Set(3, 3, 1);
+             ASSERT_TRUE(r.mainLine.Shift(selection, 5, 19, 2));
+         }},
+        {"list assigned", kOpen, [](GameRecord& r) { r.mainLine = MoveList(kMatchingMoves); }},
+        {"list moved in", kMatching,
+         [](GameRecord& r) {
+             MoveList other("44jjgg34");
+             r.mainLine = std::move(other);
+         }},
+        {"record assigned", kOpen,
+         [](GameRecord& r) {
+             GameRecord other;
+             other.mainLine = MoveList(kMatchingMoves);
+             r = other;
+         }},
+        {"record moved in", kMatching,
+         [](GameRecord& r) {
+             GameRecord other;
+             r = std::move(other);
+         }},
+        {"lists swapped", kOpen,
+         [](GameRecord& r) {
+             GameRecord other;
+             other.mainLine = MoveList(kMatchingMoves);
+             std::swap(r.mainLine, other.mainLine);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRecord record;
+        record.mainLine.SetText(c.moves);
+        const bool before = condition.Matches(record);
+        ASSERT_EQ(ByEachImage(condition, record), before);
+        c.edit(record);
+        const bool after = ByEachImage(condition, record);
+        ASSERT_NE(before, after) << "the edit must turn the answer: " << record.mainLine.Text();
+        EXPECT_EQ(after, condition.Matches(record));
+    }
+}
+
+// Records destroyed after a search and others made in the same memory (a collection emptied
+// and read again): each is searched by its own moves, though the signatures are found by the
+// record's address.
+TEST(OpeningSignature, RecordsMadeWhereSearchedRecordsStoodAreSearchedByTheirOwnMoves)
+{
+    SearchCondition condition =
+        PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), kNoLimit, true);
+    const std::vector<std::string> first = {"44jjgg33pp", "44jjgg", "4433", "jj44gg33"};
+    const std::vector<std::string> second = {"44jjgg34pp", "44jjgg33", "jj4433", "4433"};
+    std::vector<GameRecord> records;
+    records.reserve(first.size());
+    for (const std::string& moves : first) {
+        records.emplace_back().mainLine.SetText(moves);
+    }
+    const GameRecord* memory = records.data();
+    std::vector<bool> before;
+    for (const GameRecord& record : records) {
+        before.push_back(condition.Matches(record));
+    }
+    records.clear();
+    for (const std::string& moves : second) {
+        records.emplace_back().mainLine.SetText(moves);
+    }
+    ASSERT_EQ(memory, records.data()) << "the new records must stand where the old ones stood";
+    int turned = 0;
+    for (size_t r = 0; r < records.size(); ++r) {
+        SCOPED_TRACE(r);
+        const bool expected = ByEachImage(condition, records[r]);
+        EXPECT_EQ(expected, condition.Matches(records[r]));
+        turned += expected != before[r] ? 1 : 0;
+    }
+    EXPECT_EQ(static_cast<int>(records.size()), turned);
 }
 
 // Records with damaged parts: a node that is its own parent, board sizes beyond 19 or none,
