@@ -23,7 +23,7 @@ struct MoveList;
 struct OpeningSignature {
     static constexpr int kQuarters = 4;
     static constexpr int kQuarterSide = 10;
-    static constexpr int kEvents = 7;
+    static constexpr int kEvents = 8;
     // Changes carry their move number in one byte.
     static constexpr int kLastListedMove = 255;
     static constexpr uint8_t kWhiteBit = 0x80;

@@ -212,93 +212,133 @@ void PatternScanner::PrepareQuarters()
             }
         }
     }
+    PrepareChangeTables();
+}
+
+void PatternScanner::PrepareChangeTables()
+{
+    initialCounts_ = 0;
+    for (int s = 0; s < symmetries_; ++s) {
+        initialCounts_ |= static_cast<uint64_t>(std::min(initialOpen_[s], 255)) << (8 * s);
+    }
+    for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
+        changeKills_[q].fill(0);
+        changeCloses_[q].fill(0);
+        for (int point = 0; point < kQuarterPoints; ++point) {
+            uint8_t area = quarterArea_[q][point];
+            uint8_t black = quarterBlack_[q][point];
+            uint8_t white = quarterWhite_[q][point];
+            int whiteCode = point | OpeningSignature::kWhiteBit;
+            changeKills_[q][point] = static_cast<uint8_t>(area & ~black);
+            changeKills_[q][whiteCode] = static_cast<uint8_t>(area & ~white);
+            changeCloses_[q][point] = black;
+            changeCloses_[q][whiteCode] = white;
+        }
+    }
 }
 
 PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature, int limit,
                                                Pending* pending) const
 {
-    Verdict verdict{Verdict::kFails, 0};
+    Verdict verdict{Verdict::kFails};
     if (!quartered_) {
         verdict.result = Verdict::kUndecided;
         return verdict;
     }
     if (AnyClosed(all_, initialOpen_)) {
-        return Verdict{Verdict::kMatches, 0};
+        return Verdict{Verdict::kMatches};
     }
-    // Each image belongs to one quarter, so the quarters share one set of counts.
-    std::array<int, 8> open = initialOpen_;
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
         if (quarterImages_[q] == 0) {
             continue;
         }
-        Verdict part = DecideQuarter(signature, q, limit, open, pending);
+        Verdict part = DecideQuarter(signature, q, limit, pending);
         if (part.result == Verdict::kMatches) {
             return part;
         }
         if (part.result == Verdict::kUndecided) {
             verdict.result = Verdict::kUndecided;
         }
-        verdict.through = std::max(verdict.through, part.through);
     }
     return verdict;
 }
 
+namespace {
+
+// Bit s of the argument as byte s of the result, 0 or 1.
+constexpr std::array<uint64_t, 256> kSpread = [] {
+    std::array<uint64_t, 256> made{};
+    for (int bits = 0; bits < 256; ++bits) {
+        for (int s = 0; s < 8; ++s) {
+            made[bits] |= static_cast<uint64_t>((bits >> s) & 1) << (8 * s);
+        }
+    }
+    return made;
+}();
+
+// Whether some image of the set has no open point left; counts one byte per image.
+bool AnyAtZero(uint64_t counts, uint8_t images)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    uint64_t word = counts | ~(kSpread[images] * 0xFF);
+    return ((word - kOnes) & ~word & kHighs) != 0;
+}
+
+}  // namespace
+
 // An area point changes only with the changes of the quarter that holds the area, so the
 // quarter's list replays the images exactly; as in the replay, an image is compared only after
-// all the changes of a move.
+// all the changes of a move. A change is applied through the quarter's tables, with no branch
+// on what it does, so that the walk's only unforeseeable branch is where it ends.
 PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& signature,
                                                       int quarter, int limit,
-                                                      std::array<int, 8>& open,
                                                       Pending* pending) const
 {
-    uint8_t alive = quarterImages_[quarter];
-    const auto& area = quarterArea_[quarter];
-    const auto& black = quarterBlack_[quarter];
-    const auto& white = quarterWhite_[quarter];
+    const auto& kills = changeKills_[quarter];
+    const auto& closes = changeCloses_[quarter];
     const auto& points = signature.point[quarter];
     const auto& moves = signature.move[quarter];
-    int taken = signature.taken[quarter];
+    const unsigned taken = signature.taken[quarter];
+    uint8_t alive = quarterImages_[quarter];
+    // Open points per image, one byte each: a point closes only when it is open, and reopens
+    // only when its stone is taken.
+    uint64_t counts = initialCounts_;
     int k = 0;
     while (k < OpeningSignature::kEvents && moves[k] != 0 && moves[k] <= limit) {
-        int g = moves[k];
-        bool closing = false;
-        for (; k < OpeningSignature::kEvents && moves[k] == g; ++k) {
-            int point = points[k] & ~OpeningSignature::kWhiteBit;
-            uint8_t here = area[point] & alive;
-            if (here == 0) {
-                continue;
-            }
+        const int g = moves[k];
+        do {
+            const int code = points[k];
             if (((taken >> k) & 1) != 0) {
-                Reopen(open, here & (black[point] | white[point]));
-                continue;
+                // A capture lists the point alone: both colours' images reopen.
+                counts +=
+                    kSpread[(closes[code] | closes[code | OpeningSignature::kWhiteBit]) & alive];
+            } else {
+                alive &= static_cast<uint8_t>(~kills[code]);
+                counts -= kSpread[closes[code] & alive];
             }
-            bool isWhite = (points[k] & OpeningSignature::kWhiteBit) != 0;
-            uint8_t wanted = isWhite ? white[point] : black[point];
-            alive &= static_cast<uint8_t>(~(here & ~wanted));
-            for (uint8_t closed = here & wanted; closed != 0; closed &= closed - 1) {
-                open[std::countr_zero(closed)] -= 1;
-                closing = true;
-            }
-        }
-        if (closing && AnyClosed(alive, open)) {
-            return Verdict{Verdict::kMatches, g};
+            ++k;
+        } while (k < OpeningSignature::kEvents && moves[k] == g);
+        if (AnyAtZero(counts, alive)) {
+            return Verdict{Verdict::kMatches};
         }
         if (alive == 0) {
-            return Verdict{Verdict::kFails, g};
+            return Verdict{Verdict::kFails};
         }
     }
     if (signature.completeThrough[quarter] >= limit) {
-        return Verdict{Verdict::kFails, limit};
+        return Verdict{Verdict::kFails};
     }
     if (pending != nullptr) {
         pending->quarters |= static_cast<uint8_t>(1u << quarter);
         pending->alive |= alive;
         for (uint8_t bits = alive; bits != 0; bits &= bits - 1) {
-            pending->open[std::countr_zero(bits)] = open[std::countr_zero(bits)];
+            int s = std::countr_zero(bits);
+            pending->open[s] = static_cast<int>((counts >> (8 * s)) & 0xFF);
         }
         pending->after[quarter] = signature.completeThrough[quarter];
     }
-    return Verdict{Verdict::kUndecided, signature.completeThrough[quarter]};
+    return Verdict{Verdict::kUndecided};
 }
 
 std::array<uint64_t, 2> PatternScanner::EmptyAfterList(const OpeningSignature& signature,
@@ -390,13 +430,6 @@ bool PatternScanner::AnyClosed(uint8_t alive, const std::array<int, 8>& open)
         }
     }
     return false;
-}
-
-void PatternScanner::Reopen(std::array<int, 8>& open, uint8_t images)
-{
-    for (; images != 0; images &= images - 1) {
-        open[std::countr_zero(images)] += 1;
-    }
 }
 
 void PatternScanner::PrepareStoneMasks()

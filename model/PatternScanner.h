@@ -29,13 +29,12 @@ public:
     static constexpr int kStride = ScanBoard::kStride;
     static constexpr int kCells = ScanBoard::kCells;
 
-    // What the signature says of a record, and the last move it relied on.
+    // What the signature says of a record.
     struct Verdict {
         static constexpr int kFails = 0;
         static constexpr int kMatches = 1;
         static constexpr int kUndecided = 2;
         int result = kUndecided;
-        int through = 0;
     };
 
     // What the signature leaves open: the quarters whose images outlived their listed changes,
@@ -62,9 +61,9 @@ public:
     // setup holds a white stone). Colours by move number from the first player.
     bool Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
                  const MoveList& moves, int moveLimit);
-    // The answer for a record without setup stones whose signature fits its moves 1..through,
-    // where limit = min(moves, move limit) >= 0. An undecided verdict relies on moves
-    // 1..through as well and leaves in pending what the moves after the lists must settle.
+    // The answer for a record without setup stones whose signature fits it, where limit =
+    // min(moves, move limit) >= 0. An undecided verdict leaves in pending what the moves after
+    // the lists must settle.
     Verdict Decide(const OpeningSignature& signature, int limit, Pending* pending = nullptr) const;
     // A necessary condition for an undecided record, read from its moves after the lists: a
     // point still empty then takes the first stone played on it for sure, so an image dies
@@ -100,12 +99,12 @@ private:
     bool AnyMatched(const Replay& replay) const;
     int FewestOpen(const Replay& replay) const;
     void PrepareQuarters();
+    void PrepareChangeTables();
     void PrepareStoneMasks();
     static bool AnyClosed(uint8_t alive, const std::array<int, 8>& open);
-    static void Reopen(std::array<int, 8>& open, uint8_t images);
     // Walks one quarter's changes for its images; kUndecided when they run out too early.
     Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
-                          std::array<int, 8>& open, Pending* pending) const;
+                          Pending* pending) const;
     bool FirstStone(Pending& pending, int quarter, int point, bool white) const;
     // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
     static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
@@ -130,6 +129,14 @@ private:
     std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterArea_{};
     std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterBlack_{};
     std::array<std::array<uint8_t, kQuarterPoints>, OpeningSignature::kQuarters> quarterWhite_{};
+    // Per quarter and change as the signature lists it (the point's code, with kWhiteBit for a
+    // white stone arriving): the images a stone arriving there kills and those whose open point
+    // it closes. The open counts of the images, one byte each (an area within a quarter has at
+    // most 100 points).
+    using ChangeTable = std::array<std::array<uint8_t, 256>, OpeningSignature::kQuarters>;
+    ChangeTable changeKills_{};
+    ChangeTable changeCloses_{};
+    uint64_t initialCounts_ = 0;
 
     // Per colour (black, white) and cell: bit 8 * s + j for stone j of image s there; and per
     // image the bits of all its stones.
