@@ -217,6 +217,7 @@ void PatternScanner::PrepareQuarters()
 
 void PatternScanner::PrepareChangeTables()
 {
+    matchesAtStart_ = AnyClosed(all_, initialOpen_);
     initialCounts_ = 0;
     for (int s = 0; s < symmetries_; ++s) {
         initialCounts_ |= static_cast<uint64_t>(std::min(initialOpen_[s], 255)) << (8 * s);
@@ -245,7 +246,7 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
         verdict.result = Verdict::kUndecided;
         return verdict;
     }
-    if (AnyClosed(all_, initialOpen_)) {
+    if (matchesAtStart_) {
         return Verdict{Verdict::kMatches};
     }
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {

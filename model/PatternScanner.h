@@ -137,6 +137,8 @@ private:
     ChangeTable changeKills_{};
     ChangeTable changeCloses_{};
     uint64_t initialCounts_ = 0;
+    // Some image wants no stone at all.
+    bool matchesAtStart_ = false;
 
     // Per colour (black, white) and cell: bit 8 * s + j for stone j of image s there; and per
     // image the bits of all its stones.
