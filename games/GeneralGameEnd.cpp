@@ -104,6 +104,7 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
     if (settings.writeProblemLog) {
         const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kProblemLog);
         std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
+        problems.DealAll();
         for (const ProblemState& state : problems) {
             line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
         }
