@@ -4,41 +4,40 @@
 
 void ProblemList::Deal(const IntArray& candidates, int count, bool random)
 {
-    count = std::clamp(count, 0, candidates.GetCount());
-    Assign(count, ProblemState{});
-    pool_.Clear();
-    dealt_ = 0;
-    if (random) {
-        pool_ = candidates;
-        return;
-    }
-    for (int i = 1; i <= count; ++i) {
-        At(i).dataIndex = candidates[i];
-    }
-    dealt_ = count;
+    count_ = std::clamp(count, 0, candidates.GetCount());
+    random_ = random;
+    pool_ = candidates;
+    dealt_.clear();
 }
 
 ProblemState& ProblemList::Dealt(int i)
 {
-    const int upTo = std::min({i, GetCount(), pool_.GetCount()});
-    for (; dealt_ < upTo; ++dealt_) {
-        pool_.ShuffleStep(dealt_ + 1);
-        At(dealt_ + 1).dataIndex = pool_[dealt_ + 1];
+    if (i < 1 || i > count_) {
+        scratch_ = ProblemState{};
+        return scratch_;
     }
-    return At(i);
+    while (static_cast<int>(dealt_.size()) < i) {
+        const int next = static_cast<int>(dealt_.size()) + 1;
+        if (random_) {
+            pool_.ShuffleStep(next);
+        }
+        ProblemState state;
+        state.dataIndex = pool_[next];
+        dealt_.push_back(state);
+    }
+    return dealt_[i - 1];
 }
 
-void ProblemList::Clear()
+const ProblemState& ProblemList::operator[](int i) const
 {
-    OneBasedList<ProblemState>::Clear();
-    pool_.Clear();
-    dealt_ = 0;
+    static const ProblemState none;
+    return i >= 1 && i <= static_cast<int>(dealt_.size()) ? dealt_[i - 1] : none;
 }
 
 int ProblemList::CountCorrect() const
 {
     int n = 0;
-    for (const ProblemState& state : *this) {
+    for (const ProblemState& state : dealt_) {
         n += state.attempted && state.correct ? 1 : 0;
     }
     return n;
@@ -47,7 +46,7 @@ int ProblemList::CountCorrect() const
 int ProblemList::TotalCorrectMoves() const
 {
     int n = 0;
-    for (const ProblemState& state : *this) {
+    for (const ProblemState& state : dealt_) {
         n += state.correctMoves;
     }
     return n;
@@ -56,7 +55,7 @@ int ProblemList::TotalCorrectMoves() const
 int ProblemList::CountWrong() const
 {
     int n = 0;
-    for (const ProblemState& state : *this) {
+    for (const ProblemState& state : dealt_) {
         n += state.attempted && !state.correct ? 1 : 0;
     }
     return n;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
 
 // One problem of a running general game.
 struct ProblemState {
@@ -13,24 +13,28 @@ struct ProblemState {
     uint8_t correct = 0;    // the problem was solved
 };
 
-// The problems of a general game in the order asked.
+// The problems of a general game in the order asked: a 1-based list with a default element
+// (all fields 0) outside 1..n.
 //
-// In a random order each problem's record is drawn only when the problem is first asked for
-// (`Dealt`), one shuffle step at a time in the order of the problems: the order is as random as
-// one drawn whole at the start, and a race over a large collection makes no draw for the
-// problems it never reaches.
-class ProblemList : public OneBasedList<ProblemState> {
+// A problem is dealt when it is first asked for: in a random order its record is drawn then,
+// one shuffle step at a time in the order of the problems, so the order is as random as one
+// drawn whole at the start, and a race over a large collection neither draws nor keeps state
+// for the problems it never reaches. A problem not dealt yet has no state to count.
+class ProblemList {
 public:
     // The list becomes `count` problems (at most the number of candidates) taken from the
     // candidates, record positions in the collection: the first ones in their order, or a
     // random choice in random order.
     void Deal(const IntArray& candidates, int count, bool random);
-    // Problem i with its record drawn, and those of the problems before it; the default element
-    // outside 1..n. Read a problem's `dataIndex` through this.
+    void Clear() { Deal(IntArray(), 0, false); }
+
+    int GetCount() const { return count_; }
+    bool IsEmpty() const { return count_ == 0; }
+    // Problem i, dealt with those before it; the default element outside 1..n.
     ProblemState& Dealt(int i);
-    // Every problem's record drawn.
-    void DealAll() { Dealt(GetCount()); }
-    void Clear();
+    ProblemState& operator[](int i) { return Dealt(i); }
+    // Problem i as dealt so far: the default element for one not dealt yet.
+    const ProblemState& operator[](int i) const;
 
     // Attempted and solved.
     int CountCorrect() const;
@@ -39,8 +43,11 @@ public:
     int CountWrong() const;
 
 private:
-    // The candidates; the first `dealt_` of them are the records of problems 1..dealt_, the
+    int count_ = 0;
+    bool random_ = false;
+    // The candidates; in a random order the first ones dealt have been drawn into place, the
     // others are left to draw from.
     IntArray pool_;
-    int dealt_ = 0;
+    std::vector<ProblemState> dealt_;  // problems 1..dealt_.size()
+    ProblemState scratch_;             // what a write outside 1..n lands in
 };

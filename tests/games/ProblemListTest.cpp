@@ -56,8 +56,8 @@ TEST(ProblemList, DealsTheFirstCandidatesOrARandomChoice)
         for (int index : indexes) {
             EXPECT_NE(std::find(all.begin(), all.end(), index), all.end()) << index;
         }
-        for (const ProblemState& state : list) {
-            EXPECT_EQ(state.attempted + state.correct + state.correctMoves, 0);
+        for (int i = 1; i <= list.GetCount(); ++i) {
+            EXPECT_EQ(list[i].attempted + list[i].correct + list[i].correctMoves, 0);
         }
     }
 }
@@ -72,7 +72,7 @@ TEST(ProblemList, ARecordOnceDrawnStays)
     const int second = list.Dealt(2).dataIndex;
     const int first = list[1].dataIndex;
     list.Dealt(1).attempted = 1;
-    list.DealAll();
+    list.Dealt(5);
     EXPECT_EQ(list[1].dataIndex, first);
     EXPECT_EQ(list[2].dataIndex, second);
     EXPECT_EQ(list[1].attempted, 1);
