@@ -13,8 +13,8 @@
 #include "app/DialogContext.h"
 #include "app/PlaySettings.h"
 #include "formats/CollectionDocument.h"
+#include "games/GameCandidates.h"
 #include "games/GameKind.h"
-#include "games/GameSelectDialog.h"
 #include "games/GeneralGameDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
@@ -59,8 +59,9 @@ void BM_Floor_KindAndSetup(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_KindAndSetup)->Unit(benchmark::kMillisecond);
 
-// What the selection dialog counts when it opens, then the survival race's problem list as
-// its game dialog builds it.
+// What the selection dialog reads when it opens, then the survival race's problem list as its
+// game dialog builds it from what the selection dialog handed it, up to the problems the
+// opening game shows (the first one posed, the pane's rows).
 void BM_SelectCountsAndSurvivalList(benchmark::State& state)
 {
     CollectionDocument& document = LargeCollection();
@@ -69,11 +70,14 @@ void BM_SelectCountsAndSurvivalList(benchmark::State& state)
     GeneralGameDialog game;
     game.context = &context;
     for (auto _ : state) {
-        const GameSelectDialog::Counts counts = GameSelectDialog::CountRecords(&document);
-        GameKind::Find(1200)->MakeSettings(game.settings, counts.problems);
+        const GameCandidates candidates = GameCandidates::Of(&document);
+        GameKind::Find(1200)->MakeSettings(game.settings, candidates.Problems());
+        game.problemPositions = &candidates.problemPositions;
         game.BuildProblemList();
+        game.problems.Dealt(GeneralGameDialog::kPaneRows);
         benchmark::DoNotOptimize(game.problems.GetCount());
     }
+    game.problemPositions = nullptr;
     state.counters["problems"] = static_cast<double>(game.problems.GetCount());
 }
 BENCHMARK(BM_SelectCountsAndSurvivalList)->Unit(benchmark::kMillisecond);

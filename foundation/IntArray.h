@@ -10,8 +10,14 @@ public:
     void Fill(int value);
     // Element i becomes i.
     void FillSequence();
-    // A random permutation of 1..n (n = 0: the current count), drawn with Random::OneTo.
+    // A random permutation of 1..n (n = 0: the current count), every order equally likely,
+    // drawn with Random::OneTo.
     void Shuffle(int n = 0);
+    // One step of a shuffle: element i trades places with one of elements i..n drawn at random
+    // (itself included). Taken for i = 1, 2, ... in turn, the elements up to i are a uniformly
+    // random ordered choice of the array's values, whatever order it held before; a later step
+    // never moves them. No draw is taken when fewer than two elements are left.
+    void ShuffleStep(int i);
     // Every element below the minimum becomes the minimum.
     void RaiseTo(int minimum);
     // Scales the elements so that they sum to the total; the rounding error goes to the first

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -51,7 +52,27 @@ std::string StrUtil::FromIntWidth(int value, int width, bool zeroFill)
     if (width == 0) {
         return std::string();
     }
-    return Printf(BuildNumberFormat(width, 0, zeroFill).c_str(), value);
+    // As printf's "%0<width>d" / "%<width>d" (a negative width aligns left, without zeros),
+    // without parsing a format: list cells format every date and number this way.
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const size_t length = static_cast<size_t>(end - digits);
+    const size_t field = static_cast<size_t>(width < 0 ? -static_cast<long>(width) : width);
+    if (length >= field) {
+        return std::string(digits, length);
+    }
+    const size_t pad = field - length;
+    if (width < 0) {
+        return std::string(digits, length) + std::string(pad, ' ');
+    }
+    if (!zeroFill) {
+        return std::string(pad, ' ') + std::string(digits, length);
+    }
+    const size_t sign = value < 0 ? 1 : 0;
+    std::string text(digits, sign);
+    text.append(pad, '0');
+    text.append(digits + sign, length - sign);
+    return text;
 }
 
 std::string StrUtil::FromIntPadded(int value, int width)

@@ -6,6 +6,7 @@
 #include "foundation/FileSystem.h"
 #include "foundation/StrUtil.h"
 #include "foundation/Util.h"
+#include "games/GameCandidates.h"
 #include "games/GeneralGameDialog.h"
 #include "ui/CellPainter.h"
 #include "ui/CellStyle.h"
@@ -156,13 +157,15 @@ void GameMenuDialog::RunCourse(const GameMenuItem& item)
     playSettings.continuousStep = 0;
     playSettings.fastStep = 10;
 
+    const GameCandidates candidates = GameCandidates::Of(&document);
     GeneralGameDialog game;
     game.environment = environment;
     game.context = &context;
+    game.problemPositions = &candidates.problemPositions;
     game.ApplySurvivalPreset();
     game.settings.title = item.label;
     game.settings.fileKey = "Survival";
-    game.settings.problemCount = document.records.CountNonEmpty();
+    game.settings.problemCount = candidates.Problems();
     game.settings.penaltySeconds = 0;
     game.settings.allowedWrong = 1;
     game.settings.writeProblemLog = 0;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kDataKindGame = 9;
-
 // One proverb for each day of the month.
 constexpr const char* kProverbs[31] = {
     "一間トビに悪手なし",
@@ -64,19 +62,6 @@ std::string GameSelectDialog::ProverbLine(int problems, int day)
     return "(" + std::to_string(problems) + ") 今日の格言 " + Proverb(day);
 }
 
-GameSelectDialog::Counts GameSelectDialog::CountRecords(const CollectionDocument* document)
-{
-    Counts counts;
-    if (document == nullptr) {
-        return counts;
-    }
-    for (const GameRecord& record : document->records.records) {
-        counts.problems += record.HasContent() ? 1 : 0;
-        counts.gameRecords += record.DataKind() == kDataKindGame ? 1 : 0;
-    }
-    return counts;
-}
-
 GameSettingsList& GameSelectDialog::SettingsList()
 {
     return context.gameSettingsList != nullptr ? *context.gameSettingsList : ownSettingsList;
@@ -92,17 +77,17 @@ bool GameSelectDialog::OnInitDialog()
 {
     proverbLabel.BindToItem(*this, kProverbId);
     BaseDialog::OnInitDialog();
-    counts_ = CountRecords(context.document);
+    candidates_ = GameCandidates::Of(context.document);
     Date today;
     today.SetToday();
     proverbLabel.background.Set(230, 230, 250);
     proverbLabel.font.SetDefaults();
     proverbLabel.placement.Set(TextPlacement::kLeft, TextPlacement::kCentre,
                                TextPlacement::kOneLine);
-    proverbLabel.SetText(ProverbLine(counts_.problems, today.day));
+    proverbLabel.SetText(ProverbLine(candidates_.Problems(), today.day));
     for (const GameKind& kind : GameKind::BuiltIn()) {
         if (Window* button = Item(kind.buttonId)) {
-            button->Enable(kind.IsEnabled(counts_.problems, counts_.gameRecords, true));
+            button->Enable(kind.IsEnabled(candidates_.Problems(), candidates_.gameRecords, true));
         }
     }
     SetUpTooltips();
@@ -165,12 +150,18 @@ bool GameSelectDialog::OnCommand(int id, int notifyCode)
     }
 }
 
+void GameSelectDialog::PrepareGame(GeneralGameDialog& game)
+{
+    game.environment = environment;
+    game.context = &context;
+    game.problemPositions = &candidates_.problemPositions;
+}
+
 void GameSelectDialog::RunKind(const GameKind& kind)
 {
     GeneralGameDialog game(this);
-    game.environment = environment;
-    game.context = &context;
-    kind.MakeSettings(game.settings, CountRecords(context.document).problems);
+    PrepareGame(game);
+    kind.MakeSettings(game.settings, candidates_.Problems());
     game.DoModal();
     Refresh();
 }
@@ -178,8 +169,7 @@ void GameSelectDialog::RunKind(const GameKind& kind)
 void GameSelectDialog::RunUserGame(int i)
 {
     GeneralGameDialog game(this);
-    game.environment = environment;
-    game.context = &context;
+    PrepareGame(game);
     game.settings = SettingsList()[i];
     // A hand-edited key that could lead out of the game folder is not used for a file name.
     if (!GameSettings::IsSafeFileKey(game.settings.fileKey)) {

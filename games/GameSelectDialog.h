@@ -4,11 +4,13 @@
 
 #include "app/DialogContext.h"
 #include "app/GameSettingsList.h"
+#include "games/GameCandidates.h"
 #include "platform/ToolTip.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoxLabel.h"
 
 struct GameKind;
+class GeneralGameDialog;
 
 // "ゲーム選択": the proverb of the day with the number of problems of the open collection, the
 // nine built-in kinds of the general game and the two user configurations, each enabled only
@@ -36,15 +38,11 @@ public:
     static std::string Proverb(int day);
     // The label's text for p problems on that day.
     static std::string ProverbLine(int problems, int day);
-    // The collection's problems (records with content) and game records.
-    struct Counts {
-        int problems = 0;
-        int gameRecords = 0;
-    };
-    static Counts CountRecords(const CollectionDocument* document);
-
     void Refresh();
     void RunKind(const GameKind& kind);
+    // Gives a game run from this dialog the environment, the context and the problems found
+    // when the dialog opened.
+    void PrepareGame(GeneralGameDialog& game);
     void RunUserGame(int i);
     void EditUserSettings(int i);
 
@@ -59,5 +57,7 @@ private:
     void SetUpTooltips();
     static int UserButton(int i) { return i == 1 ? kUser1Id : kUser2Id; }
 
-    Counts counts_;
+    // Read once when the dialog opens. Nothing changes the collection while it is open: the
+    // database window waits behind it, and the games it runs only read their records.
+    GameCandidates candidates_;
 };

@@ -12,13 +12,13 @@
 #include "foundation/Util.h"
 #include "games/GameFiles.h"
 #include "games/GamePresets.h"
+#include "model/DataKind.h"
 #include "model/SelectionView.h"
 #include "model/StoneColor.h"
 #include "platform/MessageBox.h"
 
 namespace {
 
-constexpr int kDataKindGame = 9;
 int replyWait = 1000;
 
 }  // namespace
@@ -164,47 +164,45 @@ void GeneralGameDialog::OpenGameFiles()
 
 void GeneralGameDialog::BuildProblemList()
 {
-    IntArray candidates;
-    if (CollectionDocument* document = Document()) {
-        Collection& collection = document->records;
-        if (settings.reviewWrongAnswers) {
-            SelectionView all = collection.MakeView();
-            all.SelectAll();
-            for (const WrongAnswer& entry : wrongAnswers) {
-                const int at = all.FindByRecordCode(entry.recordCode);
-                if (at > 0) {
-                    candidates.Add(all.PositionAt(at));
-                }
-            }
-        } else if (settings.useGameRecords) {
-            SelectionView all = collection.MakeView();
-            all.SelectAll();
-            candidates = all.FilterByType(kDataKindGame).Entries();
-        } else {
-            collection.NonEmptyIndices(candidates);
-        }
-    }
+    IntArray gathered;
+    const IntArray& candidates = Candidates(gathered);
     const int n = candidates.GetCount();
     if (settings.problemCount > n) {
         settings.problemCount = n;
     }
-    IntArray order;
-    if (settings.randomOrder) {
-        order.Shuffle(n);
-    } else {
-        order.Assign(n, 0);
-        order.FillSequence();
-    }
-    problems.Clear();
-    for (int i = 1; i <= settings.problemCount; ++i) {
-        ProblemState state;
-        state.dataIndex = candidates[order[i]];
-        problems.Add(state);
-    }
+    problems.Deal(candidates, settings.problemCount, settings.randomOrder != 0);
     current = 1;
     paneTop = 1;
     ended = 0;
     clock.Start();
+}
+
+const IntArray& GeneralGameDialog::Candidates(IntArray& gathered) const
+{
+    CollectionDocument* document = Document();
+    if (document == nullptr) {
+        return gathered;
+    }
+    Collection& collection = document->records;
+    if (settings.reviewWrongAnswers) {
+        SelectionView all = collection.MakeView();
+        all.SelectAll();
+        for (const WrongAnswer& entry : wrongAnswers) {
+            const int at = all.FindByRecordCode(entry.recordCode);
+            if (at > 0) {
+                gathered.Add(all.PositionAt(at));
+            }
+        }
+    } else if (settings.useGameRecords) {
+        SelectionView all = collection.MakeView();
+        all.SelectAll();
+        gathered = all.FilterByType(DataKind::kGameRecord).Entries();
+    } else if (problemPositions != nullptr) {
+        return *problemPositions;
+    } else {
+        collection.NonEmptyIndices(gathered);
+    }
+    return gathered;
 }
 
 void GeneralGameDialog::LoadProblem()
@@ -213,7 +211,7 @@ void GeneralGameDialog::LoadProblem()
     if (document == nullptr) {
         return;
     }
-    ProblemState& state = problems[current];
+    ProblemState& state = problems.Dealt(current);
     const int count = document->records.GetCount();
     if (state.dataIndex < 1 || state.dataIndex > count) {
         MessageBox::Show("データ番号Err" + std::to_string(state.dataIndex), settings.title,

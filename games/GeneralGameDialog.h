@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameSettings.h"
+#include "foundation/IntArray.h"
 #include "foundation/Stopwatch.h"
 #include "games/ProblemList.h"
 #include "games/RankingTable.h"
@@ -76,6 +77,10 @@ public:
     std::string wrongAnswerPath;
     // Set while the computer's reply is waited for; no click is judged meanwhile.
     uint8_t replyPending = 0;
+    // The positions of the collection's records with content, when the launcher has read them
+    // for its own counts and the records do not change while the game runs (it only reads
+    // them); the problem list then starts from them. Null: the game reads the records itself.
+    const IntArray* problemPositions = nullptr;
 
     explicit GeneralGameDialog(Window* parent = nullptr);
 
@@ -134,6 +139,9 @@ protected:
 
 private:
     CollectionDocument* Document() const;
+    // The record positions the problems are taken from: gathered into `gathered`, or the
+    // launcher's positions of the records with content.
+    const IntArray& Candidates(IntArray& gathered) const;
     const GameRecord& CurrentRecord() const;
     bool SoundOn() const;
     void BindBoard();

@@ -130,7 +130,7 @@ void GeneralGameDialog::DrawProblemPane()
     font.color.Set(120, 0, 255);
     for (int r = 1; r <= window.rows; ++r) {
         const int i = paneTop + r - 1;
-        const ProblemState& state = problems[i];
+        const ProblemState& state = problems.Dealt(i);
         std::string line = Int{i}.ToStringWidth(2, false) + "(" +
                            Int{state.dataIndex}.ToStringWidth(4, true) + ")";
         if (state.attempted && (i < current || ended)) {

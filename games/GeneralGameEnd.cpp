@@ -104,7 +104,8 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
     if (settings.writeProblemLog) {
         const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kProblemLog);
         std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
-        for (const ProblemState& state : problems) {
+        for (int i = 1; i <= problems.GetCount(); ++i) {
+            const ProblemState& state = problems.Dealt(i);
             line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
         }
         if (!GameFiles::AppendLine(path, line)) {

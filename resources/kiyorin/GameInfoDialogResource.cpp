@@ -180,12 +180,13 @@ void AddResult(DialogDefinition& d)
     }
     c.push_back(Label("手数", 256, 259, 18));
     c.push_back(Edit(256, 276, 257, 22));
-    c.push_back(Label("手順入力が不完全な場合に使用", 300, 257, 70, 12));
-    c.push_back(Label("目数", 256, 273, 18));
-    c.push_back(Combo(1182, 276, 271, 50, 120, false, true));
-    c.push_back(Label("（半目は0.5）", 328, 273, 42));
-    c.push_back(Label("備考", 256, 287, 18));
-    c.push_back(Edit(1027, 276, 285, 92));
+    // The hint under the move count takes the column's whole width: beside the box it was cut.
+    c.push_back(Label("手順入力が不完全な場合に使用", 256, 270, 114, 10));
+    c.push_back(Label("目数", 256, 283, 18));
+    c.push_back(Combo(1182, 276, 281, 50, 120, false, true));
+    c.push_back(Label("（半目は0.5）", 328, 283, 42));
+    c.push_back(Label("備考", 256, 296, 18));
+    c.push_back(Edit(1027, 276, 294, 92));
 }
 
 DialogDefinition GameInfoDialogDefinition()

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -123,25 +124,76 @@ TEST(IntArray, ShuffleIsAPermutation)
     EXPECT_EQ(2, *std::min_element(b.begin(), b.end()));
 }
 
-// The shuffle takes, draw by draw, the value a plain list would give when each drawn value is
-// erased from it: the same seed gives the same order, for any length.
-TEST(IntArray, ShuffleDrawsAsFromAListThatLosesEachDrawnValue)
+// The same seed gives the same order, for any length, and every order of four values comes up
+// about equally often: a shuffle that swaps with any element, or never leaves one in place,
+// favours some orders.
+TEST(IntArray, ShuffleRepeatsForTheSameSeedAndGivesEveryOrderAlike)
 {
-    for (const int n : {1, 2, 3, 7, 8, 64, 1000, 1025, 4099}) {
+    for (const int n : {1, 2, 3, 64, 1000, 4099}) {
         SCOPED_TRACE(n);
-        Random::SeedWith(11 + n);
-        std::vector<int> pool(n);
-        std::iota(pool.begin(), pool.end(), 1);
-        std::vector<int> expected;
-        for (int i = 1; i <= n; ++i) {
-            const int r = Random::OneTo(n - i + 1);
-            expected.push_back(pool[r - 1]);
-            pool.erase(pool.begin() + (r - 1));
-        }
         Random::SeedWith(11 + n);
         IntArray a;
         a.Shuffle(n);
-        EXPECT_EQ(expected, a.Items());
+        Random::SeedWith(11 + n);
+        IntArray b;
+        b.Shuffle(n);
+        EXPECT_EQ(a.Items(), b.Items());
+        std::vector<int> sorted = a.Items();
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<int> all(n);
+        std::iota(all.begin(), all.end(), 1);
+        EXPECT_EQ(all, sorted);
+    }
+
+    Random::SeedWith(5);
+    std::map<std::vector<int>, int> seen;
+    constexpr int kRuns = 24000;
+    for (int run = 0; run < kRuns; ++run) {
+        IntArray a;
+        a.Shuffle(4);
+        ++seen[a.Items()];
+    }
+    EXPECT_EQ(seen.size(), 24u);
+    for (const auto& [order, count] : seen) {
+        EXPECT_NEAR(count, kRuns / 24, 150);  // about five standard deviations
+    }
+}
+
+// Steps taken one at a time, as a game deals its problems: the elements stepped are a random
+// choice of the array's values, never moved by a later step, and every value is as likely
+// first.
+TEST(IntArray, ShuffleStepsChooseFromTheValuesLeft)
+{
+    Random::SeedWith(3);
+    IntArray a = Of({10, 20, 30, 40, 50, 60});
+    a.ShuffleStep(1);
+    a.ShuffleStep(2);
+    const std::vector<int> first = {a[1], a[2]};
+    a.ShuffleStep(3);
+    a.ShuffleStep(4);
+    EXPECT_EQ(first, (std::vector<int>{a[1], a[2]}));
+    std::vector<int> sorted = a.Items();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int>{10, 20, 30, 40, 50, 60}));
+
+    // The last element and indexes outside the array take no draw.
+    Random::SeedWith(9);
+    const int next = Random::OneTo(1000);
+    Random::SeedWith(9);
+    a.ShuffleStep(6);
+    a.ShuffleStep(0);
+    a.ShuffleStep(7);
+    EXPECT_EQ(Random::OneTo(1000), next);
+
+    std::map<int, int> firsts;
+    for (int run = 0; run < 3000; ++run) {
+        IntArray b = Of({7, 8, 9});
+        b.ShuffleStep(1);
+        ++firsts[b[1]];
+    }
+    EXPECT_EQ(firsts.size(), 3u);
+    for (const auto& [value, count] : firsts) {
+        EXPECT_NEAR(count, 1000, 100);
     }
 }
 

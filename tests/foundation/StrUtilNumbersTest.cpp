@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "foundation/StrUtil.h"
@@ -14,9 +16,18 @@ TEST(StrUtilNumbers, FormatsIntegersWithWidths)
         const char* expected;
     };
     const Case cases[] = {
-        {7, 3, true, "007"}, {7, 0, true, ""},        {7, 2, false, " 7"},
-        {-12, 0, false, ""}, {-12, 5, true, "-0012"}, {12345, 3, false, "12345"},
-        {0, 1, false, "0"},  {-7, 3, false, " -7"},
+        {7, 3, true, "007"},
+        {7, 0, true, ""},
+        {7, 2, false, " 7"},
+        {-12, 0, false, ""},
+        {-12, 5, true, "-0012"},
+        {12345, 3, false, "12345"},
+        {0, 1, false, "0"},
+        {-7, 3, false, " -7"},
+        {7, -3, true, "7  "},
+        {-7, -4, false, "-7  "},
+        {-2147483647 - 1, 12, true, "-02147483648"},
+        {2024, 4, true, "2024"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " width " + std::to_string(c.width));
@@ -27,6 +38,26 @@ TEST(StrUtilNumbers, FormatsIntegersWithWidths)
     EXPECT_EQ("0", StrUtil::FromInt(0));
     EXPECT_EQ("-2147483648", StrUtil::FromInt(-2147483647 - 1));
     EXPECT_EQ("1234567890123", StrUtil::FromLong(1234567890123L));
+}
+
+TEST(StrUtilNumbers, WidthFormattingAgreesWithPrintf)
+{
+    const int values[] = {0, 1, -1, 9, -9, 10, 2024, -305, 99999, 2147483647, -2147483647 - 1};
+    for (int value : values) {
+        for (int width = -14; width <= 14; ++width) {
+            for (bool zeroFill : {false, true}) {
+                if (width == 0) {
+                    continue;
+                }
+                char format[16];
+                std::snprintf(format, sizeof format, zeroFill ? "%%0%dd" : "%%%dd", width);
+                char expected[64];
+                std::snprintf(expected, sizeof expected, format, value);
+                SCOPED_TRACE(std::string(format) + " " + std::to_string(value));
+                EXPECT_EQ(expected, StrUtil::FromIntWidth(value, width, zeroFill));
+            }
+        }
+    }
 }
 
 TEST(StrUtilNumbers, WritesRealsWithoutTrailingZeros)

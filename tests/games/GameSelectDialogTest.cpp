@@ -209,6 +209,62 @@ TEST_F(GameSelectTest, ButtonsFollowTheCollection)
     EXPECT_SJIS_EQ("棋譜データがありません", TestHooks::MessageBoxLog()[0].text);
 }
 
+// The dialog reads the collection once, when it opens, and hands what it found to each game:
+// that holds only while the games change no record. Here a duel (with the computer's replies)
+// and a survival race are played, answered wrongly, explored and stepped through.
+TEST_F(GameSelectTest, GamesLeaveTheRecordsAsTheyWereCounted)
+{
+    std::vector<std::string> before;
+    for (const GameRecord& record : world.document.records.records) {
+        before.push_back(record.Save());
+    }
+    GeneralGameDialog::SetReplyWaitForTests(20);
+    int played = 0;
+    const auto play = [&](Dialog& d) {
+        const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+        auto& game = static_cast<GeneralGameDialog&>(d);
+        EXPECT_EQ(game.problems.GetCount(), game.settings.problemCount);
+        int x = 0;
+        int y = 0;
+        for (int i = 0; i < 2 && game.answered == 0 && game.ended == 0; ++i) {
+            ASSERT_TRUE(gametest::MainLineMove(game, game.model.Cursor(), x, y));
+            gametest::ClickPoint(game.board, x, y);
+        }
+        if (game.answered == 0 && game.ended == 0) {
+            ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+            gametest::ClickPoint(game.board, x, y);
+        }
+        if (gametest::MainLineMove(game, game.model.Cursor(), x, y)) {
+            gametest::ClickPoint(game.board, x, y);  // explores the answer
+        }
+        for (int button : {GeneralGameDialog::kFinalId, GeneralGameDialog::kTakeBackId,
+                           GeneralGameDialog::kNextId}) {
+            TestHooks::ClickItem(d, button);
+            TestHooks::PumpEvents();
+        }
+        ++played;
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    };
+    TestHooks::OnDialogOpen(GameSelectDialog::kResourceId, [&](Dialog& d) {
+        for (int button : {1202, 1200, 1202}) {
+            TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, play);
+            TestHooks::ClickItem(d, button);
+            TestHooks::PumpEvents();
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    dialog.DoModal();
+    GeneralGameDialog::SetReplyWaitForTests(1000);
+    EXPECT_EQ(played, 3);
+    EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
+    ASSERT_EQ(world.document.records.GetCount(), static_cast<int>(before.size()));
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(world.document.records.records[i].Save(), before[i]) << "record " << i + 1;
+    }
+}
+
 TEST_F(GameSelectTest, UserSettingsAreEditedInPlaceAndKeptInTheSettingsFile)
 {
     TestHooks::OnDialogOpen(GameSelectDialog::kResourceId, [&](Dialog& d) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +9,10 @@
 
 #include "GameTestSupport.h"
 #include "editor/StudyBoardDialog.h"
+#include "foundation/IntArray.h"
+#include "foundation/Random.h"
+#include "foundation/StringArray.h"
+#include "games/GameCandidates.h"
 #include "games/GameKind.h"
 #include "games/GameResultDialog.h"
 #include "games/GeneralGameDialog.h"
@@ -292,6 +298,70 @@ TEST_F(GeneralGameTest, SurvivalEndsAtTheFirstWrongAnswer)
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_SJIS_EQ(expected[i], lines[i]);
     }
+}
+
+// A random race asks every playable problem once, in an order the seed decides, whether the
+// game reads the records itself or takes the positions its launcher counted: the coming
+// problems the pane shows are the ones then asked, and the problem log lists the whole order,
+// also when the race is stopped after one problem.
+TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
+{
+    IntArray playable;
+    world.document.records.NonEmptyIndices(playable);
+    const GameCandidates counted = GameCandidates::Of(&world.document);
+    ASSERT_EQ(counted.problemPositions.Items(), playable.Items());
+    EXPECT_EQ(counted.gameRecords, 9);
+    const std::string log = world.GameFile("default_Survival_Lsit.txt");
+    const struct {
+        unsigned seed;
+        bool given;
+    } cases[] = {{1, false}, {1, true}, {2, true}};
+    std::vector<std::vector<int>> orders;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.given ? " given" : ""));
+        GeneralGameDialog race;
+        race.environment = &world.environment;
+        race.context = &world.context;
+        race.problemPositions = c.given ? &counted.problemPositions : nullptr;
+        GameKind::Find(1200)->MakeSettings(race.settings, counted.Problems());
+        race.settings.writeProblemLog = 1;
+        std::vector<int> shown;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            for (int i = 1; i <= GeneralGameDialog::kPaneRows; ++i) {
+                shown.push_back(race.problems[i].dataIndex);
+            }
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(MainLineMove(race, 0, x, y));
+            ClickPoint(race.board, x, y);
+            const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
+            TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+            TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(race.ended, 1);
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        std::filesystem::remove(log);
+        Random::SeedWith(c.seed);
+        race.DoModal();
+        // date, total seconds, then each problem's record position and its mark
+        StringArray fields;
+        fields.SplitByChar(gametest::ReadBytes(log), ',');
+        std::vector<int> order;
+        for (int f = 3; f < fields.GetCount(); f += 2) {
+            order.push_back(std::stoi(fields[f]));
+        }
+        EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
+        ASSERT_EQ(order.size(), 497u);
+        EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 10), shown);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, playable.Items());
+        orders.push_back(order);
+    }
+    EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_NE(orders[1], orders[2]);
 }
 
 // A click beside the board names no point: nothing is judged, and a survival race goes on.
