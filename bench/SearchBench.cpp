@@ -256,7 +256,8 @@ void Replay(benchmark::State& state, const PatternCase& pattern)
     }
 }
 
-// The floor: reading the fields of every record that any pattern test must read.
+// The floor: reading the fields of every record that any pattern test must read (the moves'
+// count and stamp, not the moves).
 void ReadFieldsOnly(benchmark::State& state)
 {
     const std::vector<GameRecord>& records = Records();
@@ -264,8 +265,8 @@ void ReadFieldsOnly(benchmark::State& state)
         long sum = 0;
         for (const GameRecord& record : records) {
             sum += record.game.rules.firstPlayer + record.game.rules.boardSize.x +
-                   record.game.rules.setup.white.Count() + record.mainLine.Text()[0] +
-                   record.mainLine.Text()[79];
+                   record.game.rules.setup.white.Count() + record.mainLine.Count() +
+                   static_cast<long>(record.mainLine.Stamp());
         }
         benchmark::DoNotOptimize(sum);
     }

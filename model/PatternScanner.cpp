@@ -291,10 +291,10 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
 // An area point changes only with the changes of the quarter that holds the area, so the
 // quarter's list replays the images exactly; as in the replay, an image is compared only after
 // all the changes of a move. A change is applied through the quarter's tables, with no branch
-// on what it does, so that the walk's only unforeseeable branch is where it ends.
-PatternScanner::Verdict PatternScanner::DecideQuarter(const OpeningSignature& signature,
-                                                      int quarter, int limit,
-                                                      Pending* pending) const
+// on what it does, so that the walk's only unforeseeable branch is where it ends. Made part of
+// Decide, which calls it for up to four quarters of every record searched.
+[[gnu::always_inline]] inline PatternScanner::Verdict PatternScanner::DecideQuarter(
+    const OpeningSignature& signature, int quarter, int limit, Pending* pending) const
 {
     const auto& kills = changeKills_[quarter];
     const auto& closes = changeCloses_[quarter];
