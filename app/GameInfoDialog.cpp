@@ -147,7 +147,7 @@ void GameInfoDialog::ShowDates()
 {
     const GameDates& dates = info.dates;
     for (const auto& [fields, day] :
-         {std::pair{kFirstDay, &dates.first}, {kLastDay, &dates.last}}) {
+         {std::pair{kFirstDay, &dates.first}, {kLastDay, &*dates.last}}) {
         ShowNumber(fields.year, day->date.year);
         ShowNumber(fields.month, day->date.month);
         ShowNumber(fields.day, day->date.day);
@@ -310,8 +310,9 @@ int GameInfoDialog::ReadMinutes(int hoursId, int minutesId, int stored) const
 void GameInfoDialog::ReadDates()
 {
     GameDates& dates = info.dates;
-    for (const auto& [fields, day] :
-         {std::pair{kFirstDay, &dates.first}, {kLastDay, &dates.last}}) {
+    // The last day is kept only when the dialog leaves one.
+    GameDate last = *dates.last;
+    for (const auto& [fields, day] : {std::pair{kFirstDay, &dates.first}, {kLastDay, &last}}) {
         day->date.year = ReadNumber(fields.year, day->date.year);
         day->date.month = ReadNumber(fields.month, day->date.month);
         day->date.day = ReadNumber(fields.day, day->date.day);
@@ -320,6 +321,11 @@ void GameInfoDialog::ReadDates()
         day->endTime.hour = ReadNumber(fields.endHour, day->endTime.hour);
         day->endTime.minute = ReadNumber(fields.endMinute, day->endTime.minute);
         day->comment = ReadText(fields.comment, day->comment);
+    }
+    if (last.IsEmpty()) {
+        dates.last.Reset();
+    } else {
+        dates.last.Set(last);
     }
     dates.inputDate.year = ReadNumber(kInputYear, dates.inputDate.year);
     dates.inputDate.month = ReadNumber(kInputMonth, dates.inputDate.month);

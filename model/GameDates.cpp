@@ -54,7 +54,7 @@ void GameDate::Load(std::string_view text)
 void GameDates::Clear()
 {
     first.Clear();
-    last.Clear();
+    last.Reset();
     inputDate.Clear();
     remarks.clear();
 }

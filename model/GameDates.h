@@ -5,6 +5,7 @@
 
 #include "foundation/Date.h"
 #include "foundation/Time.h"
+#include "model/RarePart.h"
 #include "model/RareText.h"
 
 // One day of play. Tagged text: "d" the date (YYYYMMDD), "1" starting and "2" finishing time
@@ -23,9 +24,11 @@ struct GameDate {
 };
 
 // The dates of a game. Tagged text: "1" first day, "2" last day, "K" input date, "c" remarks.
+// The last day, which most games leave empty, is a rare part: read it with "->", change it
+// through Edit() (see RarePart.h).
 struct GameDates {
     GameDate first;
-    GameDate last;
+    RarePart<GameDate> last;
     Date inputDate;
     RareText remarks;
 

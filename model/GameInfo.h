@@ -7,6 +7,7 @@
 #include "model/GameResult.h"
 #include "model/PlayerInfo.h"
 #include "model/RarePart.h"
+#include "model/RareText.h"
 #include "model/RulesInfo.h"
 #include "model/TimeSettings.h"
 
@@ -14,9 +15,9 @@
 // "k" event, "p" place, "b" black, "w" white, "r" staff, "j" rules, "m" time, "a" result,
 // "s" note. A nested record is written as a text field and left out when it is empty (or not
 // set). The staff and the time settings, which most games leave empty, are rare parts: read
-// them with "->", change them through Edit() (see RarePart.h).
+// them with "->", change them through Edit() (see RarePart.h); the title is a rare text.
 struct GameInfo {
-    std::string title;
+    RareText title;
     GameDates dates;
     EventInfo event;
     PlaceInfo place;

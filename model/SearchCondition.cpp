@@ -197,7 +197,7 @@ bool SearchCondition::MatchFreeText(const GameRecord& record) const
         &info.event.name,
         &info.place.name,
         &info.dates.first.comment.str(),
-        &info.dates.last.comment.str(),
+        &info.dates.last->comment.str(),
         &info.dates.remarks.str(),
         &info.black.name,
         &info.black.rank,

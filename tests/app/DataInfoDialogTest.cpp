@@ -243,6 +243,6 @@ TEST_F(DataInfoDialogTest, TitleAndNotePickersFillTheirFieldsFromTheCollection)
         EXPECT_EQ(2u, rows.size());
         EXPECT_SJIS_EQ(title ? "題A" : "注題A", rows.at(0));
         EXPECT_EQ(1, fit);
-        EXPECT_SJIS_EQ(c.expected, title ? record.game.title : record.problem->note);
+        EXPECT_SJIS_EQ(c.expected, title ? record.game.title.str() : record.problem->note);
     }
 }

@@ -51,7 +51,7 @@ GameRecord RichRecord()
     g.dates.first.startTime = Time{9, 30, 15, 0};
     g.dates.first.endTime = Time{18, 5, 59, 0};
     g.dates.first.comment = "一日目\r\n封じ手";
-    g.dates.last.date = Date{2003, 10, 9};
+    g.dates.last.Edit().date = Date{2003, 10, 9};
     g.dates.inputDate = Date{2024, 1, 2};
     g.dates.remarks = "備考";
     g.event = EventInfo{"M01", "名人戦", "第3局"};
@@ -305,8 +305,8 @@ TEST_F(GameInfoDialogTest, FillInButtonsWriteTodayNowAndTheStartDate)
         ClickOk(g);
     });
     EXPECT_EQ(record.game.dates.first.date.year, today.year);
-    EXPECT_EQ(record.game.dates.last.date.month, today.month);
-    EXPECT_EQ(record.game.dates.last.date.day, 0);
+    EXPECT_EQ(record.game.dates.last->date.month, today.month);
+    EXPECT_EQ(record.game.dates.last->date.day, 0);
 }
 
 TEST_F(GameInfoDialogTest, SetupButtonOpensTheHandicapBoardOnTheWorkingCopy)

@@ -15,9 +15,9 @@ GameInfo FullGameInfo()
     info.dates.first.date.day = 9;
     info.dates.first.startTime.hour = 10;
     info.dates.first.comment = "一日目";
-    info.dates.last.date.year = 2005;
-    info.dates.last.date.month = 3;
-    info.dates.last.date.day = 10;
+    info.dates.last.Edit().date.year = 2005;
+    info.dates.last.Edit().date.month = 3;
+    info.dates.last.Edit().date.day = 10;
     info.dates.inputDate.year = 2006;
     info.dates.remarks = "二日制";
     info.event = EventInfo{"12", "本因坊戦", "七番勝負"};
@@ -95,7 +95,7 @@ TEST(GameInfo, FullRecordRoundTripsThroughItsTaggedText)
     EXPECT_EQ(2005, loaded.dates.first.date.year);
     EXPECT_EQ(10, loaded.dates.first.startTime.hour);
     EXPECT_SJIS_EQ("一日目", loaded.dates.first.comment);
-    EXPECT_EQ(10, loaded.dates.last.date.day);
+    EXPECT_EQ(10, loaded.dates.last->date.day);
     EXPECT_EQ(2006, loaded.dates.inputDate.year);
 }
 

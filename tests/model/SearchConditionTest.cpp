@@ -197,7 +197,7 @@ TEST(SearchCondition, DateOneDayOrRange)
     GameRecord record;
     EXPECT_FALSE(condition.Matches(record)) << "a record without a date";
     record.game.dates.first.date.Parse("20010503");
-    record.game.dates.last.date.Parse("20010504");
+    record.game.dates.last.Edit().date.Parse("20010504");
     EXPECT_TRUE(condition.Matches(record));
     record.game.dates.first.date.Parse("20010507");
     EXPECT_FALSE(condition.Matches(record)) << "one day: the first date only";
