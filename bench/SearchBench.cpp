@@ -2,8 +2,10 @@
 // against an established Go database engine, under all eight symmetries, colours as given.
 // Each pattern runs three ways:
 //   Search      the pattern test as a search uses it (signatures first, a replay where they
-//               leave the record open), the signatures built by an earlier search;
-//   FirstSearch the same with no signature yet, so that every signature is built on the way;
+//               leave the record open), after an earlier search over the same records;
+//   FirstSearch the first search after the collection was read: each repetition reads the
+//               collection file anew (not timed) and times one search over what the read
+//               made, signatures included;
 //   Replay      the plain per-record replay: the one-replay scanner on every record.
 // The summary at the end gives microseconds per record (CPU time, min and median over the
 // repetitions), the ratios to the same run's Replay, the first search against a later one, the
@@ -13,10 +15,12 @@
 //
 // The records are the main lines of the real games in the shared SGF folder, read by the
 // benchmarks' tiny reader, each copy turned by one of the eight symmetries so that the corners
-// differ.
+// differ, written to a collection file in a temporary folder and read back as opening the
+// collection does.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -25,6 +29,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
+#include "formats/CollectionFile.h"
+#include "model/Collection.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
 #include "model/PatternScanner.h"
@@ -87,9 +93,57 @@ const RecordSet& Made()
     return made;
 }
 
+// The made records in a collection file of a temporary folder, removed at the end.
+struct CollectionFixture {
+    std::string folder = bench::MakeTempFolder("kiyo-search-bench");
+    std::string path = folder + "/search.ki5";
+
+    CollectionFixture()
+    {
+        Collection collection;
+        collection.records = Made().records;
+        CollectionHeader header;
+        header.recordCount = collection.GetCount();
+        Read(path, header, collection, true);
+    }
+    ~CollectionFixture() { std::filesystem::remove_all(folder); }
+
+    // Writes the collection to the path, or reads it from there.
+    static void Read(const std::string& path, CollectionHeader& header, Collection& collection,
+                     bool write = false)
+    {
+        CollectionFile file;
+        file.path = path;
+        file.header = &header;
+        file.collection = &collection;
+        if (!(write ? file.Write() : file.Read())) {
+            std::fprintf(stderr, "cannot %s %s\n", write ? "write" : "read", path.c_str());
+            std::exit(1);
+        }
+    }
+};
+
+const CollectionFixture& TheFile()
+{
+    static const CollectionFixture fixture;
+    return fixture;
+}
+
+// The records as opening the collection makes them.
+Collection& TheCollection()
+{
+    static Collection collection = [] {
+        Collection read;
+        CollectionHeader header;
+        CollectionFixture::Read(TheFile().path, header, read);
+        return read;
+    }();
+    return collection;
+}
+
 const std::vector<GameRecord>& Records()
 {
-    return Made().records;
+    return TheCollection().records;
 }
 
 struct Stone {
@@ -232,6 +286,7 @@ std::map<std::string, CaseFacts> CheckedFacts()
 void Search(benchmark::State& state, const PatternCase& pattern)
 {
     SearchCondition condition = MakeCondition(pattern);
+    condition.UseSignatures(TheCollection().Signatures());
     int hits = SearchHits(condition);
     condition.PreparePatterns();
     for (auto _ : state) {
@@ -242,10 +297,28 @@ void Search(benchmark::State& state, const PatternCase& pattern)
 
 void FirstSearch(benchmark::State& state, const PatternCase& pattern)
 {
+    int64_t builds = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        Collection collection;
+        CollectionHeader header;
+        CollectionFixture::Read(TheFile().path, header, collection);
         SearchCondition condition = MakeCondition(pattern);
-        benchmark::DoNotOptimize(SearchHits(condition));
+        condition.UseSignatures(collection.Signatures());
+        const int64_t built = collection.Signatures()->BuildCount();
+        state.ResumeTiming();
+        int hits = 0;
+        for (const GameRecord& record : collection.records) {
+            hits += condition.Matches(record) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+        state.PauseTiming();
+        builds += collection.Signatures()->BuildCount() - built;
+        collection = Collection();
+        state.ResumeTiming();
     }
+    // Signatures the search had to build itself: none when the read made them all.
+    state.counters["builds"] = static_cast<double>(builds);
 }
 
 void Replay(benchmark::State& state, const PatternCase& pattern)
@@ -364,10 +437,17 @@ void Register()
         {"Search/", Search}, {"Replay/", Replay}, {"FirstSearch/", FirstSearch}};
     for (const PatternCase& pattern : Cases()) {
         for (auto [way, run] : ways) {
-            benchmark::RegisterBenchmark((way + std::string(pattern.name)).c_str(), run, pattern)
-                ->Unit(benchmark::kMillisecond)
-                ->Repetitions(kRepetitions)
-                ->MinTime(std::getenv("SEARCH_BENCH_LONG") ? 3.0 : 0.05);
+            benchmark::internal::Benchmark* bench =
+                benchmark::RegisterBenchmark((way + std::string(pattern.name)).c_str(), run,
+                                             pattern)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Repetitions(kRepetitions);
+            // A first search is one search: the read before it is not timed.
+            if (run == FirstSearch) {
+                bench->Iterations(1);
+            } else {
+                bench->MinTime(std::getenv("SEARCH_BENCH_LONG") ? 3.0 : 0.05);
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "foundation/StrUtil.h"
 #include "foundation/TaggedFields.h"
 #include "model/Collection.h"
+#include "model/ScanBoard.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -272,11 +273,16 @@ bool CollectionFile::Read()
     progress.SetText("");
     collection->records.clear();
     collection->records.shrink_to_fit();
+    collection->ResetSignatures();
     undecipherableLines = 0;
     const LineShape shape = ShapeOfFile(path);
     collection->records.reserve(shape.lines > 0 ? shape.lines - 1 : 0);
     MemoryBlock::PreferLargePages(collection->records.data(),
                                   collection->records.capacity() * sizeof(GameRecord));
+    // The records' opening signatures are made as they are read (the records stand where the
+    // reserve put them), so that the first search finds them.
+    OpeningSignatureCache& signatures = *collection->Signatures();
+    ScanBoard board;
     int number = 0;
     bool missing = false;
     bool headerHoldsMore = false;
@@ -289,7 +295,10 @@ bool CollectionFile::Read()
         if (number % kProgressStep == 0) {
             progress.SetInt(number);
         }
-        AddRecord(line, number - 1);
+        const GameRecord& record = AddRecord(line, number - 1);
+        if (OpeningSignatureCache::Serves(record)) {
+            signatures.Signature(record, board);
+        }
     });
     // A file whose bytes give no record line although there is more than a header is not a
     // collection this program can read: reading it as empty would let a save replace it.
@@ -298,13 +307,14 @@ bool CollectionFile::Read()
     }
     if (!ok) {
         collection->records.clear();
+        collection->ResetSignatures();
     }
     progress.SetText("");
     progress.Move(-1, 1);
     return ok;
 }
 
-void CollectionFile::AddRecord(const std::string& line, int position)
+GameRecord& CollectionFile::AddRecord(const std::string& line, int position)
 {
     GameRecord& record = collection->records.emplace_back();
     if (IsEnciphered(line)) {
@@ -320,4 +330,5 @@ void CollectionFile::AddRecord(const std::string& line, int position)
     record.KeepReadLine(line);
     record.modified = false;
     record.position = position;
+    return record;
 }

@@ -42,5 +42,5 @@ private:
     static const std::string& LineOf(const GameRecord& record, bool encipher,
                                      std::string& converted);
     // Turns one line of the file (without its line end) into the next record.
-    void AddRecord(const std::string& line, int position);
+    GameRecord& AddRecord(const std::string& line, int position);
 };

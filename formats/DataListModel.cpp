@@ -55,6 +55,7 @@ void DataListModel::ShowStickyNotes(Collection& records)
 void DataListModel::ShowMatches(Collection& records)
 {
     view = SelectionView(records);
+    search->UseSignatures(records.Signatures());
     search->PreparePatterns();
     for (int i = 1; i <= records.GetCount(); ++i) {
         if (search->Matches(records[i])) {

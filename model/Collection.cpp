@@ -4,6 +4,14 @@
 
 #include "model/SelectionView.h"
 
+const std::shared_ptr<OpeningSignatureCache>& Collection::Signatures()
+{
+    if (signatures_ == nullptr) {
+        ResetSignatures();
+    }
+    return signatures_;
+}
+
 void Collection::Swap(int a, int b)
 {
     if (!IsValidPosition(a) || !IsValidPosition(b) || a == b) {

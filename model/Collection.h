@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "foundation/IntArray.h"
 #include "foundation/StringArray.h"
 #include "model/GameRecord.h"
+#include "model/OpeningSignatureCache.h"
 
 class SelectionView;
 
@@ -24,6 +26,13 @@ public:
         return IsValidPosition(i) ? records[i - 1] : defaultRecord_;
     }
     const GameRecord& DefaultRecord() const { return defaultRecord_; }
+
+    // The opening signatures of the records, for the search; made empty when there are none.
+    // A copy of the collection shares them (an entry is checked against the record it is
+    // used for).
+    const std::shared_ptr<OpeningSignatureCache>& Signatures();
+    // Starts the signatures afresh (the records are about to be read anew).
+    void ResetSignatures() { signatures_ = std::make_shared<OpeningSignatureCache>(); }
 
     // Exchanges two whole records; nothing when either position is outside 1..n.
     void Swap(int a, int b);
@@ -46,4 +55,5 @@ public:
 
 private:
     GameRecord defaultRecord_;
+    std::shared_ptr<OpeningSignatureCache> signatures_;
 };

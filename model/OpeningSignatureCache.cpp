@@ -21,6 +21,24 @@ size_t Slot(const GameRecord* record, size_t mask)
 // What the filter keeps per record: the record's address and its signature.
 static_assert(sizeof(OpeningSignatureCache::Entry) <= 100);
 
+bool OpeningSignatureCache::Serves(const GameRecord& record)
+{
+    const SetupStones& setup = record.game.rules.setup;
+    return setup.black.IsEmpty() && setup.white.IsEmpty();
+}
+
+const OpeningSignature& OpeningSignatureCache::Signature(const GameRecord& record, ScanBoard& board)
+{
+    const RulesInfo& rules = record.game.rules;
+    bool isNew = false;
+    OpeningSignature& signature = Find(record, isNew);
+    if (isNew || !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine)) {
+        signature.Build(board, rules.boardSize, rules.firstPlayer, record.mainLine);
+        ++builds_;
+    }
+    return signature;
+}
+
 OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& isNew)
 {
     isNew = false;

@@ -7,11 +7,14 @@
 
 #include "model/OpeningSignature.h"
 
+class ScanBoard;
 struct GameRecord;
 
-// The opening signatures of the records a search has met, kept in memory only and found by
-// the record's address. An entry is only a candidate: the caller checks it against the
-// record's moves (OpeningSignature::Fits) and builds it anew when the record has changed.
+// The opening signatures of the records of one collection, kept in memory only and found by
+// the record's address. They are made as the collection is read, so that its first search
+// finds them, and by the search for records that have none yet. An entry is only a candidate:
+// it is checked against the record's moves (OpeningSignature::Fits) and built anew when the
+// record has changed or another record stands at its address.
 //
 // Searches visit records in the same order time after time, so the next entry is tried first
 // and the records a few entries ahead are fetched into the processor's cache meanwhile. Other
@@ -19,6 +22,11 @@ struct GameRecord;
 // (the records of one collection, visited in order), else through an index made for them.
 class OpeningSignatureCache {
 public:
+    // Whether the search decides the record by its signature: a record without setup stones.
+    static bool Serves(const GameRecord& record);
+    // The signature of the record as it stands, built on the board when the entry has none
+    // that fits the record.
+    const OpeningSignature& Signature(const GameRecord& record, ScanBoard& board);
     // The entry of the record; a new entry has an empty signature and isNew set.
     OpeningSignature& Find(const GameRecord& record, bool& isNew);
     // Drops the entries that no lookup has asked for since the previous call, when they are
@@ -26,6 +34,8 @@ public:
     void Trim();
     void Clear();
     int Count() const { return static_cast<int>(count_); }
+    // The signatures built so far, each rebuild counted.
+    int64_t BuildCount() const { return builds_; }
     // The bytes the entries and the index take.
     size_t MemoryBytes() const;
 
@@ -56,4 +66,5 @@ private:
     bool ordered_ = true;
     // While not ordered, open addressing: entry number + 1 per slot, 0 for an empty slot.
     std::vector<uint32_t> index_;
+    int64_t builds_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/DateRange.h"
 #include "foundation/OneBasedList.h"
@@ -95,8 +96,14 @@ public:
     // reference); false when the prepared images no longer fit the fields.
     bool MatchPatternByReplay(const GameRecord& record);
 
-    // The signatures built so far (none before the first pattern search).
+    // The signatures built so far (none before the first pattern search, unless given).
     const OpeningSignatureCache* Signatures() const { return signatures_.get(); }
+    // Searches with the signatures of the collection about to be searched (the ones made as it
+    // was read), shared with it; nullptr: with signatures of its own, made on the first search.
+    void UseSignatures(std::shared_ptr<OpeningSignatureCache> signatures)
+    {
+        signatures_ = std::move(signatures);
+    }
 
 private:
     static IntBoard EmptyPattern();

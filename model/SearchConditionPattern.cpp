@@ -83,8 +83,7 @@ bool SearchCondition::MatchPattern(const GameRecord& record)
     // The one-replay scanner holds what the last PreparePatterns saw; when the fields have
     // changed since, the images are compared one by one as they stand.
     if (ScannerFits()) {
-        const SetupStones& setup = record.game.rules.setup;
-        if (!setup.black.IsEmpty() || !setup.white.IsEmpty()) {
+        if (!OpeningSignatureCache::Serves(record)) {
             return MatchPatternByReplay(record);
         }
         if (scanner_.UsesSignatures()) {
@@ -127,11 +126,7 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
         signatures_ = std::make_shared<OpeningSignatureCache>();
     }
     const RulesInfo& rules = record.game.rules;
-    bool isNew = false;
-    OpeningSignature& signature = signatures_->Find(record, isNew);
-    if (isNew || !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine)) {
-        signature.Build(scanner_.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
-    }
+    const OpeningSignature& signature = signatures_->Signature(record, scanner_.Board());
     PatternScanner::Pending pending;
     PatternScanner::Verdict verdict = scanner_.Decide(signature, limit, &pending);
     if (verdict.result == PatternScanner::Verdict::kUndecided) {

@@ -6,6 +6,8 @@
 #include "formats/RecordCipher.h"
 #include "foundation/StrUtil.h"
 #include "model/Collection.h"
+#include "model/SearchCondition.h"
+#include "model/StoneColor.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -294,4 +296,81 @@ TEST_F(CollectionFileTest, LoneCarriageReturnsEndLinesAndUnreadableShapesAreRefu
     EXPECT_EQ(2, header.lastRecordCode);
     // Written back with CR LF, the records unchanged.
     EXPECT_EQ("bE1bM1iA12\r\n" + one + "\r\n" + two + "\r\n", Save("mac.ki5"));
+}
+
+namespace {
+
+// Black on the 4-4 point and white on the 3-3 point of a corner, the rest of its 4 x 4 empty.
+SearchCondition CornerInvasion()
+{
+    SearchCondition condition;
+    condition.conditionOn = true;
+    condition.patternTest = true;
+    condition.oneOrientationOnly = false;
+    condition.moveLimit = 100000;
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            condition.patternArea.Set(x, y, 1);
+        }
+    }
+    condition.pattern[IntBoard::CellAt(4, 4)] = StoneColor::kBlack;
+    condition.pattern[IntBoard::CellAt(3, 3)] = StoneColor::kWhite;
+    return condition;
+}
+
+// Whether some image of the pattern matches, each replayed on its own.
+bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
+{
+    for (int s = 1; s <= 8; ++s) {
+        if (condition.MatchPatternAt(record, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// A collection's opening signatures are made as it is read, so its first search builds none;
+// each search answers as the replay of each image does, also for records edited or moved in
+// memory after the read.
+TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
+{
+    for (const char* moves : {"44jjgg33pp", "pp44jj33", "gg3344jj", "", "gghh"}) {
+        collection.records.emplace_back().mainLine.SetText(moves);
+    }
+    GameRecord& handicap = collection.records.emplace_back();
+    handicap.mainLine.SetText("44jj33");
+    handicap.game.rules.setup.black = MoveList("aa");
+    Save("search.ki5");
+    ASSERT_TRUE(Load("search.ki5"));
+    ASSERT_EQ(6, collection.GetCount());
+    const OpeningSignatureCache& signatures = *collection.Signatures();
+    EXPECT_EQ(5, signatures.Count()) << "every record but the one with setup stones";
+    const int64_t built = signatures.BuildCount();
+
+    SearchCondition condition = CornerInvasion();
+    condition.UseSignatures(collection.Signatures());
+    auto searchAll = [&](const char* when) {
+        SCOPED_TRACE(when);
+        condition.PreparePatterns();
+        int hits = 0;
+        for (int i = 1; i <= collection.GetCount(); ++i) {
+            const bool found = condition.Matches(collection[i]);
+            EXPECT_EQ(ByEachImage(condition, collection[i]), found) << "record " << i;
+            hits += found ? 1 : 0;
+        }
+        return hits;
+    };
+    EXPECT_EQ(3, searchAll("first search"));
+    EXPECT_EQ(built, signatures.BuildCount()) << "the first search found every signature";
+
+    collection[1].mainLine.SetAt(4, Move::At(16, 16));
+    EXPECT_EQ(2, searchAll("a move replaced"));
+    EXPECT_EQ(built + 1, signatures.BuildCount());
+
+    // Growing the collection moves every record in memory.
+    collection.records.emplace_back().mainLine.SetText("4433");
+    collection.records.emplace_back().mainLine.SetText("jj44aa33");
+    EXPECT_EQ(3, searchAll("after two more records"));
 }
