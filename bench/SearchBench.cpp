@@ -314,6 +314,8 @@ void FirstSearch(benchmark::State& state, const PatternCase& pattern)
         benchmark::DoNotOptimize(hits);
         state.PauseTiming();
         builds += collection.Signatures()->BuildCount() - built;
+        // The collection and its signatures are let go of before the timer runs again.
+        condition = SearchCondition();
         collection = Collection();
         state.ResumeTiming();
     }
