@@ -3,6 +3,7 @@
 #include "formats/CollectionDocument.h"
 #include "formats/DataListModel.h"
 #include "foundation/PropertyList.h"
+#include "model/StoneColor.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -329,4 +330,41 @@ TEST_F(DataListModelTest, ResetForgetsTheHistory)
     model.HistoryBack();
     EXPECT_EQ("bc", Collection());
     EXPECT_EQ(0, model.deleted.GetCount());
+}
+
+// A collection opened from its file is searched by pattern with the signatures that reading it
+// made: its first search builds none.
+TEST_F(DataListModelTest, FirstPatternSearchAfterOpeningUsesTheSignaturesOfTheRead)
+{
+    testsupport::TempFolder folder;
+    for (const char* moves : {"44jjgg33pp", "pp44jj33", "gghh"}) {
+        document.records.records.emplace_back().mainLine.SetText(moves);
+    }
+    document.path = folder.Path() + "/opened.ki5";
+    ASSERT_TRUE(document.Save());
+    ASSERT_TRUE(document.Open());
+    model.document = &document;
+    model.Reset();
+    const int64_t built = document.records.Signatures()->BuildCount();
+    EXPECT_EQ(3, built);
+
+    // Black on the 4-4 point and white on the 3-3 point, the rest of their corner empty.
+    SearchCondition& search = *model.search;
+    search.conditionOn = true;
+    search.patternTest = true;
+    search.oneOrientationOnly = false;
+    search.moveLimit = 100000;
+    for (int x = 1; x <= 4; ++x) {
+        for (int y = 1; y <= 4; ++y) {
+            search.patternArea.Set(x, y, 1);
+        }
+    }
+    search.pattern[IntBoard::CellAt(4, 4)] = StoneColor::kBlack;
+    search.pattern[IntBoard::CellAt(3, 3)] = StoneColor::kWhite;
+    model.ApplySearch();
+    ASSERT_EQ(2, model.view.Count());
+    EXPECT_EQ(1, model.view.PositionAt(1));
+    EXPECT_EQ(3, model.view.PositionAt(2));
+    ASSERT_EQ(document.records.Signatures().get(), search.Signatures());
+    EXPECT_EQ(built, search.Signatures()->BuildCount());
 }
