@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "CornerPattern.h"
 #include "FileBytes.h"
 #include "formats/CollectionFile.h"
 #include "formats/RecordCipher.h"
 #include "foundation/StrUtil.h"
 #include "model/Collection.h"
-#include "model/SearchCondition.h"
-#include "model/StoneColor.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -298,39 +297,6 @@ TEST_F(CollectionFileTest, LoneCarriageReturnsEndLinesAndUnreadableShapesAreRefu
     EXPECT_EQ("bE1bM1iA12\r\n" + one + "\r\n" + two + "\r\n", Save("mac.ki5"));
 }
 
-namespace {
-
-// Black on the 4-4 point and white on the 3-3 point of a corner, the rest of its 4 x 4 empty.
-SearchCondition CornerInvasion()
-{
-    SearchCondition condition;
-    condition.conditionOn = true;
-    condition.patternTest = true;
-    condition.oneOrientationOnly = false;
-    condition.moveLimit = 100000;
-    for (int x = 1; x <= 4; ++x) {
-        for (int y = 1; y <= 4; ++y) {
-            condition.patternArea.Set(x, y, 1);
-        }
-    }
-    condition.pattern[IntBoard::CellAt(4, 4)] = StoneColor::kBlack;
-    condition.pattern[IntBoard::CellAt(3, 3)] = StoneColor::kWhite;
-    return condition;
-}
-
-// Whether some image of the pattern matches, each replayed on its own.
-bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
-{
-    for (int s = 1; s <= 8; ++s) {
-        if (condition.MatchPatternAt(record, s)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 // A collection's opening signatures are made as it is read, so its first search builds none;
 // each search answers as the replay of each image does, also for records edited or moved in
 // memory after the read.
@@ -349,7 +315,8 @@ TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
     EXPECT_EQ(5, signatures.Count()) << "every record but the one with setup stones";
     const int64_t built = signatures.BuildCount();
 
-    SearchCondition condition = CornerInvasion();
+    SearchCondition condition;
+    cornerpattern::SetInvasion(condition);
     condition.UseSignatures(collection.Signatures());
     auto searchAll = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -357,7 +324,8 @@ TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
         int hits = 0;
         for (int i = 1; i <= collection.GetCount(); ++i) {
             const bool found = condition.Matches(collection[i]);
-            EXPECT_EQ(ByEachImage(condition, collection[i]), found) << "record " << i;
+            EXPECT_EQ(cornerpattern::ByEachImage(condition, collection[i]), found)
+                << "record " << i;
             hits += found ? 1 : 0;
         }
         return hits;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "CornerPattern.h"
 #include "formats/CollectionDocument.h"
 #include "formats/DataListModel.h"
 #include "foundation/PropertyList.h"
-#include "model/StoneColor.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -348,19 +348,8 @@ TEST_F(DataListModelTest, FirstPatternSearchAfterOpeningUsesTheSignaturesOfTheRe
     const int64_t built = document.records.Signatures()->BuildCount();
     EXPECT_EQ(3, built);
 
-    // Black on the 4-4 point and white on the 3-3 point, the rest of their corner empty.
     SearchCondition& search = *model.search;
-    search.conditionOn = true;
-    search.patternTest = true;
-    search.oneOrientationOnly = false;
-    search.moveLimit = 100000;
-    for (int x = 1; x <= 4; ++x) {
-        for (int y = 1; y <= 4; ++y) {
-            search.patternArea.Set(x, y, 1);
-        }
-    }
-    search.pattern[IntBoard::CellAt(4, 4)] = StoneColor::kBlack;
-    search.pattern[IntBoard::CellAt(3, 3)] = StoneColor::kWhite;
+    cornerpattern::SetInvasion(search);
     model.ApplySearch();
     ASSERT_EQ(2, model.view.Count());
     EXPECT_EQ(1, model.view.PositionAt(1));
