@@ -55,6 +55,7 @@ void DataListModel::ShowStickyNotes(Collection& records)
 void DataListModel::ShowMatches(Collection& records)
 {
     view = SelectionView(records);
+    records.Signatures()->ServeRecords(static_cast<size_t>(records.GetCount()));
     search->UseSignatures(records.Signatures());
     search->PreparePatterns();
     for (int i = 1; i <= records.GetCount(); ++i) {

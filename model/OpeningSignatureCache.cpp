@@ -157,7 +157,7 @@ void OpeningSignatureCache::Rehash()
 
 void OpeningSignatureCache::Trim()
 {
-    if (seenCount_ > 0 && 2 * static_cast<size_t>(seenCount_) < count_) {
+    if (seenCount_ > 0 && 2 * static_cast<size_t>(seenCount_) < count_ && count_ > servedRecords_) {
         size_t kept = 0;
         for (size_t i = 0; i < count_; ++i) {
             if (seen_[i]) {

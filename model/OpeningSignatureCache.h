@@ -30,8 +30,14 @@ public:
     // The entry of the record; a new entry has an empty signature and isNew set.
     OpeningSignature& Find(const GameRecord& record, bool& isNew);
     // Drops the entries that no lookup has asked for since the previous call, when they are
-    // the majority (records that left the collection or were moved in memory).
+    // the majority (records that left the collection or were moved in memory) and there are
+    // more entries than the records they may serve.
     void Trim();
+    // The number of records the entries serve (0: unknown). A search that combines the
+    // pattern with other tests looks up only the records that pass those; the signatures of
+    // the others are not stale for that, and stay while the entries do not outnumber the
+    // records.
+    void ServeRecords(size_t records) { servedRecords_ = records; }
     void Clear();
     int Count() const { return static_cast<int>(count_); }
     // The signatures built so far, each rebuild counted.
@@ -59,6 +65,7 @@ private:
 
     std::vector<std::unique_ptr<Entry[]>> chunks_;
     size_t count_ = 0;
+    size_t servedRecords_ = 0;
     std::vector<bool> seen_;
     int seenCount_ = 0;
     size_t next_ = 0;

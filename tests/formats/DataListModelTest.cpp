@@ -340,6 +340,7 @@ TEST_F(DataListModelTest, FirstPatternSearchAfterOpeningUsesTheSignaturesOfTheRe
     for (const char* moves : {"44jjgg33pp", "pp44jj33", "gghh"}) {
         document.records.records.emplace_back().mainLine.SetText(moves);
     }
+    document.records.records.front().game.black.name = "Honinbo";
     document.path = folder.Path() + "/opened.ki5";
     ASSERT_TRUE(document.Save());
     ASSERT_TRUE(document.Open());
@@ -355,5 +356,16 @@ TEST_F(DataListModelTest, FirstPatternSearchAfterOpeningUsesTheSignaturesOfTheRe
     EXPECT_EQ(1, model.view.PositionAt(1));
     EXPECT_EQ(3, model.view.PositionAt(2));
     ASSERT_EQ(document.records.Signatures().get(), search.Signatures());
+    EXPECT_EQ(built, search.Signatures()->BuildCount());
+
+    // A search that also asks for a player looks up only the record that passes that test;
+    // the next search by the pattern alone still finds every signature the read made.
+    search.firstPlayerTest = true;
+    search.firstPlayerName = "Honinbo";
+    model.ApplySearch();
+    EXPECT_EQ(1, model.view.Count());
+    search.firstPlayerTest = false;
+    model.ApplySearch();
+    EXPECT_EQ(2, model.view.Count());
     EXPECT_EQ(built, search.Signatures()->BuildCount());
 }
