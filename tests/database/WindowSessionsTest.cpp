@@ -26,12 +26,14 @@
 #include "games/GameSelectDialog.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TestHooks.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 using namespace DatabaseIds;
 using dbtest::WindowTest;
+using testsupport::ClickBoard;
 
 class WindowSessions : public WindowTest {
 protected:
@@ -66,17 +68,6 @@ protected:
     static void Press(Dialog& d, int id)
     {
         TestHooks::ClickItem(d, id);
-        TestHooks::PumpEvents();
-    }
-    // A click on a board point as the view shows it.
-    static void ClickBoard(BoardView& view, int size, int x, int y, bool right = false)
-    {
-        const Point shown =
-            view.scene.Settings().TransformPoint(Move::At(x, y), size, true).ToDisplayPair();
-        const int px = view.geometry.ColumnX(shown.x);
-        const int py = view.geometry.RowY(shown.y);
-        TestHooks::MoveMouse(view, px, py);
-        TestHooks::ClickAt(view, px, py, right);
         TestHooks::PumpEvents();
     }
     CollectionDocument Reopened(const std::string& path)

@@ -120,17 +120,6 @@ void GoToKey(RecordEditDialog& editor, int key)
     editor.Refresh();
 }
 
-void ClickBoard(BoardView& view, int size, int x, int y, bool right)
-{
-    const Point shown =
-        view.scene.Settings().TransformPoint(Move::At(x, y), size, true).ToDisplayPair();
-    const int px = view.geometry.ColumnX(shown.x);
-    const int py = view.geometry.RowY(shown.y);
-    TestHooks::MoveMouse(view, px, py);
-    TestHooks::ClickAt(view, px, py, right);
-    TestHooks::PumpEvents();
-}
-
 std::string StonesText(const Position& position)
 {
     std::string text;

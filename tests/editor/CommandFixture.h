@@ -8,6 +8,7 @@
 #include "EditorTestSupport.h"
 #include "editor/RecordEditDialog.h"
 #include "model/GameRecord.h"
+#include "support/StoneTestSupport.h"
 #include "ui/BoardView.h"
 
 // The record behind the command tests: honinbo-1941-g1 (kind 9) with hand-built variations
@@ -36,7 +37,7 @@ void Command(RecordEditDialog& editor, int id);
 // Replays the editor's model to the key and refreshes.
 void GoToKey(RecordEditDialog& editor, int key);
 // Clicks record point (x, y) of a board of the given size as the board shows it.
-void ClickBoard(BoardView& view, int size, int x, int y, bool right = false);
+using testsupport::ClickBoard;
 
 // The stones of the shown position as one text per point row.
 std::string StonesText(const Position& position);

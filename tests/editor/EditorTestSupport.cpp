@@ -71,11 +71,7 @@ int RunEditor(RecordEditDialog& editor, const std::function<void(RecordEditDialo
 
 Point CentreOf(const RecordEditDialog& editor, int x, int y)
 {
-    const BoardView& view = editor.boardView;
-    const int size = editor.model.position.size.x;
-    const Point shown =
-        view.scene.Settings().TransformPoint(Move::At(x, y), size, true).ToDisplayPair();
-    return Point{view.geometry.ColumnX(shown.x), view.geometry.RowY(shown.y)};
+    return testsupport::ShownPointCentre(editor.boardView, editor.model.position.size.x, x, y);
 }
 
 void ClickPoint(RecordEditDialog& editor, int x, int y, bool right)

@@ -1,6 +1,9 @@
 #include "support/StoneTestSupport.h"
 
+#include "model/Move.h"
+#include "platform/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/BoardView.h"
 #include "ui/StoneBitmaps.h"
 
 namespace testsupport {
@@ -27,6 +30,21 @@ AppEnvironment PlainEnvironment()
     environment.stones = &SharedStones();
     environment.pictureOn = 0;
     return environment;
+}
+
+Point ShownPointCentre(const BoardView& view, int size, int x, int y)
+{
+    const Point shown =
+        view.scene.Settings().TransformPoint(Move::At(x, y), size, true).ToDisplayPair();
+    return Point{view.geometry.ColumnX(shown.x), view.geometry.RowY(shown.y)};
+}
+
+void ClickBoard(BoardView& view, int size, int x, int y, bool right)
+{
+    const Point p = ShownPointCentre(view, size, x, y);
+    TestHooks::MoveMouse(view, p.x, p.y);
+    TestHooks::ClickAt(view, p.x, p.y, right);
+    TestHooks::PumpEvents();
 }
 
 }  // namespace testsupport
