@@ -1,11 +1,17 @@
-# kiyo_library(<name> [DEPS <libs>...])
-# One static library per folder, built from every .cpp in the folder.
-# A folder with no sources yet becomes an interface library so that its
+# kiyo_library(<name> [ROOMS <subfolders>...] [DEPS <libs>...])
+# One static library per folder, built from every .cpp in the folder and in the subfolders (its
+# rooms) it names. A folder with no sources yet becomes an interface library so that its
 # dependants link all the same.
 function(kiyo_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    cmake_parse_arguments(ARG "" "" "ROOMS;DEPS" ${ARGN})
+    set(sources)
+    set(headers)
+    foreach(dir . ${ARG_ROOMS})
+        file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+        file(GLOB room_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+        list(APPEND sources ${room_sources})
+        list(APPEND headers ${room_headers})
+    endforeach()
     if(sources)
         add_library(${name} STATIC ${sources} ${headers})
         target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
