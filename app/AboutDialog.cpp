@@ -1,8 +1,8 @@
 #include "app/AboutDialog.h"
 
 #include "app/AppConfig.h"
-#include "foundation/FileVersion.h"
-#include "foundation/Module.h"
+#include "foundation/files/FileVersion.h"
+#include "foundation/system/Module.h"
 
 namespace {
 

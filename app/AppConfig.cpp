@@ -1,7 +1,7 @@
 #include "app/AppConfig.h"
 
-#include "foundation/PropertyList.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/PropertyList.h"
+#include "foundation/text/StrUtil.h"
 
 void AppConfig::SetStartupValues()
 {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "formats/CollectionDocument.h"
-#include "foundation/Date.h"
+#include "foundation/values/Date.h"
 #include "model/GameRecord.h"
 
 namespace {

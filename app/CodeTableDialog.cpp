@@ -1,9 +1,9 @@
 #include "app/CodeTableDialog.h"
 
 #include "formats/CollectionDocument.h"
-#include "foundation/FileDialogParams.h"
-#include "foundation/Path.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/Path.h"
+#include "foundation/system/FileDialogParams.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "formats/CollectionFile.h"
-#include "foundation/NativeFile.h"
-#include "foundation/PathIdentity.h"
-#include "foundation/ReplacingFile.h"
+#include "foundation/files/NativeFile.h"
+#include "foundation/files/PathIdentity.h"
+#include "foundation/files/ReplacingFile.h"
 #include "model/GameRecord.h"
 
 namespace {

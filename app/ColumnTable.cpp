@@ -1,7 +1,7 @@
 #include "app/ColumnTable.h"
 
-#include "foundation/Int.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/Int.h"
+#include "foundation/text/PropertyList.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/text/StringArray.h"
 #include "ui/FlagNumber.h"
 
 class PropertyList;

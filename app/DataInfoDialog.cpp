@@ -3,7 +3,7 @@
 #include "app/HelpLauncher.h"
 #include "app/ListSelectDialog.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/GameRecord.h"
 #include "platform/MessageBox.h"
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "foundation/Date.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/values/Date.h"
 #include "model/BoardSize.h"
 #include "platform/Dialog.h"
 

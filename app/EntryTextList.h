@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/text/TaggedFields.h"
 
 // A 1-based list of entries that each have a one-line text form (`ToText`, `FromText`). The
 // list's own text holds one key-less text field per entry, in list order; the settings file

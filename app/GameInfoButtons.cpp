@@ -5,8 +5,8 @@
 #include "app/PopupListDialog.h"
 #include "app/YearSelectDialog.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
-#include "foundation/Time.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/values/Time.h"
 #include "ui/PlainEdit.h"
 
 namespace {

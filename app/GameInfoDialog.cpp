@@ -1,8 +1,8 @@
 #include "app/GameInfoDialog.h"
 
 #include "app/HelpLauncher.h"
-#include "foundation/Double.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Double.h"
+#include "foundation/text/StrUtil.h"
 #include "model/CodedName.h"
 #include "ui/PlainEdit.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/DialogFields.h"
 #include "app/PlainLookDialog.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameInfo.h"
 #include "ui/ComboBoxCtl.h"
 #include "ui/EditBox.h"

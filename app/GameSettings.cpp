@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "app/Handicap.h"
 #include "app/HelpLauncher.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/HandicapPattern.h"
 #include "model/PointTable.h"
 #include "model/RulesInfo.h"

@@ -1,7 +1,7 @@
 #include "app/HelpLauncher.h"
 
 #include "app/ProgramFolder.h"
-#include "foundation/ProgramLauncher.h"
+#include "foundation/system/ProgramLauncher.h"
 #include "platform/MessageBox.h"
 #include "ui/AppEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "app/InputDialog.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 InputDialog::InputDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "model/GameRecord.h"
 #include "model/PointTable.h"
 #include "model/StoneColor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LifeDeathMenuItem.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 // The groups of the life-and-death menu, 1-based; a number outside 1..n gives an empty group.
 class LifeDeathMenuItemList : public OneBasedList<LifeDeathMenuItem> {

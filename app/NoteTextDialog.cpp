@@ -3,7 +3,7 @@
 #include "app/ListSelectDialog.h"
 #include "formats/CodeTable.h"
 #include "formats/StickyNoteList.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 NoteTextDialog::NoteTextDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

@@ -3,8 +3,8 @@
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
 #include "app/ProgramFolder.h"
-#include "foundation/FileDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/system/FileDialog.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/CommonDialogs.h"
 #include "ui/BoardDisplaySettings.h"
 

@@ -5,7 +5,7 @@
 #include "app/InputDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/RecordConverter.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #include "app/PlaySettings.h"
 
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "model/RecordViewModel.h"
 
 void PlaySettings::Exchange(PropertyList& list, bool read)

@@ -1,7 +1,7 @@
 #include "app/PlayerResultsDialog.h"
 
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

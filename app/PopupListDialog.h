@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/Point.h"
+#include "foundation/text/StringArray.h"
 #include "ui/ListBoxCtl.h"
 #include "ui/SkinDialog.h"
 

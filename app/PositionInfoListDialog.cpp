@@ -1,6 +1,6 @@
 #include "app/PositionInfoListDialog.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

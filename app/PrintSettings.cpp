@@ -1,6 +1,6 @@
 #include "app/PrintSettings.h"
 
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 
 void PrintSettings::Exchange(PropertyList& list, bool read)
 {

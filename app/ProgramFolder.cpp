@@ -1,8 +1,8 @@
 #include "app/ProgramFolder.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/Module.h"
-#include "foundation/Path.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Path.h"
+#include "foundation/system/Module.h"
 
 namespace {
 

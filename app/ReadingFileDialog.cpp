@@ -2,7 +2,7 @@
 
 #include "formats/CollectionDocument.h"
 #include "foundation/ProgressBoard.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 ReadingFileDialog::ReadingFileDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

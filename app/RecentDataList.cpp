@@ -1,6 +1,6 @@
 #include "app/RecentDataList.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string RecentDataEntry::ToText() const
 {

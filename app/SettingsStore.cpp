@@ -7,8 +7,8 @@
 #include "app/PrintSettings.h"
 #include "app/RecentDataList.h"
 #include "formats/DataListModel.h"
-#include "foundation/PropertyList.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/files/SettingsFile.h"
+#include "foundation/text/PropertyList.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/PathFile.h"
+#include "foundation/files/PathFile.h"
 
 bool SoundBank::LoadOne(const std::string& path, MemoryBlock& block, SoundClip& clip)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/MemoryBlock.h"
+#include "foundation/containers/MemoryBlock.h"
 #include "model/StoneSound.h"
 #include "platform/Sound.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/Rect.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/text/StringArray.h"
 #include "ui/BaseDialog.h"
 
 // The start picture with two clickable texts, shown once while the database window starts:

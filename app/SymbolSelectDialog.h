@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "model/PointCell.h"
 #include "platform/Dialog.h"
 #include "ui/GridWnd.h"

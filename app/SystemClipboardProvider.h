@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Clipboard.h"
+#include "foundation/system/Clipboard.h"
 
 // Sends the program's clipboard texts to the system clipboard (installed at start-up).
 class SystemClipboardProvider : public ClipboardProvider {

@@ -1,8 +1,8 @@
 #include "app/YearSelectDialog.h"
 
-#include "foundation/Date.h"
-#include "foundation/Int.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Int.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/values/Date.h"
 
 namespace {
 

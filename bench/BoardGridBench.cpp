@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "ui/BoardGrid.h"

@@ -22,7 +22,7 @@
 
 #include "bench/support/BenchGames.h"
 #include "formats/CollectionFile.h"
-#include "foundation/ReplacingFile.h"
+#include "foundation/files/ReplacingFile.h"
 #include "model/Collection.h"
 
 namespace {

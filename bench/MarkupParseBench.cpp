@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"

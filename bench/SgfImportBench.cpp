@@ -19,7 +19,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/RecordImport.h"
 #include "formats/SgfReader.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 
 namespace {
 

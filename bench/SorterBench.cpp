@@ -7,8 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/IntSorter.h"
-#include "foundation/StringSorter.h"
+#include "foundation/containers/IntSorter.h"
+#include "foundation/text/StringSorter.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 namespace {
 

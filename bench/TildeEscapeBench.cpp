@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The command box (edit 1172 with its default button "J"): a row to jump to, a search, or one
 // of a few hidden commands.
 #include "database/DatabaseDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

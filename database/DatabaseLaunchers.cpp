@@ -6,7 +6,7 @@
 
 #include "app/HelpLauncher.h"
 #include "database/DatabaseDialog.h"
-#include "foundation/Path.h"
+#include "foundation/files/Path.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "database/DatabaseDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/StoneColor.h"
 #include "platform/BusyGuard.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 // The per-file view states of the database window and the context its dialogs receive.
 #include "database/DatabaseDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 void DatabaseDialog::FillDialogContext(DialogContext& context)
 {

@@ -7,7 +7,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/RecordImport.h"
 #include "formats/SgfParser.h"
-#include "foundation/FileSystem.h"
+#include "foundation/files/FileSystem.h"
 #include "model/DataKind.h"
 #include "model/StoneColor.h"
 

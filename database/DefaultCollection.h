@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 
 class Collection;
 class CollectionDocument;

@@ -1,7 +1,7 @@
 #include "database/ListCellText.h"
 
-#include "foundation/Double.h"
-#include "foundation/Int.h"
+#include "foundation/text/Double.h"
+#include "foundation/text/Int.h"
 #include "model/DataKind.h"
 #include "model/GameRecord.h"
 #include "model/StoneColor.h"

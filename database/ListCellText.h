@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Date.h"
+#include "foundation/values/Date.h"
 
 struct GameRecord;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/BoardPicture.h"
 #include "ui/GridWnd.h"
 

@@ -3,7 +3,7 @@
 #include "app/ProgramFolder.h"
 #include "app/ProgramIcon.h"
 #include "database/DatabaseDialog.h"
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "games/GameMenuDialog.h"
 
 namespace {

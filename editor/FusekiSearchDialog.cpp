@@ -5,7 +5,7 @@
 #include "app/HelpLauncher.h"
 #include "editor/GridFill.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

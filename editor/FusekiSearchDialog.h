@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/DataListModel.h"
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "model/SearchCondition.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"

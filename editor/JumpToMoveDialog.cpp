@@ -1,6 +1,6 @@
 #include "editor/JumpToMoveDialog.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 JumpToMoveDialog::JumpToMoveDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

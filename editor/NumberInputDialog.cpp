@@ -6,7 +6,7 @@
 #include "app/SoundBank.h"
 #include "editor/GridFill.h"
 #include "editor/PartialRecordInputDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/EditBox.h"
 

@@ -1,8 +1,8 @@
 #include "editor/PartialRecordInputDialog.h"
 
 #include "editor/GridFill.h"
-#include "foundation/StrUtil.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 #include "model/TurnOrder.h"
 #include "ui/EditBox.h"

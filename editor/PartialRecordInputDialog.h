@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "platform/Dialog.h"
 #include "ui/BoardGrid.h"
 

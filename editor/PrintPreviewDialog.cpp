@@ -4,7 +4,7 @@
 
 #include "app/HelpLauncher.h"
 #include "editor/PrintProgressDialog.h"
-#include "foundation/Printer.h"
+#include "foundation/system/Printer.h"
 
 namespace {
 

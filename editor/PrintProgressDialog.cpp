@@ -1,7 +1,7 @@
 #include "editor/PrintProgressDialog.h"
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/PrintPage.h"
 
 PrintProgressDialog::PrintProgressDialog(Window* parent) : Dialog(kResourceId, parent) {}

@@ -1,7 +1,7 @@
 #include "editor/RecordBrowseCommands.h"
 
 #include "app/InternalClipboard.h"
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/BoardView.h"
 

@@ -6,7 +6,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/BoardDisplaySettings.h"
 
 namespace {

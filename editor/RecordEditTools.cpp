@@ -12,7 +12,7 @@
 #include "editor/VariationEditDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/RecordConverter.h"
-#include "foundation/FileDialogParams.h"
+#include "foundation/system/FileDialogParams.h"
 #include "model/EvalList.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"

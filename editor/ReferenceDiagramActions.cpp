@@ -5,7 +5,7 @@
 #include "editor/ReferenceDiagramDialog.h"
 #include "editor/StockPhrases.h"
 #include "formats/CodeTable.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/NotifyWnd.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/SymbolSelectDialog.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/CodeTable.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/BoardViewSet.h"

@@ -3,7 +3,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/ReplayDialog.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/BoardDisplaySettings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/ListSelectDialog.h"
 #include "formats/CodeTable.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 bool StockPhrases::Pick(Window* parent, AppEnvironment* environment, CodeTable* phrases,
                         std::string& text)

@@ -4,7 +4,7 @@
 
 #include "app/HelpLauncher.h"
 #include "editor/GridFill.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/MarkMode.h"
 #include "model/StoneColor.h"
 #include "model/TerritoryMarker.h"

@@ -5,8 +5,8 @@
 #include "editor/StockPhrases.h"
 #include "editor/VariationEditDialog.h"
 #include "formats/CodeTable.h"
-#include "foundation/IntArray.h"
-#include "foundation/StrUtil.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/BoardDisplaySettings.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/CodeTable.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/NotifyWnd.h"

@@ -1,6 +1,6 @@
 #include "formats/CodeRow.h"
 
-#include "foundation/Tokenizer.h"
+#include "foundation/text/Tokenizer.h"
 #include "model/CodedName.h"
 
 void CodeRow::SetCodeName(const std::string& newCode, const std::string& newName)

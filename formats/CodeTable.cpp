@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "foundation/IntArray.h"
-#include "foundation/IntSorter.h"
-#include "foundation/StrUtil.h"
-#include "foundation/StringArray.h"
-#include "foundation/StringSorter.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/IntSorter.h"
+#include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/StringArray.h"
+#include "foundation/text/StringSorter.h"
 #include "model/CodedName.h"
 
 namespace {

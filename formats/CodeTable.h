@@ -3,7 +3,7 @@
 #include <string>
 
 #include "formats/CodeRow.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 class IntArray;
 

@@ -4,9 +4,9 @@
 
 #include "formats/CodeTableCounter.h"
 #include "formats/CollectionFile.h"
-#include "foundation/DatedBackup.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/DatedBackup.h"
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/text/StrUtil.h"
 #include "model/PlayerStats.h"
 #include "platform/TextCodec.h"
 

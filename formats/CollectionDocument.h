@@ -6,7 +6,7 @@
 #include "formats/CodeTable.h"
 #include "formats/CollectionHeader.h"
 #include "formats/StickyNoteFile.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/Collection.h"
 
 class PlayerStats;

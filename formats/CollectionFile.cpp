@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 
 #include "formats/RecordCipher.h"
-#include "foundation/MemoryBlock.h"
 #include "foundation/ProgressBoard.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/containers/MemoryBlock.h"
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/Collection.h"
 #include "model/ScanBoard.h"
 #include "platform/TextCodec.h"

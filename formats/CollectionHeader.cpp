@@ -1,6 +1,6 @@
 #include "formats/CollectionHeader.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string CollectionHeader::Save() const
 {

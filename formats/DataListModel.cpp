@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "formats/CollectionDocument.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 
 namespace {
 

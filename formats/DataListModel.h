@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/ListPager.h"
-#include "foundation/Range.h"
-#include "foundation/UndoLog.h"
+#include "foundation/containers/ListPager.h"
+#include "foundation/containers/Range.h"
+#include "foundation/containers/UndoLog.h"
 #include "model/Collection.h"
 #include "model/SearchCondition.h"
 #include "model/SelectionView.h"

@@ -1,8 +1,8 @@
 #include "formats/ExchangeFile.h"
 
 #include "formats/WholeFile.h"
-#include "foundation/Path.h"
-#include "foundation/ReplacingFile.h"
+#include "foundation/files/Path.h"
+#include "foundation/files/ReplacingFile.h"
 #include "platform/TextCodec.h"
 
 bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long limit)

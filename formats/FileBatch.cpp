@@ -1,9 +1,9 @@
 #include "formats/FileBatch.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/MemoryBlock.h"
-#include "foundation/Path.h"
-#include "foundation/StrUtil.h"
+#include "foundation/containers/MemoryBlock.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Path.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/System.h"
 #include "platform/TextCodec.h"
 

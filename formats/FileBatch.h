@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/Collection.h"
 
 // What every import and export run shares: the collection it adds to or writes, the progress

@@ -4,7 +4,7 @@
 
 #include "formats/ExchangeFile.h"
 #include "formats/IgdResult.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/StoneColor.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "formats/IgdRecord.h"
 #include "formats/IgdStrings.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 
 // Reads one IGD file (the record files of 囲碁カキト) into one record: the game information,

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "formats/SgfResult.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

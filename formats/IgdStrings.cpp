@@ -1,7 +1,7 @@
 #include "formats/IgdStrings.h"
 
 #include "formats/IgdRecord.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/IgdResult.h"
 #include "formats/SgfResult.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "formats/IgdRecord.h"
 #include "formats/IgdStrings.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 
 // Writes one record as one IGD file. The file holds at most 500 main-line moves and 1000

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "formats/ExchangeFile.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/EvalCode.h"
 
 namespace {

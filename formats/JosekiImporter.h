@@ -5,7 +5,7 @@
 
 #include "formats/JosekiStack.h"
 #include "formats/Kd6Reader.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 
 // Turns one joseki file (a graph of numbered positions linked by their candidate moves) into

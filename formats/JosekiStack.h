@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/Move.h"
 
 // One pending link of the joseki walk: the position it leads to, the key of the node that

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Kd6File.h"
+#include "foundation/files/Kd6File.h"
 #include "model/GameRecord.h"
 #include "model/Position.h"
 

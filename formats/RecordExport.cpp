@@ -3,8 +3,8 @@
 #include "formats/ExchangeFile.h"
 #include "formats/IgdWriter.h"
 #include "formats/SgfWriter.h"
-#include "foundation/Path.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/Path.h"
+#include "foundation/text/StrUtil.h"
 
 std::string ExportFileName(const std::string& folder, const std::string& collectionPath, int i,
                            const std::string& extension)

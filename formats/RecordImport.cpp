@@ -2,7 +2,7 @@
 
 #include "formats/IgdReader.h"
 #include "formats/SgfReader.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/EvalCode.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "formats/FileBatch.h"
 #include "formats/JosekiImporter.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 
 // Adds one record per SGF file to the collection, in the order of the paths. A file that
 // cannot be read still adds its record, empty; what a reader reports becomes error lines.

@@ -5,7 +5,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/SgfResult.h"
 #include "formats/SgfText.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/HandicapPattern.h"
 #include "model/StoneColor.h"
 #include "model/TurnOrder.h"

@@ -8,7 +8,7 @@
 #include "formats/SgfParser.h"
 #include "formats/SgfText.h"
 #include "formats/WholeFile.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 
 // Reads one SGF file into one record: the game information of the first node, the setup

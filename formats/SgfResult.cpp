@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

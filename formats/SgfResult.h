@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Date.h"
+#include "foundation/values/Date.h"
 #include "model/GameResult.h"
 
 // The SGF forms of dates, numbers and results.

@@ -1,6 +1,6 @@
 #include "formats/StickyNote.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string StickyNote::Save() const
 {

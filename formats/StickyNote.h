@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/DateTime.h"
+#include "foundation/values/DateTime.h"
 #include "model/BoardSize.h"
 
 // A short text the user sticks on a record of the collection. Tagged text, in this order:

@@ -1,8 +1,8 @@
 #include "formats/StickyNoteFile.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/StringArray.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StringArray.h"
 
 std::string StickyNoteFile::PathFor(const std::string& collectionPath)
 {

@@ -1,6 +1,6 @@
 #include "formats/StickyNoteList.h"
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 void StickyNoteList::RecordNumbers(IntArray& codes) const
 {

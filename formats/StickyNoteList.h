@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/StickyNote.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 class IntArray;
 

@@ -1,9 +1,9 @@
 #include "formats/SymbolSet.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/StringArray.h"
-#include "foundation/TextFileUtil.h"
-#include "foundation/Tokenizer.h"
+#include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/StringArray.h"
+#include "foundation/text/Tokenizer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/StringTable.h"
+#include "foundation/text/StringTable.h"
 
 // The marks the board editors put on points, in interchangeable sets with one colour: column n
 // of all rows is set n. Kept in "kigou.txt": the colour on line 1, lines 2 to 5 unused, then one

@@ -1,8 +1,8 @@
 #include "formats/TextExport.h"
 
 #include "formats/FileBatch.h"
-#include "foundation/StrUtil.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/Collection.h"
 
 // Writes the collection as one tab-separated text file: a header line, then one line per

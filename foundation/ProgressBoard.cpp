@@ -1,7 +1,7 @@
 #include "foundation/ProgressBoard.h"
 
-#include "foundation/StrUtil.h"
 #include "foundation/Util.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

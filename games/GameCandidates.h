@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 class CollectionDocument;
 

@@ -1,11 +1,11 @@
 #include "games/GameFiles.h"
 
 #include "app/GameSettings.h"
-#include "foundation/FileSystem.h"
-#include "foundation/MemoryBlock.h"
-#include "foundation/Path.h"
-#include "foundation/PathFile.h"
-#include "foundation/ReplacingFile.h"
+#include "foundation/containers/MemoryBlock.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Path.h"
+#include "foundation/files/PathFile.h"
+#include "foundation/files/ReplacingFile.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 
 // One item the game menu draws: a training course, or the item that closes the menu.
 struct GameMenuItem {

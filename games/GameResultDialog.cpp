@@ -1,7 +1,7 @@
 #include "games/GameResultDialog.h"
 
-#include "foundation/Int.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Int.h"
+#include "foundation/text/StrUtil.h"
 
 GameResultDialog::GameResultDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

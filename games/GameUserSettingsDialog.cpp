@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/GameSettings.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "app/GameSettings.h"
-#include "foundation/IntArray.h"
-#include "foundation/Stopwatch.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/values/Stopwatch.h"
 #include "games/ProblemList.h"
 #include "games/RankingTable.h"
 #include "games/WrongAnswerList.h"

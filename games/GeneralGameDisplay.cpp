@@ -1,8 +1,8 @@
 #include "app/DialogContext.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/Double.h"
-#include "foundation/Int.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Double.h"
+#include "foundation/text/Int.h"
+#include "foundation/text/StrUtil.h"
 #include "games/GeneralGameDialog.h"
 #include "model/StoneColor.h"
 

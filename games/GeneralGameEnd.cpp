@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/Date.h"
-#include "foundation/Double.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Double.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/values/Date.h"
 #include "games/GameFiles.h"
 #include "games/GameResultDialog.h"
 #include "games/GeneralGameDialog.h"

@@ -1,6 +1,6 @@
 #include "games/MoveCounter.h"
 
-#include "foundation/Int.h"
+#include "foundation/text/Int.h"
 
 int MoveCounterList::CountSolved() const
 {

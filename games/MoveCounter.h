@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 // One move the player of the record game has to find.
 struct MoveCounter {

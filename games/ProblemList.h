@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 // One problem of a running general game.
 struct ProblemState {

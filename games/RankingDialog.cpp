@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/Double.h"
-#include "foundation/Int.h"
+#include "foundation/text/Double.h"
+#include "foundation/text/Int.h"
 #include "games/GraphDialog.h"
 #include "games/ResultList.h"
 

@@ -1,6 +1,6 @@
 #include "games/RecordGameSession.h"
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "games/RecordGame.h"
 #include "model/StoneColor.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "foundation/FileSystem.h"
-#include "foundation/Kd6File.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Kd6File.h"
+#include "foundation/text/StrUtil.h"
 #include "games/ResultList.h"
 #include "platform/TextCodec.h"
 

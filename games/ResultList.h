@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "games/ResultRecord.h"
 
 // A top list of results, best first.

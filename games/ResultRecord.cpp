@@ -1,6 +1,6 @@
 #include "games/ResultRecord.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string ResultRecord::ToText() const
 {

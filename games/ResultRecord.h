@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/DateTime.h"
+#include "foundation/values/DateTime.h"
 
 // One result of a problem game, as a ranking file keeps it.
 struct ResultRecord {

@@ -1,6 +1,6 @@
 #include "games/WrongAnswer.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string WrongAnswer::ToText() const
 {

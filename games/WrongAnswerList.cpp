@@ -1,6 +1,6 @@
 #include "games/WrongAnswerList.h"
 
-#include "foundation/LineFile.h"
+#include "foundation/files/LineFile.h"
 
 void WrongAnswerList::Load(const std::string& path)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "games/WrongAnswer.h"
 
 // The wrongly answered problems of a collection, most recent first, kept in the file

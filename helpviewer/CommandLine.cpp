@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 CommandLine::CommandLine(std::vector<std::string> fields) : fields_(std::move(fields)) {}
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "helpviewer/HelpIcon.h"
 #include "helpviewer/HelpPagePrint.h"
 #include "helpviewer/HelpWindowSize.h"

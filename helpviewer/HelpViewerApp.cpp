@@ -1,7 +1,7 @@
 #include "helpviewer/HelpViewerApp.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/SystemColors.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/values/SystemColors.h"
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpViewerCommandLine.h"
 #include "markup/MarkupRenderer.h"

@@ -1,6 +1,6 @@
 #include "helpviewer/HelpViewerCommandLine.h"
 
-#include "foundation/Path.h"
+#include "foundation/files/Path.h"
 #include "helpviewer/CommandLine.h"
 
 HelpViewerCommandLine HelpViewerCommandLine::Read(const CommandLine& commandLine,

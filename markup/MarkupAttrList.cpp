@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "ui/FontStyle.h"
 
 // One attribute of a markup tag: its code (MarkupAttrCode) and its value as written, without

@@ -1,7 +1,7 @@
 #include "markup/MarkupDocument.h"
 
-#include "foundation/LineFile.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/LineFile.h"
+#include "foundation/text/StrUtil.h"
 #include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinkPolicy.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "markup/LinkOpener.h"
 #include "markup/MarkupElementList.h"
 #include "markup/MarkupHistory.h"

@@ -1,6 +1,6 @@
 #include "markup/MarkupElement.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 
 void MarkupElement::Parse(const std::string& text)

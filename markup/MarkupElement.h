@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "markup/MarkupAttrList.h"
 
 // One element of a markup text: a tag with what follows it up to the element's end, or a text

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/text/StringArray.h"
 #include "markup/MarkupElement.h"
 
 // The elements of one markup text in order (1-based); every lookup that finds nothing yields

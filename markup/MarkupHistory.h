@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "markup/MarkupElementList.h"
 
 // One visited page: the file it belongs to (empty for an in-memory text) and its elements,

@@ -1,6 +1,6 @@
 #include "markup/MarkupLayout.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinePrinter.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "markup/MarkupElementList.h"
 #include "markup/MarkupPrinter.h"
 #include "ui/CellPainter.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/CellPainter.h"
 #include "ui/FontStyle.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Point.h"
+#include "foundation/containers/Point.h"
 
 // One token of a markup text: a tag from '<' to '>', or the start of a text run. Positions are
 // (x = column, y = line), both 1-based byte positions.

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
+#include "foundation/text/StringArray.h"
 #include "markup/MarkupToken.h"
 
 // Cuts lines of markup into tokens: ScanTags finds the tags, AddTextTokens puts a text token

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
+#include "foundation/values/Color.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupElementList.h"
 #include "ui/CanvasWnd.h"

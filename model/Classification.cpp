@@ -1,7 +1,7 @@
 #include "model/Classification.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string Classification::Save() const
 {

@@ -1,6 +1,6 @@
 #include "model/CodedName.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 std::string CodedName::Compose(const std::string& code, const std::string& name)
 {

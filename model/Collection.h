@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/IntArray.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/text/StringArray.h"
 #include "model/GameRecord.h"
 #include "model/OpeningSignatureCache.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 
 // One evaluation label: the code stored in the records, the colour it is drawn in, its label and an
 // alternative label shown after it.

@@ -1,7 +1,7 @@
 #include "model/FieldViews.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 
 FieldViews::FieldViews(std::string_view text, std::string_view keys)
     : text_(text), keys_(keys.substr(0, kMostKeys))

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "foundation/FieldSpan.h"
+#include "foundation/text/FieldSpan.h"
 
 // The fields of one part's tagged text, found in a single walk. Asking a TaggedFields reader
 // for a key the text does not hold walks to the end, and every key asked for after that walks

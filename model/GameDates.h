@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/Date.h"
-#include "foundation/Time.h"
+#include "foundation/values/Date.h"
+#include "foundation/values/Time.h"
 #include "model/RarePart.h"
 #include "model/RareText.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/Classification.h"
 #include "model/GameInfo.h"
 #include "model/ProblemInfo.h"

@@ -1,6 +1,6 @@
 #include "model/GameModeEditModel.h"
 
-#include "foundation/Random.h"
+#include "foundation/containers/Random.h"
 
 bool GameModeEditModel::IsBestCandidate(const Move& point) const
 {

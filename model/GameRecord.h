@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "model/MoveList.h"
 #include "model/NodeList.h"
 #include "model/Position.h"

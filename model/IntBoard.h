@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/Move.h"
 
 struct Orientation;

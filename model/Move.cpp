@@ -1,6 +1,6 @@
 #include "model/Move.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
 
 // One move: a board point (kind 1) or one of the special moves that occupy no point (kind 2 the
 // pass, kinds 3 and 4 two further moves whose order the rules fix). Kind 0 is no move.

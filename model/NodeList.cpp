@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <deque>
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/NodeChildIndex.h"
 #include "model/VariationNodeNumber.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/VariationNode.h"
 
 // The variation nodes (or the main-line annotations) of one record: a 1-based list with a

@@ -1,6 +1,6 @@
 #include "model/Orientation.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/StoneColor.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "model/Move.h"
 
 // One of the eight symmetries of the square board with a colour-exchange flag.

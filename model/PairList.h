@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 struct IntPair {
     int first = 0;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/BoardSize.h"
 #include "model/ByteBoard.h"
 #include "model/IntBoard.h"

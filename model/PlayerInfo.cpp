@@ -1,7 +1,7 @@
 #include "model/PlayerInfo.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/FieldViews.h"
 
 namespace {

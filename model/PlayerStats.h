@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/GameInfo.h"
 #include "model/PlayerInfo.h"
 

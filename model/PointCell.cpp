@@ -1,6 +1,6 @@
 #include "model/PointCell.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/StoneColor.h"
 
 std::string TextLabel::Save() const

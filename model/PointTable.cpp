@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/ByteBoard.h"
 #include "model/EvalCode.h"
 #include "model/IntBoard.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "model/Move.h"
 #include "model/PointCell.h"
 

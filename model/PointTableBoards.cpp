@@ -1,8 +1,8 @@
 // The point table's selection and its exchange with boards, setup stones and texts.
 #include <algorithm>
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/ByteBoard.h"
 #include "model/IntBoard.h"
 #include "model/PointTable.h"

@@ -1,7 +1,7 @@
 #include "model/Position.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/RulesBoard.h"
 #include "model/StoneColor.h"
 #include "model/TurnOrder.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/BoardSize.h"
 #include "model/CaptureCount.h"
 #include "model/MoveList.h"

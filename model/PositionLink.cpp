@@ -1,7 +1,7 @@
 #include "model/PositionLink.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 
 void PositionLink::Load(const std::string& text)
 {

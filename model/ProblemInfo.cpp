@@ -1,7 +1,7 @@
 #include "model/ProblemInfo.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 
 std::string ProblemInfo::Save() const
 {

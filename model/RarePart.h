@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 // A part of a record that most records leave empty (the staff, the time settings, the problem
 // attributes, the classification, the header's codes), held behind a pointer that is made on

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/FieldViews.h"
 
 std::string RecordHeader::Save() const

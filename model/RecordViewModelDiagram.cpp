@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "foundation/Int.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/Int.h"
+#include "foundation/text/StrUtil.h"
 #include "model/RecordViewModel.h"
 
 void RecordViewModel::LoadPosition()

@@ -1,6 +1,6 @@
 // The record-information page that the board caption shows, and the print item of the record.
 
-#include "foundation/Int.h"
+#include "foundation/text/Int.h"
 #include "model/RecordViewModel.h"
 
 namespace {

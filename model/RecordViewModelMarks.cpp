@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "foundation/Color.h"
-#include "foundation/Int.h"
+#include "foundation/text/Int.h"
+#include "foundation/values/Color.h"
 #include "model/EvalCode.h"
 #include "model/RecordViewModel.h"
 

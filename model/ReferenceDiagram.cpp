@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/VariationNodeNumber.h"
 
 void ReferenceDiagram::Clear()

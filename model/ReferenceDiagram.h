@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/MoveList.h"
 #include "model/SetupStones.h"
 #include "model/VariationNode.h"

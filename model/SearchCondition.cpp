@@ -1,6 +1,6 @@
 #include "model/SearchCondition.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/GameRecord.h"
 #include "model/SetupStones.h"
 

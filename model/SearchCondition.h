@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "foundation/DateRange.h"
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/values/DateRange.h"
 #include "model/BoardSize.h"
 #include "model/ByteBoard.h"
 #include "model/IntBoard.h"

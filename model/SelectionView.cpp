@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "foundation/StrUtil.h"
-#include "foundation/StringSorter.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/StringSorter.h"
 #include "model/Collection.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 class Collection;
 struct GameRecord;

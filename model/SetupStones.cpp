@@ -1,7 +1,7 @@
 #include "model/SetupStones.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/StoneColor.h"
 
 void SetupStones::Add(int colour, int x, int y)

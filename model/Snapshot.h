@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/CaptureCount.h"
 #include "model/Move.h"
 #include "model/PointCell.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
 
 class Position;
 

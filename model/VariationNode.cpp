@@ -1,6 +1,6 @@
 #include "model/VariationNode.h"
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/FieldViews.h"
 
 namespace {

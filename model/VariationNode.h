@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "model/Move.h"
 #include "model/PointCell.h"
 

@@ -1,7 +1,7 @@
 #include "ui/AppEnvironment.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/PropertyList.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/text/PropertyList.h"
 
 AppEnvironment::AppEnvironment()
     : bitmapFolder(FileSystem::GetProgramSubFolder("bmp")),

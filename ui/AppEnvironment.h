@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 
 class PropertyList;
 class SoundBank;

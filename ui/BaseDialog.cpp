@@ -1,7 +1,7 @@
 #include "ui/BaseDialog.h"
 
-#include "foundation/FileSystem.h"
-#include "foundation/StrUtil.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/text/StrUtil.h"
 
 BaseDialog::BaseDialog(int resourceId, Window* parent) : SkinDialog(resourceId, parent) {}
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/Dib.h"
 
 class DeviceContext;

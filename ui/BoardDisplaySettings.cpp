@@ -1,6 +1,6 @@
 #include "ui/BoardDisplaySettings.h"
 
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "model/Move.h"
 #include "model/Orientation.h"
 

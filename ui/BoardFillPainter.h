@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/CellPainter.h"
 
 // Fills the board area for a board type: 1 a plain board with light and dark edges, 3 a

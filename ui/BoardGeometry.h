@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 
 class BoardScene;
 

@@ -1,6 +1,6 @@
 #include "ui/BoardPicture.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/GameRecord.h"
 #include "ui/BoardRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "ui/BoardRenderer.h"
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/Orientation.h"
 #include "ui/BoardFillPainter.h"
 #include "ui/BoardScene.h"

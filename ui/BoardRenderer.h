@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "ui/BoardGeometry.h"
 #include "ui/CellPainter.h"
 

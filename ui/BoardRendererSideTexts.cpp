@@ -1,4 +1,4 @@
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/Orientation.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardScene.h"

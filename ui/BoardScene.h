@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "model/EvalList.h"
 #include "model/GameInfo.h"
 #include "model/Position.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/FontStyle.h"
 #include "ui/TextPlacement.h"
 

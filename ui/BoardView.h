@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardScene.h"
 #include "ui/CanvasWnd.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "platform/Window.h"
 #include "ui/FontStyle.h"
 #include "ui/TextPlacement.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 
 // How an area is hatched or filled by a brush.
 struct BrushStyle {

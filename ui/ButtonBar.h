@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
 #include "ui/ButtonItem.h"
 #include "ui/CellPainter.h"
 #include "ui/IntPairList.h"

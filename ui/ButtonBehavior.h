@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "ui/ButtonItem.h"
 
 // Setters an owner uses to configure an item.

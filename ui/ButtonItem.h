@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntArray.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/text/StringArray.h"
 #include "ui/CellPainter.h"
 #include "ui/CellStyle.h"
 #include "ui/IntPairList.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 #include "ui/CellPainter.h"
 #include "ui/CellStyle.h"
 #include "ui/NotifyWnd.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Rect.h"
 #include "ui/BrushStyle.h"
 #include "ui/FillStyle.h"
 #include "ui/FontStyle.h"

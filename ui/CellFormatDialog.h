@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/ButtonBar.h"
 #include "ui/CellFormat.h"
 #include "ui/FormatSummary.h"

@@ -1,6 +1,6 @@
 #include "ui/CellValue.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 void CellValue::SetText(const std::string& newText)
 {

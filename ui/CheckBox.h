@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "platform/Controls.h"
 
 // A check box or radio button driven by booleans.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Time.h"
+#include "foundation/values/Time.h"
 #include "ui/CanvasWnd.h"
 
 // A clock of seven-segment digits (hours and minutes) whose colon blinks once a second.

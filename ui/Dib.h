@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 
 // A device-independent bitmap as read from a .bmp file: the 40-byte information header with
 // room for the palette behind it, the 14-byte file header, and the pixel bytes as stored.

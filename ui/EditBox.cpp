@@ -1,6 +1,6 @@
 #include "ui/EditBox.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 bool EditBox::Create(Window* parent, int id, const Rect& rect)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "platform/Controls.h"
 #include "ui/Font.h"
 

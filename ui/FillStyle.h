@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 
 // A plain background fill.
 struct FillStyle {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 
 // Cells of a fixed pixel size over an area. Pixel coordinates are 1-based: pixels 1..w form
 // column 1.

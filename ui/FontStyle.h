@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 
 // A font and its text colour. The face is Shift-JIS; empty means the default face.
 struct FontStyle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "ui/FontStyle.h"
 
 // A stack of fonts: 1-based, with a default font returned outside 1..n.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 
 // One stored cell of a grid sheet: indexes into the sheet's pools.
 struct GridCell {

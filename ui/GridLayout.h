@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 #include "ui/CellFormat.h"
 
 // One visible row or column of the grid.

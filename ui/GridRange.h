@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "ui/FormatSummary.h"
 #include "ui/TextPlacement.h"
 

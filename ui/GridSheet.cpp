@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/GridRange.h"
 
 namespace {

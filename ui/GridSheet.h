@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "foundation/IntArray.h"
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
-#include "foundation/StringArray.h"
-#include "foundation/UndoLog.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/containers/UndoLog.h"
+#include "foundation/text/StringArray.h"
 #include "ui/CellFormat.h"
 #include "ui/CellValue.h"
 #include "ui/FormatSummary.h"

@@ -1,8 +1,8 @@
 // The sheet's clipboard, row operations and undo.
 #include <algorithm>
 
-#include "foundation/Clipboard.h"
-#include "foundation/StringTable.h"
+#include "foundation/system/Clipboard.h"
+#include "foundation/text/StringTable.h"
 #include "platform/MessageBox.h"
 #include "ui/GridSheet.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "ui/GridPainter.h"
 
 namespace {

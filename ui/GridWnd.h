@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 #include "ui/CanvasWnd.h"
 #include "ui/GridEditBox.h"
 #include "ui/GridLook.h"

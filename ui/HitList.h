@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "foundation/OneBasedList.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/OneBasedList.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 
 struct HitEntry {
     Rect rect;

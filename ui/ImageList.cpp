@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "foundation/FileList.h"
-#include "foundation/Path.h"
+#include "foundation/files/FileList.h"
+#include "foundation/files/Path.h"
 
 OffscreenBitmap& ImageList::Add()
 {

@@ -1,7 +1,7 @@
 #include "ui/InfoPane.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/PlayController.h"
 #include "model/RecordInfo.h"
 #include "model/RecordViewModel.h"

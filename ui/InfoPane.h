@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
+#include "foundation/values/Color.h"
 #include "ui/CanvasWnd.h"
 #include "ui/LinePrinter.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 // A sorted map from integers to integers, kept as a 1-based list of pairs with unique keys in
 // ascending order; the default pair is returned for indices outside 1..n.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 struct IntPair {
     int32_t first = 0;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 // A text with a number that identifies it.
 struct KeyedText {

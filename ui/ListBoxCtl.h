@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "platform/Controls.h"
 
 // A list box addressed by 1-based item numbers (0 = none).

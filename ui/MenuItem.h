@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/OneBasedList.h"
+#include "foundation/containers/OneBasedList.h"
 
 // One item of a context menu.
 struct MenuItem {

@@ -1,7 +1,7 @@
 #include "ui/NavigationBar.h"
 
-#include "foundation/StrUtil.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/StringArray.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/ButtonBehavior.h"
 

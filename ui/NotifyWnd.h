@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 #include "platform/Window.h"
 
 // Event codes that custom-drawn controls post to their dialog (the message number is the

@@ -1,6 +1,6 @@
 #include "ui/NumericEntryCell.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 void NumericEntryCell::Clear()
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 // One board point of the number input, parsed from its cell text: tokens separated by ",";
 // a token whose leading number is above 0 is a move played there, "0", "B" or "b" a black

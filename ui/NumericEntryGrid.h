@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "foundation/IntArray.h"
-#include "foundation/Point.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/Point.h"
 #include "ui/NumericEntryCell.h"
 
 // The parsed board of the number input: one entry per point (1..19 each way), how often every

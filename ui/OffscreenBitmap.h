@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
 #include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"
 

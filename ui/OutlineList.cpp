@@ -1,6 +1,6 @@
 #include "ui/OutlineList.h"
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 
 namespace {
 

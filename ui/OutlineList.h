@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Color.h"
-#include "foundation/OutlineItemList.h"
+#include "foundation/containers/OutlineItemList.h"
+#include "foundation/values/Color.h"
 #include "ui/CanvasWnd.h"
 #include "ui/HitList.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PageRenderer.h"
 
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/TextFileUtil.h"
 #include "model/PointCell.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/CellPainter.h"
 #include "ui/CellStyle.h"
 #include "ui/Painter.h"

@@ -1,6 +1,6 @@
 #include "ui/Painter.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/CellPainter.h"
 
 PixelRect ToPixelRect(const Rect& r)

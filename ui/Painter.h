@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Color.h"
-#include "foundation/Point.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "platform/DeviceContext.h"
 #include "ui/BrushSelector.h"
 #include "ui/BrushStyle.h"

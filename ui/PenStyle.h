@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/Color.h"
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/values/Color.h"
 
 // How a line looks. Carries no drawing object: PenSelector makes the pen from it.
 struct PenStyle {

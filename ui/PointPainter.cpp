@@ -1,6 +1,6 @@
 #include "ui/PointPainter.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "ui/BoardScene.h"
 #include "ui/BoardTextStyle.h"
 #include "ui/Painter.h"

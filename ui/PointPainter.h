@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "model/PointCell.h"
 #include "ui/CellPainter.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PrintPage.h"
 
-#include "foundation/Printer.h"
+#include "foundation/system/Printer.h"
 #include "ui/PageRenderer.h"
 #include "ui/RecordPrinter.h"
 

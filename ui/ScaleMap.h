@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 
 // A range of cells stretched linearly over a pixel rectangle. Neighbouring cells share their
 // boundary pixel.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "platform/Controls.h"
 #include "ui/FixedGrid.h"
 

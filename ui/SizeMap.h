@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/UndoLog.h"
+#include "foundation/containers/UndoLog.h"
 #include "ui/GridLayout.h"
 
 // The row heights or column widths of a grid sheet, stored as runs: a run sets the size of its

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/OffscreenBitmap.h"
 #include "ui/Painter.h"
 

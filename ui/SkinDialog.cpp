@@ -1,6 +1,6 @@
 #include "ui/SkinDialog.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "ui/BmpFile.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Color.h"
-#include "foundation/Stopwatch.h"
+#include "foundation/values/Color.h"
+#include "foundation/values/Stopwatch.h"
 #include "platform/Dialog.h"
 #include "ui/SkinBackground.h"
 #include "ui/SkinLayout.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/ImageList.h"
 #include "ui/StoneWorkPair.h"
 

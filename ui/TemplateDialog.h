@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "platform/Dialog.h"
 
 // A dialog without a resource: its template (caption, size, font, no controls) is built in

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/FontStyle.h"
 #include "ui/TextPlacement.h"
 

@@ -1,6 +1,6 @@
 #include "ui/TextLogWnd.h"
 
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 
 TextLogWnd::TextLogWnd()
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Color.h"
+#include "foundation/values/Color.h"
 #include "ui/CanvasWnd.h"
 #include "ui/LinePrinter.h"
 #include "ui/OffscreenBitmap.h"

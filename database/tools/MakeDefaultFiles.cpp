@@ -16,7 +16,7 @@
 #include "formats/CodeTable.h"
 #include "formats/CollectionDocument.h"
 #include "formats/SymbolSet.h"
-#include "foundation/Path.h"
+#include "foundation/files/Path.h"
 #include "games/TrainingCourse.h"
 #include "platform/TextCodec.h"
 

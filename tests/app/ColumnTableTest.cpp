@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ColumnTable.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "support/TestSupport.h"
 
 TEST(ColumnTable, DefinedColumnsInTheirPositions)

@@ -11,7 +11,7 @@
 #include "app/NoteTextDialog.h"
 #include "formats/CodeTable.h"
 #include "formats/StickyNoteFile.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/TextFileUtil.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

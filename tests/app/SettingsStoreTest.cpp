@@ -12,7 +12,7 @@
 #include "app/RecentDataList.h"
 #include "app/SettingsStore.h"
 #include "formats/DataListModel.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 #include "ui/AppEnvironment.h"

@@ -6,7 +6,7 @@
 #include "DialogTestSupport.h"
 #include "app/AboutDialog.h"
 #include "app/StartChoiceDialog.h"
-#include "foundation/Module.h"
+#include "foundation/system/Module.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

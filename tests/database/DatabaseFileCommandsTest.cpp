@@ -9,7 +9,7 @@
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/BusyGuard.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"

@@ -7,7 +7,7 @@
 #include "database/DatabaseIds.h"
 #include "formats/CollectionDocument.h"
 #include "formats/StickyNoteFile.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 

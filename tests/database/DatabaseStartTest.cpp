@@ -7,7 +7,7 @@
 #include "database/DatabaseIds.h"
 #include "database/StartDialog.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/files/SettingsFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "formats/CollectionDocument.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"

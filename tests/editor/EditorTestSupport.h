@@ -12,7 +12,7 @@
 #include "formats/CodeTable.h"
 #include "formats/CollectionDocument.h"
 #include "formats/SymbolSet.h"
-#include "foundation/Point.h"
+#include "foundation/containers/Point.h"
 #include "model/GameRecord.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"

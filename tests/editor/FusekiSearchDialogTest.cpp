@@ -13,7 +13,7 @@
 #include "editor/FusekiSearchDialog.h"
 #include "formats/CollectionDocument.h"
 #include "formats/SgfReader.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

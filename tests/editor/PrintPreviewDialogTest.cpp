@@ -12,7 +12,7 @@
 #include "app/PrintSettings.h"
 #include "app/SettingsStore.h"
 #include "editor/PrintPreviewDialog.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

@@ -8,7 +8,7 @@
 #include "app/SymbolSelectDialog.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/StudyBoardDialog.h"
-#include "foundation/TextFileUtil.h"
+#include "foundation/files/TextFileUtil.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

@@ -5,7 +5,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/RecordEditDialog.h"
-#include "foundation/FileSystem.h"
+#include "foundation/files/FileSystem.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

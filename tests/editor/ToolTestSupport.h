@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/Point.h"
+#include "foundation/containers/Point.h"
 #include "model/GameRecord.h"
 #include "support/StoneTestSupport.h"
 #include "ui/AppEnvironment.h"

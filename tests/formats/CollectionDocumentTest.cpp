@@ -9,9 +9,9 @@
 
 #include "FileBytes.h"
 #include "formats/CollectionDocument.h"
-#include "foundation/FileSystem.h"
-#include "foundation/ReplacingFile.h"
-#include "foundation/StringArray.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/text/StringArray.h"
 #include "model/PlayerStats.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"

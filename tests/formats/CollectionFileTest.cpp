@@ -5,7 +5,7 @@
 #include "FileBytes.h"
 #include "formats/CollectionFile.h"
 #include "formats/RecordCipher.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/Collection.h"
 #include "support/TestSupport.h"
 

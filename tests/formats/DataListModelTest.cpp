@@ -3,7 +3,7 @@
 #include "CornerPattern.h"
 #include "formats/CollectionDocument.h"
 #include "formats/DataListModel.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/JosekiImporter.h"
-#include "foundation/Kd6File.h"
+#include "foundation/files/Kd6File.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "formats/IgdReader.h"
 #include "formats/RecordExport.h"
 #include "formats/SgfReader.h"
-#include "foundation/FileSystem.h"
+#include "foundation/files/FileSystem.h"
 #include "support/TestSupport.h"
 
 namespace {

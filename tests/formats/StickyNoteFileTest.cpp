@@ -2,8 +2,8 @@
 
 #include "FileBytes.h"
 #include "formats/StickyNoteFile.h"
-#include "foundation/FileSystem.h"
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/files/FileSystem.h"
 #include "support/TestSupport.h"
 
 namespace {

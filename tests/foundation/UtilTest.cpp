@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Stopwatch.h"
 #include "foundation/Util.h"
+#include "foundation/values/Stopwatch.h"
 
 namespace {
 

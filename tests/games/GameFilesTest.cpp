@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "GameTestSupport.h"
-#include "foundation/Date.h"
-#include "foundation/Kd6File.h"
+#include "foundation/files/Kd6File.h"
+#include "foundation/values/Date.h"
 #include "games/GameFiles.h"
 #include "games/GameResultDialog.h"
 #include "games/GeneralGameDialog.h"

@@ -9,9 +9,9 @@
 
 #include "GameTestSupport.h"
 #include "editor/StudyBoardDialog.h"
-#include "foundation/IntArray.h"
-#include "foundation/Random.h"
-#include "foundation/StringArray.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/Random.h"
+#include "foundation/text/StringArray.h"
 #include "games/GameCandidates.h"
 #include "games/GameKind.h"
 #include "games/GameResultDialog.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/IntArray.h"
-#include "foundation/Random.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/Random.h"
 #include "games/ProblemList.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/FileSystem.h"
-#include "foundation/Kd6File.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Kd6File.h"
 #include "games/RecordGame.h"
 #include "games/RecordGameSession.h"
 #include "platform/Platform.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "HelpViewerTestSupport.h"
-#include "foundation/StrUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "helpviewer/HelpDialog.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 
 // Helpers of the markup tests.
 namespace markuptest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/FieldViews.h"
 
 // One walk must read every field as key-by-key lookups do, on whole, odd and damaged texts.

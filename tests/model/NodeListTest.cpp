@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/IntArray.h"
+#include "foundation/containers/IntArray.h"
 #include "model/NodeList.h"
 #include "support/TestSupport.h"
 

@@ -7,7 +7,7 @@
 
 #include "PatternSearchSupport.h"
 #include "SgfRecordConverter.h"
-#include "foundation/TaggedFields.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/GameRecord.h"
 #include "model/Orientation.h"
 #include "model/RulesBoard.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/PropertyList.h"
-#include "foundation/SettingsFile.h"
+#include "foundation/files/SettingsFile.h"
+#include "foundation/text/PropertyList.h"
 #include "support/TestSupport.h"
 #include "ui/BoardDisplaySettings.h"
 

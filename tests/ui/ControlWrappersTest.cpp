@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlHost.h"
-#include "foundation/StringArray.h"
+#include "foundation/text/StringArray.h"
 #include "platform/Dialog.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "foundation/PropertyList.h"
+#include "foundation/text/PropertyList.h"
 #include "platform/Controls.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

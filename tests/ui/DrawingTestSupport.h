@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Color.h"
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "support/TestSupport.h"
 #include "ui/OffscreenBitmap.h"
 

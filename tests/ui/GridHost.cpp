@@ -1,6 +1,6 @@
 #include "GridHost.h"
 
-#include "foundation/Clipboard.h"
+#include "foundation/system/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GridTestSupport.h"
-#include "foundation/Clipboard.h"
+#include "foundation/system/Clipboard.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Rect.h"
+#include "foundation/containers/Rect.h"
 #include "ui/GridSheet.h"
 
 // Helpers of the grid tests: sheets written and read as small text pictures.

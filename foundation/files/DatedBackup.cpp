@@ -1,0 +1,112 @@
+#include "foundation/files/DatedBackup.h"
+
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Path.h"
+#include "foundation/text/StringArray.h"
+#include "foundation/text/StringSorter.h"
+#include "foundation/values/Date.h"
+
+namespace {
+
+bool IsDigits(const std::string& text, size_t from, size_t count)
+{
+    if (from + count > text.size()) {
+        return false;
+    }
+    for (size_t i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The extension of the file name alone: a full stop in a folder name is no extension.
+std::string ExtensionOf(const std::string& source)
+{
+    std::string path = source;
+    std::string name = Path(path).GetFileName();
+    return Path(name).GetExtension();
+}
+
+}  // namespace
+
+std::string DatedBackup::BackupName(const std::string& day) const
+{
+    std::string path = source;
+    std::string name = Path(path).GetTitle() + "_" + day;
+    std::string extension = ExtensionOf(source);
+    return extension.empty() ? name : name + "." + extension;
+}
+
+std::string DatedBackup::BackupFolder() const
+{
+    std::string path = source;
+    return Path(path).GetDirectory() + subFolder + "/";
+}
+
+bool DatedBackup::Run()
+{
+    Date today;
+    today.SetToday();
+    return RunOn(today.ToText());
+}
+
+StringArray DatedBackup::ListBackups() const
+{
+    std::string path = source;
+    const std::string title = Path(path).GetTitle();
+    const std::string extension = ExtensionOf(source);
+    // The search pattern also finds the backups of a file whose title begins with this title
+    // and "_"; only names of exactly this form are this file's own.
+    StringArray found;
+    FileSystem::ListFiles(BackupFolder(), title + "_*" + (extension.empty() ? "" : ".") + extension,
+                          found);
+    StringSorter sorter;
+    for (int i = 1; i <= found.GetCount(); ++i) {
+        const std::string& name = found[i];
+        if (IsDigits(name, title.size() + 1, 8) &&
+            name == BackupName(name.substr(title.size() + 1, 8))) {
+            sorter.Keys().Add(name);
+        }
+    }
+    sorter.Sort();
+    StringArray names;
+    for (int i = 1; i <= sorter.GetCount(); ++i) {
+        names.Add(sorter.Keys()[sorter.Order(i)]);
+    }
+    return names;
+}
+
+bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) const
+{
+    std::string path = source;
+    const size_t at = Path(path).GetTitle().size() + 1;  // 0-based position of the date
+    const int n = names.GetCount();
+    bool ok = true;
+    for (int i = 1; i <= n; ++i) {
+        // run: the backups of this name's month from this one to the month's last.
+        const std::string month = names[i].substr(at, 6);
+        int run = 1;
+        while (i + run <= n && names[i + run].substr(at, 6) == month) {
+            ++run;
+        }
+        int keep = month == thisMonth ? currentMonthCount : earlierMonthCount;
+        if (run > keep) {
+            ok = FileSystem::DeleteFileIn(BackupFolder(), names[i]) && ok;
+        }
+    }
+    return ok;
+}
+
+bool DatedBackup::RunOn(const std::string& today)
+{
+    const StringArray names = ListBackups();
+    std::string path = source;
+    bool ok = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);
+    ok = Prune(names, today.substr(0, 6)) && ok;
+    if (names.Find(BackupName(today)) == 0 && FileSystem::Exists(source)) {
+        ok = FileSystem::CopyFile(source, BackupFolder() + BackupName(today)) && ok;
+    }
+    return ok;
+}

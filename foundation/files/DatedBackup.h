@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/text/StringArray.h"
+
+// The dated copies of a file kept in a folder beside it: title + "_" + YYYYMMDD + "." +
+// extension, at most one a day, the latest few of each month kept.
+//
+// Run copies the file as it lies on disk, so a saver calls it before it replaces the file:
+// the day's backup then holds the version from before the day's first save.
+class DatedBackup {
+public:
+    int currentMonthCount = 1;  // backups of the current month that survive
+    int earlierMonthCount = 1;  // backups of each earlier month that survive
+    std::string subFolder;      // name of the backup folder beside the source
+    std::string source;         // full path of the file to back up
+
+    // Removes the surplus backups and makes today's backup unless there is one. Only this
+    // source's own backups are touched (its exact title, "_", eight digits, its extension),
+    // never those of another file whose title begins alike. False when the backup folder
+    // could not be made, a surplus backup could not be deleted or the copy failed; a missing
+    // source is not a failure (there is nothing to keep yet).
+    bool Run();
+    // Run as on the given day, YYYYMMDD.
+    bool RunOn(const std::string& today);
+
+    // The backup name of the source for a day: title_YYYYMMDD.extension.
+    std::string BackupName(const std::string& day) const;
+    // The folder the backups lie in, ending with "/".
+    std::string BackupFolder() const;
+    // This source's own backups (bare names), oldest first.
+    StringArray ListBackups() const;
+
+private:
+    // Deletes all but the latest backups of each month; false when a delete failed.
+    bool Prune(const StringArray& names, const std::string& thisMonth) const;
+};

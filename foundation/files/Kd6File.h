@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/files/TextFile.h"
+
+// The header of a fixed-width record container: five numbers in fixed-width lines.
+struct Kd6Header {
+    std::string signature = "kd6";
+    int lineWidth = 25;    // W: bytes of a header line, CR LF included
+    int headerLines = 10;  // N
+    int entryWidth = 25;   // R: bytes of an index entry line, CR LF included
+    int count = 0;         // C: records 1..C
+
+    // Byte offset of index entry i.
+    long EntryOffset(int i) const;
+    // Byte offset just past entry C.
+    long IndexEnd() const;
+};
+
+// One index entry: "1 0000000275 0000700007" (used, position, length, capacity).
+struct Kd6IndexEntry {
+    bool used = false;
+    long position = 0;  // byte offset of the record's data line
+    int length = 0;     // bytes of the data line, CR LF included, padding excluded
+    int capacity = 0;   // bytes reserved for the line, padding and CR LF included
+
+    std::string Format() const;
+    // False (the fields as far as they read) when the text is not an entry of that form.
+    bool Parse(const std::string& text);
+};
+
+// A text file used as a table of numbered records: a header, an index of fixed-width entries
+// and one data line per record ("n,0" and the tilde-escaped text), readable, appendable and
+// rewritable by number without rewriting the file. Records are numbered 1..C without gaps.
+//
+// Everything read from the file is checked before it is used: a damaged header makes Open
+// fail, a damaged entry makes Read yield the empty text; each such problem leaves a message in
+// GetLastError.
+class Kd6File {
+public:
+    bool scramble = false;  // never set: new records are written in the plain form
+
+    explicit Kd6File(std::string path = std::string());
+    // Closes the file, writing the header when records were added or changed.
+    ~Kd6File();
+    Kd6File(const Kd6File&) = delete;
+    Kd6File& operator=(const Kd6File&) = delete;
+
+    void SetDefaults();
+    void SetPath(const std::string& path);
+    // Makes a new container of count empty index lines (and count empty records with the fill
+    // flag), then closes it. Nothing happens for a blank path. False when it could not be made.
+    bool Create(int count, bool fill);
+    bool Open();
+    // Writes the header when something changed, then closes; false when a write failed.
+    bool Close();
+    bool IsOpen() const { return file_.IsOpen(); }
+    int GetCount() const { return header_.count; }
+    const Kd6Header& GetHeader() const { return header_; }
+    // The text of record n; empty when n is outside 1..C or the record cannot be read.
+    std::string Read(int n);
+    // Adds record C + 1; false when the index cannot grow.
+    bool Append(const std::string& text);
+    // Stores the text as record n: 0 appends, beyond C appends empty records up to n.
+    bool Write(int n, const std::string& text);
+    const std::string& GetLastError() const { return lastError_; }
+
+    // Internal steps, public for the tests of the file layout.
+    void WriteHeader();
+    bool ReadHeader();
+    void WriteEntry(int i, const Kd6IndexEntry& entry);
+    bool ReadEntry(int i, Kd6IndexEntry& entry);
+    bool MakeIndexRoom();
+    std::string EncodeRecord(const std::string& text, int n) const;
+    // False when the line is not a readable data line.
+    bool DecodeRecord(const std::string& line, std::string& text);
+
+private:
+    bool Fail(const std::string& message);
+    bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
+    bool WidthsAreBorneOut(const Kd6Header& read);
+    bool MoveDataLine(long at, int lineLength, int record);
+    bool Rewrite(int n, const std::string& text);
+
+    TextFile file_;
+    Kd6Header header_;
+    bool dirty_ = false;
+    std::string lastError_;
+};

@@ -1,0 +1,197 @@
+#include "foundation/files/ReplacingFile.h"
+
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/TextCodec.h"
+
+namespace {
+
+mode_t ModeForNewFile(const std::string& nativePath)
+{
+    struct stat old {};
+    if (stat(nativePath.c_str(), &old) == 0) {
+        return old.st_mode & 07777;
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+std::string FolderOf(const std::string& nativePath)
+{
+    const std::string::size_type slash = nativePath.rfind('/');
+    return slash == std::string::npos ? std::string(".") : nativePath.substr(0, slash + 1);
+}
+
+void SyncFolderOf(const std::string& nativePath)
+{
+    int fd = open(FolderOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+std::string NameOf(const std::string& nativePath)
+{
+    const std::string::size_type slash = nativePath.rfind('/');
+    return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
+}
+
+// The name of a temporary file of the file named `name`: the name, the mark and the six
+// letters or digits that mkstemp puts in.
+bool IsTemporaryOf(const std::string& entry, const std::string& name)
+{
+    const std::string prefix = name + ReplacingFile::kTemporaryMark;
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsReadOnlyNative(const std::string& native)
+{
+    struct stat info {};
+    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    // The mode is looked at as well as the access check: the administrator passes the check
+    // on every file, yet a file without any write permission is one its owner protected.
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0;
+}
+
+// Removes the file unless a save still running holds it.
+bool RemoveUnlessHeld(const std::string& nativePath)
+{
+    const int fd = open(nativePath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    const bool removed = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                         flock(fd, LOCK_EX | LOCK_NB) == 0 && unlink(nativePath.c_str()) == 0;
+    close(fd);
+    return removed;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : nativePath_(TextCodec::ToNativePath(path)) {}
+
+ReplacingFile::~ReplacingFile()
+{
+    Discard();
+}
+
+bool ReplacingFile::Open()
+{
+    Discard();
+    failed_ = false;
+    if (nativePath_.empty() || nativePath_.back() == '/' || IsReadOnlyNative(nativePath_)) {
+        return false;
+    }
+    std::string pattern = nativePath_ + kTemporaryMark + "XXXXXX";
+    int fd = mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    // The lock tells RemoveLeftovers that this save is alive; it ends with the process.
+    flock(fd, LOCK_EX | LOCK_NB);
+    stream_ = fdopen(fd, "wb");
+    if (stream_ == nullptr) {
+        close(fd);
+        unlink(pattern.c_str());
+        return false;
+    }
+    tempPath_ = pattern;
+    return true;
+}
+
+void ReplacingFile::Write(const char* data, size_t size)
+{
+    if (stream_ == nullptr || size == 0) {
+        return;
+    }
+    if (fwrite(data, 1, size, stream_) != size) {
+        failed_ = true;
+    }
+}
+
+bool ReplacingFile::Commit()
+{
+    if (stream_ == nullptr) {
+        return false;
+    }
+    bool ok = !failed_ && fflush(stream_) == 0 && fsync(fileno(stream_)) == 0;
+    ok = fchmod(fileno(stream_), ModeForNewFile(nativePath_)) == 0 && ok;
+    ok = fclose(stream_) == 0 && ok;
+    stream_ = nullptr;
+    if (ok && rename(tempPath_.c_str(), nativePath_.c_str()) == 0) {
+        tempPath_.clear();
+        SyncFolderOf(nativePath_);
+        return true;
+    }
+    unlink(tempPath_.c_str());
+    tempPath_.clear();
+    return false;
+}
+
+bool ReplacingFile::Finish(bool written)
+{
+    if (!written) {
+        MarkFailed();
+    }
+    return Commit();
+}
+
+void ReplacingFile::Discard()
+{
+    if (stream_ != nullptr) {
+        fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!tempPath_.empty()) {
+        unlink(tempPath_.c_str());
+        tempPath_.clear();
+    }
+}
+
+bool ReplacingFile::IsReadOnly(const std::string& path)
+{
+    return IsReadOnlyNative(TextCodec::ToNativePath(path));
+}
+
+int ReplacingFile::RemoveLeftovers(const std::string& path)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    const std::string name = NameOf(native);
+    if (native.empty() || name.empty()) {
+        return 0;
+    }
+    const std::string folder = FolderOf(native);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (dirent* entry = readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, name) &&
+            RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
+            ++removed;
+        }
+    }
+    closedir(dir);
+    return removed;
+}

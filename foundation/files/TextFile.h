@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "foundation/files/ReplacingFile.h"
+
+// A text file kept open across calls, with line and byte-offset access. In text mode a line
+// ends with CR LF on disk: every LF written becomes CR LF (an LF already after a CR stays as it
+// is), and a line read ends at LF with a CR before it dropped, so files with LF line ends read
+// alike. Offsets are byte offsets in the file on disk.
+class TextFile {
+public:
+    // Open modes, combined with |.
+    static constexpr int modeRead = 0x0000;
+    static constexpr int modeWrite = 0x0001;
+    static constexpr int modeReadWrite = 0x0002;
+    static constexpr int modeCreate = 0x1000;  // create, or truncate an existing file
+    static constexpr int modeText = 0x4000;
+    static constexpr int modeBinary = 0x8000;
+
+    std::string path;  // set before opening
+
+    TextFile() = default;
+    explicit TextFile(std::string path);
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // Opens the path; create + write without read writes a new version beside the old file,
+    // which replaces it only when Close succeeds.
+    bool Open(int mode);
+    // Open(create + write + text): the whole file is written anew and replaces the old one on
+    // Close. A file destroyed without Close keeps its old contents.
+    bool Create();
+    // Closes the file; false when a write failed or the new version could not replace the old
+    // file (the old file is then unchanged). Nothing happens when the file is not open.
+    bool Close();
+    bool IsOpen() const { return open_; }
+
+    void WriteLine(const std::string& text);
+    // Writes the text's bytes at the offset, no line end (an LF in the text becomes CR LF).
+    void WriteAt(long offset, const std::string& text);
+    // The next line without its line end; the empty text at the end of the file.
+    std::string ReadLine();
+    // Up to n bytes from the offset; fewer at the end of the file.
+    std::string ReadAt(long offset, int n);
+    void Seek(long offset);
+    int GetLength();
+    // True once a write has failed since the file was opened.
+    bool HasFailed() const { return failed_; }
+
+private:
+    enum class LastOp { None, Read, Write };
+
+    void Write(const std::string& text);
+    void PrepareFor(LastOp op);
+
+    FILE* stream_ = nullptr;
+    std::unique_ptr<ReplacingFile> replacing_;
+    bool open_ = false;
+    bool text_ = true;
+    bool failed_ = false;
+    LastOp last_ = LastOp::None;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "foundation/containers/Point.h"
+
+// The application's printer: its settings dialog and the size of its page. Where the machine
+// has no printer, the printer is a PDF file in the program folder (see the platform's
+// printing); only when that cannot be written either is there no printer.
+class Printer {
+public:
+    // The settings dialog of the default printer; "プリンタ情報が作成できませんでした" when
+    // there is no printer at all.
+    static void Setup();
+    // The printable width and height of the page in device pixels; (0, 0) after the message
+    // that printing cannot start when there is no printer. Nothing is printed: no job is
+    // started to find the size.
+    static Point GetPageSize();
+};

@@ -1,0 +1,109 @@
+#include "foundation/text/StringArray.h"
+
+#include "foundation/text/StrUtil.h"
+
+int StringArray::Assign(const StringArray& other)
+{
+    Items() = other.Items();
+    return GetCount();
+}
+
+void StringArray::AddUnique(const std::string& text)
+{
+    if (Find(text) == 0) {
+        Add(text);
+    }
+}
+
+int StringArray::Find(std::string_view text) const
+{
+    for (int i = 1; i <= GetCount(); ++i) {
+        if (Get(i) == text) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void StringArray::Split(std::string_view text, std::string_view separator, bool clear)
+{
+    if (clear) {
+        Clear();
+    }
+    if (text.empty()) {
+        return;
+    }
+    if (separator.empty()) {
+        Add(std::string(text));
+        return;
+    }
+    int start = 1;
+    int cut = StrUtil::FindText(text, separator);
+    while (cut != 0) {
+        Add(std::string(text.substr(start - 1, cut - start)));
+        start = cut + StrUtil::Length(separator);
+        cut = StrUtil::FindTextFrom(text, separator, StrUtil::NextCharPos(text, cut));
+        // Pieces never overlap: a match inside the separator just found is skipped.
+        while (cut != 0 && cut < start) {
+            cut = StrUtil::FindTextFrom(text, separator, StrUtil::NextCharPos(text, cut));
+        }
+    }
+    if (start <= StrUtil::Length(text)) {
+        Add(std::string(text.substr(start - 1)));
+    }
+}
+
+void StringArray::SplitByChar(std::string_view text, char separator, bool clear)
+{
+    Split(text, std::string_view(&separator, 1), clear);
+}
+
+void StringArray::AddLines(std::string_view text)
+{
+    Split(text, "\r\n", false);
+}
+
+std::string StringArray::GetRangeText(int startColumn, int startLine, int endColumn,
+                                      int endLine) const
+{
+    std::string out;
+    for (int line = startLine; line <= endLine; ++line) {
+        const std::string& text = Get(line);
+        int from = line == startLine ? startColumn : 1;
+        int to = line == endLine ? endColumn : StrUtil::Length(text);
+        if (from < 1) {
+            from = 1;
+        }
+        out += StrUtil::Mid(text, from, to - from + 1);
+    }
+    return out;
+}
+
+Point StringArray::FindCharFrom(char ch, int startLine, int startColumn) const
+{
+    for (int line = startLine < 1 ? 1 : startLine; line <= GetCount(); ++line) {
+        const std::string& text = Get(line);
+        bool quoted = false;
+        int from = line == startLine ? startColumn : 1;
+        for (int column = from < 1 ? 1 : from; column <= StrUtil::Length(text); ++column) {
+            char c = text[column - 1];
+            if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ch && !quoted) {
+                return Point{column, line};
+            }
+        }
+    }
+    return Point{};
+}
+
+Point StringArray::NextPosition(const Point& position) const
+{
+    if (position.x + 1 <= StrUtil::Length(Get(position.y))) {
+        return Point{position.x + 1, position.y};
+    }
+    if (position.y + 1 <= GetCount()) {
+        return Point{1, position.y + 1};
+    }
+    return Point{};
+}

@@ -1,0 +1,139 @@
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FileTestHelpers.h"
+#include "foundation/files/DatedBackup.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using filetest::ReadBytes;
+using filetest::WriteBytes;
+
+class DatedBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteBytes(source, "version 1");
+        backup.currentMonthCount = 7;
+        backup.earlierMonthCount = 1;
+        backup.subFolder = "bak";
+        backup.source = source;
+    }
+
+    void Place(std::initializer_list<const char*> names)
+    {
+        std::filesystem::create_directory(bak);
+        for (const char* name : names) {
+            WriteBytes(bak + name, name);
+        }
+    }
+
+    std::vector<std::string> BackupNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(bak)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testsupport::TempFolder folder;
+    std::string source = folder.Path() + "/go.ki5";
+    std::string bak = folder.Path() + "/bak/";
+    DatedBackup backup;
+};
+
+TEST_F(DatedBackupTest, FirstBackupMakesTheFolder)
+{
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_EQ((std::vector<std::string>{"go_20060309.ki5"}), BackupNames());
+    EXPECT_EQ("version 1", ReadBytes(bak + "go_20060309.ki5"));
+}
+
+TEST_F(DatedBackupTest, KeepsTheLatestOfEachMonth)
+{
+    Place({"go_20060101.ki5", "go_20060115.ki5", "go_20060201.ki5", "go_20060301.ki5",
+           "go_20060302.ki5", "go_20060303.ki5", "go_20060304.ki5", "go_20060305.ki5",
+           "go_20060306.ki5", "go_20060307.ki5", "go_20060308.ki5"});
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_EQ((std::vector<std::string>{"go_20060115.ki5", "go_20060201.ki5", "go_20060302.ki5",
+                                        "go_20060303.ki5", "go_20060304.ki5", "go_20060305.ki5",
+                                        "go_20060306.ki5", "go_20060307.ki5", "go_20060308.ki5",
+                                        "go_20060309.ki5"}),
+              BackupNames());
+}
+
+TEST_F(DatedBackupTest, SecondSaveOnTheSameDayKeepsTheDaysFirstBackup)
+{
+    // The saver backs up before it writes: the day's backup holds the version from before the
+    // day's first save, and later saves that day leave it alone.
+    ASSERT_TRUE(backup.RunOn("20060309"));
+    WriteBytes(source, "version 2");
+    ASSERT_TRUE(backup.RunOn("20060309"));
+    WriteBytes(source, "version 3");
+    EXPECT_EQ("version 1", ReadBytes(bak + "go_20060309.ki5"));
+    EXPECT_EQ((std::vector<std::string>{"go_20060309.ki5"}), BackupNames());
+
+    ASSERT_TRUE(backup.RunOn("20060310"));
+    EXPECT_EQ("version 3", ReadBytes(bak + "go_20060310.ki5"));
+}
+
+TEST_F(DatedBackupTest, LeavesOtherFilesInTheBackupFolderAlone)
+{
+    // go_pro.ki5's backups match the search pattern of go.ki5 but are not its own.
+    Place({"go_pro_20060101.ki5", "go_pro_20060102.ki5", "go_20060101.ki5", "go_20060102.ki5",
+           "go_2006010.ki5", "go_200601011.ki5", "go_abcdefgh.ki5", "GO_20060103.ki5",
+           "go_20060104.txt"});
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_EQ(
+        (std::vector<std::string>{"GO_20060103.ki5", "go_2006010.ki5", "go_200601011.ki5",
+                                  "go_20060102.ki5", "go_20060104.txt", "go_20060309.ki5",
+                                  "go_abcdefgh.ki5", "go_pro_20060101.ki5", "go_pro_20060102.ki5"}),
+        BackupNames());
+}
+
+TEST_F(DatedBackupTest, ReportsABackupThatCouldNotBeMade)
+{
+    WriteBytes(folder.Path() + "/bak", "a file where the folder should be");
+    EXPECT_FALSE(backup.RunOn("20060309"));
+    EXPECT_EQ("version 1", ReadBytes(source));
+
+    DatedBackup missing = backup;
+    missing.subFolder = "bak2";
+    missing.source = folder.Path() + "/new.ki5";  // nothing saved yet: nothing to keep
+    EXPECT_TRUE(missing.RunOn("20060309"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/bak2/new_20060309.ki5"));
+}
+
+TEST_F(DatedBackupTest, NamesWithoutAnExtension)
+{
+    backup.source = folder.Path() + "/notes";
+    WriteBytes(backup.source, "n");
+    Place({"notes_20060101", "notes_20060102", "notes_20060102.txt"});
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_EQ((std::vector<std::string>{"notes_20060102", "notes_20060102.txt", "notes_20060309"}),
+              BackupNames());
+
+    // A full stop in a folder name is not the file's extension.
+    std::filesystem::create_directory(folder.Path() + "/v1.2");
+    backup.source = folder.Path() + "/v1.2/notes";
+    WriteBytes(backup.source, "n");
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/v1.2/bak/notes_20060309"));
+}
+
+TEST_F(DatedBackupTest, RunUsesTodaysDate)
+{
+    EXPECT_TRUE(backup.Run());
+    std::vector<std::string> names = BackupNames();
+    ASSERT_EQ(1u, names.size());
+    EXPECT_EQ(15u, names[0].size());
+    EXPECT_EQ("go_2", names[0].substr(0, 4));
+}
+
+}  // namespace

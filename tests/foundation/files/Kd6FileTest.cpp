@@ -1,0 +1,341 @@
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "FileTestHelpers.h"
+#include "foundation/files/Kd6File.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using filetest::ReadBytes;
+using filetest::WriteBytes;
+
+const std::string kCrLf = "\r\n";
+
+// The ten header lines of a container of `count` records, as a writer makes them.
+std::string HeaderBytes(int count)
+{
+    std::string header = "kd6" + std::string(20, ' ') + kCrLf;
+    for (int value : {25, 10, 25, count}) {
+        char field[32];
+        std::snprintf(field, sizeof field, "%23d", value);
+        header += field + kCrLf;
+    }
+    for (int i = 0; i < 5; ++i) {
+        header += std::string(23, ' ') + kCrLf;
+    }
+    return header;
+}
+
+std::string FreeLine(int spaces)
+{
+    return std::string(spaces, ' ') + kCrLf;
+}
+
+class Kd6FileTest : public ::testing::Test {
+protected:
+    // A new container with the given records appended one by one, closed again.
+    void Make(int count, std::initializer_list<std::string> records)
+    {
+        Kd6File file(path);
+        ASSERT_TRUE(file.Create(count, false));
+        ASSERT_TRUE(file.Open());
+        for (const std::string& record : records) {
+            ASSERT_TRUE(file.Append(record));
+        }
+        ASSERT_TRUE(file.Close());
+    }
+
+    testsupport::TempFolder folder;
+    std::string path = folder.Path() + "/test.kd6";
+};
+
+TEST_F(Kd6FileTest, NewEmptyContainerIs275Bytes)
+{
+    Make(0, {});
+    EXPECT_EQ(HeaderBytes(0) + FreeLine(23), ReadBytes(path));
+    EXPECT_EQ("", ReadBytes(path + ".new"));  // nothing left beside it
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(0, file.GetCount());
+    EXPECT_EQ("", file.Read(1));
+}
+
+TEST_F(Kd6FileTest, FirstAppendTakesTheFreeIndexLine)
+{
+    Make(0, {"ab"});
+    EXPECT_EQ(HeaderBytes(1) + "1 0000000275 0000700007" + kCrLf + "1,0ab" + kCrLf,
+              ReadBytes(path));
+}
+
+TEST_F(Kd6FileTest, GrowingTheIndexMovesDataLinesToTheEnd)
+{
+    // Record 1 is met and moved four times (275, 282, 289, 296, 303) before 28 bytes are free;
+    // entry 2 then takes 25 of them and a free line of one space stays at 300.
+    Make(0, {"ab", "cd"});
+    EXPECT_EQ(HeaderBytes(2) + "1 0000000303 0000700007" + kCrLf + "1 0000000310 0000700007" +
+                  kCrLf + FreeLine(1) + "1,0ab" + kCrLf + "2,0cd" + kCrLf,
+              ReadBytes(path));
+
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Append("ef"));  // the one-space line and record 1 make room for entry 3
+    EXPECT_EQ("ab", file.Read(1));
+    EXPECT_EQ("cd", file.Read(2));
+    EXPECT_EQ("ef", file.Read(3));
+}
+
+TEST_F(Kd6FileTest, FreeIndexLinesLeaveDataLinesInPlace)
+{
+    Make(2, {"ab", "cd"});
+    EXPECT_EQ(HeaderBytes(2) + "1 0000000325 0000700007" + kCrLf + "1 0000000332 0000700007" +
+                  kCrLf + FreeLine(23) + "1,0ab" + kCrLf + "2,0cd" + kCrLf,
+              ReadBytes(path));
+}
+
+TEST_F(Kd6FileTest, RewritesInPlaceOrMovesToTheEnd)
+{
+    Make(0, {"abc"});
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write(1, "a"));  // shorter: padded to the old capacity
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(HeaderBytes(1) + "1 0000000275 0000600008" + kCrLf + "1,0a  " + kCrLf,
+              ReadBytes(path));
+
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write(1, "abcdef"));  // longer: the old place becomes spaces
+    EXPECT_EQ("abcdef", file.Read(1));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(
+        HeaderBytes(1) + "1 0000000283 0001100011" + kCrLf + FreeLine(6) + "1,0abcdef" + kCrLf,
+        ReadBytes(path));
+}
+
+TEST_F(Kd6FileTest, WritingPastTheEndFillsWithEmptyRecords)
+{
+    Make(0, {"r1", "r2"});
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Write(5, "five"));
+    ASSERT_TRUE(file.Write(0, "six"));
+    EXPECT_EQ(6, file.GetCount());
+    const char* expected[] = {"", "r1", "r2", "", "", "five", "six", ""};
+    for (int n = 0; n <= 7; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(expected[n], file.Read(n));
+    }
+    ASSERT_TRUE(file.Close());
+    std::string bytes = ReadBytes(path);
+    EXPECT_NE(std::string::npos, bytes.find(kCrLf + "3,0" + kCrLf));
+    EXPECT_NE(std::string::npos, bytes.find(kCrLf + "4,0" + kCrLf));
+}
+
+TEST_F(Kd6FileTest, RecordTextsComeBackUnchanged)
+{
+    const std::string texts[] = {"line\r\nbreak ~ and ~j", "表~ソ×", "", "~1~~"};
+    Kd6File file(path);
+    ASSERT_TRUE(file.Create(0, false));
+    ASSERT_TRUE(file.Open());
+    for (const std::string& text : texts) {
+        ASSERT_TRUE(file.Append(text));
+    }
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.Open());
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_SJIS_EQ(texts[n - 1], file.Read(n));
+    }
+}
+
+TEST_F(Kd6FileTest, LoneLineBreaksCannotShiftTheOffsets)
+{
+    Kd6File file(path);
+    ASSERT_TRUE(file.Create(0, false));
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Append("a\nb\rc"));
+    ASSERT_TRUE(file.Append("next"));
+    EXPECT_EQ("a\r\nb\r\nc", file.Read(1));  // each lone break is read back as CR LF
+    ASSERT_TRUE(file.Write(1, "x\n"));
+    ASSERT_TRUE(file.Append("last"));
+    EXPECT_EQ("x\r\n", file.Read(1));
+    EXPECT_EQ("next", file.Read(2));
+    EXPECT_EQ("last", file.Read(3));
+    ASSERT_TRUE(file.Close());
+    // Every data line is one line on disk.
+    std::string bytes = ReadBytes(path);
+    EXPECT_NE(std::string::npos, bytes.find("1,0x~j" + kCrLf));
+}
+
+TEST_F(Kd6FileTest, HeaderIsWrittenWhenClosedOnlyByTheDestructor)
+{
+    Make(0, {});
+    {
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Append("kept"));
+    }
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(1, file.GetCount());
+    EXPECT_EQ("kept", file.Read(1));
+}
+
+TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"other signature", "kd5" + HeaderBytes(0).substr(3) + FreeLine(23)},
+        {"count past the end", HeaderBytes(9) + FreeLine(23)},
+        {"negative count", HeaderBytes(-3) + FreeLine(23)},
+        {"entries too narrow", HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "10")},
+        // No index line can bear out a huge entry width: one append would write lines of
+        // 2147483647 bytes.
+        {"entry width nothing bears out",
+         HeaderBytes(0).replace(75, 23, "             2147483647") + FreeLine(23)},
+        {"entry width of no line",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23)},
+        {"entry width of an index line that ends elsewhere",
+         HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
+             kCrLf + "1,0ab" + kCrLf},
+        {"no index line and another width",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26")},
+        {"line width of no line",
+         HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "27") + FreeLine(23)},
+        {"line ends that are LF only",
+         [] {
+             std::string bytes = HeaderBytes(0) + FreeLine(23);
+             for (size_t at; (at = bytes.find(kCrLf)) != std::string::npos;) {
+                 bytes.replace(at, 2, "\n");
+             }
+             return bytes;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        Kd6File file(path);
+        EXPECT_FALSE(file.Open());
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(0, file.GetCount());
+    }
+    Kd6File blank("  ");
+    EXPECT_FALSE(blank.Open());
+    EXPECT_FALSE(blank.Create(0, false));
+    Kd6File nowhere(folder.Path() + "/no/test.kd6");
+    EXPECT_FALSE(nowhere.Create(0, false));
+    EXPECT_NE("", nowhere.GetLastError());
+}
+
+TEST_F(Kd6FileTest, DamagedEntriesAreReportedNotRead)
+{
+    const std::string data = "1,0ab" + kCrLf;
+    struct Case {
+        const char* what;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"length below 2", "1 0000000275 0000100007"},
+        {"position past the end", "1 0000009999 0000700007"},
+        {"position inside the header", "1 0000000003 0000700007"},
+        {"letters in the entry", "1 00000002x5 0000700007"},
+        {"negative length", "1 0000000275 -000100007"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, HeaderBytes(1) + c.entry + kCrLf + data);
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        EXPECT_EQ("", file.Read(1));
+        EXPECT_NE("", file.GetLastError());
+        EXPECT_FALSE(file.Write(1, "new"));
+        file.Close();
+        EXPECT_EQ(HeaderBytes(1) + c.entry + kCrLf + data, ReadBytes(path));
+    }
+}
+
+TEST_F(Kd6FileTest, DamagedIndexStopsItsGrowth)
+{
+    // Entry 1 says its line is elsewhere than where the scan meets it.
+    WriteBytes(path, HeaderBytes(1) + "1 0000000290 0000700007" + kCrLf + "1,0ab" + kCrLf);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.Append("cd"));
+    EXPECT_SJIS_EQ("位置エラーcx!=fp index拡大失敗", file.GetLastError());
+    file.Close();
+
+    // Entry 1 has the right place but a capacity that is not its line's.
+    WriteBytes(path, HeaderBytes(1) + "1 0000000275 0000700009" + kCrLf + "1,0ab" + kCrLf);
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.Append("cd"));
+    EXPECT_SJIS_EQ("位置エラーcl!=sd index拡大失敗", file.GetLastError());
+}
+
+TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)
+{
+    // An entry holds a line's length in five digits: a longer line would break the index.
+    Make(0, {"ab"});
+    const std::string before = ReadBytes(path);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.Append(std::string(99995, 'x')));
+    EXPECT_FALSE(file.Write(1, std::string(99995, 'x')));
+    EXPECT_NE("", file.GetLastError());
+    EXPECT_TRUE(file.Append(std::string(99990, 'x')));  // 99,995 bytes on disk still fit
+    EXPECT_EQ(99990u, file.Read(2).size());
+    EXPECT_EQ("ab", file.Read(1));
+}
+
+TEST_F(Kd6FileTest, DamagedOrCutFilesNeverCrashOrHang)
+{
+    Make(0, {"one", "two~", "three\r\n3", "", "five", "six", "seven", "eight"});
+    const std::string good = ReadBytes(path);
+    auto exercise = [&](const std::string& bytes) {
+        WriteBytes(path, bytes);
+        Kd6File file(path);
+        if (!file.Open()) {
+            return;
+        }
+        for (int n = 0; n <= file.GetCount() + 1; ++n) {
+            file.Read(n);
+        }
+        file.Write(2, "rewritten and longer than before");
+        file.Append("appended");
+        file.Write(file.GetCount() + 2, "past the end");
+        EXPECT_TRUE(file.GetCount() >= 0);
+        file.Close();
+        // Every write adds its record and the index room the format needs, nothing more.
+        EXPECT_LE(ReadBytes(path).size(), bytes.size() + 2048);
+    };
+    for (size_t cut = 0; cut < good.size(); cut += 7) {
+        SCOPED_TRACE(cut);
+        exercise(good.substr(0, cut));
+    }
+    unsigned seed = 5;
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = good;
+        for (int k = 0; k < 4; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            size_t at = (seed >> 8) % bytes.size();
+            const char noise[] = {'0', '9', ' ', '-', '\n', '\r', ',', 'x', '1'};
+            bytes[at] = noise[(seed >> 4) % sizeof noise];
+        }
+        exercise(bytes);
+    }
+}
+
+TEST_F(Kd6FileTest, ScrambledRecordsAreReportedAsUnreadable)
+{
+    WriteBytes(path, HeaderBytes(1) + "1 0000000275 0001000010" + kCrLf + "1,2kyabc" + kCrLf);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("", file.Read(1));
+    EXPECT_NE("", file.GetLastError());
+}
+
+}  // namespace

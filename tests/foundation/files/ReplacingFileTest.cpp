@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "FileTestHelpers.h"
+#include "foundation/files/ReplacingFile.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using filetest::ReadBytes;
+using filetest::WriteBytes;
+
+int EntriesIn(const std::string& folder)
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(folder),
+                                          std::filesystem::directory_iterator()));
+}
+
+TEST(ReplacingFile, OldFileStaysUntilTheNewOneIsWhole)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/go.ki5";
+    WriteBytes(path, "old");
+
+    ReplacingFile failed(path);
+    ASSERT_TRUE(failed.Open());
+    failed.Write("new", 3);
+    failed.MarkFailed();  // as when the disk is full
+    EXPECT_FALSE(failed.Commit());
+    EXPECT_EQ("old", ReadBytes(path));
+    EXPECT_EQ(1, EntriesIn(folder.Path()));
+
+    {
+        ReplacingFile dropped(path);
+        ASSERT_TRUE(dropped.Open());
+        dropped.Write("new", 3);
+    }
+    EXPECT_EQ("old", ReadBytes(path));
+    EXPECT_EQ(1, EntriesIn(folder.Path()));
+
+    ReplacingFile done(path);
+    ASSERT_TRUE(done.Open());
+    done.Write("new", 3);
+    EXPECT_TRUE(done.Commit());
+    EXPECT_EQ("new", ReadBytes(path));
+    EXPECT_EQ(1, EntriesIn(folder.Path()));
+}
+
+TEST(ReplacingFile, KeepsThePermissionsOfTheOldFile)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/a.txt";
+    WriteBytes(path, "old");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    ReplacingFile file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read,
+              std::filesystem::status(path).permissions());
+    EXPECT_EQ("", ReadBytes(path));
+}
+
+TEST(ReplacingFile, RefusesAFolderThatIsNotThere)
+{
+    testsupport::TempFolder folder;
+    ReplacingFile file(folder.Path() + "/none/a.txt");
+    EXPECT_FALSE(file.Open());
+    EXPECT_FALSE(file.Commit());
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(ReplacingFile, RefusesAFileTheUserMadeReadOnly)
+{
+    using std::filesystem::perms;
+    struct Case {
+        const char* what;
+        perms mode;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"444", perms::owner_read | perms::group_read | perms::others_read, false},
+        {"400", perms::owner_read, false},
+        {"644", perms::owner_read | perms::owner_write | perms::group_read, true},
+        {"200", perms::owner_write, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const std::string path = folder.Path() + "/go.ki5";
+        WriteBytes(path, "old");
+        std::filesystem::permissions(path, c.mode);
+        EXPECT_EQ(!c.replaced, ReplacingFile::IsReadOnly(path));
+        ReplacingFile file(path);
+        EXPECT_EQ(c.replaced, file.Open());
+        file.Write("new", 3);
+        EXPECT_EQ(c.replaced, file.Commit());
+        std::filesystem::permissions(path, perms::owner_all);
+        EXPECT_EQ(c.replaced ? "new" : "old", ReadBytes(path));
+        EXPECT_EQ(1, EntriesIn(folder.Path()));
+    }
+    EXPECT_FALSE(ReplacingFile::IsReadOnly("/no/such/file"));
+}
+
+// A save killed between writing and renaming leaves its temporary file; the next sweep of that
+// file removes it, and nothing else: not another file's, not one of a save still running, not
+// a name that only looks alike.
+TEST(ReplacingFile, SweepRemovesTheLeftoversOfKilledSavesOfThatFileOnly)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/go.ki5";
+    WriteBytes(path, "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ReplacingFile killed(path);
+        if (killed.Open()) {
+            killed.Write("half of a save", 14);
+            std::fflush(killed.Stream());
+        }
+        raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> names = NamesIn(folder.Path());
+    ASSERT_EQ(2u, names.size());
+    const std::string leftover = names[1];
+    EXPECT_EQ(0u, leftover.rfind(std::string("go.ki5") + ReplacingFile::kTemporaryMark, 0));
+
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    const std::vector<std::string> kept = {
+        "go.ki5",
+        "go.ki5" + mark + "Ab12",      // not the six characters of a temporary name
+        "go.ki5" + mark + "Ab12Cd.x",  // more after them
+        "go.ki5.bak",
+        "ago.ki5" + mark + "Ab12Cd",    // another file whose name ends alike
+        "other.ki5" + mark + "Ab12Cd",  // another collection's leftover
+    };
+    for (const std::string& name : kept) {
+        if (name != "go.ki5") {
+            WriteBytes(folder.Path() + "/" + name, "x");
+        }
+    }
+    ReplacingFile running(path);
+    ASSERT_TRUE(running.Open());
+    running.Write("new", 3);
+
+    EXPECT_EQ(1, ReplacingFile::RemoveLeftovers(path));
+    names = NamesIn(folder.Path());
+    EXPECT_EQ(kept.size() + 1, names.size());  // the running save's own file stays
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+    }
+    EXPECT_FALSE(std::binary_search(names.begin(), names.end(), leftover));
+    EXPECT_TRUE(running.Commit());
+    EXPECT_EQ("new", ReadBytes(path));
+    EXPECT_EQ(0, ReplacingFile::RemoveLeftovers(path));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "foundation/files/FileVersion.h"
+#include "foundation/system/Module.h"
+#include "foundation/system/Printer.h"
+#include "foundation/system/ProgramLauncher.h"
+#include "platform/System.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string ReadNative(const std::string& sjisPath)
+{
+    std::ifstream in(TextCodec::ToNativePath(sjisPath), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(ProgramLauncher, HandsTheHelpFileAndPageOverAsSeparateArguments)
+{
+    testsupport::TempFolder folder;
+    const std::string out = folder.Path() + "/受け取った引数.txt";
+    ProgramLauncher launcher;
+    launcher.program = "/bin/sh";
+    launcher.arguments = {"-c", "printf '[%s]' \"$@\" > \"$0\"", out,
+                          "/home/先生/Kiyorin 2/help/help.txt", "Dlog棋譜Game"};
+    ASSERT_TRUE(launcher.Run());
+    std::string written;
+    for (uint32_t start = System::TickCount();
+         written.empty() && System::TickCount() - start < 10000;) {
+        written = ReadNative(out);
+        TestHooks::PumpEventsFor(20);
+    }
+    EXPECT_EQ(TextCodec::ToUtf8("[/home/先生/Kiyorin 2/help/help.txt][Dlog棋譜Game]"), written);
+}
+
+TEST(ProgramLauncher, FindsABareProgramNameBesideTheRunningProgram)
+{
+    ProgramLauncher launcher;
+    launcher.program = "Kiyoview.exe";
+    EXPECT_SJIS_EQ(Module::GetFolder() + "Kiyoview", launcher.ResolvedProgram());
+    launcher.program = "/usr/bin/env";
+    EXPECT_EQ("/usr/bin/env", launcher.ResolvedProgram());
+    launcher.program = Module::GetFolder() + "no-such-program";
+    EXPECT_FALSE(launcher.Run());
+}
+
+TEST(Module, NamesTheRunningProgramAndItsFolder)
+{
+    std::string path = Module::GetPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ('/', path.front());
+    EXPECT_EQ(path, Module::GetModulePath());
+    EXPECT_EQ(path.substr(0, path.rfind('/') + 1), Module::GetFolder());
+}
+
+// A version stamp built at run time, so that this test program holds no stamp of its own.
+std::string Stamp(const std::string& numbers)
+{
+    return "\n@Kiyo" + std::string("Version:") + numbers + ";";
+}
+
+TEST(FileVersion, ReadsTheStampOfAProgramFileAndFormatsIt)
+{
+    testsupport::TempFolder folder;
+    const std::string file = folder.Path() + "/program";
+    std::ofstream(TextCodec::ToNativePath(file), std::ios::binary)
+        << std::string(
+               "\x7f"
+               "ELF...",
+               7)
+        << Stamp("2.1.1.0") << std::string(5, '\0');
+    FileVersion version;
+    version.path = file;
+    ASSERT_TRUE(version.Read());
+    EXPECT_EQ("Ver2.1", version.Format(false));
+    EXPECT_EQ("Ver2.1.1.0", version.Format(true));
+
+    FileVersion own;
+    own.path = Module::GetModulePath();
+    ASSERT_TRUE(own.Read());
+    EXPECT_EQ("Ver1.0.0.0", own.Format(true));
+
+    FileVersion none;
+    none.path = folder.Path() + "/missing";
+    none.major = 9;
+    EXPECT_FALSE(none.Read());
+    EXPECT_EQ(9, none.major);  // left as it was
+}
+
+TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutAny)
+{
+    testsupport::TempFolder folder;
+    TestHooks::Reset();
+    TestHooks::SetPdfFolder(folder.Path());
+    TestHooks::SimulateNoPrinter(true);
+    Point size = Printer::GetPageSize();
+    EXPECT_GT(size.x, 4000);
+    EXPECT_GT(size.y, size.x);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    Printer::Setup();  // the PDF printer has nothing to set up: no message
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+
+    TestHooks::SimulateNoPrinter(true, false);
+    EXPECT_EQ((Point{0, 0}), Printer::GetPageSize());
+    Printer::Setup();
+    ASSERT_EQ(2u, TestHooks::MessageBoxLog().size());
+    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[1].text);
+    TestHooks::Reset();
+}
+
+}  // namespace
