@@ -6,8 +6,8 @@
 #include "foundation/files/PathIdentity.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
-#include "model/GameRecord.h"
-#include "model/Position.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Position.h"
 #include "platform/MessageBox.h"
 
 namespace {

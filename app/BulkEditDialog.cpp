@@ -4,7 +4,7 @@
 
 #include "formats/CollectionDocument.h"
 #include "foundation/values/Date.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 namespace {
 

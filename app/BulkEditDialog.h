@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/SelectionView.h"
+#include "model/search/SelectionView.h"
 #include "ui/BaseDialog.h"
 
 class CollectionDocument;

@@ -6,7 +6,7 @@
 #include "foundation/files/NativeFile.h"
 #include "foundation/files/PathIdentity.h"
 #include "foundation/files/ReplacingFile.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 namespace {
 

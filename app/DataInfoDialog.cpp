@@ -4,7 +4,7 @@
 #include "app/ListSelectDialog.h"
 #include "formats/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
-#include "model/BoardSize.h"
+#include "model/rules/BoardSize.h"
 #include "platform/Dialog.h"
 
 void DialogFields::Show(Dialog& dialog, int id, const std::string& text)

@@ -3,7 +3,7 @@
 #include "app/HelpLauncher.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
-#include "model/CodedName.h"
+#include "model/info/CodedName.h"
 #include "ui/PlainEdit.h"
 
 namespace {

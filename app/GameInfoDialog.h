@@ -9,7 +9,7 @@
 #include "app/DialogFields.h"
 #include "app/PlainLookDialog.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameInfo.h"
+#include "model/info/GameInfo.h"
 #include "ui/ComboBoxCtl.h"
 #include "ui/EditBox.h"
 #include "ui/RadioRange.h"

@@ -3,9 +3,9 @@
 #include "app/Handicap.h"
 #include "app/HelpLauncher.h"
 #include "foundation/text/StrUtil.h"
-#include "model/HandicapPattern.h"
-#include "model/PointTable.h"
-#include "model/RulesInfo.h"
+#include "model/info/RulesInfo.h"
+#include "model/rules/HandicapPattern.h"
+#include "model/rules/PointTable.h"
 #include "ui/AppEnvironment.h"
 
 HandicapDialog::HandicapDialog(Window* parent) : Dialog(kResourceId, parent) {}

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/GameRecord.h"
-#include "model/Position.h"
-#include "model/TurnOrder.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Position.h"
+#include "model/rules/TurnOrder.h"
 
 // The database window's clipboard for whole records and board positions: it lives as long as
 // that window, is never written to a file and has nothing to do with the system clipboard.

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "app/DialogContext.h"
-#include "model/Classification.h"
-#include "model/EvalList.h"
-#include "model/RecordEditModel.h"
+#include "model/info/Classification.h"
+#include "model/record/EvalList.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/GdiObjects.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardDisplaySettings.h"

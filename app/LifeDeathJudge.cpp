@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/containers/IntArray.h"
-#include "model/GameRecord.h"
-#include "model/PointTable.h"
-#include "model/StoneColor.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/PointTable.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

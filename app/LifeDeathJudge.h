@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Classification.h"
+#include "model/info/Classification.h"
 
 class PointTable;
 struct GameRecord;

@@ -1,6 +1,6 @@
 #include "app/LifeDeathMenuItem.h"
 
-#include "model/Classification.h"
+#include "model/info/Classification.h"
 
 void LifeDeathMenuItem::Set(int newLevel, const std::string& newName, bool newExpanded,
                             bool newCollects)

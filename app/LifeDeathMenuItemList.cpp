@@ -1,6 +1,6 @@
 #include "app/LifeDeathMenuItemList.h"
 
-#include "model/Classification.h"
+#include "model/info/Classification.h"
 
 LifeDeathMenuItem& LifeDeathMenuItemList::Append()
 {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/RecordEditModel.h"
-#include "model/SelectionView.h"
+#include "model/search/SelectionView.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/Controls.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardDisplaySettings.h"

@@ -1,7 +1,7 @@
 #include "app/PlaySettings.h"
 
 #include "foundation/text/PropertyList.h"
-#include "model/RecordViewModel.h"
+#include "model/view/RecordViewModel.h"
 
 void PlaySettings::Exchange(PropertyList& list, bool read)
 {

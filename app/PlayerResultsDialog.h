@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/text/StringTable.h"
-#include "model/PlayerStats.h"
+#include "model/search/PlayerStats.h"
 #include "platform/Controls.h"
 #include "platform/GdiObjects.h"
 #include "ui/BaseDialog.h"

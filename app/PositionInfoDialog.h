@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "app/DialogFields.h"
-#include "model/EvalList.h"
-#include "model/VariationNode.h"
+#include "model/record/EvalList.h"
+#include "model/record/VariationNode.h"
 #include "platform/GdiObjects.h"
 #include "ui/BaseDialog.h"
 #include "ui/EditBox.h"

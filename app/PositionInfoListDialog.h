@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/NodeList.h"
+#include "model/record/NodeList.h"
 #include "platform/Dialog.h"
 #include "ui/GridWnd.h"
 

@@ -1,6 +1,6 @@
 #include "app/PositionSource.h"
 
-#include "model/RecordViewModel.h"
+#include "model/view/RecordViewModel.h"
 
 const GameRecord& ViewModelPositionSource::ShownRecord() const
 {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/containers/MemoryBlock.h"
-#include "model/StoneSound.h"
+#include "model/view/StoneSound.h"
 #include "platform/Sound.h"
 
 // The three sounds of the program, read into memory once at start-up and played from there

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/values/Color.h"
-#include "model/PointCell.h"
+#include "model/rules/PointCell.h"
 #include "platform/Dialog.h"
 #include "ui/GridWnd.h"
 

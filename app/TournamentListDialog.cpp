@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 TournamentListDialog::TournamentListDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

@@ -7,7 +7,7 @@
 
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
-#include "model/Position.h"
+#include "model/rules/Position.h"
 #include "platform/Platform.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"

@@ -23,7 +23,7 @@
 #include "bench/support/BenchGames.h"
 #include "formats/CollectionFile.h"
 #include "foundation/files/ReplacingFile.h"
-#include "model/Collection.h"
+#include "model/search/Collection.h"
 
 namespace {
 

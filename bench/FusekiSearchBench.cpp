@@ -17,8 +17,8 @@
 
 #include "editor/FusekiSearchDialog.h"
 #include "formats/CollectionDocument.h"
-#include "model/PointTable.h"
-#include "model/SearchCondition.h"
+#include "model/rules/PointTable.h"
+#include "model/search/SearchCondition.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/BenchGames.h"

@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Xorshift.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 namespace {
 

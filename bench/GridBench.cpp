@@ -12,7 +12,7 @@
 
 #include "formats/SgfReader.h"
 #include "formats/TextExport.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

@@ -11,7 +11,7 @@
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
 #include "formats/SgfReader.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"

@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/Xorshift.h"
-#include "model/IntBoard.h"
-#include "model/Orientation.h"
-#include "model/Position.h"
-#include "model/RulesBoard.h"
-#include "model/StoneColor.h"
+#include "model/rules/IntBoard.h"
+#include "model/rules/Orientation.h"
+#include "model/rules/Position.h"
+#include "model/rules/RulesBoard.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

@@ -30,12 +30,12 @@
 
 #include "bench/support/BenchGames.h"
 #include "formats/CollectionFile.h"
-#include "model/Collection.h"
-#include "model/GameRecord.h"
-#include "model/Orientation.h"
-#include "model/PatternScanner.h"
-#include "model/ScanBoard.h"
-#include "model/SearchCondition.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Orientation.h"
+#include "model/search/Collection.h"
+#include "model/search/PatternScanner.h"
+#include "model/search/ScanBoard.h"
+#include "model/search/SearchCondition.h"
 
 namespace {
 

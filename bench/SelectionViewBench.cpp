@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "model/Collection.h"
-#include "model/SelectionView.h"
+#include "model/search/Collection.h"
+#include "model/search/SelectionView.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
-#include "model/Position.h"
-#include "model/TerritoryBoard.h"
+#include "model/rules/Position.h"
+#include "model/territory/TerritoryBoard.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "foundation/text/Int.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringSorter.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 #include "platform/KeyCodes.h"
 
 namespace {

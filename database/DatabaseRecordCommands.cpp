@@ -4,7 +4,7 @@
 
 #include "database/DatabaseDialog.h"
 #include "foundation/text/StrUtil.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 #include "platform/BusyGuard.h"
 #include "platform/MessageBox.h"
 

@@ -8,8 +8,8 @@
 #include "formats/RecordImport.h"
 #include "formats/SgfParser.h"
 #include "foundation/files/FileSystem.h"
-#include "model/DataKind.h"
-#include "model/StoneColor.h"
+#include "model/info/DataKind.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

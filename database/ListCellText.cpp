@@ -2,9 +2,9 @@
 
 #include "foundation/text/Double.h"
 #include "foundation/text/Int.h"
-#include "model/DataKind.h"
-#include "model/GameRecord.h"
-#include "model/StoneColor.h"
+#include "model/info/DataKind.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "editor/EvaluationRadios.h"
 
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "ui/RadioGroup.h"

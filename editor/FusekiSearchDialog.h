@@ -5,7 +5,7 @@
 
 #include "formats/DataListModel.h"
 #include "foundation/containers/IntArray.h"
-#include "model/SearchCondition.h"
+#include "model/search/SearchCondition.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"
 #include "ui/GridWnd.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editor/GridFill.h"
-#include "model/GameRecord.h"
-#include "model/RecordEditModel.h"
+#include "model/record/GameRecord.h"
+#include "model/view/RecordEditModel.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardGrid.h"
 #include "ui/GridWnd.h"

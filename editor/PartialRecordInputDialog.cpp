@@ -3,8 +3,8 @@
 #include "editor/GridFill.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameRecord.h"
-#include "model/TurnOrder.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/TurnOrder.h"
 #include "ui/EditBox.h"
 #include "ui/NumericEntryCell.h"
 

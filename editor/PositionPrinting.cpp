@@ -1,7 +1,7 @@
 #include "editor/PositionPrinting.h"
 
 #include "editor/PrintPreviewDialog.h"
-#include "model/RecordViewModel.h"
+#include "model/view/RecordViewModel.h"
 
 void PositionPrinting::Run(Window* owner, AppEnvironment* environment, PrintSettings* settings,
                            RecordViewModel& record, RecordViewModel& diagram, bool diagramShown)

@@ -2,8 +2,8 @@
 
 #include "app/PrintSettings.h"
 #include "editor/GridFill.h"
-#include "model/Position.h"
-#include "model/PrintData.h"
+#include "model/record/PrintData.h"
+#include "model/rules/Position.h"
 #include "ui/BaseDialog.h"
 #include "ui/PrintPage.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/DialogContext.h"
-#include "model/RecordEditModel.h"
-#include "model/ReplayModel.h"
+#include "model/view/RecordEditModel.h"
+#include "model/view/ReplayModel.h"
 
 class BoardView;
 

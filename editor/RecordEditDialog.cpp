@@ -5,7 +5,7 @@
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "editor/BoardDialogParts.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/NotifyWnd.h"
 

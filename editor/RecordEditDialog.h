@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/DialogContext.h"
-#include "model/GameRecord.h"
-#include "model/MoveList.h"
-#include "model/RecordEditModel.h"
-#include "model/ReplayModel.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/MoveList.h"
+#include "model/view/RecordEditModel.h"
+#include "model/view/ReplayModel.h"
 #include "platform/Menu.h"
 #include "platform/ToolTip.h"
 #include "ui/BaseDialog.h"

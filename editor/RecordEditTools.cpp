@@ -13,7 +13,7 @@
 #include "formats/CollectionDocument.h"
 #include "formats/RecordConverter.h"
 #include "foundation/system/FileDialogParams.h"
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
 #include "ui/BmpFile.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "model/EvalList.h"
-#include "model/RecordEditModel.h"
-#include "model/ReferenceDiagram.h"
-#include "model/ReplayModel.h"
+#include "model/record/EvalList.h"
+#include "model/record/ReferenceDiagram.h"
+#include "model/view/RecordEditModel.h"
+#include "model/view/ReplayModel.h"
 #include "platform/GdiObjects.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"

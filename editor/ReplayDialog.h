@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/DialogContext.h"
-#include "model/MoveList.h"
-#include "model/RecordEditModel.h"
-#include "model/ReplayModel.h"
+#include "model/rules/MoveList.h"
+#include "model/view/RecordEditModel.h"
+#include "model/view/ReplayModel.h"
 #include "platform/Menu.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"

@@ -2,8 +2,8 @@
 
 #include "app/HelpLauncher.h"
 #include "app/SoundBank.h"
-#include "model/ByteBoard.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
+#include "model/rules/ByteBoard.h"
 
 namespace {
 

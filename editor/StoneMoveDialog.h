@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "model/GameRecord.h"
-#include "model/RecordEditModel.h"
+#include "model/record/GameRecord.h"
+#include "model/view/RecordEditModel.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"
 

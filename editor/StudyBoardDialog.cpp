@@ -4,7 +4,7 @@
 #include "app/HelpLauncher.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "ui/NotifyWnd.h"
 
 StudyBoardDialog::StudyBoardDialog(Window* parent) : BaseDialog(kResourceId, parent) {}

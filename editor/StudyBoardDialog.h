@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/RecordViewModel.h"
+#include "model/view/RecordViewModel.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/BoardView.h"

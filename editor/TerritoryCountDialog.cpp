@@ -5,9 +5,9 @@
 #include "app/HelpLauncher.h"
 #include "editor/GridFill.h"
 #include "foundation/text/StrUtil.h"
-#include "model/MarkMode.h"
-#include "model/StoneColor.h"
-#include "model/TerritoryMarker.h"
+#include "model/rules/StoneColor.h"
+#include "model/territory/TerritoryMarker.h"
+#include "model/view/MarkMode.h"
 #include "ui/BoardScene.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/GameInfo.h"
-#include "model/TerritoryBoard.h"
+#include "model/info/GameInfo.h"
+#include "model/territory/TerritoryBoard.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardView.h"
 #include "ui/GridWnd.h"

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/EvalList.h"
-#include "model/GameRecord.h"
-#include "model/RecordEditModel.h"
+#include "model/record/EvalList.h"
+#include "model/record/GameRecord.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/GdiObjects.h"
 #include "platform/Menu.h"
 #include "platform/ToolTip.h"

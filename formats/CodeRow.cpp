@@ -1,7 +1,7 @@
 #include "formats/CodeRow.h"
 
 #include "foundation/text/Tokenizer.h"
-#include "model/CodedName.h"
+#include "model/info/CodedName.h"
 
 void CodeRow::SetCodeName(const std::string& newCode, const std::string& newName)
 {

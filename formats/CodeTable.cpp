@@ -8,7 +8,7 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"
-#include "model/CodedName.h"
+#include "model/info/CodedName.h"
 
 namespace {
 

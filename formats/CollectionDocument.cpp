@@ -7,7 +7,7 @@
 #include "foundation/files/DatedBackup.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
-#include "model/PlayerStats.h"
+#include "model/search/PlayerStats.h"
 #include "platform/TextCodec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "formats/CollectionHeader.h"
 #include "formats/StickyNoteFile.h"
 #include "foundation/text/StringArray.h"
-#include "model/Collection.h"
+#include "model/search/Collection.h"
 
 class PlayerStats;
 struct GameInfo;

@@ -12,8 +12,8 @@
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/TaggedFields.h"
-#include "model/Collection.h"
-#include "model/ScanBoard.h"
+#include "model/search/Collection.h"
+#include "model/search/ScanBoard.h"
 #include "platform/TextCodec.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "foundation/containers/ListPager.h"
 #include "foundation/containers/Range.h"
 #include "foundation/containers/UndoLog.h"
-#include "model/Collection.h"
-#include "model/SearchCondition.h"
-#include "model/SelectionView.h"
+#include "model/search/Collection.h"
+#include "model/search/SearchCondition.h"
+#include "model/search/SelectionView.h"
 
 class CollectionDocument;
 class PropertyList;

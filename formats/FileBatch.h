@@ -5,7 +5,7 @@
 
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StringArray.h"
-#include "model/Collection.h"
+#include "model/search/Collection.h"
 
 // What every import and export run shares: the collection it adds to or writes, the progress
 // board, and what went wrong. Each error line is the 1-based number of the file in the run,

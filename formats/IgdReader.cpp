@@ -5,7 +5,7 @@
 #include "formats/ExchangeFile.h"
 #include "formats/IgdResult.h"
 #include "foundation/text/StrUtil.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "formats/IgdRecord.h"
 #include "formats/IgdStrings.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Reads one IGD file (the record files of 囲碁カキト) into one record: the game information,
 // the setup stones, the main line with its comments and the variation tree.

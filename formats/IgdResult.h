@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/GameInfo.h"
+#include "model/info/GameInfo.h"
 
 // The result of a game as an IGD file holds it: a winner letter and the words of the manner.
 class IgdResult {

@@ -6,7 +6,7 @@
 #include "formats/IgdRecord.h"
 #include "formats/IgdStrings.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Writes one record as one IGD file. The file holds at most 500 main-line moves and 1000
 // variation moves, each variation after its parent; what does not fit is left out and named

@@ -4,7 +4,7 @@
 
 #include "formats/ExchangeFile.h"
 #include "foundation/text/StrUtil.h"
-#include "model/EvalCode.h"
+#include "model/rules/EvalCode.h"
 
 namespace {
 

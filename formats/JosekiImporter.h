@@ -6,7 +6,7 @@
 #include "formats/JosekiStack.h"
 #include "formats/Kd6Reader.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Turns one joseki file (a graph of numbered positions linked by their candidate moves) into
 // one record with a tree of variation nodes, walking depth first from position 1. Position 1

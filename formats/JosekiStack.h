@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/containers/OneBasedList.h"
-#include "model/Move.h"
+#include "model/rules/Move.h"
 
 // One pending link of the joseki walk: the position it leads to, the key of the node that
 // holds it, the candidate's move with the code and text of its first label, and the number of

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/files/Kd6File.h"
-#include "model/GameRecord.h"
-#include "model/Position.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Position.h"
 
 // A joseki file opened for reading: records 11 to 14 describe the study, record 40 + n holds
 // position n.

@@ -1,7 +1,7 @@
 #include "formats/RecordConverter.h"
 
-#include "model/EvalCode.h"
-#include "model/StoneColor.h"
+#include "model/rules/EvalCode.h"
+#include "model/rules/StoneColor.h"
 
 void RecordConverter::Convert()
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/GameRecord.h"
-#include "model/Orientation.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Orientation.h"
 
 // Rewrites a whole record in place through one board symmetry: setup stones, main line,
 // main-line annotations, variation nodes with their marks, reference diagrams and the

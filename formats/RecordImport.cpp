@@ -3,7 +3,7 @@
 #include "formats/IgdReader.h"
 #include "formats/SgfReader.h"
 #include "foundation/text/StrUtil.h"
-#include "model/EvalCode.h"
+#include "model/rules/EvalCode.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "formats/SgfResult.h"
 #include "formats/SgfText.h"
 #include "foundation/text/StrUtil.h"
-#include "model/HandicapPattern.h"
-#include "model/StoneColor.h"
-#include "model/TurnOrder.h"
+#include "model/rules/HandicapPattern.h"
+#include "model/rules/StoneColor.h"
+#include "model/rules/TurnOrder.h"
 
 namespace {
 

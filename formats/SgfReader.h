@@ -9,7 +9,7 @@
 #include "formats/SgfText.h"
 #include "formats/WholeFile.h"
 #include "foundation/text/StringArray.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Reads one SGF file into one record: the game information of the first node, the setup
 // stones placed before the first move and the main line of the first game (the first

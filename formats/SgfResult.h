@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/values/Date.h"
-#include "model/GameResult.h"
+#include "model/info/GameResult.h"
 
 // The SGF forms of dates, numbers and results.
 class SgfResult {

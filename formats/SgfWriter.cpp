@@ -3,9 +3,9 @@
 #include "formats/ExchangeFile.h"
 #include "formats/SgfResult.h"
 #include "foundation/text/StrUtil.h"
-#include "model/HandicapPattern.h"
-#include "model/StoneColor.h"
-#include "model/TurnOrder.h"
+#include "model/rules/HandicapPattern.h"
+#include "model/rules/StoneColor.h"
+#include "model/rules/TurnOrder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Writes one record as an SGF file: the game information, the setup stones and the main line
 // with the comments of its moves. Variations and reference diagrams are not written.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/values/DateTime.h"
-#include "model/BoardSize.h"
+#include "model/rules/BoardSize.h"
 
 // A short text the user sticks on a record of the collection. Tagged text, in this order:
 // "F", "N" record code, "R" board size (nested, always written), "T", "C" note text,

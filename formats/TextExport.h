@@ -4,7 +4,7 @@
 
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StringArray.h"
-#include "model/Collection.h"
+#include "model/search/Collection.h"
 
 // Writes the collection as one tab-separated text file: a header line, then one line per
 // record, each of nine fields followed by a TAB. A field never holds a TAB or a line break of

@@ -1,7 +1,7 @@
 #include "games/GameCandidates.h"
 
 #include "formats/CollectionDocument.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 
 GameCandidates GameCandidates::Of(const CollectionDocument* document)
 {

@@ -6,7 +6,7 @@
 #include "games/GameFiles.h"
 #include "games/GameResultDialog.h"
 #include "games/RankingDialog.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
 #include "ui/NotifyWnd.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GameInfo.h"
+#include "model/info/GameInfo.h"
 #include "ui/BaseDialog.h"
 #include "ui/TextLogWnd.h"
 

@@ -12,9 +12,9 @@
 #include "foundation/text/StrUtil.h"
 #include "games/GameFiles.h"
 #include "games/GamePresets.h"
-#include "model/DataKind.h"
-#include "model/SelectionView.h"
-#include "model/StoneColor.h"
+#include "model/info/DataKind.h"
+#include "model/rules/StoneColor.h"
+#include "model/search/SelectionView.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "games/ProblemList.h"
 #include "games/RankingTable.h"
 #include "games/WrongAnswerList.h"
-#include "model/GameModeEditModel.h"
+#include "model/view/GameModeEditModel.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/BoardView.h"

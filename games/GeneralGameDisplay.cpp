@@ -4,7 +4,7 @@
 #include "foundation/text/Int.h"
 #include "foundation/text/StrUtil.h"
 #include "games/GeneralGameDialog.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 
 // The general game's display after every action: the buttons, the board's captions and
 // display flags, the correct-answer banner and the problem pane.

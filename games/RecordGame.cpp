@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/VariationNodeNumber.h"
+#include "model/record/VariationNodeNumber.h"
 
 void RecordGame::LoadRecord()
 {

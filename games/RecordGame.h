@@ -5,10 +5,10 @@
 #include "app/PlaySettings.h"
 #include "app/PositionSource.h"
 #include "app/SoundFiles.h"
-#include "model/EvalList.h"
-#include "model/GameRecord.h"
-#include "model/PlayController.h"
-#include "model/RecordInfo.h"
+#include "model/info/RecordInfo.h"
+#include "model/record/EvalList.h"
+#include "model/record/GameRecord.h"
+#include "model/view/PlayController.h"
 
 // The engine of the record game: one record's position with the candidate points of the
 // position marked (the next main-line move and the first moves of the variations hanging from

@@ -2,7 +2,7 @@
 
 #include "foundation/values/Color.h"
 #include "games/RecordGame.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 
 namespace {
 

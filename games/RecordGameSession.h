@@ -4,7 +4,7 @@
 #include <string>
 
 #include "games/RecordGameScore.h"
-#include "model/Move.h"
+#include "model/rules/Move.h"
 
 class RecordGame;
 

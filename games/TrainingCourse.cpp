@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/Collection.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
+#include "model/search/Collection.h"
 
 namespace {
 

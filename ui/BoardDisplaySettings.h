@@ -5,8 +5,8 @@
 
 #include "foundation/containers/Rect.h"
 #include "foundation/values/Color.h"
-#include "model/Move.h"
-#include "model/Orientation.h"
+#include "model/rules/Move.h"
+#include "model/rules/Orientation.h"
 
 class PropertyList;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/Position.h"
+#include "model/rules/Position.h"
 #include "ui/BoardScene.h"
 
 namespace {

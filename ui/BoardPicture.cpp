@@ -1,7 +1,7 @@
 #include "ui/BoardPicture.h"
 
 #include "foundation/text/StrUtil.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "ui/BoardRenderer.h"
 
 void BoardPicture::Reset()

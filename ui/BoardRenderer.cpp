@@ -2,7 +2,7 @@
 
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StrUtil.h"
-#include "model/Orientation.h"
+#include "model/rules/Orientation.h"
 #include "ui/BoardFillPainter.h"
 #include "ui/BoardScene.h"
 #include "ui/BoardTextStyle.h"

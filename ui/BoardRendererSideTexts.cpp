@@ -1,5 +1,5 @@
 #include "foundation/text/StrUtil.h"
-#include "model/Orientation.h"
+#include "model/rules/Orientation.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardScene.h"
 #include "ui/BoardTextStyle.h"

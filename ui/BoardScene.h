@@ -4,9 +4,9 @@
 #include <string>
 
 #include "foundation/values/Color.h"
-#include "model/EvalList.h"
-#include "model/GameInfo.h"
-#include "model/Position.h"
+#include "model/info/GameInfo.h"
+#include "model/record/EvalList.h"
+#include "model/rules/Position.h"
 #include "ui/BoardDisplaySettings.h"
 
 class StoneBitmaps;

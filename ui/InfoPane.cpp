@@ -2,9 +2,9 @@
 
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
-#include "model/PlayController.h"
-#include "model/RecordInfo.h"
-#include "model/RecordViewModel.h"
+#include "model/info/RecordInfo.h"
+#include "model/view/PlayController.h"
+#include "model/view/RecordViewModel.h"
 #include "ui/BoardDisplaySettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/PageRenderer.h"
 
 #include "foundation/files/TextFileUtil.h"
-#include "model/PointCell.h"
+#include "model/rules/PointCell.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"
 #include "ui/BoardScene.h"

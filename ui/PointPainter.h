@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/values/Color.h"
-#include "model/PointCell.h"
+#include "model/rules/PointCell.h"
 #include "ui/CellPainter.h"
 
 class BoardScene;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Move.h"
+#include "model/rules/Move.h"
 
 // What a board dialog hands to its shared handlers: the event it received and the point under
 // the mouse.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/containers/OneBasedList.h"
-#include "model/SetupStones.h"
+#include "model/rules/SetupStones.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardScene.h"
 #include "ui/CanvasWnd.h"

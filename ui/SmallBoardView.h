@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PointCell.h"
+#include "model/rules/PointCell.h"
 #include "ui/BoardScene.h"
 #include "ui/CanvasWnd.h"
 

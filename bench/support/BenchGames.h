@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "model/GameRecord.h"
-#include "model/MoveList.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/MoveList.h"
 
 // Files shared by the benchmarks: the real games of the shared SGF folder (or, on a clone with
 // nothing beside it, the copies in tests/data), read by the program's own SGF reader.

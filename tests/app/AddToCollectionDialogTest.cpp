@@ -14,7 +14,7 @@
 #include "app/AppConfig.h"
 #include "app/CollectionAppender.h"
 #include "formats/CollectionDocument.h"
-#include "model/RecordEditModel.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

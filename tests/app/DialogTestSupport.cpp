@@ -1,6 +1,6 @@
 #include "DialogTestSupport.h"
 
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "support/TestSupport.h"
 #include "ui/StoneBitmaps.h"
 

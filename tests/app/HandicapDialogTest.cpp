@@ -8,8 +8,8 @@
 
 #include "RecordInfoTestSupport.h"
 #include "app/HandicapDialog.h"
-#include "model/HandicapPattern.h"
-#include "model/RulesInfo.h"
+#include "model/info/RulesInfo.h"
+#include "model/rules/HandicapPattern.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

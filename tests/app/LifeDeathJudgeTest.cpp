@@ -6,9 +6,9 @@
 #include "app/LifeDeathJudge.h"
 #include "formats/RecordConverter.h"
 #include "formats/SgfReader.h"
-#include "model/DataKind.h"
-#include "model/GameRecord.h"
-#include "model/PointTable.h"
+#include "model/info/DataKind.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/PointTable.h"
 #include "support/TestSupport.h"
 
 namespace {

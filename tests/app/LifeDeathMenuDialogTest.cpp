@@ -6,7 +6,7 @@
 #include "DialogTestSupport.h"
 #include "app/LifeDeathMenuDialog.h"
 #include "formats/SgfReader.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

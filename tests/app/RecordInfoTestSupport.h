@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "platform/PlatformTypes.h"
 
 class Dialog;

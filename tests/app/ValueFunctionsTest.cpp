@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Handicap.h"
-#include "model/DataKind.h"
-#include "model/MarkMode.h"
-#include "model/StoneColor.h"
+#include "model/info/DataKind.h"
+#include "model/rules/StoneColor.h"
+#include "model/view/MarkMode.h"
 #include "support/TestSupport.h"
 
 TEST(ValueFunctions, StoneColours)

@@ -11,7 +11,7 @@
 #include "formats/CollectionDocument.h"
 #include "formats/CollectionFile.h"
 #include "formats/SymbolSet.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/ListCellText.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "support/TestSupport.h"
 
 namespace {

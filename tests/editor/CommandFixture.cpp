@@ -1,6 +1,6 @@
 #include "CommandFixture.h"
 
-#include "model/RecordEditModel.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 

@@ -7,7 +7,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/RecordEditDialog.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "support/StoneTestSupport.h"
 #include "ui/BoardView.h"
 

@@ -13,7 +13,7 @@
 #include "formats/CollectionDocument.h"
 #include "formats/SymbolSet.h"
 #include "foundation/containers/Point.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"
 #include "ui/StoneBitmaps.h"

@@ -8,7 +8,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
-#include "model/RecordEditModel.h"
+#include "model/view/RecordEditModel.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/BmpFile.h"

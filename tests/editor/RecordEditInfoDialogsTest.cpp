@@ -19,7 +19,7 @@
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "foundation/FileTestHelpers.h"
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "EditorTestSupport.h"
 #include "ToolTestSupport.h"
 #include "editor/StoneMoveDialog.h"
-#include "model/ByteBoard.h"
+#include "model/rules/ByteBoard.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/containers/Point.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "support/StoneTestSupport.h"
 #include "ui/AppEnvironment.h"
 

@@ -7,7 +7,7 @@
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/VariationEditDialog.h"
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "platform/PlatformTypes.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -12,7 +12,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
-#include "model/PlayerStats.h"
+#include "model/search/PlayerStats.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 

@@ -6,7 +6,7 @@
 #include "formats/CollectionFile.h"
 #include "formats/RecordCipher.h"
 #include "foundation/text/StrUtil.h"
-#include "model/Collection.h"
+#include "model/search/Collection.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/GameRecord.h"
-#include "model/SearchCondition.h"
-#include "model/StoneColor.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/StoneColor.h"
+#include "model/search/SearchCondition.h"
 
 // The pattern the collection tests search for: black on the 4-4 point and white on the 3-3
 // point of a corner, the rest of its 4 x 4 empty, in any of the eight orientations.

@@ -7,7 +7,7 @@
 #include "formats/RecordImport.h"
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/Kd6File.h"
-#include "model/Position.h"
+#include "model/rules/Position.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/SgfReader.h"
-#include "model/HandicapPattern.h"
+#include "model/rules/HandicapPattern.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include "formats/SgfReader.h"
 #include "formats/SgfResult.h"
 #include "formats/SgfWriter.h"
-#include "model/HandicapPattern.h"
+#include "model/rules/HandicapPattern.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "games/GameModeDialog.h"
 #include "games/GameResultDialog.h"
 #include "games/RankingDialog.h"
-#include "model/DataKind.h"
+#include "model/info/DataKind.h"
 #include "platform/Controls.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -17,7 +17,7 @@
 #include "games/GameResultDialog.h"
 #include "games/GeneralGameDialog.h"
 #include "games/RankingDialog.h"
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/TestHooks.h"

@@ -6,8 +6,8 @@
 #include "GameTestSupport.h"
 #include "formats/CollectionDocument.h"
 #include "games/TrainingCourse.h"
-#include "model/Collection.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
+#include "model/search/Collection.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "model/StoneColor.h"
+#include "model/rules/StoneColor.h"
 
 namespace boarddiagram {
 

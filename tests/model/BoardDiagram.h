@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/IntBoard.h"
+#include "model/rules/IntBoard.h"
 
 // Boards written as pictures in tests: one line per row from the top, one character per column
 // ("." empty, "X" black, "O" white), blanks between characters ignored. The board's size is

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/GameRecord.h"
-#include "model/Move.h"
-#include "model/SearchCondition.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Move.h"
+#include "model/search/SearchCondition.h"
 
 // What the tests of the pattern search share: areas and the answer of the per-image replay.
 namespace patternsearch {

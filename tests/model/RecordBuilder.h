@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // Small records for tests: a data kind, a main line and variation nodes given as
 // {parent key, move, move evaluation, position evaluation}.

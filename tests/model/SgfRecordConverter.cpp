@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "model/VariationNodeNumber.h"
+#include "model/record/VariationNodeNumber.h"
 #include "platform/TextCodec.h"
 
 namespace sgftest {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 
 // A small SGF reader for the model's tests: turns a real game file into a record with its main
 // line, variations (as nodes), comments, marks, players, title, board size, first player and

@@ -1,6 +1,6 @@
 #include "support/StoneTestSupport.h"
 
-#include "model/Move.h"
+#include "model/rules/Move.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/BoardView.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "model/Orientation.h"
+#include "model/rules/Orientation.h"
 #include "support/TestSupport.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"

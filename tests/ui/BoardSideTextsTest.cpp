@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "support/TestSupport.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardPicture.h"

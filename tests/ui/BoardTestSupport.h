@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/GameRecord.h"
-#include "model/Position.h"
+#include "model/record/GameRecord.h"
+#include "model/rules/Position.h"
 #include "support/StoneTestSupport.h"
 #include "ui/OffscreenBitmap.h"
 

@@ -5,7 +5,7 @@
 
 #include "BoardTestSupport.h"
 #include "ControlHost.h"
-#include "model/RecordViewModel.h"
+#include "model/view/RecordViewModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/Window.h"

@@ -4,7 +4,7 @@
 
 #include "BoardTestSupport.h"
 #include "DrawingTestSupport.h"
-#include "model/EvalList.h"
+#include "model/record/EvalList.h"
 #include "support/TestSupport.h"
 #include "ui/BoardScene.h"
 #include "ui/PageRenderer.h"

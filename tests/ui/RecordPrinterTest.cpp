@@ -9,7 +9,7 @@
 #include "DrawingTestSupport.h"
 #include "formats/SgfReader.h"
 #include "foundation/ProgressBoard.h"
-#include "model/GameRecord.h"
+#include "model/record/GameRecord.h"
 #include "platform/BusyGuard.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"

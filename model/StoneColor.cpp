@@ -1,9 +1,0 @@
-#include "model/StoneColor.h"
-
-std::string StoneColor::Name(int colour)
-{
-    if (colour == kBlack) {
-        return "黒";
-    }
-    return colour == kWhite ? "白" : "";
-}

@@ -1,0 +1,260 @@
+#include "model/record/GameRecord.h"
+
+#include <algorithm>
+
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/TaggedFields.h"
+#include "model/info/DataKind.h"
+#include "model/info/FieldViews.h"
+#include "model/record/VariationNodeNumber.h"
+
+namespace {
+
+constexpr int kMaxRootSteps = 500;
+
+// The last main-line key that has a position: a main line longer than 1000 moves keeps its
+// further moves, but they address no position.
+int LastMainLinePosition(const GameRecord& record)
+{
+    return std::min(record.MainLineCount(), kLastMainLineKey);
+}
+
+}  // namespace
+
+void GameRecord::Clear()
+{
+    RecordInfo::Clear();
+    mainLine = MoveList();
+    variations.Clear();
+    annotations.Clear();
+    diagrams.Clear();
+}
+
+void GameRecord::ChildKeys(IntArray& keys, int key) const
+{
+    variations.Children(keys, key);
+    if (key >= 0 && key < LastMainLinePosition(*this)) {
+        keys.Add(key + 1);
+    }
+}
+
+void GameRecord::CandidateMoves(CandidateRowList& rows, int key) const
+{
+    if (key >= 0 && key < LastMainLinePosition(*this)) {
+        rows.Add(CandidateRow{mainLine.MoveAt(key + 1), key + 1});
+    }
+    for (int i = 1; i <= variations.GetCount(); ++i) {
+        if (variations[i].key == key) {
+            rows.Add(CandidateRow{variations[i].move, VariationNodeNumber(i)});
+        }
+    }
+}
+
+const VariationNode* GameRecord::NodeForKey(int key) const
+{
+    if (IsNodeKey(key)) {
+        return &variations[NodeIndexOfKey(key)];
+    }
+    int index = annotations.FindByKey(key);
+    return index == 0 ? nullptr : &annotations[index];
+}
+
+VariationNode* GameRecord::NodeForKey(int key)
+{
+    return const_cast<VariationNode*>(std::as_const(*this).NodeForKey(key));
+}
+
+int GameRecord::BranchRootMove(int key) const
+{
+    for (int step = 0; step < kMaxRootSteps; ++step) {
+        if (!IsNodeKey(key)) {
+            return key;
+        }
+        int index = NodeIndexOfKey(key);
+        if (index > variations.GetCount()) {
+            return 0;
+        }
+        key = variations[index].key;
+    }
+    return 0;
+}
+
+int GameRecord::FindComment(const std::string& text, int startKey) const
+{
+    auto contains = [&text](const VariationNode& node) {
+        return StrUtil::Find(node.comment, text) != 0;
+    };
+    if (IsNodeKey(startKey)) {
+        for (int i = std::max(NodeIndexOfKey(startKey), 1); i <= variations.GetCount(); ++i) {
+            if (contains(variations[i])) {
+                return VariationNodeNumber(i);
+            }
+        }
+    } else {
+        for (const VariationNode& node : annotations.Items()) {
+            if (node.key >= startKey && contains(node)) {
+                return node.key;
+            }
+        }
+    }
+    for (const VariationNode& node : annotations.Items()) {
+        if (contains(node)) {
+            return node.key;
+        }
+    }
+    for (int i = 1; i <= variations.GetCount(); ++i) {
+        if (contains(variations[i])) {
+            return VariationNodeNumber(i);
+        }
+    }
+    return 0;
+}
+
+int GameRecord::AnnotationCount() const
+{
+    return variations.GetCount() + annotations.GetCount() + diagrams.GetCount();
+}
+
+bool GameRecord::IsPlayableProblem() const
+{
+    if (mainLine.Count() == 0 && variations.IsEmpty()) {
+        return false;
+    }
+    return DataKind::IsProblem(header.dataKind) || game.rules.setup.white.Count() > 0;
+}
+
+int GameRecord::HighestMainLineKey() const
+{
+    int highest = mainLine.Count();
+    for (const VariationNode& node : annotations.Items()) {
+        highest = std::max(highest, node.key);
+    }
+    for (const VariationNode& node : variations.Items()) {
+        if (!IsNodeKey(node.key)) {
+            highest = std::max(highest, node.key);
+        }
+    }
+    for (const ReferenceDiagram& diagram : diagrams.Items()) {
+        if (!IsNodeKey(diagram.anchor)) {
+            highest = std::max(highest, diagram.anchor);
+        }
+    }
+    return highest;
+}
+
+std::string GameRecord::Save() const
+{
+    TaggedFields writer;
+    writer.PutString('c', header.Save());
+    writer.PutString('j', game.Save());
+    writer.PutString('q', problem.Save());
+    writer.PutString('b', classification.Save());
+    writer.PutString('t', mainLine.Text());
+    writer.PutString('h', variations.Save());
+    writer.PutString('k', annotations.Save());
+    writer.PutString('s', diagrams.Save());
+    return writer.TakeBuffer();
+}
+
+void GameRecord::Load(std::string_view text)
+{
+    const FieldViews fields(text, "cjqbthks");
+    header.Load(fields.View('c'));
+    game.Load(fields.View('j'));
+    problem.Load(fields.View('q'));
+    classification.Load(fields.View('b'));
+    const std::string_view moves = fields.View('t');
+    mainLine.SetText(std::string(moves));
+    loadedMovesAt_ = moves.empty() ? kNoMoves : static_cast<uint32_t>(moves.data() - text.data());
+    variations.Load(fields.View('h'));
+    annotations.Load(fields.View('k'));
+    diagrams.Load(fields.View('s'));
+}
+
+void GameRecord::KeepReadLine(std::string_view line)
+{
+    const size_t at = loadedMovesAt_;
+    const size_t length = mainLine.Text().size();
+    cutAt_ = 0;
+    cutLength_ = 0;
+    // Made in a text of its own at its final size: the line may be a view of the kept line.
+    std::string kept;
+    // The cut is made only where the line holds exactly the moves read, so joining them back
+    // gives the same bytes whatever form the line has.
+    if (at != kNoMoves && length > 0 && at + length <= line.size() &&
+        line.substr(at, length) == mainLine.Text()) {
+        kept.reserve(line.size() - length);
+        kept.append(line.substr(0, at));
+        kept.append(line.substr(at + length));
+        cutAt_ = static_cast<uint32_t>(at);
+        cutLength_ = static_cast<uint32_t>(length);
+    } else {
+        kept.assign(line);
+    }
+    keptLine_ = std::move(kept);
+}
+
+void GameRecord::ForgetReadLine()
+{
+    keptLine_ = std::string();
+    cutAt_ = 0;
+    cutLength_ = 0;
+}
+
+bool GameRecord::CopyReadLine(std::string& out) const
+{
+    out.clear();
+    if (cutLength_ == 0) {
+        out = keptLine_;
+    } else if (mainLine.Text().size() == cutLength_) {
+        out.reserve(keptLine_.size() + cutLength_);
+        out.append(keptLine_, 0, cutAt_);
+        out += mainLine.Text();
+        out.append(keptLine_, cutAt_, std::string::npos);
+    }
+    return !out.empty();
+}
+
+std::string GameRecord::ReadLine() const
+{
+    std::string line;
+    CopyReadLine(line);
+    return line;
+}
+
+void NodeChildren::Collect(int key)
+{
+    keys_.Clear();
+    record_->ChildKeys(keys_, key);
+}
+
+bool NodeChildren::HasMainLineChild() const
+{
+    for (int i = 1; i <= keys_.GetCount(); ++i) {
+        if (!IsNodeKey(keys_[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NodeChildren::HasBoardMove() const
+{
+    for (int i = 1; i <= keys_.GetCount(); ++i) {
+        const VariationNode* node = NodeAt(i);
+        if (node != nullptr && !node->move.IsSpecial()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void NodeChildren::KeepSpecialMoves()
+{
+    for (int i = keys_.GetCount(); i >= 1; --i) {
+        const VariationNode* node = NodeAt(i);
+        if (node != nullptr && !node->move.IsSpecial()) {
+            keys_.RemoveAt(i);
+        }
+    }
+}

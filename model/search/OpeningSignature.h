@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/rules/BoardSize.h"
+#include "model/search/ScanBoard.h"
+
+struct MoveList;
+
+// What the opening search keeps of one record so that most records are decided without a
+// replay: the opening as the changes of each corner quarter of the board in move order, a
+// stone arriving on a point or a stone taken from it. A pattern whose area lies in one quarter
+// changes only with that quarter's points, so walking the quarter's changes replays it.
+//
+// Quarters are the 10 x 10 squares at the four corners of the 19 x 19 storage; they overlap on
+// the middle lines, where a change counts in two or four of them. A quarter keeps its first
+// kEvents changes up to move kLastListedMove, and only whole moves: a move whose changes no
+// longer fit ends the list. The signature holds only for the moves it was made from: Fits
+// compares the stamp of the record's move list, which every change of the moves renews, so an
+// edited record is never judged by an old signature and an unchanged one is trusted without
+// reading its moves.
+struct OpeningSignature {
+    static constexpr int kQuarters = 4;
+    static constexpr int kQuarterSide = 10;
+    static constexpr int kEvents = 8;
+    // Changes carry their move number in one byte.
+    static constexpr int kLastListedMove = 255;
+    static constexpr uint8_t kWhiteBit = 0x80;
+
+    // The stamp of the move list it was made from (MoveList::Stamp).
+    uint64_t movesStamp = 0;
+    // Moves 1..span were replayed (to the end, or until every quarter's list ended).
+    uint16_t span = 0;
+    // The record's board and first player (Setting).
+    uint16_t setting = 0;
+    // Per quarter: the last move through which every change is listed, and bit k set when
+    // change k takes a stone away.
+    std::array<uint16_t, kQuarters> completeThrough{};
+    std::array<uint8_t, kQuarters> taken{};
+    // Per quarter and change: the point in the quarter (column offset * 10 + row offset), with
+    // kWhiteBit for a white stone arriving, and the move that made the change; move 0 after
+    // the last change.
+    std::array<std::array<uint8_t, kEvents>, kQuarters> point{};
+    std::array<std::array<uint8_t, kEvents>, kQuarters> move{};
+
+    // Per storage index of the scan board: the quarters holding the point and its code in each.
+    struct CellTable {
+        std::array<uint8_t, ScanBoard::kCells> quarters{};
+        std::array<std::array<uint8_t, ScanBoard::kCells>, kQuarters> point{};
+    };
+    static const CellTable& Cells();
+
+    // The quarters holding a point: bit q for quarter q = (x >= 10) + 2 * (y >= 10).
+    static int QuartersOf(int x, int y);
+    // The point's code within quarter q.
+    static int PointIn(int quarter, int x, int y);
+    // The board sides (each clamped to 0..19) and whether white plays the odd moves, in one
+    // number.
+    static uint16_t Setting(const BoardSize& recordSize, int firstPlayer);
+
+    // Replays the main line on the board (a record without setup stones) until every quarter's
+    // list has ended, or to the end.
+    void Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
+               const MoveList& moves);
+    // Whether this signature was made from the same board, first player and moves as the
+    // arguments hold now; reads no move.
+    bool Fits(const BoardSize& recordSize, int firstPlayer, const MoveList& moves) const;
+
+private:
+    int AddMove(const CellTable& table, const ScanBoard& board, std::array<int, kQuarters>& listed,
+                int open, int g, int index, int colour);
+    void Add(int quarter, int k, int g, int code, bool isTaken);
+};
