@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/values/Date.h"
 #include "model/record/GameRecord.h"
 

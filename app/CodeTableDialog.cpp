@@ -1,6 +1,6 @@
 #include "app/CodeTableDialog.h"
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/files/Path.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "ui/BaseDialog.h"
 #include "ui/GridWnd.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "formats/CollectionFile.h"
+#include "formats/collection/CollectionFile.h"
 #include "foundation/files/NativeFile.h"
 #include "foundation/files/PathIdentity.h"
 #include "foundation/files/ReplacingFile.h"

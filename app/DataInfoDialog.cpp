@@ -2,7 +2,7 @@
 
 #include "app/HelpLauncher.h"
 #include "app/ListSelectDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "app/DatabaseInfoDialog.h"
 
-#include "formats/CollectionHeader.h"
+#include "formats/collection/CollectionHeader.h"
 
 DatabaseInfoDialog::DatabaseInfoDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

@@ -4,7 +4,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/PopupListDialog.h"
 #include "app/YearSelectDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Time.h"
 #include "ui/PlainEdit.h"

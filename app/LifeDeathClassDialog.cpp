@@ -3,7 +3,7 @@
 #include "app/LifeDeathJudge.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
-#include "formats/DataListModel.h"
+#include "formats/collection/DataListModel.h"
 #include "ui/EditBox.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/LifeDeathMenuDialog.h"
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 
 LifeDeathMenuDialog::LifeDeathMenuDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

@@ -1,8 +1,8 @@
 #include "app/NoteTextDialog.h"
 
 #include "app/ListSelectDialog.h"
-#include "formats/CodeTable.h"
-#include "formats/StickyNoteList.h"
+#include "formats/collection/CodeTable.h"
+#include "formats/collection/StickyNoteList.h"
 #include "foundation/text/StrUtil.h"
 
 NoteTextDialog::NoteTextDialog(Window* parent) : Dialog(kResourceId, parent) {}

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "formats/StickyNote.h"
+#include "formats/collection/StickyNote.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 #include "ui/EditBox.h"

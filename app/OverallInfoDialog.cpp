@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "app/InputDialog.h"
-#include "formats/CollectionDocument.h"
-#include "formats/RecordConverter.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/exchange/RecordConverter.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "app/PlayerResultsDialog.h"
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {

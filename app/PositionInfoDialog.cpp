@@ -1,7 +1,7 @@
 #include "app/PositionInfoDialog.h"
 
 #include "app/ListSelectDialog.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 
 namespace {
 

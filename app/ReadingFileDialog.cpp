@@ -1,6 +1,6 @@
 #include "app/ReadingFileDialog.h"
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StrUtil.h"
 

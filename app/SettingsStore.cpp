@@ -6,7 +6,7 @@
 #include "app/PlaySettings.h"
 #include "app/PrintSettings.h"
 #include "app/RecentDataList.h"
-#include "formats/DataListModel.h"
+#include "formats/collection/DataListModel.h"
 #include "foundation/files/SettingsFile.h"
 #include "foundation/text/PropertyList.h"
 #include "ui/AppEnvironment.h"

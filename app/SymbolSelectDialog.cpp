@@ -1,6 +1,6 @@
 #include "app/SymbolSelectDialog.h"
 
-#include "formats/SymbolSet.h"
+#include "formats/collection/SymbolSet.h"
 #include "platform/CommonDialogs.h"
 
 SymbolSelectDialog::SymbolSelectDialog(Window* parent) : Dialog(kResourceId, parent)

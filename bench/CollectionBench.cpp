@@ -21,7 +21,7 @@
 #include <time.h>
 
 #include "bench/support/BenchGames.h"
-#include "formats/CollectionFile.h"
+#include "formats/collection/CollectionFile.h"
 #include "foundation/files/ReplacingFile.h"
 #include "model/search/Collection.h"
 

@@ -16,7 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/FusekiSearchDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "model/rules/PointTable.h"
 #include "model/search/SearchCondition.h"
 #include "platform/Platform.h"

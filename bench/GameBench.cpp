@@ -12,7 +12,7 @@
 #include "app/AppConfig.h"
 #include "app/DialogContext.h"
 #include "app/PlaySettings.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "games/GameCandidates.h"
 #include "games/GameKind.h"
 #include "games/GeneralGameDialog.h"

@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "formats/SgfReader.h"
-#include "formats/TextExport.h"
+#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/TextExport.h"
 #include "model/record/GameRecord.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"

@@ -16,9 +16,9 @@
 #include "app/OverallInfoDialog.h"
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
-#include "formats/CollectionDocument.h"
-#include "formats/CollectionFile.h"
-#include "formats/DataListModel.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/CollectionFile.h"
+#include "formats/collection/DataListModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 

@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include "formats/CodeTable.h"
-#include "formats/CollectionDocument.h"
-#include "formats/SgfReader.h"
+#include "formats/collection/CodeTable.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/exchange/SgfReader.h"
 #include "support/BenchGames.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
-#include "formats/CollectionFile.h"
+#include "formats/collection/CollectionFile.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Orientation.h"
 #include "model/search/Collection.h"

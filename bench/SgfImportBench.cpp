@@ -16,9 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
-#include "formats/ExchangeFile.h"
-#include "formats/RecordImport.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/RecordImport.h"
+#include "formats/exchange/SgfReader.h"
 #include "foundation/text/StringArray.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/VariationEditDialog.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/BenchBoardDialogs.h"

@@ -6,9 +6,9 @@
 
 #include "app/ReadingFileDialog.h"
 #include "database/DatabaseDialog.h"
-#include "formats/RecordExport.h"
-#include "formats/RecordImport.h"
-#include "formats/TextExport.h"
+#include "formats/exchange/RecordExport.h"
+#include "formats/exchange/RecordImport.h"
+#include "formats/exchange/TextExport.h"
 #include "foundation/files/DatedBackup.h"
 #include "foundation/files/LineFile.h"
 #include "foundation/files/NumberedFileName.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "formats/CollectionDocument.h"
-#include "formats/CollectionFile.h"
-#include "formats/ExchangeFile.h"
-#include "formats/RecordImport.h"
-#include "formats/SgfParser.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/CollectionFile.h"
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/RecordImport.h"
+#include "formats/exchange/SgfParser.h"
 #include "foundation/files/FileSystem.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"

@@ -5,7 +5,7 @@
 #include "app/OptionsDialog.h"
 #include "editor/JumpToMoveDialog.h"
 #include "editor/StudyBoardDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "model/record/GameRecord.h"
 #include "model/view/RecordViewModel.h"
 #include "ui/BoardViewSet.h"

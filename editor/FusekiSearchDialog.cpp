@@ -4,7 +4,7 @@
 
 #include "app/HelpLauncher.h"
 #include "editor/GridFill.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {

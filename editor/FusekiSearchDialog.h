@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "formats/DataListModel.h"
+#include "formats/collection/DataListModel.h"
 #include "foundation/containers/IntArray.h"
 #include "model/search/SearchCondition.h"
 #include "ui/BaseDialog.h"

@@ -1,7 +1,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/YearSelectDialog.h"
 #include "editor/FusekiSearchDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 
 // The event, player and year pickers.
 

@@ -7,7 +7,7 @@
 #include "app/InternalClipboard.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/MessageBox.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "app/SymbolSelectDialog.h"
 #include "editor/ReferenceDiagramDialog.h"
 #include "editor/StockPhrases.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 #include "ui/NotifyWnd.h"
 

@@ -5,7 +5,7 @@
 #include "app/SoundBank.h"
 #include "app/SymbolSelectDialog.h"
 #include "editor/EvaluationRadios.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/BoardDisplaySettings.h"

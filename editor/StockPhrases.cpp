@@ -1,7 +1,7 @@
 #include "editor/StockPhrases.h"
 
 #include "app/ListSelectDialog.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 
 bool StockPhrases::Pick(Window* parent, AppEnvironment* environment, CodeTable* phrases,

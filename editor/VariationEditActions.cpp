@@ -4,7 +4,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/StockPhrases.h"
 #include "editor/VariationEditDialog.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/text/StrUtil.h"
 #include "ui/BoardDisplaySettings.h"

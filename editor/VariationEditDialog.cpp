@@ -7,7 +7,7 @@
 #include "app/SymbolSelectDialog.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/EvaluationRadios.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/BoardDisplaySettings.h"

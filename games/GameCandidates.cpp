@@ -1,6 +1,6 @@
 #include "games/GameCandidates.h"
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "model/info/DataKind.h"
 
 GameCandidates GameCandidates::Of(const CollectionDocument* document)

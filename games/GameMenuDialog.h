@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/PlaySettings.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "games/GameMenuItem.h"
 #include "ui/BaseDialog.h"
 #include "ui/BoardDisplaySettings.h"

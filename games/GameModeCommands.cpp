@@ -4,7 +4,7 @@
 #include "app/InternalClipboard.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/StudyBoardDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "games/GameModeDialog.h"
 
 void GameModeDialog::Refresh()

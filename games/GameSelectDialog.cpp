@@ -1,7 +1,7 @@
 #include "games/GameSelectDialog.h"
 
 #include "app/HelpLauncher.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/Random.h"
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"

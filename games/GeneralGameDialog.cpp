@@ -6,7 +6,7 @@
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "editor/StudyBoardDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/Util.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/text/StrUtil.h"

@@ -1,5 +1,5 @@
 #include "app/DialogContext.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/Int.h"
 #include "foundation/text/StrUtil.h"

@@ -4,8 +4,8 @@
 #include "app/AppConfig.h"
 #include "app/DialogContext.h"
 #include "app/PlaySettings.h"
-#include "formats/CollectionDocument.h"
-#include "formats/SymbolSet.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/SymbolSet.h"
 #include "ui/AppEnvironment.h"
 #include "ui/BoardDisplaySettings.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 
 namespace bench {
 

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "database/DefaultCollection.h"
-#include "formats/CodeTable.h"
-#include "formats/CollectionDocument.h"
-#include "formats/SymbolSet.h"
+#include "formats/collection/CodeTable.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/SymbolSet.h"
 #include "foundation/files/Path.h"
 #include "games/TrainingCourse.h"
 #include "platform/TextCodec.h"

@@ -13,7 +13,7 @@
 #include "app/AddToCollectionDialog.h"
 #include "app/AppConfig.h"
 #include "app/CollectionAppender.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

@@ -8,7 +8,7 @@
 #include "RecordInfoTestSupport.h"
 #include "app/DataInfoDialog.h"
 #include "app/ListSelectDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DatabaseInfoDialog.h"
-#include "formats/CollectionHeader.h"
+#include "formats/collection/CollectionHeader.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 

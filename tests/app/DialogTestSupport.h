@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "support/StoneTestSupport.h"
 #include "ui/AppEnvironment.h"
 

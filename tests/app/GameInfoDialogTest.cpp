@@ -7,7 +7,7 @@
 #include "RecordInfoTestSupport.h"
 #include "app/GameInfoDialog.h"
 #include "app/HandicapDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

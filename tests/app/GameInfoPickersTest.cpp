@@ -10,7 +10,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/PopupListDialog.h"
 #include "app/YearSelectDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/LifeDeathClassDialog.h"
-#include "formats/DataListModel.h"
+#include "formats/collection/DataListModel.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

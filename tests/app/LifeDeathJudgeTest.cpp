@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/LifeDeathJudge.h"
-#include "formats/RecordConverter.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/RecordConverter.h"
+#include "formats/exchange/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/PointTable.h"

@@ -5,7 +5,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/LifeDeathMenuDialog.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

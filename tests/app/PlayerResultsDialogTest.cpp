@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PlayerResultsDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 #include "app/ListSelectDialog.h"
 #include "app/PositionInfoDialog.h"
 #include "app/PositionInfoListDialog.h"
-#include "formats/CodeTable.h"
+#include "formats/collection/CodeTable.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

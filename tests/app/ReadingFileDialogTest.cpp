@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ReadingFileDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/ProgressBoard.h"
 #include "platform/Platform.h"
 #include "platform/System.h"

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ListSelectDialog.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

@@ -11,7 +11,7 @@
 #include "app/PrintSettings.h"
 #include "app/RecentDataList.h"
 #include "app/SettingsStore.h"
-#include "formats/DataListModel.h"
+#include "formats/collection/DataListModel.h"
 #include "foundation/text/PropertyList.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SymbolSelectDialog.h"
-#include "formats/SymbolSet.h"
+#include "formats/collection/SymbolSet.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -8,7 +8,7 @@
 
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/BusyGuard.h"
 #include "platform/KeyCodes.h"

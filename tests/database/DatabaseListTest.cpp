@@ -4,8 +4,8 @@
 
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
-#include "formats/CollectionDocument.h"
-#include "formats/StickyNoteFile.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/StickyNoteFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

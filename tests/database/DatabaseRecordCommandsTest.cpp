@@ -5,8 +5,8 @@
 
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
-#include "formats/CollectionDocument.h"
-#include "formats/StickyNoteFile.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/StickyNoteFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
 #include "database/StartDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/files/SettingsFile.h"
 #include "platform/KeyCodes.h"
 #include "platform/TestHooks.h"

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

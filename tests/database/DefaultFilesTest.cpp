@@ -7,10 +7,10 @@
 
 #include "ProgramFolderCopy.h"
 #include "database/DefaultCollection.h"
-#include "formats/CodeTable.h"
-#include "formats/CollectionDocument.h"
-#include "formats/CollectionFile.h"
-#include "formats/SymbolSet.h"
+#include "formats/collection/CodeTable.h"
+#include "formats/collection/CollectionDocument.h"
+#include "formats/collection/CollectionFile.h"
+#include "formats/collection/SymbolSet.h"
 #include "model/info/DataKind.h"
 #include "support/TestSupport.h"
 

@@ -21,7 +21,7 @@
 #include "database/StartDialog.h"
 #include "editor/FusekiSearchDialog.h"
 #include "editor/ReplayDialog.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "games/GameModeDialog.h"
 #include "games/GameSelectDialog.h"
 #include "platform/PlatformTypes.h"

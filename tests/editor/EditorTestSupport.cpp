@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/RecordEditDialog.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "platform/TestHooks.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/ExchangeFile.h"
-#include "formats/IgdReader.h"
-#include "formats/IgdWriter.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/IgdReader.h"
+#include "formats/exchange/IgdWriter.h"
+#include "formats/exchange/SgfReader.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/InternalClipboard.h"
 #include "app/NoteTextDialog.h"
 #include "editor/StudyBoardDialog.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Kd6File.h"
 #include "games/GameModeDialog.h"

@@ -7,7 +7,7 @@
 #include "app/GameSettingsList.h"
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "platform/PlatformTypes.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
-#include "formats/CollectionDocument.h"
+#include "formats/collection/CollectionDocument.h"
 #include "games/TrainingCourse.h"
 #include "model/record/GameRecord.h"
 #include "model/search/Collection.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "support/TestSupport.h"
 #include "ui/BoardGeometry.h"
 #include "ui/BoardRenderer.h"

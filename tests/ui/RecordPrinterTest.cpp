@@ -7,7 +7,7 @@
 #include "BoardTestSupport.h"
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
-#include "formats/SgfReader.h"
+#include "formats/exchange/SgfReader.h"
 #include "foundation/ProgressBoard.h"
 #include "model/record/GameRecord.h"
 #include "platform/BusyGuard.h"

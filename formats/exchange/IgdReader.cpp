@@ -1,0 +1,212 @@
+#include "formats/exchange/IgdReader.h"
+
+#include <algorithm>
+
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/IgdResult.h"
+#include "foundation/text/StrUtil.h"
+#include "model/rules/StoneColor.h"
+
+namespace {
+
+constexpr int kMainLineParent = 16383;
+constexpr int kEntryBytes = 10;
+
+int Int16At(std::string_view bytes, size_t pos)
+{
+    const unsigned value = static_cast<unsigned char>(bytes[pos]) |
+                           static_cast<unsigned>(static_cast<unsigned char>(bytes[pos + 1])) << 8;
+    return static_cast<int16_t>(value);
+}
+
+std::string Text(const IgdRecord& block, const IgdStrings& pool, int field)
+{
+    return pool.Cut(block[field], block[field + 1]);
+}
+
+}  // namespace
+
+bool IgdReader::Read()
+{
+    problems.Clear();
+    std::string bytes;
+    if (target == nullptr || !ExchangeFile::ReadAll(path, bytes)) {
+        Problem("ファイルを開けません");
+        return false;
+    }
+    const std::string name = ExchangeFile::ShownName(path);
+    if (!ReadBytes(bytes)) {
+        return false;
+    }
+    target->header.sourceFile = name;
+    return true;
+}
+
+bool IgdReader::ReadBytes(std::string_view bytes)
+{
+    problems.Clear();
+    IgdRecord block;
+    if (target == nullptr || block.Unpack(bytes) == 0) {
+        Problem("IGDファイルが短すぎます");
+        return false;
+    }
+    if (block[IgdRecord::kVersion] != 2) {
+        Problem("IGDファイルのバージョンが違います");
+        return false;
+    }
+    IgdStrings pool;
+    const int poolLength = std::max(0, static_cast<int>(block[IgdRecord::kPoolLength]));
+    const std::string_view rest = bytes.substr(IgdRecord::kBytes);
+    const size_t poolBytes = pool.Load(rest, poolLength);
+    if (pool.Length() < poolLength) {
+        Problem("文字列がファイルの終わりで切れています");
+    }
+    target->header.dataKind = 9;
+    ReadInfo(block, pool);
+    ReadSetup(block);
+    ReadMainLine(block, pool);
+    ReadVariations(rest.substr(poolBytes), block[IgdRecord::kVariationCount], pool);
+    return true;
+}
+
+void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
+{
+    GameInfo& game = target->game;
+    game.event.name = Text(block, pool, IgdRecord::kEvent);
+    game.black.name = Text(block, pool, IgdRecord::kBlackName);
+    game.white.name = Text(block, pool, IgdRecord::kWhiteName);
+    const int date = block.Date();
+    if (date > 0) {
+        game.dates.first.date = Date{date / 10000, date / 100 % 100, date % 100};
+    }
+    IgdResult::Read(block[IgdRecord::kWinner], Text(block, pool, IgdRecord::kResultWords),
+                    game.result);
+    int exponent = block[IgdRecord::kKomiExponent];
+    double komi = block[IgdRecord::kKomi];
+    for (int i = 0; i < exponent && i < 6; ++i) {
+        komi /= 10.0;
+    }
+    game.rules.komi = komi;
+    game.place.name = Text(block, pool, IgdRecord::kPlace);
+    TimeSettings time;
+    time.remark = Text(block, pool, IgdRecord::kTimeText);
+    time.blackRemark = Text(block, pool, IgdRecord::kFirstTimeText);
+    time.whiteRemark = Text(block, pool, IgdRecord::kSecondTimeText);
+    if (time.IsSet()) {
+        game.time.Set(time);
+    }
+    const std::string remarks = Text(block, pool, IgdRecord::kDateRemarks);
+    if (!remarks.empty()) {
+        game.dates.remarks = "終了時刻:" + remarks;
+    }
+    const std::string recorder = Text(block, pool, IgdRecord::kRecorder);
+    if (!recorder.empty()) {
+        game.staff.Edit().recorder.name = recorder;
+    }
+    game.rules.boardSize.SetSquare(block[IgdRecord::kBoardSize]);
+    game.black.rank = Text(block, pool, IgdRecord::kBlackRank);
+    game.white.rank = Text(block, pool, IgdRecord::kWhiteRank);
+    game.note = Text(block, pool, IgdRecord::kNote);
+    const int first = block[IgdRecord::kFirstPlayer];
+    game.rules.firstPlayer = first == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
+    ReadStartComment(Text(block, pool, IgdRecord::kStartComment));
+}
+
+void IgdReader::ReadStartComment(const std::string& start)
+{
+    if (!start.empty()) {
+        VariationNode node;
+        node.moveEvaluation = moveEvaluation;
+        node.positionEvaluation = positionEvaluation;
+        node.comment = start;
+        target->annotations.Add(node);
+    }
+}
+
+void IgdReader::ReadSetup(const IgdRecord& block)
+{
+    SetupStones& setup = target->game.rules.setup;
+    for (int y = 1; y <= 19; ++y) {
+        for (int x = 1; x <= 19; ++x) {
+            setup.Add(block[IgdRecord::BoardField(x, y)], x, y);
+        }
+    }
+}
+
+Move IgdReader::MoveOf(int column, int row)
+{
+    Move move;
+    if (column == 20 && row == 0) {
+        move.SetFromPair(0, 0);
+    } else if (column >= 0 && column < 19 && row >= 0 && row < 19) {
+        move = Move::At(column + 1, row + 1);
+    }
+    return move;
+}
+
+void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool)
+{
+    int count = block[IgdRecord::kMoveCount];
+    if (count > IgdRecord::kMaxMoves || count < 0) {
+        Problem("手数" + StrUtil::FromInt(count) + "を" + StrUtil::FromInt(IgdRecord::kMaxMoves) +
+                "手までで読みます");
+        count = std::clamp(count, 0, IgdRecord::kMaxMoves);
+    }
+    for (int i = 1; i <= count; ++i) {
+        const int field = IgdRecord::MoveField(i);
+        Move move = MoveOf(block[field], block[field + 1]);
+        if (!move.IsSet()) {
+            Problem(StrUtil::FromInt(i) + "手目の盤外の着手をパスとして読みました");
+            move.SetFromPair(0, 0);
+        }
+        target->mainLine.AppendMove(move);
+        const std::string comment = pool.Cut(block[field + 2], block[field + 3]);
+        if (!comment.empty()) {
+            VariationNode node;
+            node.key = i;
+            node.moveEvaluation = moveEvaluation;
+            node.positionEvaluation = positionEvaluation;
+            node.comment = comment;
+            target->annotations.Add(node);
+        }
+    }
+}
+
+void IgdReader::ReadVariations(std::string_view entries, int count, const IgdStrings& pool)
+{
+    const int available = static_cast<int>(entries.size() / kEntryBytes);
+    if (count > available || count > IgdRecord::kMaxVariations) {
+        Problem("変化" + StrUtil::FromInt(count) + "件のうち" +
+                StrUtil::FromInt(std::min(available, IgdRecord::kMaxVariations)) +
+                "件までを読みます");
+        count = std::min(available, IgdRecord::kMaxVariations);
+    }
+    const int moves = target->mainLine.Count();
+    for (int j = 1; j <= count; ++j) {
+        const size_t at = static_cast<size_t>(j - 1) * kEntryBytes;
+        const int parent = Int16At(entries, at);
+        // A parent must be a main-line position or a node that comes before this one: a
+        // forward or self reference would make the tree a loop.
+        int key = -1;
+        if (parent >= kMainLineParent && parent - kMainLineParent <= moves) {
+            key = parent - kMainLineParent;
+        } else if (parent >= 0 && parent < j - 1) {
+            key = parent + 1001;
+        }
+        if (key < 0) {
+            Problem(StrUtil::FromInt(j) +
+                    "件目の変化の親が正しくないので、そこから後の変化は読みません");
+            return;
+        }
+        VariationNode node;
+        node.key = key;
+        node.move = MoveOf(Int16At(entries, at + 2), Int16At(entries, at + 4));
+        if (!node.move.IsSet()) {
+            node.move.SetFromPair(0, 0);
+        }
+        node.moveEvaluation = moveEvaluation;
+        node.positionEvaluation = positionEvaluation;
+        node.comment = pool.Cut(Int16At(entries, at + 6), Int16At(entries, at + 8));
+        target->variations.Add(node);
+    }
+}

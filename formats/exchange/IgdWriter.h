@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formats/exchange/IgdRecord.h"
+#include "formats/exchange/IgdStrings.h"
+#include "foundation/text/StringArray.h"
+#include "model/record/GameRecord.h"
+
+// Writes one record as one IGD file. The file holds at most 500 main-line moves and 1000
+// variation moves, each variation after its parent; what does not fit is left out and named
+// in `problems`. Evaluations and marks are not written.
+class IgdWriter {
+public:
+    std::string path;
+    const GameRecord* source = nullptr;
+    StringArray problems;
+
+    IgdWriter() = default;
+    IgdWriter(std::string filePath, const GameRecord& record)
+        : path(std::move(filePath)), source(&record)
+    {
+    }
+
+    // Writes the file as a new version that replaces an existing one only when all of it was
+    // written; false when it could not be written.
+    bool Write();
+    // The bytes Write puts in the file.
+    std::string Bytes();
+
+private:
+    void WriteInfo(IgdRecord& block, IgdStrings& pool) const;
+    void WriteSetup(IgdRecord& block) const;
+    int WriteMainLine(IgdRecord& block, IgdStrings& pool);
+    // The variation nodes in the order they are written (every parent before its children),
+    // as indexes into the record's list.
+    std::vector<int> VariationOrder(int writtenMoves);
+    std::string VariationEntries(const std::vector<int>& order, IgdStrings& pool) const;
+    static void SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text);
+    static void SetMove(IgdRecord& block, int field, const Move& move);
+    static void MovePair(const Move& move, int& column, int& row);
+};

@@ -1,0 +1,127 @@
+#include "formats/exchange/JosekiImporter.h"
+
+#include <algorithm>
+
+#include "formats/exchange/ExchangeFile.h"
+#include "foundation/text/StrUtil.h"
+#include "model/rules/EvalCode.h"
+
+namespace {
+
+constexpr int kJosekiKind = 62;
+
+}  // namespace
+
+void JosekiImporter::Run()
+{
+    if (target == nullptr) {
+        return;
+    }
+    errorLines.Clear();
+    stack_.Clear();
+    const bool opened = reader_.Open(path);
+    if (!opened) {
+        Error(0, "ファイルを開けません");
+    }
+    reader_.ReadHeader(*target);
+    const int count = reader_.PositionCount();
+    visited_.assign(static_cast<size_t>(std::max(count, 0)) + 1, -1);
+
+    target->Clear();
+    target->header.sourceFile = ExchangeFile::ShownName(path);
+    target->game.title = ExchangeFile::ShownTitle(path);
+    target->header.dataKind = kJosekiKind;
+    if (opened && count < 1) {
+        Error(0, "局面がありません");
+    }
+    if (count >= 1) {
+        Position start;
+        reader_.ReadPosition(start, 1);
+        target->game.rules.setup.MergeText(start.points.SetupStonesText());
+        JosekiStackEntry first;
+        first.target = 1;
+        stack_.Push(first);
+    }
+    while (!stack_.IsEmpty()) {
+        ConvertNode();
+    }
+    reader_.Close();
+}
+
+void JosekiImporter::ConvertNode()
+{
+    const JosekiStackEntry entry = stack_.Pop();
+    const int n = entry.target;
+    if (n < 1 || n >= static_cast<int>(visited_.size())) {
+        Error(entry.source,
+              n == 0 ? "リンク先がありません" : "リンク先" + StrUtil::FromInt(n) + "がありません");
+        AddLeaf(entry);
+        return;
+    }
+    if (visited_[static_cast<size_t>(n)] >= 0) {
+        Error(n, "同一局面反復");
+        return;
+    }
+    Position position;
+    reader_.ReadPosition(position, n);
+    const int key = AddNode(entry, position);
+    visited_[static_cast<size_t>(n)] = key;
+    PushCandidates(position, n, key);
+}
+
+int JosekiImporter::AddNode(const JosekiStackEntry& entry, const Position& position)
+{
+    VariationNode node;
+    node.key = entry.parentKey;
+    node.move = entry.move;
+    node.moveEvaluation = EvalCode::ToFiveStepMoveCode(entry.evaluationCode);
+    node.positionEvaluation = position.note.evaluation;
+    node.comment = entry.text.empty() ? position.note.comment
+                                      : "★" + entry.text + "\r\n" + position.note.comment;
+    for (int i = 1; i <= position.points.CountMarks(); ++i) {
+        const Move point = position.points.NthMark(i);
+        node.marks.SetMark(point, position.points.CellAt(point).mark);
+    }
+    if (entry.target == 1) {
+        target->annotations.Add(node);
+        return 0;
+    }
+    target->variations.Add(node);
+    return 1000 + target->variations.GetCount();
+}
+
+void JosekiImporter::PushCandidates(const Position& position, int number, int key)
+{
+    const PointTable& points = position.points;
+    const int count = points.CountCandidates();
+    for (int i = 1; i <= count; ++i) {
+        const Move move = points.NthCandidate(i);
+        const CellAnnotation& annotation = points.CellAt(move).annotation;
+        JosekiStackEntry entry;
+        entry.target = annotation.link.target;
+        entry.parentKey = key;
+        entry.move = move;
+        entry.evaluationCode = annotation.a.code;
+        entry.text = annotation.a.text;
+        entry.source = number;
+        if (annotation.link.IsRotated()) {
+            Error(number, "回転リンク");
+        }
+        stack_.Push(entry);
+    }
+}
+
+void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
+{
+    if (entry.source < 1) {
+        return;
+    }
+    JosekiStackEntry leaf = entry;
+    leaf.target = -1;
+    AddNode(leaf, Position());
+}
+
+void JosekiImporter::Error(int number, const std::string& message)
+{
+    errorLines.Add(StrUtil::FromInt(number) + ":" + message);
+}

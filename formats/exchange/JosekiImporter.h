@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formats/exchange/JosekiStack.h"
+#include "formats/exchange/Kd6Reader.h"
+#include "foundation/text/StringArray.h"
+#include "model/record/GameRecord.h"
+
+// Turns one joseki file (a graph of numbered positions linked by their candidate moves) into
+// one record with a tree of variation nodes, walking depth first from position 1. Position 1
+// becomes the start annotation, every other position reached a variation node.
+//
+// What cannot become part of the tree is reported in `errorLines`, one "number:message" line
+// each, never by stopping: a position reached a second time (":同一局面反復"), a link that would
+// need a board symmetry (":回転リンク"), a link to no position or past the last one, a file
+// that cannot be opened or holds no positions.
+class JosekiImporter {
+public:
+    std::string path;
+    GameRecord* target = nullptr;
+    StringArray errorLines;
+
+    // Converts the file at the path into the target record.
+    void Run();
+    // Converts the entry on top of the stack.
+    void ConvertNode();
+
+private:
+    // Appends the node of a position (the start annotation for position 1); returns its key.
+    int AddNode(const JosekiStackEntry& entry, const Position& position);
+    void PushCandidates(const Position& position, int number, int key);
+    // A node for a candidate whose link leads nowhere: its move, evaluation and text are kept.
+    void AddLeaf(const JosekiStackEntry& entry);
+    void Error(int number, const std::string& message);
+
+    Kd6Reader reader_;
+    // Per position 1..count: -1 not yet converted, else the key of its node.
+    std::vector<int> visited_;
+    JosekiStack stack_;
+};

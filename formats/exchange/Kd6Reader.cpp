@@ -1,0 +1,43 @@
+#include "formats/exchange/Kd6Reader.h"
+
+bool Kd6Reader::Open(const std::string& path)
+{
+    Close();
+    file_.SetPath(path);
+    open_ = file_.Open();
+    return open_;
+}
+
+void Kd6Reader::Close()
+{
+    if (open_) {
+        file_.Close();
+        open_ = false;
+    }
+}
+
+void Kd6Reader::ReadHeader(GameRecord& record)
+{
+    if (!open_) {
+        return;
+    }
+    record.header.Load(file_.Read(11));
+    record.game.Load(file_.Read(12));
+    record.problem.Load(file_.Read(13));
+    record.classification.Load(file_.Read(14));
+}
+
+void Kd6Reader::ReadPosition(Position& position, int n)
+{
+    position = Position();
+    if (n <= 0 || !open_) {
+        return;
+    }
+    position.Load(file_.Read(kFirstPosition + n), false);
+    position.links.number = n;
+}
+
+int Kd6Reader::PositionCount() const
+{
+    return open_ ? file_.GetCount() - kFirstPosition : 0;
+}

@@ -1,0 +1,81 @@
+#include "formats/exchange/RecordExport.h"
+
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/IgdWriter.h"
+#include "formats/exchange/SgfWriter.h"
+#include "foundation/files/Path.h"
+#include "foundation/text/StrUtil.h"
+
+std::string ExportFileName(const std::string& folder, const std::string& collectionPath, int i,
+                           const std::string& extension)
+{
+    std::string base = folder;
+    Path(base).AddBackslash();
+    return base + ExchangeFile::Title(collectionPath) + "_" + StrUtil::FromInt(i) + "." + extension;
+}
+
+namespace {
+
+// Writes one record's file; false when the file could not be written. What the file cannot hold
+// goes to `problems`.
+using WriteRecord = bool (*)(const std::string& path, const GameRecord& record,
+                             StringArray& problems);
+
+struct ExportKind {
+    const char* caption;
+    const char* extension;
+    WriteRecord write;
+};
+
+bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& /*problems*/)
+{
+    return SgfWriter::Write(path, record);
+}
+
+bool WriteIgd(const std::string& path, const GameRecord& record, StringArray& problems)
+{
+    IgdWriter writer(path, record);
+    if (!writer.Write()) {
+        return false;
+    }
+    problems = std::move(writer.problems);
+    return true;
+}
+
+bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& folder,
+               const std::string& collectionPath)
+{
+    if (batch.collection == nullptr) {
+        return false;
+    }
+    batch.progress.Show(0, 1, kind.caption, 0, 1);
+    bool allWritten = true;
+    for (int i = 1; i <= batch.collection->GetCount(); ++i) {
+        batch.progress.SetInt(i);
+        const std::string path =
+            FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension));
+        StringArray problems;
+        if (kind.write(path, (*batch.collection)[i], problems)) {
+            batch.writtenPaths.Add(path);
+            batch.AddErrors(i, path, problems);
+        } else {
+            batch.AddError(i, path, "ファイルを書き出せません");
+            allWritten = false;
+        }
+    }
+    batch.progress.SetText(std::string());
+    batch.progress.Show(0, -1, std::string(), 0, -1);
+    return allWritten;
+}
+
+}  // namespace
+
+bool SgfExport::Run(const std::string& folder, const std::string& collectionPath)
+{
+    return ExportAll(*this, {"SGF出力", "SGF", WriteSgf}, folder, collectionPath);
+}
+
+bool IgdExport::Run(const std::string& folder, const std::string& collectionPath)
+{
+    return ExportAll(*this, {"IGD出力", "IGD", WriteIgd}, folder, collectionPath);
+}

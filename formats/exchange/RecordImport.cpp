@@ -1,0 +1,106 @@
+#include "formats/exchange/RecordImport.h"
+
+#include "formats/exchange/IgdReader.h"
+#include "formats/exchange/SgfReader.h"
+#include "foundation/text/StrUtil.h"
+#include "model/rules/EvalCode.h"
+
+namespace {
+
+constexpr int kProblemKind = 62;
+constexpr int kTwoKoOrBentFour = 80;
+
+}  // namespace
+
+void SgfImport::Run(const StringArray& paths)
+{
+    if (collection == nullptr) {
+        return;
+    }
+    progress.Show(0, 1, "SGFファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
+    SgfReader reader;
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        ShowFileNumber(i, paths.GetCount());
+        reader.path = paths[i];
+        reader.target = &AppendRecord();
+        reader.Read();
+        AddErrors(i, paths[i], reader.problems);
+    }
+    progress.SetText(std::string());
+    progress.Show(0, -1, std::string(), 0, -1);
+}
+
+bool IgdImport::Run(const StringArray& paths)
+{
+    if (collection == nullptr) {
+        return false;
+    }
+    progress.Show(0, 1, "IGDファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
+    bool allRead = true;
+    IgdReader reader;
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        ShowFileNumber(i, paths.GetCount());
+        reader.path = paths[i];
+        reader.target = &AppendRecord();
+        if (!reader.Read()) {
+            allRead = false;
+        }
+        AddErrors(i, paths[i], reader.problems);
+    }
+    progress.SetText(std::string());
+    progress.Show(0, -1, std::string(), 0, -1);
+    return allRead;
+}
+
+void JosekiImport::Run(const StringArray& paths)
+{
+    if (collection == nullptr) {
+        return;
+    }
+    const int before = collection->GetCount();
+    AddFiles(paths);
+    for (int i = before + 1; i <= collection->GetCount(); ++i) {
+        MakeProblem((*collection)[i], i);
+    }
+}
+
+void JosekiImport::AddFiles(const StringArray& paths)
+{
+    if (collection == nullptr) {
+        return;
+    }
+    progress.Show(0, 1, "定石ファイル追加", 0, 1);
+    ReserveRecords(paths.GetCount());
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        progress.SetInt(i);
+        importer_.path = paths[i];
+        importer_.target = &AppendRecord();
+        importer_.Run();
+        AddErrors(i, paths[i], importer_.errorLines);
+    }
+    progress.SetText(std::string());
+    progress.Show(0, -1, std::string(), 0, -1);
+}
+
+void JosekiImport::MakeProblem(GameRecord& record, int position)
+{
+    record.header.dataKind = kProblemKind;
+    record.header.mainLineEditable = false;
+    if (record.annotations.GetCount() > 0 && record.annotations[1].key == 0) {
+        record.problem.Edit().note = record.annotations[1].comment;
+        record.annotations[1].comment.clear();
+    }
+    record.game.title = "死活" + StrUtil::FromIntWidth(position, 4, true);
+    for (int i = 1; i <= record.variations.GetCount(); ++i) {
+        VariationNode& node = record.variations[i];
+        if (node.positionEvaluation <= 0) {
+            continue;
+        }
+        if (node.positionEvaluation == kTwoKoOrBentFour) {
+            node.comment += " (両コウまたは曲四目)";
+        }
+        node.positionEvaluation = EvalCode::WhiteLifeDeathCode(node.positionEvaluation);
+    }
+}

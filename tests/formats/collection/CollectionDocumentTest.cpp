@@ -1,0 +1,415 @@
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "FileBytes.h"
+#include "formats/collection/CollectionDocument.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/text/StringArray.h"
+#include "model/search/PlayerStats.h"
+#include "platform/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+GameRecord MakeRecord(int code, const std::string& title)
+{
+    GameRecord record;
+    record.header.dataKind = 9;
+    record.header.autoCode = code;
+    record.game.title = title;
+    return record;
+}
+
+std::string Titles(const Collection& records)
+{
+    std::string out;
+    for (const GameRecord& record : records.records) {
+        out += record.game.title.empty() ? "-" : record.game.title;
+    }
+    return out;
+}
+
+std::string Today()
+{
+    const std::time_t now = std::time(nullptr);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y%m%d", std::localtime(&now));
+    return text;
+}
+
+class CollectionDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override { document.path = folder.Path() + "/games.ki5"; }
+    // A saved collection of three records whose header claims 9, with both tables.
+    void WriteSample()
+    {
+        filebytes::Write(folder.Path() + "/kisi.ktb", "P1\tｺﾊﾞﾔｼ\t小林光一\t\t\t\r\n");
+        filebytes::Write(folder.Path() + "/kisen.ktb", "E1\tｷｾｲ\t棋聖戦\t\t\t\r\n");
+        CollectionDocument writer;
+        writer.path = document.path;
+        writer.eventTable.fileName = folder.Path() + "/kisen.ktb";
+        writer.playerTable.fileName = "C:\\Kiyorin\\Data\\kisi.ktb";  // as stored on Windows
+        for (int i = 1; i <= 3; ++i) {
+            writer.records.records.push_back(
+                MakeRecord(i, std::string(1, static_cast<char>('a' + i - 1))));
+        }
+        writer.records[1].game.event.code = "E1";
+        writer.records[1].game.event.name = "古い名";
+        writer.records[2].game.event.code = "E9";
+        writer.records[2].game.event.name = "自前";
+        writer.records[3].game.staff.Edit().referee.code = "P1";
+        ASSERT_TRUE(writer.Save());
+        // The header's count is written by Save; spoil it to show it is not relied on.
+        std::string bytes = filebytes::Read(document.path);
+        bytes.replace(bytes.find("im13"), 4, "im19");
+        filebytes::Write(document.path, bytes);
+    }
+
+    testsupport::TempFolder folder;
+    CollectionDocument document;
+};
+
+}  // namespace
+
+TEST_F(CollectionDocumentTest, OpenReadsRecordsNotesAndTablesAndResolvesNames)
+{
+    WriteSample();
+    filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12_C11x\r\n");
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(3, document.records.GetCount());
+    EXPECT_EQ(1, document.notes.notes.GetCount());
+    EXPECT_EQ(2, document.notes.notes[1].recordCode);
+    EXPECT_EQ(folder.Path() + "/kisi.ktb", document.playerTable.fileName);  // found beside
+    EXPECT_EQ(1, document.playerTable.GetCount());
+    EXPECT_SJIS_EQ("棋聖戦", document.records[1].game.event.name);
+    EXPECT_SJIS_EQ("自前", document.records[2].game.event.name);  // unknown code keeps its name
+    EXPECT_SJIS_EQ("小林光一", document.records[3].game.staff->referee.name);
+    EXPECT_FALSE(document.records[1].modified);
+
+    // Unmodified records keep their lines: the resolved names are not written.
+    const std::string before = filebytes::Read(document.path);
+    ASSERT_TRUE(document.Save());
+    const std::string after = filebytes::Read(document.path);
+    EXPECT_NE(std::string::npos, after.find("im13"));  // the true count
+    EXPECT_EQ(before.substr(before.find("\r\n")), after.substr(after.find("\r\n")));
+}
+
+TEST_F(CollectionDocumentTest, SaveBacksUpThePreviousVersionAndSavesModifiedTables)
+{
+    WriteSample();
+    const std::string previous = filebytes::Read(document.path);
+    ASSERT_TRUE(document.Open());
+    document.records[2].game.title = "changed";
+    document.records[2].modified = true;
+    document.playerTable.RowAt(1).name = "新名";
+    document.playerTable.modified = true;
+    document.eventTable.RowAt(1).name = "not saved";
+    ASSERT_TRUE(document.Save());
+    EXPECT_FALSE(document.backupFailed);
+
+    const std::string backup = folder.Path() + "/bak/games_" + Today() + ".ki5";
+    EXPECT_EQ(previous, filebytes::Read(backup));
+    EXPECT_NE(previous, filebytes::Read(document.path));
+    EXPECT_SJIS_EQ("P1\tｺﾊﾞﾔｼ\t新名\t\t\t\r\n", filebytes::Read(folder.Path() + "/kisi.ktb"));
+    EXPECT_SJIS_EQ("E1\tｷｾｲ\t棋聖戦\t\t\t\r\n", filebytes::Read(folder.Path() + "/kisen.ktb"));
+
+    CollectionDocument reopened;
+    reopened.path = document.path;
+    ASSERT_TRUE(reopened.Open());
+    EXPECT_EQ("achangedc", Titles(reopened.records));
+}
+
+TEST_F(CollectionDocumentTest, FailedSaveIsReported)
+{
+    document.path = folder.Path() + "/missing/games.ki5";
+    document.records.records.push_back(MakeRecord(1, "x"));
+    EXPECT_FALSE(document.Save());
+    document.path.clear();
+    EXPECT_FALSE(document.Save());
+}
+
+TEST_F(CollectionDocumentTest, UnreadableFileIsNeverOverwrittenByAnEmptyCollection)
+{
+    ASSERT_EQ(0, mkdir(document.path.c_str(), 0755));
+    EXPECT_FALSE(document.Open());
+    EXPECT_EQ(0, document.records.GetCount());
+    // Whatever lies at that path now, a save does not replace it.
+    ASSERT_EQ(0, rmdir(document.path.c_str()));
+    filebytes::Write(document.path, "bE1bM1\r\nprecious\r\n");
+    EXPECT_FALSE(document.Save());
+    EXPECT_EQ("bE1bM1\r\nprecious\r\n", filebytes::Read(document.path));
+    // A successful open lifts the guard.
+    ASSERT_TRUE(document.Open());
+    EXPECT_TRUE(document.Save());
+}
+
+TEST_F(CollectionDocumentTest, StickyNotesFileIsDeletedWhenNoNotesAreLeft)
+{
+    const std::string notes = folder.Path() + "/games_付箋.ktx";
+    filebytes::Write(notes, "iN11\r\n");
+    document.notes.modified = true;
+    EXPECT_TRUE(document.SaveStickyNotes());
+    EXPECT_FALSE(FileSystem::Exists(notes));
+}
+
+TEST(CollectionDocumentCodes, AssignAfterRaiseAndReset)
+{
+    CollectionDocument document;
+    for (int i = 1; i <= 10; ++i) {
+        document.records.records.push_back(MakeRecord(i == 3 || i == 8 ? 0 : i, ""));
+    }
+    document.header.lastRecordCode = 4;
+    document.AssignRecordCodes(true);
+    EXPECT_EQ(11, document.records[3].header.autoCode);
+    EXPECT_EQ(12, document.records[8].header.autoCode);
+    EXPECT_EQ(12, document.header.lastRecordCode);
+    EXPECT_TRUE(document.records[3].modified);
+    EXPECT_FALSE(document.records[4].modified);
+
+    document.ResetRecordCodes();
+    document.AssignRecordCodes(false);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(i, document.records[i].header.autoCode);
+        EXPECT_TRUE(document.records[i].modified);
+    }
+    EXPECT_EQ(10, document.header.lastRecordCode);
+
+    document.records.records.insert(document.records.records.begin(), MakeRecord(0, ""));
+    document.StorePositions();
+    EXPECT_EQ(1, document.records[1].position);
+    EXPECT_EQ(11, document.records[11].position);
+    EXPECT_EQ(12, document.records[1].header.autoCode);  // the last code is raised to 11 first
+}
+
+TEST(CollectionDocumentRecords, InsertBeyondTheEndPadsAndRemoveIgnoresBadPositions)
+{
+    CollectionDocument document;
+    for (const char* title : {"a", "b", "c", "d"}) {
+        document.records.records.push_back(MakeRecord(0, title));
+    }
+    document.InsertRecord(7, MakeRecord(0, "z"));
+    EXPECT_EQ("abcd--z", Titles(document.records));
+    document.InsertRecord(2, MakeRecord(0, "y"));
+    EXPECT_EQ("aybcd--z", Titles(document.records));
+    document.InsertRecord(9, MakeRecord(0, "e"));  // count + 1 appends
+    EXPECT_EQ("aybcd--ze", Titles(document.records));
+    document.RemoveRecord(0);
+    document.RemoveRecord(10);
+    document.RemoveRecord(1);
+    EXPECT_EQ("ybcd--ze", Titles(document.records));
+    CollectionDocument::Resize(document.records, 3);
+    EXPECT_EQ("ybc", Titles(document.records));
+}
+
+TEST(CollectionDocumentTables, ShortenPlayerCodesCutsWholeCharacters)
+{
+    CollectionDocument document;
+    document.playerTable.rows.Add({"ABCDEFG", "", "x", "", "", 0});
+    document.playerTable.rows.Add({"表ソ×表ソ×表", "", "y", "", "", 0});
+    document.playerTable.rows.Add({"ABCDEF", "", "six", "", "", 0});
+    document.playerTable.rows.Add({"ABCDEFGH", "", "eight", "", "", 0});
+    GameRecord record = MakeRecord(1, "");
+    record.game.black.code = "表ソ×表ソ×表";
+    record.game.staff.Edit().referee.code = "1234567";
+    record.game.white.code = "123456";
+    document.records.records.push_back(record);
+    document.records.records.push_back(MakeRecord(2, ""));
+
+    EXPECT_TRUE(document.ShortenPlayerCodes());
+    const CodeTable& table = document.playerTable;
+    EXPECT_EQ("ABCDE", table.RowAt(1).code);
+    EXPECT_EQ("FG", table.RowAt(1).fifth);
+    EXPECT_SJIS_EQ("表ソ×表ソ", table.RowAt(2).code);
+    EXPECT_SJIS_EQ("×表", table.RowAt(2).fifth);
+    EXPECT_EQ("ABCDEF", table.RowAt(3).code);
+    EXPECT_EQ("ABCDEFGH", table.RowAt(4).code);
+    EXPECT_TRUE(table.modified);
+    EXPECT_SJIS_EQ("表ソ×表ソ", document.records[1].game.black.code);
+    EXPECT_EQ("12345", document.records[1].game.staff->referee.code);
+    EXPECT_EQ("123456", document.records[1].game.white.code);
+    EXPECT_TRUE(document.records[1].modified);
+    EXPECT_FALSE(document.records[2].modified);
+
+    CollectionDocument unchanged;
+    unchanged.playerTable.rows.Add({"ABCDEF", "", "six", "", "", 0});
+    EXPECT_FALSE(unchanged.ShortenPlayerCodes());
+}
+
+TEST(CollectionDocumentTables, TablePathsResolveBesideTheCollection)
+{
+    testsupport::TempFolder folder;
+    const std::string here = folder.Path() + "/";
+    filebytes::Write(here + "kisi.ktb", "");
+    filebytes::Write(here + "notes.txt", "");
+    ASSERT_EQ(0, mkdir(TextCodec::ToNativePath(here + "表").c_str(),
+                       0755));  // a folder whose name ends in 0x5C
+    filebytes::Write(here + "表/own.ktb", "");
+    const std::string collection = here + "c.ki5";
+    const struct {
+        std::string stored;
+        std::string expected;
+    } cases[] = {
+        {"", ""},
+        {here + "kisi.ktb", here + "kisi.ktb"},
+        {here + "表/own.ktb", here + "表/own.ktb"},
+        {"C:\\Kiyorin\\Data\\kisi.ktb", here + "kisi.ktb"},
+        {"D:kisen.ktb", here + "kisen.ktb"},
+        {"/gone/elsewhere/kisen.ktb", here + "kisen.ktb"},
+        {here + "notes.txt", here + "notes.txt"},  // not a table: looked up beside, found there
+        {"/etc/passwd", here + "passwd"},
+        {"../../up.ktb", here + "up.ktb"},
+        {"C:\\Data\\..", ""},
+        {"C:\\Data\\", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        EXPECT_SJIS_EQ(c.expected, CollectionDocument::ResolveTablePath(c.stored, collection));
+    }
+}
+
+TEST(CollectionDocumentTables, CountsAndMerges)
+{
+    CollectionDocument document;
+    const char* subtitles[] = {"決勝", "予選", "決勝", "本戦", "準決勝", ""};
+    for (int i = 0; i < 6; ++i) {
+        GameRecord record = MakeRecord(i + 1, i % 2 == 0 ? "名局" : "");
+        record.game.event.subtitle = subtitles[i];
+        record.game.event.code = i < 2 ? "E1" : "";
+        record.game.event.name = i < 2 ? "棋聖戦" : "本因坊戦";
+        record.game.black = {"P1", "甲", "", ""};
+        record.game.white = {"", "乙", "", ""};
+        record.game.result.winner = 1;
+        document.records.records.push_back(record);
+    }
+    CodeTable table;
+    table.fileName = "kept?";
+    document.CountTitles(table);
+    ASSERT_EQ(1, table.GetCount());
+    EXPECT_EQ(3, table.RowAt(1).count);
+    EXPECT_EQ("", table.fileName);
+
+    EXPECT_EQ(2, document.CountRecentSubtitles(table, 6, 2));  // records 4 and 5 first
+    ASSERT_EQ(4, table.GetCount());
+    EXPECT_SJIS_EQ("本戦", table.RowAt(1).name);
+    EXPECT_EQ(1, table.RowAt(1).count);
+    EXPECT_SJIS_EQ("準決勝", table.RowAt(2).name);
+    EXPECT_SJIS_EQ("決勝", table.RowAt(3).name);
+    EXPECT_EQ(2, table.RowAt(3).count);
+    EXPECT_EQ(0, document.CountRecentSubtitles(table, 6, 0));
+    EXPECT_SJIS_EQ("決勝", table.RowAt(1).name);
+
+    document.eventTable.rows.Add({"E1", "ｷｾｲ", "棋聖戦", "", "", 0});
+    document.eventTable.fileName = "kisen.ktb";
+    CodeTable merged;
+    document.MergeEventTable(merged, true, true);
+    EXPECT_EQ("kisen.ktb", merged.fileName);
+    ASSERT_EQ(2, merged.GetCount());
+    EXPECT_EQ(2, merged.RowAt(1).count);
+    EXPECT_EQ(4, merged.RowAt(2).count);
+    CodeTable players;
+    document.MergePlayerTable(players, false, true);
+    ASSERT_EQ(2, players.GetCount());
+    EXPECT_EQ((CodeRow{"P1", "", "甲", "", "", 6}), players.RowAt(1));
+
+    PlayerStats stats;
+    document.GatherPlayerStats(stats);
+    document.GatherPlayerStats(stats);  // starts afresh
+    ASSERT_EQ(2, stats.GetCount());
+    EXPECT_EQ(6, stats[1].games);
+}
+
+// Saves killed before their rename leave temporary files; opening or saving the collection
+// removes those of this collection, and only those.
+TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSaves)
+{
+    WriteSample();
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    const std::string mine = "games.ki5" + mark + "Q1w2E3";
+    const std::string theirs = "other.ki5" + mark + "Q1w2E3";
+    filebytes::Write(folder.Path() + "/" + mine, "bE1bM1\r\nhalf a save");
+    filebytes::Write(folder.Path() + "/" + theirs, "bE1bM1\r\nhalf a save");
+    ASSERT_TRUE(document.Open());
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+
+    filebytes::Write(folder.Path() + "/" + mine, "killed again");
+    ASSERT_TRUE(document.Save());
+    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+}
+
+TEST_F(CollectionDocumentTest, ReadOnlyCollectionIsNotReplaced)
+{
+    WriteSample();
+    ASSERT_TRUE(document.Open());
+    const std::string before = filebytes::Read(document.path);
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0444));
+    document.records[1].modified = true;
+    document.records[1].game.title = "changed";
+    EXPECT_FALSE(document.Save());
+    ASSERT_EQ(1, document.unsavedFiles.GetCount());
+    EXPECT_EQ(document.path, document.unsavedFiles[1]);
+    EXPECT_EQ(before, filebytes::Read(document.path));
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0644));
+    EXPECT_TRUE(document.Save());
+    EXPECT_TRUE(document.unsavedFiles.IsEmpty());
+}
+
+// A code table or notes file that exists but cannot be read is reported by name and never
+// saved over (a 3-row table once became the 1 row added after it read as empty).
+TEST_F(CollectionDocumentTest, UnreadableTablesAndNotesAreReportedAndNeverSavedOver)
+{
+    WriteSample();
+    const std::string events = folder.Path() + "/kisen.ktb";
+    const std::string notes = folder.Path() + "/games_付箋.ktx";
+    ASSERT_EQ(0, remove(events.c_str()));
+    ASSERT_EQ(0, mkdir(events.c_str(), 0755));  // there, but no file to read
+    ASSERT_EQ(0, mkdir(TextCodec::ToNativePath(notes).c_str(), 0755));
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(2, document.unreadableFiles.GetCount());
+    EXPECT_SJIS_EQ(notes, document.unreadableFiles[1]);
+    EXPECT_EQ(events, document.unreadableFiles[2]);
+    EXPECT_EQ(0, document.eventTable.GetCount());
+
+    document.eventTable.AddPair("E2", "本因坊戦");
+    document.eventTable.modified = true;
+    document.playerTable.modified = true;
+    document.notes.modified = true;
+    EXPECT_FALSE(document.Save());
+    EXPECT_EQ(1, document.unsavedFiles.GetCount());
+    EXPECT_EQ(events, document.unsavedFiles[1]);
+    EXPECT_TRUE(std::filesystem::is_directory(events));
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/kisi.ktb"));  // the readable one is saved
+    EXPECT_FALSE(document.SaveStickyNotes());
+    EXPECT_SJIS_EQ(notes, document.unsavedFiles[1]);
+}
+
+TEST_F(CollectionDocumentTest, ReplacedTablesKeepTheirPreviousVersion)
+{
+    WriteSample();
+    const std::string events = folder.Path() + "/kisen.ktb";
+    const std::string threeRows =
+        "E1\tｷｾｲ\t棋聖戦\t\t\t\r\nE2\tﾒｲｼﾞﾝ\t名人戦\t\t\t\r\n"
+        "E3\tﾎﾝｲﾝﾎﾞｳ\t本因坊戦\t\t\t\r\n";
+    filebytes::Write(events, threeRows);
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(3, document.eventTable.GetCount());
+    document.eventTable.AddPair("E4", "碁聖戦");
+    document.eventTable.modified = true;
+    ASSERT_TRUE(document.Save());
+    EXPECT_EQ(threeRows, filebytes::Read(folder.Path() + "/bak/kisen_" + Today() + ".ktb"));
+    EXPECT_NE(std::string::npos, filebytes::Read(events).find("E4"));
+
+    document.notes.modified = true;
+    document.notes.notes.SetCount(1);
+    filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12\r\n");
+    ASSERT_TRUE(document.SaveStickyNotes());
+    EXPECT_EQ("iN12\r\n", filebytes::Read(folder.Path() + "/bak/games_付箋_" + Today() + ".ktx"));
+}

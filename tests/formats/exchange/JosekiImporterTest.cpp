@@ -1,0 +1,199 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "formats/exchange/JosekiImporter.h"
+#include "foundation/files/Kd6File.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Candidate {
+    int x;
+    int y;
+    int link;
+    int code = 0;
+    const char* text = "";
+    int symmetry = 1;
+};
+
+struct PositionSpec {
+    const char* comment;
+    int evaluation = 0;
+    std::vector<Candidate> candidates;
+    bool markAt55 = false;
+};
+
+std::string PositionText(const PositionSpec& spec, bool withStone)
+{
+    Position position;
+    if (withStone) {
+        CellInfo& stone = position.points.CellAtXY(4, 4).info;
+        stone.stone = 1;
+        stone.startStone = true;
+    }
+    for (const Candidate& c : spec.candidates) {
+        CellAnnotation& annotation = position.points.CellAtXY(c.x, c.y).annotation;
+        annotation.type = 1;
+        annotation.a.code = c.code;
+        annotation.a.text = c.text;
+        annotation.link.target = c.link;
+        annotation.link.symmetry = c.symmetry;
+    }
+    if (spec.markAt55) {
+        position.points.CellAtXY(5, 5).mark = CellMark{"A", 1};
+    }
+    position.note.comment = spec.comment;
+    position.note.evaluation = spec.evaluation;
+    return position.Save(false);
+}
+
+// A joseki container laid out as the files are: the study's records 11 to 14, then position n
+// as record 40 + n.
+void WriteJoseki(const std::string& path, const std::vector<PositionSpec>& positions)
+{
+    Kd6File file(path);
+    ASSERT_TRUE(file.Create(0, false));
+    ASSERT_TRUE(file.Open());
+    GameRecord header;
+    header.game.title = "from the file";
+    file.Write(11, header.header.Save());
+    file.Write(12, header.game.Save());
+    file.Write(13, header.problem.Save());
+    file.Write(14, header.classification.Save());
+    for (size_t n = 1; n <= positions.size(); ++n) {
+        file.Write(40 + static_cast<int>(n), PositionText(positions[n - 1], n == 1));
+    }
+    if (positions.empty()) {
+        file.Write(40, "");
+    }
+    ASSERT_TRUE(file.Close());
+}
+
+// Imports the file into the record; the importer keeps the error lines.
+void Import(JosekiImporter& importer, const std::string& path, GameRecord& record)
+{
+    importer.path = path;
+    importer.target = &record;
+    importer.Run();
+}
+
+// 1 -> 2 (本手) and 3; 3 -> 4 and 5 (rotated); 2 -> 4 again; 5 -> nowhere and past the end.
+std::vector<PositionSpec> SampleStudy()
+{
+    return {
+        {"はじめ", 0, {{3, 4, 2, 10, "本手"}, {4, 3, 3, 40}}},
+        {"二の局面", 80, {{5, 3, 4}}, true},
+        {"三", 0, {{6, 3, 4}, {7, 3, 5, 70, "", 3}}},
+        {"四", 6210, {}},
+        {"五", 0, {{8, 8, 0, 90}, {9, 9, 99}}},
+    };
+}
+
+}  // namespace
+
+TEST(JosekiImporter, WalksTheStudyDepthFirstFromTheLastCandidate)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/corner.kd6";
+    WriteJoseki(path, SampleStudy());
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+
+    EXPECT_EQ(62, record.header.dataKind);
+    EXPECT_EQ("corner.kd6", record.header.sourceFile);
+    EXPECT_EQ("corner", record.game.title);
+    EXPECT_EQ("44", record.game.rules.setup.black.Text());
+    ASSERT_EQ(1, record.annotations.GetCount());
+    EXPECT_EQ(0, record.annotations[1].key);
+    EXPECT_SJIS_EQ("はじめ", record.annotations[1].comment);
+
+    struct Expected {
+        int parent;
+        Move move;
+        int moveEvaluation;
+        int positionEvaluation;
+        const char* comment;
+    };
+    const Expected nodes[] = {
+        {0, Move::At(4, 3), 4, 0, "三"},       {1001, Move::At(7, 3), 3, 0, "五"},
+        {1002, Move::At(9, 9), 0, 0, ""},      {1002, Move::At(8, 8), 1, 0, ""},
+        {1001, Move::At(6, 3), 0, 6210, "四"}, {0, Move::At(3, 4), 5, 80, "★本手\r\n二の局面"},
+    };
+    ASSERT_EQ(6, record.variations.GetCount());
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        const VariationNode& node = record.variations[i];
+        EXPECT_EQ(nodes[i - 1].parent, node.key);
+        EXPECT_EQ(nodes[i - 1].move, node.move);
+        EXPECT_EQ(nodes[i - 1].moveEvaluation, node.moveEvaluation);
+        EXPECT_EQ(nodes[i - 1].positionEvaluation, node.positionEvaluation);
+        EXPECT_SJIS_EQ(nodes[i - 1].comment, node.comment);
+    }
+    ASSERT_EQ(1, record.variations[6].marks.GetCount());
+    EXPECT_EQ(Move::At(5, 5), record.variations[6].marks[1].point);
+    EXPECT_EQ("A", record.variations[6].marks[1].mark.text);
+
+    const char* errors[] = {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません",
+                            "4:同一局面反復"};
+    ASSERT_EQ(4, importer.errorLines.GetCount());
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_SJIS_EQ(errors[i - 1], importer.errorLines[i]);
+    }
+}
+
+TEST(JosekiImporter, CyclesEndAtThePositionReachedAgain)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/cycle.kd6";
+    // 1 -> 2 -> 1 and 2 -> 2.
+    WriteJoseki(path, {{"a", 0, {{3, 3, 2}}}, {"b", 0, {{4, 4, 1}, {5, 5, 2}}}});
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_EQ(1, record.annotations.GetCount());
+    EXPECT_EQ(1, record.variations.GetCount());
+    ASSERT_EQ(2, importer.errorLines.GetCount());
+    EXPECT_SJIS_EQ("2:同一局面反復", importer.errorLines[1]);
+    EXPECT_SJIS_EQ("1:同一局面反復", importer.errorLines[2]);
+}
+
+TEST(JosekiImporter, StartWithoutCandidatesGivesOnlyTheStartAnnotation)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/single.kd6";
+    WriteJoseki(path, {{"only", 0, {}}});
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_EQ(1, record.annotations.GetCount());
+    EXPECT_TRUE(record.variations.IsEmpty());
+    EXPECT_TRUE(importer.errorLines.IsEmpty());
+}
+
+TEST(JosekiImporter, FilesWithoutPositionsAreReportedNotWalked)
+{
+    testsupport::TempFolder folder;
+    const std::string empty = folder.Path() + "/empty.kd6";
+    WriteJoseki(empty, {});
+    struct Case {
+        std::string path;
+        const char* error;
+    };
+    const Case cases[] = {{empty, "0:局面がありません"},
+                          {folder.Path() + "/missing.kd6", "0:ファイルを開けません"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        GameRecord record;
+        record.game.note = "old";
+        JosekiImporter importer;
+        Import(importer, c.path, record);
+        EXPECT_EQ(62, record.header.dataKind);
+        EXPECT_TRUE(record.game.note.empty());
+        EXPECT_TRUE(record.annotations.IsEmpty());
+        EXPECT_TRUE(record.variations.IsEmpty());
+        ASSERT_EQ(1, importer.errorLines.GetCount());
+        EXPECT_SJIS_EQ(c.error, importer.errorLines[1]);
+    }
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/IgdReader.h"
+#include "formats/exchange/RecordExport.h"
+#include "formats/exchange/SgfReader.h"
+#include "foundation/files/FileSystem.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+Collection ThreeGames()
+{
+    Collection collection;
+    const char* names[] = {"一", "二", "三"};
+    for (const char* name : names) {
+        GameRecord record;
+        record.game.black.name = name;
+        record.mainLine = MoveList("44gg");
+        collection.records.push_back(record);
+    }
+    return collection;
+}
+
+}  // namespace
+
+TEST(SgfExport, WritesOneNumberedFilePerRecord)
+{
+    testsupport::TempFolder folder;
+    Collection collection = ThreeGames();
+    SgfExport batch(collection);
+    EXPECT_TRUE(batch.Run(folder.Path(), "/somewhere/打碁集A.ki5"));
+    EXPECT_FALSE(batch.errorFlag);
+    ASSERT_EQ(3, batch.writtenPaths.GetCount());
+    const char* names[] = {"一", "二", "三"};
+    for (int i = 1; i <= 3; ++i) {
+        const std::string path = folder.Path() + "/打碁集A_" + std::to_string(i) + ".SGF";
+        SCOPED_TRACE(path);
+        EXPECT_EQ(path, batch.writtenPaths[i]);
+        GameRecord record;
+        SgfReader reader(path, record);
+        ASSERT_TRUE(reader.Read());
+        EXPECT_SJIS_EQ(names[i - 1], record.game.black.name);
+    }
+}
+
+TEST(SgfExport, NeverReplacesAnExistingFile)
+{
+    testsupport::TempFolder folder;
+    const std::string taken = folder.Path() + "/games_1.SGF";
+    ASSERT_TRUE(ExchangeFile::WriteAll(taken, "keep me"));
+    Collection collection = ThreeGames();
+    SgfExport batch(collection);
+    EXPECT_TRUE(batch.Run(folder.Path() + "/", "games.ki5"));
+    std::string bytes;
+    ASSERT_TRUE(ExchangeFile::ReadAll(taken, bytes));
+    EXPECT_EQ("keep me", bytes);
+    EXPECT_EQ(folder.Path() + "/games_1(2).SGF", batch.writtenPaths[1]);
+    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/games_1(2).SGF"));
+}
+
+TEST(SgfExport, ReportsFilesItCannotWrite)
+{
+    Collection collection = ThreeGames();
+    SgfExport batch(collection);
+    EXPECT_FALSE(batch.Run("/no/such/folder", "games.ki5"));
+    EXPECT_EQ(3, batch.errorLines.GetCount());
+    EXPECT_TRUE(batch.errorFlag);
+}
+
+TEST(IgdExport, WritesFilesThatReadBack)
+{
+    testsupport::TempFolder folder;
+    Collection collection = ThreeGames();
+    IgdExport batch(collection);
+    EXPECT_TRUE(batch.Run(folder.Path(), "games.ki5"));
+    GameRecord record;
+    IgdReader reader(folder.Path() + "/games_2.IGD", record);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_SJIS_EQ("二", record.game.black.name);
+    EXPECT_EQ("44gg", record.mainLine.Text());
+}

@@ -1,0 +1,468 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "formats/exchange/SgfReader.h"
+#include "model/rules/HandicapPattern.h"
+#include "platform/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+GameRecord ReadText(const std::string& sgf, StringArray* problems = nullptr)
+{
+    GameRecord record;
+    SgfReader reader;
+    reader.target = &record;
+    reader.ReadBytes(sgf);
+    if (problems != nullptr) {
+        *problems = reader.problems;
+    }
+    return record;
+}
+
+std::string Utf8(const char8_t* text)
+{
+    return std::string(reinterpret_cast<const char*>(text));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+}  // namespace
+
+TEST(SgfReader, FollowsTheFirstVariationAtEveryBranch)
+{
+    struct Case {
+        const char* sgf;
+        const char* mainLine;
+    };
+    const Case cases[] = {
+        {"(;SZ[19];B[aa](;W[bb];B[cc])(;W[dd];B[ee]))", "112233"},
+        {"(;B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee]))", "112233"},
+        {"(;B[aa];W[bb])(;B[cc];W[dd])", "1122"},
+        {"Text (with brackets) before the game\n(;B[aa]C[(;W[zz\\])];W[bb])", "1122"},
+        {"(;B[aa];W[bb]", "1122"},  // never closed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        EXPECT_EQ(c.mainLine, ReadText(c.sgf).mainLine.Text());
+    }
+}
+
+TEST(SgfReader, PassesKeepTheColoursOfLaterMoves)
+{
+    struct Case {
+        const char* sgf;
+        const char* mainLine;
+    };
+    const Case cases[] = {
+        {"(;SZ[19];B[aa];W[];B[tt];W[bb])", "11000022"},
+        {"(;SZ[9];B[aa];W[tt];B[bb])", "110022"},
+        // Our own special moves come back as they were written.
+        {"(;B[``];W[a`];B[b`])", "001020"},
+        // A point off the board plays no stone; it stays in the line as a pass.
+        {"(;SZ[13];B[zz];W[];B[aa])", "000011"},
+        // Two moves of one colour in a row get a pass between them.
+        {"(;B[aa];B[bb];W[cc])", "11002233"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        const GameRecord record = ReadText(c.sgf);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
+        EXPECT_EQ(1, record.game.rules.firstPlayer);
+    }
+}
+
+TEST(SgfReader, KeepsTheMoveOfANodeThatStartsWithAnotherProperty)
+{
+    const GameRecord record =
+        ReadText("(;GM[1]C[about the game];C[first]B[aa];BL[30]W[bb]C[second];C[after])");
+    EXPECT_EQ("1122", record.mainLine.Text());
+    EXPECT_SJIS_EQ("about the game", record.game.note);
+    ASSERT_EQ(2, record.annotations.GetCount());
+    EXPECT_EQ(1, record.annotations[1].key);
+    EXPECT_SJIS_EQ("first", record.annotations[1].comment);
+    EXPECT_EQ(3, record.annotations[1].moveEvaluation);
+    EXPECT_EQ(0, record.annotations[1].positionEvaluation);
+    EXPECT_EQ(2, record.annotations[2].key);
+    EXPECT_SJIS_EQ("second\r\nafter", record.annotations[2].comment);
+}
+
+TEST(SgfReader, FirstWhiteMoveMakesWhiteTheFirstPlayer)
+{
+    const GameRecord record = ReadText("(;HA[2];W[pp];B[dd])");
+    EXPECT_EQ(2, record.game.rules.firstPlayer);
+    EXPECT_EQ("gg44", record.mainLine.Text());
+}
+
+TEST(SgfReader, ResolvesEscapesAsTheFormatDefines)
+{
+    struct Case {
+        const char* value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"a\\]b", "a]b"},
+        {"a\\\\b", "a\\b"},
+        {"ends with \\\\", "ends with \\"},
+        {"soft\\\nbreak", "softbreak"},
+        {"two\nlines", "two\r\nlines"},
+        {"two\r\nlines", "two\r\nlines"},
+        {"\\:colon", ":colon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const GameRecord record = ReadText(std::string("(;C[") + c.value + "]EV[" + c.value +
+                                           "];B[aa]C[" + c.value + "])");
+        EXPECT_SJIS_EQ(c.text, record.game.note);
+        EXPECT_SJIS_EQ(c.text, record.annotations[1].comment);
+        EXPECT_EQ("11", record.mainLine.Text());
+    }
+    // Simple texts take line breaks as blanks.
+    EXPECT_SJIS_EQ("two lines", ReadText("(;PB[two\r\nlines ])").game.black.name);
+}
+
+TEST(SgfReader, DoubleByteCharactersEndingInBackslashOrBracketDoNotEscape)
+{
+    // ソ and 表 end in the byte of "\"; the value must still end at the next "]".
+    const GameRecord record = ReadText("(;PB[ソ]PW[表]C[申];B[aa])");
+    EXPECT_SJIS_EQ("ソ", record.game.black.name);
+    EXPECT_SJIS_EQ("表", record.game.white.name);
+    EXPECT_SJIS_EQ("申", record.game.note);
+    EXPECT_EQ("11", record.mainLine.Text());
+}
+
+TEST(SgfReader, ConvertsTextsOfUtf8FilesToShiftJis)
+{
+    const std::string name = Utf8(u8"井山裕太");
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    struct Case {
+        std::string sgf;
+        const char* black;
+    };
+    const Case cases[] = {
+        {"(;CA[UTF-8]PB[" + name + "]PW[x" + emoji + "y];B[aa])", "井山裕太"},
+        {"(;CA[utf8]PB[" + name + "];B[aa])", "井山裕太"},
+        {"\xEF\xBB\xBF(;PB[" + name + "];B[aa])", "井山裕太"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        const GameRecord record = ReadText(c.sgf);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_EQ("11", record.mainLine.Text());
+    }
+    StringArray problems;
+    EXPECT_SJIS_EQ("x〓y", ReadText(cases[0].sgf, &problems).game.white.name);
+    EXPECT_EQ(1, problems.GetCount());
+    // A broken sequence never swallows the "]" after it.
+    EXPECT_SJIS_EQ("〓", ReadText("(;CA[UTF-8]PB[\xE4\xBA];B[aa])").game.black.name);
+}
+
+TEST(SgfReader, FileWithoutCharsetIsShiftJis)
+{
+    const std::string sjisName = "山下敬吾";
+    EXPECT_SJIS_EQ(sjisName, ReadText("(;PB[" + sjisName + "];B[aa])").game.black.name);
+    // UTF-8 bytes without CA are not converted.
+    const std::string utf8Name = Utf8(u8"山下x");
+    EXPECT_EQ(utf8Name, ReadText("(;PB[" + utf8Name + "])").game.black.name);
+}
+
+TEST(SgfReader, ReadsUtf16Files)
+{
+    const std::string text = Utf8(u8"(;PB[本因坊];B[aa])");
+    std::string utf16 = "\xFF\xFE";
+    std::u16string wide = u"(;PB[本因坊];B[aa])";
+    for (char16_t c : wide) {
+        utf16 += static_cast<char>(c & 0xFF);
+        utf16 += static_cast<char>(c >> 8);
+    }
+    const GameRecord record = ReadText(utf16);
+    EXPECT_SJIS_EQ("本因坊", record.game.black.name);
+    EXPECT_EQ("11", record.mainLine.Text());
+}
+
+TEST(SgfReader, HandicapPlacesStandardStonesOnlyWithoutSetupStones)
+{
+    struct Case {
+        const char* sgf;
+        MoveList black;
+    };
+    const Case cases[] = {
+        {"(;HA[4];W[aa])", HandicapPattern::Get(19, 4)},
+        {"(;HA[4]AB[aa][bb];W[cc])", MoveList("1122")},
+        {"(;HA[4];AB[aa][bb];W[cc])", MoveList("1122")},  // stones in the second node
+        {"(;SZ[9]HA[3];W[aa])", HandicapPattern::Get(9, 3)},
+        {"(;SZ[13]HA[5];W[aa])", HandicapPattern::Get(13, 5)},
+        {"(;SZ[7]HA[2];W[aa])", MoveList()},  // no pattern for 7 lines: nothing off the board
+        {"(;HA[1];B[aa])", MoveList()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        EXPECT_EQ(c.black, ReadText(c.sgf).game.rules.setup.black);
+    }
+    EXPECT_FALSE(HandicapPattern::Get(9, 3).IsEmpty());
+}
+
+TEST(SgfReader, HandicapIsNotCarriedIntoTheNextFile)
+{
+    GameRecord first;
+    GameRecord second;
+    SgfReader reader;
+    reader.target = &first;
+    reader.ReadBytes("(;HA[4];W[aa])");
+    EXPECT_EQ(4, reader.handicap);
+    reader.target = &second;
+    reader.ReadBytes("(;B[aa])");
+    EXPECT_EQ(0, reader.handicap);
+    EXPECT_TRUE(second.game.rules.setup.black.IsEmpty());
+}
+
+TEST(SgfReader, ReadsSetupStonesAndCompressedLists)
+{
+    const GameRecord record = ReadText("(;SZ[9]AB[aa:bb][ee]AW[cc][zz];B[dd])");
+    EXPECT_EQ(
+        "11122122"
+        "55",
+        record.game.rules.setup.black.Text());
+    EXPECT_EQ("33", record.game.rules.setup.white.Text());
+}
+
+TEST(SgfReader, ReadsResults)
+{
+    struct Case {
+        const char* value;
+        int winner;
+        int manner;
+        double margin;
+        const char* remarks;
+    };
+    const Case cases[] = {
+        {"W+R", 2, 2, 0.0, ""},
+        {"W+Resign", 2, 2, 0.0, ""},
+        {"B+3.5", 1, 1, 3.5, ""},
+        {"B+", 1, 0, 0.0, ""},
+        {"B+T", 1, 4, 0.0, ""},
+        {"W+F", 2, 5, 0.0, ""},
+        {"0", 3, 3, 0.0, ""},
+        {"Draw", 3, 3, 0.0, ""},
+        {"draw", 3, 3, 0.0, ""},
+        {"Void", 4, 0, 0.0, ""},
+        {"O", 6, 0, 0.0, ""},
+        {"?", 0, 0, 0.0, "?"},
+        {"黒中押勝", 0, 0, 0.0, "黒中押勝"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const GameResult result = ReadText(std::string("(;RE[") + c.value + "])").game.result;
+        EXPECT_EQ(c.winner, result.winner);
+        EXPECT_EQ(c.manner, result.manner);
+        EXPECT_DOUBLE_EQ(c.margin, result.margin);
+        EXPECT_SJIS_EQ(c.remarks, result.remarks);
+    }
+}
+
+TEST(SgfReader, ReadsDatesKomiAndBoardSize)
+{
+    struct Case {
+        const char* properties;
+        const char* date;
+        double komi;
+        int columns;
+        int rows;
+    };
+    const Case cases[] = {
+        {"DT[2005-12-22]KM[6.5]", "2005/12/22", 6.5, 19, 19},
+        {"DT[2005/12/22]KM[-0.5]SZ[9]", "2005/12/22", -0.5, 9, 9},
+        {"DT[1996-10-18,19]KM[ 5.5 ]SZ[13]", "1996/10/18", 5.5, 13, 13},
+        {"DT[1941]KM[nan]SZ[7]", "1941/00/00", 0.0, 7, 7},
+        {"DT[ever]KM[0]SZ[19:13]", "0000/00/00", 0.0, 19, 13},
+        {"DT[2018.04.27]", "2018/04/27", 0.0, 19, 19},
+        {"DT[2018.4.7,8]", "2018/04/07", 0.0, 19, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.properties);
+        const GameInfo info = ReadText(std::string("(;") + c.properties + ")").game;
+        EXPECT_EQ(c.date, info.dates.first.date.Format());
+        EXPECT_DOUBLE_EQ(c.komi, info.rules.komi);
+        EXPECT_EQ(c.columns, info.rules.boardSize.x);
+        EXPECT_EQ(c.rows, info.rules.boardSize.y);
+    }
+}
+
+TEST(SgfReader, RefusesMovesItCannotHold)
+{
+    struct Case {
+        const char* sgf;
+    };
+    const Case cases[] = {{"(;SZ[25];B[aa];W[yy])"}, {"(;GM[2];B[aa])"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_TRUE(record.mainLine.IsEmpty());
+        EXPECT_FALSE(problems.IsEmpty());
+    }
+}
+
+TEST(SgfReader, LongMainLineStopsAtTheRecordLimit)
+{
+    std::string sgf = "(;SZ[19]";
+    for (int i = 0; i < 1100; ++i) {
+        sgf += i % 2 == 0 ? ";B[]" : ";W[]";
+    }
+    sgf += ")";
+    StringArray problems;
+    const GameRecord record = ReadText(sgf, &problems);
+    EXPECT_EQ(SgfReader::kMaxMoves, record.mainLine.Count());
+    EXPECT_EQ(1, problems.GetCount());
+}
+
+TEST(SgfReader, FileWithoutGameGivesAnEmptyGameRecord)
+{
+    testsupport::TempFolder folder;
+    const char* texts[] = {"no game here", "(no node)", ""};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::string path = folder.Path() + "/empty.sgf";
+        WriteFile(path, text);
+        GameRecord record;
+        SgfReader reader(path, record);
+        EXPECT_TRUE(reader.Read());
+        EXPECT_EQ(9, record.header.dataKind);
+        EXPECT_EQ("empty.sgf", record.header.sourceFile);
+        EXPECT_TRUE(record.mainLine.IsEmpty());
+        EXPECT_TRUE(record.annotations.IsEmpty());
+        EXPECT_FALSE(reader.problems.IsEmpty());
+    }
+}
+
+TEST(SgfReader, MissingFileLeavesTheRecordAlone)
+{
+    GameRecord record;
+    record.game.title = "kept";
+    SgfReader reader("/no/such/folder/x.sgf", record);
+    EXPECT_FALSE(reader.Read());
+    EXPECT_SJIS_EQ("kept", record.game.title);
+    EXPECT_EQ(0, record.header.dataKind);
+    EXPECT_SJIS_EQ("ファイルを開けません", reader.problems[1]);
+}
+
+// HA places the standard stones only where they can be meant: a whole 2 to 9, no black stones
+// of the file, and White to play first (or no moves). What is not placed is reported.
+TEST(SgfReader, HandicapStonesOnlyForAWholeCountBeforeWhitesFirstMove)
+{
+    struct Case {
+        const char* sgf;
+        MoveList black;
+        const char* mainLine;
+        int problems;
+    };
+    const Case cases[] = {
+        {"(;HA[4];W[pp])", HandicapPattern::Get(19, 4), "gg", 0},
+        {"(;HA[4])", HandicapPattern::Get(19, 4), "", 0},
+        {"(;HA[4.0];W[pp])", HandicapPattern::Get(19, 4), "gg", 0},
+        {"(;HA[ 9 ];W[pp])", HandicapPattern::Get(19, 9), "gg", 0},
+        // A komi in the wrong property: an even game whose moves stay where they were played.
+        {"(;HA[7.5];B[dd];W[pp];B[dp])", MoveList(), "44gg4g", 1},
+        // Free placement: the handicap stones are Black's first moves.
+        {"(;HA[3];B[dd];B[pd];B[dp];W[pp])", MoveList(), "4400g4004ggg", 2},  // passes noted
+        {"(;HA[10];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[-2];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[5555555555];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[two];W[pp])", MoveList(), "gg", 1},
+        {"(;HA[0];B[dd])", MoveList(), "44", 0},
+        {"(;HA[1];B[dd])", MoveList(), "44", 0},
+        {"(;HA[3]AB[dd][pd];B[dp])", MoveList("44g4"), "4g", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_EQ(c.black, record.game.rules.setup.black);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
+        EXPECT_EQ(c.problems, problems.GetCount());
+    }
+}
+
+// Every number taken from a file is held to its field's range before it is stored or cast.
+TEST(SgfReader, NumbersOutsideTheirFieldsSaturate)
+{
+    struct Case {
+        const char* property;
+        const char* value;
+        double komi;
+        int mainTime;
+        int handicap;
+        double margin;
+    };
+    const Case cases[] = {
+        {"KM", "5555555555", 1000.0, 0, 0, 0.0},
+        {"KM", "-99999999999999999", -1000.0, 0, 0, 0.0},
+        {"KM", "nan", 0.0, 0, 0, 0.0},
+        {"KM", "", 0.0, 0, 0, 0.0},
+        {"TM", "5555555555", 0.0, 92592593, 0, 0.0},
+        {"TM", "-600", 0.0, 0, 0, 0.0},
+        {"TM", "inf", 0.0, 0, 0, 0.0},
+        {"TM", "1e999", 0.0, 1, 0, 0.0},
+        {"HA", "5555555555", 0.0, 0, 361, 0.0},
+        {"HA", "-3", 0.0, 0, 0, 0.0},
+        {"HA", "NaN", 0.0, 0, 0, 0.0},
+        {"HA", "", 0.0, 0, 0, 0.0},
+        {"RE", "B+5555555555", 0.0, 0, 0, 1000.0},
+        {"RE", "W+-99999999999", 0.0, 0, 0, -1000.0},
+        {"RE", "B+nan", 0.0, 0, 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.property) + "[" + c.value + "]");
+        GameRecord record;
+        SgfReader reader;
+        reader.target = &record;
+        reader.ReadBytes(std::string("(;") + c.property + "[" + c.value + "])");
+        EXPECT_DOUBLE_EQ(c.komi, record.game.rules.komi);
+        EXPECT_EQ(c.mainTime, record.game.time->mainTime);
+        EXPECT_EQ(c.handicap, reader.handicap);
+        EXPECT_DOUBLE_EQ(c.margin, record.game.result.margin);
+    }
+}
+
+// A file that declares its encoding in CA is converted whole before it is parsed, so a
+// double-byte character can never take a "]" with it.
+TEST(SgfReader, ReadsFilesInTheEncodingTheyDeclare)
+{
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* white;
+    };
+    const Case cases[] = {
+        // GB2312 柯洁: the last byte E0 is a Shift-JIS lead byte that took the "]" along, so
+        // B[pd] was lost and White seemed to move first.
+        {"GB2312 after the names", "(;PB[\xBF\xC2\xBD\xE0]PW[x]CA[GB2312];B[pd];W[dp])", "柯〓",
+         "x"},
+        {"gb2312 before", "(;CA[gb2312]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓", "x"},
+        {"GBK", "(;CA[GBK]PB[\xD3\xE1\xB1\xF3]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        {"GB18030", "(;CA[GB18030]PB[\xD3\xE1\xB1\xF3]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        // Big5 俞斌: the first character ends in the byte of "\".
+        {"Big5", "(;CA[Big5]PB[\xAB\x5C\xD9\x79]PW[x];B[pd];W[dp])", "〓斌", "x"},
+        {"EUC-KR", "(;CA[EUC-KR]PB[\xC0\xCC\xBC\xBC\xB5\xB9]PW[x];B[pd];W[dp])", "〓〓〓", "x"},
+        {"EUC-JP", "(;CA[EUC-JP]PB[\xB0\xCF\xB8\xEB]PW[x];B[pd];W[dp])", "囲碁", "x"},
+        // ISO-2022-JP ぽ is the bytes "$]" between its escapes.
+        {"ISO-2022-JP", "(;CA[ISO-2022-JP]PB[\x1B$B$]\x1B(B]PW[x];B[pd];W[dp])", "ぽ", "x"},
+        {"Shift_JIS", "(;CA[Shift_JIS]PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", "x"},
+        {"unknown", "(;CA[foo]PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRecord record = ReadText(c.sgf);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_SJIS_EQ(c.white, record.game.white.name);
+        EXPECT_EQ(1, record.game.rules.firstPlayer);
+        EXPECT_EQ("g4", record.mainLine.Text().substr(0, 2));
+        EXPECT_EQ(2, record.mainLine.Count());
+    }
+}
