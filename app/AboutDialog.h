@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/Dialog.h"
-#include "ui/StaticLabel.h"
+#include "ui/controls/StaticLabel.h"
 
 // "バージョン情報": the product title, the program file's version and the maker line. Nothing
 // is read back.

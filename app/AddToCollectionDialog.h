@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/BaseDialog.h"
-#include "ui/StaticLabel.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/StaticLabel.h"
 
 struct AppConfig;
 class PositionSource;

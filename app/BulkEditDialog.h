@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/search/SelectionView.h"
-#include "ui/BaseDialog.h"
+#include "ui/controls/BaseDialog.h"
 
 class CollectionDocument;
 

@@ -7,10 +7,10 @@
 #include "app/DialogFields.h"
 #include "app/PlainLookDialog.h"
 #include "platform/GdiObjects.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBoxCtl.h"
-#include "ui/EditBox.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/ComboBoxCtl.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/RadioGroup.h"
 
 class CodeTable;
 class CollectionDocument;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/Dialog.h"
-#include "ui/CheckBox.h"
+#include "ui/controls/CheckBox.h"
 
 struct CollectionHeader;
 

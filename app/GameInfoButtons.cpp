@@ -7,7 +7,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Time.h"
-#include "ui/PlainEdit.h"
+#include "ui/controls/PlainEdit.h"
 
 namespace {
 

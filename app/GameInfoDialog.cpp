@@ -4,7 +4,7 @@
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "model/info/CodedName.h"
-#include "ui/PlainEdit.h"
+#include "ui/controls/PlainEdit.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "app/PlainLookDialog.h"
 #include "foundation/text/StringArray.h"
 #include "model/info/GameInfo.h"
-#include "ui/ComboBoxCtl.h"
-#include "ui/EditBox.h"
-#include "ui/RadioRange.h"
+#include "ui/controls/ComboBoxCtl.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/RadioRange.h"
 
 class CollectionDocument;
 class ListSelectDialog;

@@ -6,7 +6,7 @@
 #include "model/info/RulesInfo.h"
 #include "model/rules/HandicapPattern.h"
 #include "model/rules/PointTable.h"
-#include "ui/AppEnvironment.h"
+#include "ui/controls/AppEnvironment.h"
 
 HandicapDialog::HandicapDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "ui/BoardView.h"
-#include "ui/ComboBoxCtl.h"
-#include "ui/FontLabel.h"
-#include "ui/StaticLabel.h"
+#include "ui/board/BoardView.h"
+#include "ui/controls/ComboBoxCtl.h"
+#include "ui/controls/StaticLabel.h"
+#include "ui/draw/FontLabel.h"
 
 struct AppEnvironment;
 struct RulesInfo;

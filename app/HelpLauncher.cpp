@@ -3,7 +3,7 @@
 #include "app/ProgramFolder.h"
 #include "foundation/system/ProgramLauncher.h"
 #include "platform/MessageBox.h"
-#include "ui/AppEnvironment.h"
+#include "ui/controls/AppEnvironment.h"
 
 HelpLauncher HelpLauncher::Of(const AppEnvironment& environment)
 {

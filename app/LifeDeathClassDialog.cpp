@@ -4,7 +4,7 @@
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "formats/collection/DataListModel.h"
-#include "ui/EditBox.h"
+#include "ui/controls/EditBox.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "model/record/EvalList.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/GdiObjects.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
-#include "ui/InfoPane.h"
-#include "ui/RadioGroup.h"
-#include "ui/SmallBoardView.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/InfoPane.h"
+#include "ui/board/SmallBoardView.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/RadioGroup.h"
 
 // "死活分類の設定": steps through the records of the database list and sets each one's
 // life-and-death classification, with the problem on a board whose candidate moves can be

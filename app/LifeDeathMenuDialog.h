@@ -2,9 +2,9 @@
 
 #include "app/DialogContext.h"
 #include "app/LifeDeathMenuItemList.h"
-#include "ui/BaseDialog.h"
-#include "ui/OutlineList.h"
-#include "ui/ProblemGrid.h"
+#include "ui/board/ProblemGrid.h"
+#include "ui/canvas/OutlineList.h"
+#include "ui/controls/BaseDialog.h"
 
 // "死活メニュー": the records of the open collection grouped by the place of their
 // life-and-death classification, an outline of the groups with their counts on the left and

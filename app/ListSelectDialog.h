@@ -4,8 +4,8 @@
 #include <string>
 
 #include "formats/collection/CodeTable.h"
-#include "ui/BaseDialog.h"
-#include "ui/GridWnd.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 // "一覧から選択": picks one row of a code table shown in a grid, with sorting, a search, jumps
 // by the initial kana of the reading and to the next group of readings, and, where the opener

@@ -5,7 +5,7 @@
 #include "formats/collection/StickyNote.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
-#include "ui/EditBox.h"
+#include "ui/controls/EditBox.h"
 
 class CodeTable;
 class StickyNoteList;

@@ -6,7 +6,7 @@
 #include "foundation/system/FileDialog.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/CommonDialogs.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "ui/AppEnvironment.h"
-#include "ui/BaseDialog.h"
-#include "ui/CanvasButton.h"
-#include "ui/ComboBoxCtl.h"
-#include "ui/SkinLayout.h"
+#include "ui/canvas/CanvasButton.h"
+#include "ui/controls/AppEnvironment.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/ComboBoxCtl.h"
+#include "ui/controls/SkinLayout.h"
 
 struct BoardDisplaySettings;
 struct PlaySettings;

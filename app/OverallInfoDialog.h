@@ -6,13 +6,13 @@
 #include "model/search/SelectionView.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Controls.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
 #include "ui/KeyedText.h"
-#include "ui/ListBoxCtl.h"
-#include "ui/NavigationBar.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/ListBoxCtl.h"
 
 class CollectionDocument;
 

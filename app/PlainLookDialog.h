@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseDialog.h"
+#include "ui/controls/BaseDialog.h"
 
 // A dialog with the environment of `BaseDialog` that keeps the plain dialog look and its fixed
 // layout: painting, sizing and timers get the window's standard handling, so no background

@@ -4,8 +4,8 @@
 #include "model/search/PlayerStats.h"
 #include "platform/Controls.h"
 #include "platform/GdiObjects.h"
-#include "ui/BaseDialog.h"
-#include "ui/ListBoxCtl.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/ListBoxCtl.h"
 
 class CollectionDocument;
 

@@ -5,8 +5,8 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/text/StringArray.h"
-#include "ui/ListBoxCtl.h"
-#include "ui/SkinDialog.h"
+#include "ui/controls/ListBoxCtl.h"
+#include "ui/controls/SkinDialog.h"
 
 // A short list of texts in a borderless window at a point the opener gives (ranks, titles and
 // affiliations of the game information). The opener fills `items` and reads `chosenText` when

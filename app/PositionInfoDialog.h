@@ -6,10 +6,10 @@
 #include "model/record/EvalList.h"
 #include "model/record/VariationNode.h"
 #include "platform/GdiObjects.h"
-#include "ui/BaseDialog.h"
-#include "ui/EditBox.h"
-#include "ui/RadioGroup.h"
-#include "ui/RadioRange.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/controls/RadioRange.h"
 
 class CodeTable;
 

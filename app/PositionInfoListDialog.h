@@ -4,7 +4,7 @@
 
 #include "model/record/NodeList.h"
 #include "platform/Dialog.h"
-#include "ui/GridWnd.h"
+#include "ui/grid/GridWnd.h"
 
 // "局面情報一覧": the main-line annotations of a record in a grid (move number, move and
 // position evaluation codes, comment), some or all of which the user may delete. Works on a

@@ -9,8 +9,8 @@
 #include "formats/collection/DataListModel.h"
 #include "foundation/files/SettingsFile.h"
 #include "foundation/text/PropertyList.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/AppEnvironment.h"
 
 namespace {
 

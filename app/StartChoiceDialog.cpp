@@ -1,7 +1,7 @@
 #include "app/StartChoiceDialog.h"
 
-#include "ui/CellPainter.h"
-#include "ui/CellStyle.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/CellStyle.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "foundation/containers/Rect.h"
 #include "foundation/text/StringArray.h"
-#include "ui/BaseDialog.h"
+#include "ui/controls/BaseDialog.h"
 
 // The start picture with two clickable texts, shown once while the database window starts:
 // "エディターを開く" goes on to the database window, "ゲーム選択" to the general game. The

@@ -5,7 +5,7 @@
 #include "foundation/values/Color.h"
 #include "model/rules/PointCell.h"
 #include "platform/Dialog.h"
-#include "ui/GridWnd.h"
+#include "ui/grid/GridWnd.h"
 
 class SymbolSet;
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "model/search/SelectionView.h"
-#include "ui/BaseDialog.h"
-#include "ui/GridWnd.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 // "一覧編集": the event code, name and subtitle of the first 100 selected records in a grid,
 // written back at OK (every shown record is marked modified, changed or not).

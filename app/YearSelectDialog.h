@@ -4,8 +4,8 @@
 #include <string>
 
 #include "foundation/containers/IntArray.h"
-#include "ui/BaseDialog.h"
-#include "ui/GridWnd.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 // "年選択": picks a Western year from a list that shows each year with its Japanese era year.
 // The opener may point `years` at a list of its own; with an empty list the dialog lists the

@@ -9,7 +9,7 @@
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
-#include "ui/BoardGrid.h"
+#include "ui/board/BoardGrid.h"
 
 namespace {
 

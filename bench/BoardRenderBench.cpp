@@ -9,12 +9,12 @@
 #include "bench/support/BenchStones.h"
 #include "model/rules/Position.h"
 #include "platform/Platform.h"
-#include "ui/BoardGeometry.h"
-#include "ui/BoardRenderer.h"
-#include "ui/BoardScene.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/Painter.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardRenderer.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "games/GeneralGameDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace {
 

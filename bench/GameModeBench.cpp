@@ -11,7 +11,7 @@
 #include "platform/TestHooks.h"
 #include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
-#include "ui/NotifyWnd.h"
+#include "ui/controls/NotifyWnd.h"
 
 namespace {
 

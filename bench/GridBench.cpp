@@ -18,7 +18,7 @@
 #include "platform/TestHooks.h"
 #include "platform/Window.h"
 #include "support/BenchGames.h"
-#include "ui/GridWnd.h"
+#include "ui/grid/GridWnd.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/Painter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/Platform.h"
-#include "ui/CellPainter.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/Painter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
-#include "ui/BoardScene.h"
-#include "ui/RecordPrinter.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/RecordPrinter.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace {
 

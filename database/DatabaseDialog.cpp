@@ -8,7 +8,7 @@
 #include "platform/BusyGuard.h"
 #include "platform/KeyCodes.h"
 #include "platform/MessageBox.h"
-#include "ui/Region.h"
+#include "ui/bitmaps/Region.h"
 
 namespace {
 

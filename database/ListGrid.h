@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/containers/Rect.h"
-#include "ui/BoardPicture.h"
-#include "ui/GridWnd.h"
+#include "ui/board/BoardPicture.h"
+#include "ui/grid/GridWnd.h"
 
 // The database list's grid: a read-only grid whose pages belong to its owner. Page Up and Page
 // Down only tell the owner (the grid never scrolls by itself on them), and it can show one

@@ -5,9 +5,9 @@
 #include "app/AppConfig.h"
 #include "app/SoundBank.h"
 #include "platform/SingleInstance.h"
-#include "ui/BaseDialog.h"
-#include "ui/FontLabel.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/draw/FontLabel.h"
 
 // The root window of the program. It owns the configuration, the stone pictures and the sounds,
 // fills the environment that every later window shares, refuses to run beside another copy of

@@ -8,9 +8,9 @@
 #include "formats/collection/CollectionDocument.h"
 #include "model/record/GameRecord.h"
 #include "model/view/RecordViewModel.h"
-#include "ui/BoardViewSet.h"
-#include "ui/NavigationBar.h"
-#include "ui/SkinDialog.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/controls/SkinDialog.h"
 
 void BoardDialogParts::SetUpBoards(BoardViewSet& views, BoardView& board, SmallBoardView& pass,
                                    SkinDialog& dialog, const AppEnvironment& environment,

@@ -3,7 +3,7 @@
 #include "model/record/EvalList.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/RadioGroup.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "formats/collection/DataListModel.h"
 #include "foundation/containers/IntArray.h"
 #include "model/search/SearchCondition.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardView.h"
-#include "ui/GridWnd.h"
+#include "ui/board/BoardView.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 class CollectionDocument;
 

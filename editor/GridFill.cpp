@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/Window.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/GridWnd.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/grid/GridWnd.h"
 
 void ResetWithWhiteCells(GridWnd& grid)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Dialog.h"
-#include "ui/EditBox.h"
+#include "ui/controls/EditBox.h"
 
 // "移動先の手数を入力": asks for a move number. `moveNumber` is -1 when the dialog was
 // cancelled, otherwise the leading number of the text (0 when there is none); the openers go

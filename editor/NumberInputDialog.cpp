@@ -7,8 +7,8 @@
 #include "editor/GridFill.h"
 #include "editor/PartialRecordInputDialog.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/EditBox.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/EditBox.h"
 
 namespace {
 

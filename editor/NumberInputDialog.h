@@ -6,10 +6,10 @@
 #include "editor/GridFill.h"
 #include "model/record/GameRecord.h"
 #include "model/view/RecordEditModel.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardGrid.h"
-#include "ui/GridWnd.h"
-#include "ui/InfoPane.h"
+#include "ui/board/BoardGrid.h"
+#include "ui/board/InfoPane.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 struct BoardDisplaySettings;
 struct PlaySettings;

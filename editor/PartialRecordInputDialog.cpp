@@ -5,8 +5,8 @@
 #include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/TurnOrder.h"
-#include "ui/EditBox.h"
-#include "ui/NumericEntryCell.h"
+#include "ui/controls/EditBox.h"
+#include "ui/grid/NumericEntryCell.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/containers/IntArray.h"
 #include "platform/Dialog.h"
-#include "ui/BoardGrid.h"
+#include "ui/board/BoardGrid.h"
 
 struct GameRecord;
 

@@ -4,8 +4,8 @@
 #include "editor/GridFill.h"
 #include "model/record/PrintData.h"
 #include "model/rules/Position.h"
-#include "ui/BaseDialog.h"
-#include "ui/PrintPage.h"
+#include "ui/board/PrintPage.h"
+#include "ui/controls/BaseDialog.h"
 
 // "印刷プレビュー": shows a record's page as it will print, lets the user choose what is drawn
 // and how the main line is split into diagrams, and prints each diagram as its own job. The

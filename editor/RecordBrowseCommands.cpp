@@ -2,8 +2,8 @@
 
 #include "app/InternalClipboard.h"
 #include "foundation/containers/IntArray.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
 
 namespace {
 

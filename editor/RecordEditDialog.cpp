@@ -6,8 +6,8 @@
 #include "app/SoundBank.h"
 #include "editor/BoardDialogParts.h"
 #include "model/info/DataKind.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/NotifyWnd.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/NotifyWnd.h"
 
 RecordEditDialog::RecordEditDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

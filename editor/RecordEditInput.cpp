@@ -5,8 +5,8 @@
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
 #include "platform/MessageBox.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/NotifyWnd.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/NotifyWnd.h"
 
 namespace {
 

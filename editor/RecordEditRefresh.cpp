@@ -7,7 +7,7 @@
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
 
 namespace {
 

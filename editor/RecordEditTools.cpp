@@ -16,8 +16,8 @@
 #include "model/record/EvalList.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
-#include "ui/BmpFile.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/bitmaps/BmpFile.h"
+#include "ui/board/BoardDisplaySettings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "editor/StockPhrases.h"
 #include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/NotifyWnd.h"
+#include "ui/controls/NotifyWnd.h"
 
 namespace {
 

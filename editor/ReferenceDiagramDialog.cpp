@@ -8,10 +8,10 @@
 #include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardViewSet.h"
-#include "ui/GridSheet.h"
-#include "ui/NotifyWnd.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/controls/NotifyWnd.h"
+#include "ui/grid/GridSheet.h"
 
 namespace {
 

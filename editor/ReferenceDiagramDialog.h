@@ -7,13 +7,13 @@
 #include "model/view/RecordEditModel.h"
 #include "model/view/ReplayModel.h"
 #include "platform/GdiObjects.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardView.h"
-#include "ui/CheckBox.h"
-#include "ui/EditBox.h"
-#include "ui/GridWnd.h"
-#include "ui/NavigationBar.h"
-#include "ui/RadioGroup.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/grid/GridWnd.h"
 
 class CodeTable;
 class SymbolSet;

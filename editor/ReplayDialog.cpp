@@ -7,7 +7,7 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/PositionPrinting.h"
 #include "editor/RecordBrowseCommands.h"
-#include "ui/NotifyWnd.h"
+#include "ui/controls/NotifyWnd.h"
 
 ReplayDialog::ReplayDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

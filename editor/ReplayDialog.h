@@ -5,13 +5,13 @@
 #include "model/view/RecordEditModel.h"
 #include "model/view/ReplayModel.h"
 #include "platform/Menu.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
-#include "ui/FontLabel.h"
-#include "ui/InfoPane.h"
-#include "ui/NavigationBar.h"
-#include "ui/SmallBoardView.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/InfoPane.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/board/SmallBoardView.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/draw/FontLabel.h"
 
 // "棋譜再生": one record of the open collection shown for reading. Clicks step along the
 // record, the buttons move through variations and reference diagrams; nothing here changes

@@ -4,7 +4,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/ReplayDialog.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
 
 namespace {
 

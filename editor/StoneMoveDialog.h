@@ -4,8 +4,8 @@
 
 #include "model/record/GameRecord.h"
 #include "model/view/RecordEditModel.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardView.h"
+#include "ui/board/BoardView.h"
+#include "ui/controls/BaseDialog.h"
 
 // "石の移動": moves the stones of a dragged rectangle one point at a time by rewriting the
 // points of the main-line moves played up to the record editor's current position. It works

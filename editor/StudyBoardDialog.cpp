@@ -5,7 +5,7 @@
 #include "app/PlaySettings.h"
 #include "app/SoundBank.h"
 #include "model/info/DataKind.h"
-#include "ui/NotifyWnd.h"
+#include "ui/controls/NotifyWnd.h"
 
 StudyBoardDialog::StudyBoardDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

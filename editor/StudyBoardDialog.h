@@ -1,13 +1,13 @@
 #pragma once
 
 #include "model/view/RecordViewModel.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
-#include "ui/CheckBox.h"
-#include "ui/InfoPane.h"
-#include "ui/NavigationBar.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/InfoPane.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/CheckBox.h"
 
 struct AppConfig;
 struct PlaySettings;

@@ -4,9 +4,9 @@
 
 #include "model/info/GameInfo.h"
 #include "model/territory/TerritoryBoard.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardView.h"
-#include "ui/GridWnd.h"
+#include "ui/board/BoardView.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 class BoardScene;
 

@@ -7,7 +7,7 @@
 #include "formats/collection/CodeTable.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
 
 namespace {
 

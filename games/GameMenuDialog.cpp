@@ -8,8 +8,8 @@
 #include "foundation/text/StrUtil.h"
 #include "games/GameCandidates.h"
 #include "games/GeneralGameDialog.h"
-#include "ui/CellPainter.h"
-#include "ui/CellStyle.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/CellStyle.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "app/PlaySettings.h"
 #include "formats/collection/CollectionDocument.h"
 #include "games/GameMenuItem.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/BaseDialog.h"
 
 struct AppConfig;
 

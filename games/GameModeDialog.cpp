@@ -9,7 +9,7 @@
 #include "model/info/DataKind.h"
 #include "platform/MessageBox.h"
 #include "platform/TextCodec.h"
-#include "ui/NotifyWnd.h"
+#include "ui/controls/NotifyWnd.h"
 
 GameModeDialog::GameModeDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 

@@ -7,12 +7,12 @@
 #include "games/RecordGame.h"
 #include "games/RecordGameSession.h"
 #include "platform/Menu.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
-#include "ui/InfoPane.h"
-#include "ui/NavigationBar.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/board/InfoPane.h"
+#include "ui/board/NavigationBar.h"
+#include "ui/controls/BaseDialog.h"
 
 // "ゲームモード": the record game. One record of the open collection is replayed as a guessing
 // game: the program plays one side from the main line, the user finds the other side's moves

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/info/GameInfo.h"
-#include "ui/BaseDialog.h"
-#include "ui/TextLogWnd.h"
+#include "ui/canvas/TextLogWnd.h"
+#include "ui/controls/BaseDialog.h"
 
 // "ゲームの結果": the end of a game in a panel of lines: the comment, the rank, the counts with
 // the accuracy, the distance, the time and the played game. The caller sets the inputs;

@@ -6,8 +6,8 @@
 #include "app/GameSettingsList.h"
 #include "games/GameCandidates.h"
 #include "platform/ToolTip.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoxLabel.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/draw/BoxLabel.h"
 
 struct GameKind;
 class GeneralGameDialog;

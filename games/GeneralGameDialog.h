@@ -10,13 +10,13 @@
 #include "games/RankingTable.h"
 #include "games/WrongAnswerList.h"
 #include "model/view/GameModeEditModel.h"
-#include "ui/BaseDialog.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/BoardView.h"
-#include "ui/BoardViewSet.h"
-#include "ui/BoxLabel.h"
-#include "ui/CheckBox.h"
-#include "ui/TextLogWnd.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSet.h"
+#include "ui/canvas/TextLogWnd.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/draw/BoxLabel.h"
 
 class CollectionDocument;
 struct DialogContext;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/BaseDialog.h"
+#include "ui/controls/BaseDialog.h"
 
 // "グラフ": the frame of the graph of a game's results over time (an empty area and OK /
 // Cancel); it draws nothing and returns nothing.

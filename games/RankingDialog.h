@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/Controls.h"
-#include "ui/BaseDialog.h"
-#include "ui/GridWnd.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/grid/GridWnd.h"
 
 class ResultList;
 

@@ -7,9 +7,9 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupView.h"
 #include "platform/GdiObjects.h"
-#include "ui/NotifyButton.h"
-#include "ui/ScrollBarCtl.h"
-#include "ui/SkinDialog.h"
+#include "ui/controls/NotifyButton.h"
+#include "ui/controls/ScrollBarCtl.h"
+#include "ui/controls/SkinDialog.h"
 
 // The help viewer's one window: a page of a markup help file in a view, with Back and Forward
 // through the pages visited, scrolling by the scroll bar and the keys, links to other pages,

@@ -8,8 +8,8 @@
 #include "markup/MarkupView.h"
 #include "platform/MessageBox.h"
 #include "platform/Printing.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/PaintContext.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/draw/PaintContext.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
 #include "foundation/values/Color.h"
-#include "ui/FontStyle.h"
+#include "ui/draw/FontStyle.h"
 
 // One attribute of a markup tag: its code (MarkupAttrCode) and its value as written, without
 // the enclosing double quotes.

@@ -6,7 +6,7 @@
 #include "markup/LinkOpener.h"
 #include "markup/MarkupElementList.h"
 #include "markup/MarkupHistory.h"
-#include "ui/FontStyle.h"
+#include "ui/draw/FontStyle.h"
 
 // One markup text loaded for showing: the elements of the file (or text) loaded last, its head,
 // the page shown and the history of the pages visited.

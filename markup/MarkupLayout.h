@@ -6,9 +6,9 @@
 #include "foundation/values/Color.h"
 #include "markup/MarkupElementList.h"
 #include "markup/MarkupPrinter.h"
-#include "ui/CellPainter.h"
-#include "ui/FontStyle.h"
-#include "ui/FontStyleList.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/FontStyle.h"
+#include "ui/draw/FontStyleList.h"
 
 // Draws one page of markup into an area, line by line from the top, and collects the links it
 // drew with their rectangles. Built for one drawing.

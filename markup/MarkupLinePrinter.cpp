@@ -1,7 +1,7 @@
 #include "markup/MarkupLinePrinter.h"
 
-#include "ui/OffscreenBitmap.h"
-#include "ui/Painter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/draw/Painter.h"
 
 void MarkupLinePrinter::Start(const CellPainter& area, int lineHeight)
 {

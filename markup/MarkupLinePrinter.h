@@ -3,7 +3,7 @@
 #include <string>
 
 #include "markup/MarkupPrinter.h"
-#include "ui/LinePrinter.h"
+#include "ui/draw/LinePrinter.h"
 
 // The markup printer over the drawing toolkit's line printer.
 class MarkupLinePrinter : public MarkupPrinter {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/containers/Rect.h"
-#include "ui/CellPainter.h"
-#include "ui/FontStyle.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/FontStyle.h"
 
 // What the markup layout writes through: text and pictures placed line by line down an area,
 // with a pen position (pixels from the area's top-left) and a current font. MarkupLinePrinter

@@ -2,7 +2,7 @@
 
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
-#include "ui/BoardRenderer.h"
+#include "ui/board/BoardRenderer.h"
 
 void MarkupRenderer::DrawText(const CellPainter* area, const std::string* text)
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/CellPainter.h"
+#include "ui/draw/CellPainter.h"
 
 // Draws a markup text once into a rectangle: the record-information caption over the board.
 class MarkupRenderer {

@@ -6,7 +6,7 @@
 #include "foundation/values/Color.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupElementList.h"
-#include "ui/CanvasWnd.h"
+#include "ui/canvas/CanvasWnd.h"
 
 // The control that shows the current page of a markup document, scrolled by `top`, with a hand
 // cursor over links. A click on a link posts (own id, kLinkClicked, link number) to the parent

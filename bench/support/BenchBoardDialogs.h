@@ -6,8 +6,8 @@
 #include "app/PlaySettings.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/SymbolSet.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/AppEnvironment.h"
 
 // What the database window hands a board dialog: settings at their start-up values, an empty
 // collection, the program's stone pictures, sound and background pictures off. Header only,

@@ -2,7 +2,7 @@
 
 #include "model/info/DataKind.h"
 #include "support/TestSupport.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace apptest {
 

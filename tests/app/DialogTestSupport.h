@@ -4,7 +4,7 @@
 
 #include "formats/collection/CollectionDocument.h"
 #include "support/StoneTestSupport.h"
-#include "ui/AppEnvironment.h"
+#include "ui/controls/AppEnvironment.h"
 
 class StoneBitmaps;
 

@@ -13,8 +13,8 @@
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/AppEnvironment.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/controls/AppEnvironment.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/AppEnvironment.h"
 
 namespace {
 

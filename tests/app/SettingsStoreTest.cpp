@@ -15,8 +15,8 @@
 #include "foundation/text/PropertyList.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/AppEnvironment.h"
 
 namespace {
 

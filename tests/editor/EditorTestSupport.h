@@ -14,9 +14,9 @@
 #include "formats/collection/SymbolSet.h"
 #include "foundation/containers/Point.h"
 #include "model/record/GameRecord.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/controls/AppEnvironment.h"
 
 class RecordEditDialog;
 class BoardView;

@@ -12,7 +12,7 @@
 #include "model/view/RecordEditModel.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/BmpFile.h"
+#include "ui/bitmaps/BmpFile.h"
 
 using commandtest::BuildFixture;
 using commandtest::Command;

@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/BoardScene.h"
+#include "ui/board/BoardScene.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/BoardView.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace editortest {
 

@@ -5,7 +5,7 @@
 #include "foundation/containers/Point.h"
 #include "model/record/GameRecord.h"
 #include "support/StoneTestSupport.h"
-#include "ui/AppEnvironment.h"
+#include "ui/controls/AppEnvironment.h"
 
 class BoardView;
 class StoneBitmaps;

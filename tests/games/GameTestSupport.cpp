@@ -7,8 +7,8 @@
 #include "games/GeneralGameDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
-#include "ui/BoardView.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace gametest {
 

@@ -11,8 +11,8 @@
 #include "platform/PlatformTypes.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/AppEnvironment.h"
-#include "ui/BoardDisplaySettings.h"
+#include "ui/board/BoardDisplaySettings.h"
+#include "ui/controls/AppEnvironment.h"
 
 class BoardView;
 class GeneralGameDialog;

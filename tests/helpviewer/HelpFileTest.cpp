@@ -18,8 +18,8 @@
 #include "markup/MarkupLinkPolicy.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/PaintContext.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/draw/PaintContext.h"
 
 // The help file the program ships (build/bin/help/help.txt, converted to Shift-JIS by the
 // build): every page that the main program opens exists and describes its window.

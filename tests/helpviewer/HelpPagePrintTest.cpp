@@ -13,7 +13,7 @@
 #include "platform/TestHooks.h"
 #include "platform/TextCodec.h"
 #include "support/TestSupport.h"
-#include "ui/OffscreenBitmap.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 
 namespace {
 

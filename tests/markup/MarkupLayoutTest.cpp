@@ -7,7 +7,7 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "support/TestSupport.h"
-#include "ui/Painter.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
 #include "support/TestSupport.h"
-#include "ui/BoardGeometry.h"
-#include "ui/BoardRenderer.h"
-#include "ui/BoardScene.h"
-#include "ui/OffscreenBitmap.h"
-#include "ui/Painter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardRenderer.h"
+#include "ui/board/BoardScene.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "model/rules/Move.h"
 #include "platform/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/BoardView.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/StoneBitmaps.h"
 
 namespace testsupport {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/PlatformTypes.h"
-#include "ui/AppEnvironment.h"
+#include "ui/controls/AppEnvironment.h"
 
 class BoardView;
 class StoneBitmaps;

@@ -4,11 +4,11 @@
 
 #include "formats/exchange/SgfReader.h"
 #include "support/TestSupport.h"
-#include "ui/BoardGeometry.h"
-#include "ui/BoardRenderer.h"
-#include "ui/BoardScene.h"
-#include "ui/Painter.h"
-#include "ui/StoneBitmaps.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardRenderer.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/draw/Painter.h"
 
 namespace boardtest {
 

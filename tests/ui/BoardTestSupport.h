@@ -5,7 +5,7 @@
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
 #include "support/StoneTestSupport.h"
-#include "ui/OffscreenBitmap.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 
 class BoardScene;
 class BoardGeometry;

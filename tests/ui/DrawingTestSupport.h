@@ -7,7 +7,7 @@
 #include "foundation/containers/Rect.h"
 #include "foundation/values/Color.h"
 #include "support/TestSupport.h"
-#include "ui/OffscreenBitmap.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 
 // Helpers of the drawing tests: colours, rectangles and pixel counts on offscreen pictures.
 namespace drawingtest {

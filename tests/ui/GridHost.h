@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Dialog.h"
-#include "ui/GridWnd.h"
+#include "ui/grid/GridWnd.h"
 
 // A dialog with a grid over a placeholder control, for the grid's window tests: it records the
 // events the grid posts and runs a script inside its modal loop.

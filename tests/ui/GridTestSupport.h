@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/containers/Rect.h"
-#include "ui/GridSheet.h"
+#include "ui/grid/GridSheet.h"
 
 // Helpers of the grid tests: sheets written and read as small text pictures.
 namespace gridtest {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/IntMap.h"
-#include "ui/IntPairList.h"
+#include "ui/canvas/IntPairList.h"
 
 namespace {
 

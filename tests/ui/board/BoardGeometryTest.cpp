@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardScene.h"
+
+namespace {
+
+Rect MakeRect(int l, int t, int r, int b)
+{
+    Rect rect;
+    rect.Set(l, t, r, b);
+    return rect;
+}
+
+}  // namespace
+
+TEST(BoardGeometry, EveryPixelOfACellMapsBackToItsPoint)
+{
+    struct Case {
+        int size;
+        int width;
+        int height;
+        bool coordinates;
+        bool margin;
+    };
+    const Case cases[] = {
+        {19, 400, 400, true, true}, {19, 361, 300, false, true}, {19, 777, 801, true, false},
+        {13, 250, 260, true, true}, {9, 120, 120, false, false}, {7, 500, 350, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " lines " << c.width << "x" << c.height);
+        BoardScene scene;
+        scene.ownPosition.size.SetSquare(c.size);
+        scene.ownSettings.showCoordinates = c.coordinates;
+        scene.ownSettings.marginOn = c.margin;
+        BoardGeometry g;
+        g.Layout(MakeRect(0, 0, c.width, c.height), scene);
+        for (int x = 1; x <= c.size; ++x) {
+            for (int y = 1; y <= c.size; ++y) {
+                const Point centre = g.PointCentre(Point{x, y});
+                ASSERT_TRUE(g.Contains(centre)) << x << "," << y;
+                ASSERT_EQ(g.PixelToPoint(centre), (Point{x, y}));
+                const Point line{g.ColumnX(x), g.RowY(y)};
+                ASSERT_EQ(g.PixelToPoint(line), (Point{x, y}));
+                // The first and last pixels of the cell as it is drawn, where the cell size
+                // has a fraction that the drawing truncates.
+                const Point first = g.PointToPixel(Point{x, y});
+                const Point next = g.PointToPixel(Point{x + 1, y + 1});
+                ASSERT_EQ(g.PixelToPoint(first), (Point{x, y})) << x << "," << y;
+                ASSERT_EQ(g.PixelToPoint(Point{next.x - 1, next.y - 1}), (Point{x, y}))
+                    << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(BoardGeometry, BandAndMarginFollowTheSettings)
+{
+    BoardScene scene;
+    scene.ownSettings.showCoordinates = 1;
+    scene.ownSettings.coordinateWidth = 20;
+    BoardGeometry g;
+    g.Layout(MakeRect(0, 0, 399, 399), scene);
+    EXPECT_EQ(g.margin, 5);  // 400 / 80
+    EXPECT_EQ(g.band, 20);
+    EXPECT_DOUBLE_EQ(g.CellWidth(), (400 - 10 - 20) / 19.0);
+    EXPECT_EQ(g.PointToPixel(Point{1, 1}), (Point{25, 25}));
+    EXPECT_FALSE(g.Contains(Point{24, 100}));
+    EXPECT_TRUE(g.Contains(Point{25, 100}));
+
+    scene.scalePercent = 150;
+    g.Layout(MakeRect(0, 0, 399, 399), scene);
+    EXPECT_EQ(g.band, 30);
+    scene.printing = 1;
+    g.Layout(MakeRect(0, 0, 999, 999), scene);
+    EXPECT_EQ(g.band, 40);  // a twenty-fifth of the width on paper
+}
+
+TEST(BoardGeometry, GridLinesStopAtTheOutermostLineOnlyWhereTheBoardEnds)
+{
+    BoardScene scene;
+    scene.ownSettings.marginOn = 0;
+    BoardGeometry g;
+    g.Layout(MakeRect(0, 0, 189, 189), scene);  // 10 pixels a cell
+    EXPECT_EQ(g.GridExtent(), MakeRect(5, 5, 186, 186));
+
+    scene.ownSettings.visibleArea = MakeRect(6, 1, 19, 14);
+    g.Layout(MakeRect(0, 0, 139, 139), scene);
+    const Rect e = g.GridExtent();
+    EXPECT_EQ(e.left, 0);      // the board goes on to the left
+    EXPECT_EQ(e.top, 5);       // row 1 is the edge
+    EXPECT_EQ(e.right, 136);   // column 19 is the edge
+    EXPECT_EQ(e.bottom, 140);  // the board goes on below
+}
+
+TEST(BoardGeometry, VisibleAreaIsCutToTheBoard)
+{
+    BoardScene scene;
+    scene.ownPosition.size.SetSquare(9);
+    BoardGeometry g;
+    g.Layout(MakeRect(0, 0, 99, 99), scene);
+    EXPECT_EQ(g.visibleArea, MakeRect(1, 1, 9, 9));
+
+    scene.ownSettings.autoViewArea = 1;  // small boards are always shown whole
+    g.Layout(MakeRect(0, 0, 99, 99), scene);
+    EXPECT_EQ(g.visibleArea, MakeRect(1, 1, 9, 9));
+
+    scene.ownSettings.autoViewArea = 0;
+    scene.ownSettings.visibleArea = MakeRect(12, 12, 19, 19);  // nothing of it on the board
+    g.Layout(MakeRect(0, 0, 99, 99), scene);
+    EXPECT_EQ(g.visibleArea, MakeRect(1, 1, 9, 9));
+}
+
+TEST(BoardGeometry, AutomaticWindowPicksTheCornerOfTheContent)
+{
+    struct Case {
+        Rect used;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {MakeRect(12, 1, 19, 8), MakeRect(10, 1, 19, 10)},
+        {MakeRect(8, 12, 19, 19), MakeRect(6, 6, 19, 19)},
+        {MakeRect(1, 1, 6, 7), MakeRect(1, 1, 10, 10)},
+        {MakeRect(1, 1, 12, 11), MakeRect(1, 1, 14, 14)},
+        {MakeRect(2, 13, 8, 19), MakeRect(1, 10, 10, 19)},
+        {MakeRect(2, 8, 12, 19), MakeRect(1, 6, 14, 19)},
+        {MakeRect(11, 11, 19, 19), MakeRect(10, 10, 19, 19)},
+        {MakeRect(1, 1, 19, 19), MakeRect(1, 1, 19, 19)},  // the whole board
+        {MakeRect(3, 3, 16, 8), MakeRect(1, 1, 19, 19)},   // too wide for a corner
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.used.ToLocal(Point{0, 0}).ToString());
+        BoardGeometry g;
+        g.AutoViewArea(c.used);
+        EXPECT_EQ(g.visibleArea, c.expected);
+    }
+}
+
+TEST(BoardGeometry, AutomaticWindowFollowsTheShownOrientation)
+{
+    BoardScene scene;
+    scene.ownSettings.autoViewArea = 1;
+    scene.ownSettings.userOrientation.symmetry = 8;  // left and right exchanged
+    scene.ownPosition.points.CellOf(Move::kPoint, 3, 3).info.stone = 1;
+    scene.ownPosition.points.CellOf(Move::kPoint, 5, 4).info.stone = 2;
+    BoardGeometry g;
+    g.Layout(MakeRect(0, 0, 199, 199), scene);
+    EXPECT_EQ(g.visibleArea, MakeRect(10, 1, 19, 10));
+}

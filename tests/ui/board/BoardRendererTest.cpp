@@ -1,0 +1,294 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "model/rules/Orientation.h"
+#include "support/TestSupport.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardRenderer.h"
+#include "ui/board/BoardScene.h"
+
+using boardtest::IsBoardColour;
+using boardtest::IsDark;
+using boardtest::IsLight;
+
+namespace {
+
+Rgb PixelOf(const OffscreenBitmap& picture, const Point& p)
+{
+    return picture.DC().GetPixel(p.x, p.y);
+}
+
+// The share of the pixels near the point's centre (a square of 0.6 cells, clear of the
+// stone's edge) that pass the test: most of them show the stone even with a number on it.
+template <typename Test>
+double ShareNearCentre(const OffscreenBitmap& picture, const BoardGeometry& g, const Point& point,
+                       Test test)
+{
+    const int d = static_cast<int>(g.CellWidth() * 0.3);
+    const int cx = g.ColumnX(point.x);
+    const int cy = g.RowY(point.y);
+    int hits = 0;
+    int all = 0;
+    for (int y = cy - d; y <= cy + d; ++y) {
+        for (int x = cx - d; x <= cx + d; ++x) {
+            hits += test(PixelOf(picture, Point{x, y})) ? 1 : 0;
+            ++all;
+        }
+    }
+    return static_cast<double>(hits) / all;
+}
+
+// Checks every point of the position in the picture: stones by their colour as shown, empty
+// points by the board colour.
+void ExpectStonesWhereTheyBelong(const OffscreenBitmap& picture, const BoardGeometry& g,
+                                 const BoardScene& scene)
+{
+    const Orientation& o = scene.Settings().userOrientation;
+    const int n = scene.GetPosition().size.x;
+    int stones = 0;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            const PointCell& cell = scene.GetPosition().points.CellOf(Move::kPoint, x, y);
+            const Move shown = o.TransformPoint(n, Move::At(x, y), true);
+            const Point p = shown.ToDisplayPair();
+            const int colour = o.TransformColour(cell.info.stone);
+            // Numbers and the last-move mark cover part of a stone, never the board colour.
+            const double least = cell.flags.lastMove ? 0.15 : 0.35;
+            if (colour == 1) {
+                ASSERT_GT(ShareNearCentre(picture, g, p, IsDark), least)
+                    << "black " << x << "," << y;
+                ASSERT_LT(ShareNearCentre(picture, g, p, IsBoardColour), 0.1);
+                ++stones;
+            } else if (colour == 2) {
+                ASSERT_GT(ShareNearCentre(picture, g, p, IsLight), least)
+                    << "white " << x << "," << y;
+                ASSERT_LT(ShareNearCentre(picture, g, p, IsBoardColour), 0.1);
+                ++stones;
+            } else if (!cell.HasContent(false)) {
+                ASSERT_GT(ShareNearCentre(picture, g, p, IsBoardColour), 0.45)
+                    << "empty point " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(stones, 50);
+}
+
+}  // namespace
+
+TEST(BoardRenderer, RealGameStonesLandOnTheirPointsInEveryOrientationAndSize)
+{
+    BoardScene scene;
+    boardtest::PlayGame(scene.ownPosition, 120);
+    scene.ownSettings.showMoveNumbers = 1;
+    scene.ownSettings.showCoordinates = 1;
+    for (int size : {250, 420, 640}) {
+        for (int symmetry = 1; symmetry <= 8; ++symmetry) {
+            for (bool swap : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << size << " px, symmetry " << symmetry << (swap ? " swapped" : ""));
+                scene.ownSettings.userOrientation.symmetry = symmetry;
+                scene.ownSettings.userOrientation.colourSwap = swap;
+                OffscreenBitmap picture;
+                BoardGeometry g;
+                boardtest::Render(scene, size, size, picture, g, true);
+                ExpectStonesWhereTheyBelong(picture, g, scene);
+            }
+        }
+    }
+}
+
+TEST(BoardRenderer, DrawnStonesLandOnTheirPointsToo)
+{
+    BoardScene scene;
+    boardtest::PlayGame(scene.ownPosition, 90);
+    scene.ownSettings.bitmapStones = 0;
+    for (int symmetry : {1, 3, 6}) {
+        SCOPED_TRACE(symmetry);
+        scene.ownSettings.userOrientation.symmetry = symmetry;
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, 380, 380, picture, g, false);
+        ExpectStonesWhereTheyBelong(picture, g, scene);
+    }
+}
+
+TEST(BoardRenderer, RowLabelsAreKanjiNumerals)
+{
+    const std::pair<int, std::string> cases[] = {
+        {1, "一"},    {9, "九"},    {10, "十"},   {11, "十一"}, {19, "十九"},
+        {20, "二十"}, {21, "二一"}, {25, "二五"}, {0, ""},      {26, ""},
+    };
+    for (const auto& [row, numeral] : cases) {
+        SCOPED_TRACE(row);
+        EXPECT_SJIS_EQ(numeral, BoardRenderer::RowNumeral(row));
+    }
+}
+
+TEST(BoardRenderer, StarPointsAreDrawnOnlyInsideTheVisibleArea)
+{
+    BoardScene scene;
+    scene.ownSettings.marginOn = 0;
+    scene.ownSettings.visibleArea.Set(1, 1, 10, 10);
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 300, 300, picture, g, false);
+    // A star point fills the pixels beside the crossing, which a bare crossing leaves alone.
+    auto hasStar = [&](int x, int y) {
+        return IsDark(PixelOf(picture, Point{g.ColumnX(x) + 1, g.RowY(y) + 1}));
+    };
+    EXPECT_TRUE(hasStar(4, 4));
+    EXPECT_TRUE(hasStar(4, 10));
+    EXPECT_TRUE(hasStar(10, 4));
+    EXPECT_TRUE(hasStar(10, 10));
+    EXPECT_FALSE(hasStar(3, 3));
+    EXPECT_FALSE(hasStar(5, 5));
+    EXPECT_TRUE(BoardRenderer::StarLines(8).empty());
+    EXPECT_EQ(BoardRenderer::StarLines(13), (std::vector<int>{4, 10}));
+}
+
+TEST(BoardRenderer, ColourSwapDrawsABlackRecordStoneWhiteWithABlackNumber)
+{
+    BoardScene scene;
+    scene.ownSettings.showMoveNumbers = 1;
+    scene.ownSettings.bitmapStones = 0;
+    scene.ownSettings.userOrientation.colourSwap = true;
+    scene.ownPosition.PlayMove(Move::At(10, 10), 1, 7);
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 400, 400, picture, g, false);
+    EXPECT_GT(ShareNearCentre(picture, g, Point{10, 10}, IsLight), 0.5);
+    const Rect cell = g.PointRect(Point{10, 10});
+    int dark = 0;
+    for (int y = cell.top + 4; y < cell.bottom - 4; ++y) {
+        for (int x = cell.left + 4; x < cell.right - 4; ++x) {
+            dark += IsDark(PixelOf(picture, Point{x, y})) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 5);  // the number "7" written in black
+}
+
+TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(0);  // the ten-step move evaluations
+    boardtest::PlayGame(scene.ownPosition, 30);
+    PointTable& points = scene.ownPosition.points;
+    PointCell& candidate = points.CellOf(Move::kPoint, 10, 10);
+    candidate.annotation.type = 1;
+    candidate.annotation.a.code = 90;  // best move, blue
+    PointCell& marked = points.CellOf(Move::kPoint, 3, 16);
+    marked.mark.text = "Ａ";
+    marked.mark.colour = 0x0000FF;  // red
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 500, 500, picture, g, true);
+    boardtest::SaveForInspection(picture, "marks");
+    scene.ownSettings.candidateLabelStyle = 1;
+    OffscreenBitmap labelled;
+    boardtest::Render(scene, 500, 500, labelled, g, true);
+    boardtest::SaveForInspection(labelled, "marks-labelled");
+    auto count = [&](const Point& p, auto test) {
+        const Rect r = g.PointRect(p);
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                n += test(PixelOf(picture, Point{x, y})) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const Color candidateColour = scene.ownLabels.moveEvaluations.ItemByCode(90).colour;
+    ASSERT_EQ(candidateColour.value, MakeRgb(0, 0, 255));
+    // Text is smoothed: count the pixels that are clearly of the label's blue.
+    EXPECT_GT(count(Point{10, 10},
+                    [](Rgb c) { return RgbBlue(c) > 180 && RgbRed(c) < 120 && RgbGreen(c) < 120; }),
+              5);
+    EXPECT_GT(count(Point{3, 16}, [](Rgb c) { return c == 0x0000FF; }), 5);
+    const Point last = scene.ownPosition.lastMove.ToDisplayPair();
+    EXPECT_GT(count(last, [](Rgb c) { return c == MakeRgb(50, 170, 50); }), 5);
+}
+
+TEST(BoardRenderer, SelectedPointsAreHatchedAndADisabledBoardIsShaded)
+{
+    BoardScene scene;
+    scene.ownPosition.points.CellOf(Move::kPoint, 5, 5).flags.selected = 1;
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 300, 300, picture, g, false);
+    const Rect sel = g.PointRect(Point{5, 5});
+    int white = 0;
+    for (int x = sel.left; x < sel.right; ++x) {
+        white += PixelOf(picture, Point{x, sel.top + 2}) == MakeRgb(255, 255, 255) ? 1 : 0;
+    }
+    EXPECT_GT(white, 0);
+
+    scene.ownSettings.enabled = 0;
+    boardtest::Render(scene, 300, 300, picture, g, false);
+    int grey = 0;
+    for (int x = 0; x < 300; ++x) {
+        grey += PixelOf(picture, Point{x, 3}) == MakeRgb(220, 220, 220) ? 1 : 0;
+    }
+    EXPECT_GE(grey, 300 / 3 - 1);
+}
+
+TEST(BoardRenderer, CaptionIsDrawnOverTheBoardOnlyWhenNotBlank)
+{
+    BoardScene scene;
+    scene.ownSettings.marginOn = 0;
+    scene.ownSettings.drawGrid = 0;
+    OffscreenBitmap plain;
+    BoardGeometry g;
+    boardtest::Render(scene, 300, 300, plain, g, false);
+    scene.caption = "   ";
+    OffscreenBitmap blank;
+    boardtest::Render(scene, 300, 300, blank, g, false);
+    EXPECT_EQ(plain.Bitmap().Pixels(), blank.Bitmap().Pixels());
+
+    scene.caption = "第一局　加藤信－関山利一";
+    OffscreenBitmap captioned;
+    boardtest::Render(scene, 300, 300, captioned, g, false);
+    int ink = 0;
+    for (int y = 10; y < 150; ++y) {
+        for (int x = 10; x < 210; ++x) {
+            ink += IsDark(PixelOf(captioned, Point{x, y})) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 20);
+    // The caption's background is not filled: the board colour stays around the text.
+    EXPECT_TRUE(IsBoardColour(PixelOf(captioned, Point{200, 140})));
+}
+
+TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(9);
+    boardtest::PlayGame(scene.ownPosition, 157);
+    scene.ownSettings.showCoordinates = 1;
+    scene.ownSettings.showMoveNumbers = 1;
+    scene.ownPosition.lastMoveCell.annotation.a.code = 90;
+    scene.ownPosition.lastMoveCell.annotation.a.text = "*Lの黒を取りきる";
+    scene.ownPosition.note.text = "第1期本因坊戦 第1局";
+    scene.caption = "加藤信 － 関山利一";
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 760, 760, picture, g, true);
+    boardtest::SaveForInspection(picture, "showcase");
+    EXPECT_TRUE(IsBoardColour(PixelOf(picture, Point{g.ColumnX(10) + 3, g.RowY(10) + 5})) ||
+                scene.ownPosition.points.CellOf(Move::kPoint, 10, 10).HasStone(false));
+}
+
+TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
+{
+    const GameRecord game = boardtest::ReadRealGame("sgf/scoring/9x9-game-to-count.sgf");
+    BoardScene scene;
+    scene.ownPosition.size = game.game.rules.boardSize;
+    scene.ownPosition.PlayMoveList(game.mainLine.Left(40), 1, 1);
+    scene.ownSettings.showCoordinates = 1;
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 540, 540, picture, g, true);
+    boardtest::SaveForInspection(picture, "closeup-9");
+    EXPECT_EQ(g.columns, 9);
+}

@@ -1,0 +1,197 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "DrawingTestSupport.h"
+#include "model/record/EvalList.h"
+#include "support/TestSupport.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/PageRenderer.h"
+#include "ui/board/StoneBitmaps.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+using drawingtest::ColorOf;
+using drawingtest::MakeRect;
+
+int InkBandsIn(const OffscreenBitmap& picture, const Rect& r, Color background)
+{
+    return static_cast<int>(drawingtest::InkBands(picture, r, background).size());
+}
+
+// A white page of the size (inclusive rectangle from (0, 0)) with a scene to lay out on it.
+class PageRendererTest : public ::testing::Test {
+protected:
+    BoardScene scene;
+    OffscreenBitmap picture;
+    Painter painter;
+    CellStyle style;
+
+    void SetUp() override
+    {
+        style.SetDefaults();
+        scene.stones = &boardtest::SharedStones();
+        scene.settings->showMoveNumbers = 1;
+        scene.ownLabels.positionEvaluations.FillPositionEvaluations(9);
+    }
+
+    CellPainter Page(int width, int height)
+    {
+        picture.Create(nullptr, width + 1, height + 1);
+        painter.SetDC(&picture.DC());
+        CellPainter page(&painter, &style, MakeRect(0, 0, width - 1, height - 1));
+        page.Fill(ColorOf(255, 255, 255));
+        return page;
+    }
+
+    void AddOverlaps(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            scene.ownPosition.overlaps.Add(
+                OverlapEntry{i % 2 == 1 ? 1 : 2, Move::At(16, i), 100 + i, i});
+        }
+    }
+};
+
+TEST_F(PageRendererTest, SplitsPortraitAndLandscapePagesAsSpecified)
+{
+    struct Case {
+        int width;
+        int height;
+        Rect boardHalf;
+        Rect board;
+        Rect textHalf;
+        Rect textArea;
+    };
+    const Case cases[] = {
+        {1000, 1400, MakeRect(0, 0, 999, 999), MakeRect(28, 28, 971, 971),
+         MakeRect(0, 1000, 999, 1399), MakeRect(28, 1000, 971, 1399)},
+        {1400, 1000, MakeRect(0, 0, 999, 999), MakeRect(28, 28, 971, 971),
+         MakeRect(1000, 0, 1399, 999), MakeRect(1011, 0, 1388, 999)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const PageRenderer renderer(CellPainter(nullptr, MakeRect(0, 0, c.width - 1, c.height - 1)),
+                                    &scene);
+        const CellPainter boardHalf = renderer.BoardHalf();
+        EXPECT_EQ(c.boardHalf, boardHalf.rect);
+        EXPECT_EQ(c.board, PageRenderer::BoardArea(boardHalf).rect);
+        const CellPainter textHalf = renderer.TextHalf();
+        EXPECT_EQ(c.textHalf, textHalf.rect);
+        EXPECT_EQ(c.textArea, PageRenderer::TextArea(textHalf).rect);
+    }
+}
+
+TEST_F(PageRendererTest, OverlapNotesTakeRowsOfNumberedStonesAndCoordinates)
+{
+    CellPainter page = Page(1000, 1400);
+    PageRenderer renderer(page, &scene);
+    // a = 50, b = 40: notes of 120 x 50, seven to a row of the 944-pixel text area.
+    EXPECT_EQ(50, renderer.NoteHeight());
+    EXPECT_EQ(40, renderer.NoteStoneSize());
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    EXPECT_EQ(75, renderer.DrawOverlapNotes(area));  // none still takes 1.5 a
+    AddOverlaps(3);
+    EXPECT_EQ(75, renderer.DrawOverlapNotes(area));
+    scene.ownPosition.overlaps.Clear();
+    AddOverlaps(8);
+    EXPECT_EQ(125, renderer.DrawOverlapNotes(area));  // a second row
+    drawingtest::SaveForInspection(picture, "page-overlap-notes");
+    // Each note is a stone in the note's first 40 pixels and its coordinates after 52.
+    const Rect first =
+        MakeRect(area.rect.left, area.rect.top, area.rect.left + 40, area.rect.top + 41);
+    EXPECT_GT(drawingtest::CountDiffering(picture, first, ColorOf(255, 255, 255)), 500);
+    const Rect text =
+        MakeRect(area.rect.left + 53, area.rect.top, area.rect.left + 119, area.rect.top + 49);
+    EXPECT_GT(drawingtest::CountDiffering(picture, text, ColorOf(255, 255, 255)), 50);
+    // Cell 8 opens the second row.
+    const Rect eighth =
+        MakeRect(area.rect.left, area.rect.top + 50, area.rect.left + 40, area.rect.top + 91);
+    EXPECT_GT(drawingtest::CountDiffering(picture, eighth, ColorOf(255, 255, 255)), 500);
+}
+
+TEST_F(PageRendererTest, EvaluationAndHeaderLeaveOutEmptyParts)
+{
+    CellPainter page = Page(1000, 1400);
+    PageRenderer renderer(page, &scene);
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    Position& position = scene.ownPosition;
+    // c = 944 / 30 = 31: lines of 46 pixels.
+    position.note.comment = "黒の厚みが生きた一局。";
+    EXPECT_EQ(46, renderer.DrawEvaluation(area));
+    const EvalList& evaluations = scene.labels->positionEvaluations;
+    for (int i = 1; i <= evaluations.Count() && position.note.evaluation <= 0; ++i) {
+        position.note.evaluation = evaluations.At(i).code;
+    }
+    ASSERT_GT(position.note.evaluation, 0);
+    EXPECT_EQ(92, renderer.DrawEvaluation(area));
+    position.note.evaluation = 0;
+    position.note.comment.clear();
+    EXPECT_EQ(0, renderer.DrawEvaluation(area));
+    EXPECT_EQ(0, renderer.DrawEvaluation(area.RowSpan(0, 48, true)));  // under 50 pixels
+
+    GameInfo& info = scene.ownInfo;
+    info.black.name = "本因坊秀哉";
+    info.white.name = "木谷實";
+    const Color white = ColorOf(255, 255, 255);
+    page.Fill(white);
+    EXPECT_EQ(0, renderer.DrawHeader(area));
+    // The page's last row stays unpainted, as every fill leaves it.
+    const Rect text = MakeRect(area.rect.left, area.rect.top, area.rect.right, 1398);
+    const int withoutEventAndNote = InkBandsIn(picture, text, white);
+    EXPECT_EQ(2, withoutEventAndNote);
+    info.event.name = "本因坊秀哉名人引退碁";
+    info.note = "   ";  // blanks are a value and are written
+    page.Fill(white);
+    renderer.DrawHeader(area);
+    EXPECT_EQ(4, InkBandsIn(picture, text, white));
+
+    EXPECT_SJIS_EQ("", PageRenderer::PrefixedText("棋戦: ", ""));
+    EXPECT_SJIS_EQ("棋戦: 名人戦", PageRenderer::PrefixedText("棋戦: ", "名人戦"));
+}
+
+TEST_F(PageRendererTest, TinyZeroAndNegativePagesDrawWithoutFailing)
+{
+    AddOverlaps(5);
+    scene.printEvaluation = 1;
+    scene.printHeader = 1;
+    scene.ownInfo.black.name = "黒";
+    scene.ownPosition.note.comment = "コメント";
+    CellPainter page = Page(400, 400);
+    for (const Rect& r :
+         {MakeRect(0, 0, 19, 30), MakeRect(0, 0, 24, 24), MakeRect(0, 0, 0, 0),
+          MakeRect(0, 0, -1, 50), MakeRect(0, 0, 399, 0), MakeRect(10, 10, -200, -300),
+          MakeRect(0, 0, 399, 26), MakeRect(0, 0, 399, 399)}) {
+        SCOPED_TRACE(r.right);
+        page.Fill(ColorOf(255, 255, 255));
+        PageRenderer renderer(CellPainter(&painter, &style, r), &scene);
+        renderer.LayoutPage();
+        if (r.MinSide() < 25) {  // b = 0: no note fits
+            EXPECT_EQ(0, renderer.DrawOverlapNotes(PageRenderer::TextArea(renderer.TextHalf())));
+        }
+    }
+    // A landscape page nearly square leaves a text area narrower than one note: no notes,
+    // and the blocks below still have their place.
+    PageRenderer nearlySquare(CellPainter(&painter, &style, MakeRect(0, 0, 399, 380)), &scene);
+    EXPECT_EQ(0, nearlySquare.DrawOverlapNotes(PageRenderer::TextArea(nearlySquare.TextHalf())));
+    nearlySquare.LayoutPage();
+}
+
+TEST_F(PageRendererTest, AHalfScaleDrawsTheWholePageInTheUpperLeftQuarter)
+{
+    AddOverlaps(4);
+    scene.printHeader = 1;
+    scene.ownInfo.black.name = "本因坊秀策";
+    CellPainter page = Page(700, 1000);
+    PageRenderer(page.ScaleCorner(0.5, 0.5), &scene).LayoutPage();
+    drawingtest::SaveForInspection(picture, "page-half-scale");
+    const Color white = ColorOf(255, 255, 255);
+    EXPECT_GT(drawingtest::CountDiffering(picture, MakeRect(0, 0, 349, 499), white), 10000);
+    // (The page's own last column and row stay unpainted, as every fill leaves them.)
+    EXPECT_EQ(0, drawingtest::CountDiffering(picture, MakeRect(351, 0, 698, 998), white));
+    EXPECT_EQ(0, drawingtest::CountDiffering(picture, MakeRect(0, 501, 698, 998), white));
+}
+
+}  // namespace

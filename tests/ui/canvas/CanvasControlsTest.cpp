@@ -1,0 +1,227 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ControlHost.h"
+#include "platform/Dialog.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+#include "ui/canvas/CanvasButton.h"
+#include "ui/canvas/ClockWnd.h"
+#include "ui/canvas/OutlineList.h"
+#include "ui/canvas/PictureWnd.h"
+#include "ui/canvas/TextLogWnd.h"
+
+namespace {
+
+constexpr int kControlId = 1201;
+
+class Host : public Window {
+public:
+    std::vector<std::pair<int, intptr_t>> events;
+
+protected:
+    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t l) override
+    {
+        EXPECT_EQ(message, static_cast<unsigned>(kControlId));
+        events.push_back({static_cast<int>(w), l});
+        return 0;
+    }
+};
+
+class CanvasControls : public testing::Test {
+protected:
+    void SetUp() override { uitest::OpenHost(host, 400, 300); }
+
+    // Paints the window as the screen would show it.
+    GdiBitmap Shown(Window& window)
+    {
+        GdiBitmap shown;
+        window.RenderTo(shown);
+        return shown;
+    }
+
+    std::vector<int> Codes() const
+    {
+        std::vector<int> codes;
+        for (const auto& e : host.events) {
+            codes.push_back(e.first);
+        }
+        return codes;
+    }
+
+    Host host;
+};
+
+// A canvas that fills its bitmap with one colour when asked.
+class FilledCanvas : public CanvasWnd {
+public:
+    void FillWith(Rgb colour)
+    {
+        Color c;
+        c.value = colour;
+        canvas.Fill(c);
+    }
+};
+
+}  // namespace
+
+TEST_F(CanvasControls, PressesAndDoubleClicksAreReportedToTheDialog)
+{
+    PictureWnd picture;
+    picture.Create(&host, kControlId, PixelRect{10, 10, 110, 90}, Style::Child | Style::Visible);
+    TestHooks::ClickAt(picture, 20, 20);
+    TestHooks::ClickAt(picture, 20, 20, true);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(Codes(), (std::vector<int>{1025, 1028}));
+    host.events.clear();
+    TestHooks::DoubleClickAt(picture, 30, 30);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(Codes(), (std::vector<int>{1025, 1025, 1026}));
+    TestHooks::MoveMouse(picture, 44, 55);
+    EXPECT_EQ(picture.LastMouse(), (Point{44, 55}));
+}
+
+TEST_F(CanvasControls, PaintingCopiesTheOffscreenBitmapAndOnlyTheTargetPartWhenSet)
+{
+    FilledCanvas canvas;
+    canvas.Create(&host, kControlId, PixelRect{0, 0, 100, 60}, Style::Child | Style::Visible);
+    canvas.EnsureOffscreen();
+    ASSERT_TRUE(canvas.IsReady());
+    canvas.FillWith(MakeRgb(10, 200, 30));
+    GdiBitmap whole = Shown(canvas);
+    EXPECT_EQ(whole.GetPixel(0, 0), MakeRgb(10, 200, 30));
+    EXPECT_EQ(whole.GetPixel(99, 59), MakeRgb(10, 200, 30));
+
+    canvas.targetRect.Set(0, 0, 40, 30);
+    canvas.Invalidate(true);
+    GdiBitmap part = Shown(canvas);
+    EXPECT_EQ(part.GetPixel(10, 10), MakeRgb(10, 200, 30));
+    EXPECT_NE(part.GetPixel(80, 50), MakeRgb(10, 200, 30));
+}
+
+TEST_F(CanvasControls, BackgroundUnderTheControlIsCopiedIntoItsBitmap)
+{
+    OffscreenBitmap background;
+    background.Create(nullptr, 400, 300);
+    background.DC().FillSolidRect(PixelRect{50, 40, 60, 50}, MakeRgb(255, 0, 0));
+    FilledCanvas canvas;
+    canvas.Create(&host, kControlId, PixelRect{50, 40, 150, 100}, Style::Child | Style::Visible);
+    canvas.EnsureOffscreen();
+    canvas.SetBackground(&background);
+    canvas.SetBackground(nullptr);  // ignored
+    canvas.DrawBackground();
+    EXPECT_EQ(canvas.offscreen.DC().GetPixel(5, 5), MakeRgb(255, 0, 0));
+    EXPECT_EQ(canvas.offscreen.DC().GetPixel(15, 15), MakeRgb(0, 0, 0));
+    EXPECT_EQ(canvas.BackgroundSize(), (Point{401, 301}));
+}
+
+TEST_F(CanvasControls, ButtonIsDrawnSunkenWhilePressed)
+{
+    CanvasButton button;
+    button.Create(&host, kControlId, PixelRect{10, 10, 90, 40}, Style::Child | Style::Visible);
+    button.look.fill.color.Set(150, 150, 150);
+    button.look.pen.width = 2;
+    button.EnsureOffscreen();
+    button.Draw();
+    const Rgb raisedEdge = button.offscreen.DC().GetPixel(0, 10);
+    button.pressed = 1;
+    button.Draw();
+    const Rgb sunkenEdge = button.offscreen.DC().GetPixel(0, 10);
+    EXPECT_GT(RgbRed(raisedEdge), RgbRed(sunkenEdge));
+    TestHooks::ClickAt(button, 20, 10);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(Codes(), (std::vector<int>{1025}));
+    EXPECT_EQ(button.pressed, 0);  // released again
+}
+
+TEST_F(CanvasControls, ClockBlinksItsColonOnceASecond)
+{
+    Time t;
+    t.hour = 9;
+    t.minute = 5;
+    t.second = 59;
+    EXPECT_EQ(ClockWnd::ClockText(t, 1), "09:05");
+    EXPECT_EQ(ClockWnd::ClockText(t, 2), "09 05");
+    ClockWnd clock;
+    clock.Create(&host, kControlId, PixelRect{0, 0, 120, 40}, Style::Child | Style::Visible);
+    clock.Start();
+    const int phase = ClockWnd::BlinkPhase();
+    clock.Draw();
+    EXPECT_NE(ClockWnd::BlinkPhase(), phase);
+}
+
+TEST_F(CanvasControls, TextLogShowsOnlyTheLinesThatFit)
+{
+    TextLogWnd log;
+    log.Create(&host, kControlId, PixelRect{0, 0, 200, 80}, Style::Child | Style::Visible);
+    log.Relayout();
+    for (int i = 1; i <= 10; ++i) {
+        log.AddLine("行" + std::to_string(i));
+    }
+    log.AddLineIfNotBlank("  ");
+    // 80 pixels less two margins of 10 hold three lines of 20.
+    EXPECT_EQ(log.printer.y, 60);
+    log.Redraw();
+    Color background = log.background;
+    EXPECT_EQ(log.offscreen.DC().GetPixel(2, 2), background.value);
+}
+
+TEST_F(CanvasControls, OutlineMarkerOpensAGroupAndRowClicksReportTheirRowOnScreen)
+{
+    OutlineList list;
+    list.Create(&host, kControlId, PixelRect{0, 0, 300, 200}, Style::Child | Style::Visible);
+    OutlineItem item;
+    item.Set(0, "全体", false, true);
+    list.ownItems.Add(item);
+    item.Set(1, "定石", false, false);
+    list.ownItems.Add(item);
+    item.Set(2, "星", false, false);
+    list.ownItems.Add(item);
+    item.Set(1, "詰碁", false, false);
+    list.ownItems.Add(item);
+    list.EnsureOffscreen();
+    list.Draw();
+    ASSERT_EQ(list.rowHits.GetCount(), 3);  // 全体, 定石, 詰碁: 星 is closed away
+    ASSERT_EQ(list.markerHits.GetCount(), 2);
+
+    // The marker of the closed group 定石 opens it without an event.
+    const Rect marker = list.markerHits[2].rect;
+    TestHooks::ClickAt(list, (marker.left + marker.right) / 2, (marker.top + marker.bottom) / 2);
+    TestHooks::PumpEvents();
+    EXPECT_TRUE(list.ownItems[2].open);
+    EXPECT_TRUE(host.events.empty());
+    ASSERT_EQ(list.rowHits.GetCount(), 4);
+
+    // The row of 詰碁 is now the fourth on screen.
+    const Rect row = list.rowHits[4].rect;
+    TestHooks::ClickAt(list, row.left + 2, (row.top + row.bottom) / 2);
+    TestHooks::PumpEvents();
+    ASSERT_EQ(host.events.size(), 1u);  // the list posts no plain press
+    EXPECT_EQ(host.events[0], (std::pair<int, intptr_t>{513, 4}));
+    EXPECT_EQ(list.selected, 4);
+}
+
+TEST_F(CanvasControls, PlaceholdersOfADialogBecomeTransparentCanvasControls)
+{
+    DialogDefinition d;
+    d.resourceId = 7320;
+    d.cx = 120;
+    d.cy = 80;
+    d.controls = {{ControlKind::Static, kControlId, "", 5, 5, 60, 40,
+                   Style::Child | Style::Visible | Style::StNotify}};
+    Dialog dialog(7320);
+    dialog.SetDefinition(d);
+    TestHooks::OnDialogOpen(7320, [](Dialog& dlg) {
+        CanvasButton button;
+        ASSERT_TRUE(button.BindToItem(dlg, kControlId));
+        EXPECT_NE(button.GetExStyle() & ExStyle::Transparent, 0u);
+        EXPECT_EQ(dlg.Item(kControlId), &button);
+        button.Destroy();
+        dlg.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+}

@@ -1,0 +1,244 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "foundation/text/PropertyList.h"
+#include "platform/Controls.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+#include "ui/controls/AppEnvironment.h"
+#include "ui/controls/BaseDialog.h"
+#include "ui/controls/SkinLayout.h"
+#include "ui/controls/TemplateDialog.h"
+
+namespace {
+
+constexpr int kDialogId = 7301;
+
+DialogDefinition LayoutDefinition()
+{
+    DialogDefinition d;
+    d.resourceId = kDialogId;
+    d.caption = "棋譜の表示";
+    d.cx = 200;
+    d.cy = 120;
+    d.style |= Style::ThickFrame;
+    const uint32_t visible = Style::Child | Style::Visible;
+    d.controls = {
+        {ControlKind::Button, 1001, "ページ1", 10, 10, 90, 80, visible | Style::BtnGroupBox},
+        {ControlKind::Button, 1002, "ページ2", 105, 10, 90, 80, visible | Style::BtnGroupBox},
+        {ControlKind::Edit, 1003, "", 20, 25, 60, 12, visible},
+        {ControlKind::Edit, 1004, "", 115, 25, 60, 12, visible},
+        {ControlKind::Button, 1005, "閉じる", 10, 100, 40, 14, visible},
+    };
+    return d;
+}
+
+// A dialog whose script runs inside its event loop, then closes it.
+class ScriptedDialog : public BaseDialog {
+public:
+    explicit ScriptedDialog(std::function<void(ScriptedDialog&)> script)
+        : BaseDialog(kDialogId), script_(std::move(script))
+    {
+        SetDefinition(LayoutDefinition());
+    }
+
+protected:
+    bool OnInitDialog() override
+    {
+        BaseDialog::OnInitDialog();
+        PostMessage(kRun, 0, 0);
+        return true;
+    }
+    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t l) override
+    {
+        if (message == kRun) {
+            script_(*this);
+            EndDialog(DialogResult::Ok);
+            return 0;
+        }
+        return BaseDialog::OnMessage(message, w, l);
+    }
+
+private:
+    static constexpr unsigned kRun = 0x8001;
+    std::function<void(ScriptedDialog&)> script_;
+};
+
+PixelRect PlaceOf(Window& dialog, int id)
+{
+    return dialog.Item(id)->RectInParent();
+}
+
+}  // namespace
+
+TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    ScriptedDialog dialog([](ScriptedDialog& d) {
+        const PixelRect before = PlaceOf(d, 1003);
+        const PixelRect client = d.ClientRect();
+        d.Item(1004)->Show(false);
+        const PixelRect hidden = PlaceOf(d, 1004);
+        const PixelRect frame = d.WindowRect();
+        d.MoveWindow(frame.left, frame.top, frame.Width() * 2, frame.Height() * 2);
+        EXPECT_EQ(d.relayoutPending, 1);
+        EXPECT_EQ(PlaceOf(d, 1003), before);  // not at once
+        TestHooks::PumpEventsFor(900);
+        EXPECT_EQ(d.relayoutPending, 0);
+        const double sx = double(d.ClientRect().Width()) / client.Width();
+        const PixelRect after = PlaceOf(d, 1003);
+        EXPECT_EQ(after.left, int(before.left * sx));
+        EXPECT_EQ(after.right, int(before.right * sx));
+        EXPECT_EQ(PlaceOf(d, 1004), hidden);  // hidden controls keep their place
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+}
+
+TEST(SkinDialog, PagesAreLaidOverTheFirstFrameAndShownOneAtATime)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    ScriptedDialog dialog([](ScriptedDialog& d) {
+        PagedLayout pages;
+        pages.Attach(&d, 1001);
+        pages.AddPage(1001);
+        pages.AddPage(1002);
+        const PixelRect first = PlaceOf(d, 1003);
+        const PixelRect second = PlaceOf(d, 1004);
+        const PixelRect frame1 = PlaceOf(d, 1001);
+        const PixelRect frame2 = PlaceOf(d, 1002);
+        pages.ArrangePages();
+        EXPECT_EQ(pages.EntryById(1001).page, 0);  // frames are on no page
+        EXPECT_EQ(pages.EntryById(1003).page, 1);
+        EXPECT_EQ(pages.EntryById(1004).page, 2);
+        EXPECT_EQ(pages.EntryById(1005).page, 0);
+        EXPECT_EQ(PlaceOf(d, 1004).left, second.left - (frame2.left - frame1.left));
+        EXPECT_EQ(PlaceOf(d, 1004).top, second.top + 10);
+        EXPECT_EQ(PlaceOf(d, 1003).top, first.top + 10);
+        pages.ShowPage(2);
+        EXPECT_FALSE(d.Item(1003)->IsVisible());
+        EXPECT_TRUE(d.Item(1004)->IsVisible());
+        EXPECT_TRUE(d.Item(1005)->IsVisible());  // on no page: never hidden
+        EXPECT_TRUE(d.Item(1002)->IsVisible());
+    });
+    dialog.DoModal();
+}
+
+TEST(SkinLayout, ShrinksRecordedPlacesThatDoNotFit)
+{
+    SkinLayout layout;
+    layout.reference.Set(0, 0, 200, 100);
+    layout.table.Add(ChildEntry{1, 10, 10, 395, 50, 0});
+    EXPECT_TRUE(layout.ShrinkToClient());
+    EXPECT_EQ(layout.table[1].right, 197);  // 395 * 200 / 400
+    EXPECT_EQ(layout.table[1].left, 5);
+    SkinLayout fitting;
+    fitting.reference.Set(0, 0, 200, 100);
+    fitting.table.Add(ChildEntry{1, 10, 10, 195, 95, 0});
+    EXPECT_FALSE(fitting.ShrinkToClient());
+    EXPECT_EQ(fitting.table[1].right, 195);
+    EXPECT_EQ(layout.EntryById(99).id, 0);
+    EXPECT_EQ(SkinLayout().BoundingBox(), Rect{});
+}
+
+TEST(BaseDialog, BackgroundIsThePictureWhenOnAndTheButtonFaceWhenOff)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    Rgb withPicture = 0;
+    Rgb withoutPicture = 0;
+    for (bool on : {true, false}) {
+        ScriptedDialog dialog([&](ScriptedDialog& d) {
+            GdiBitmap shown;
+            d.RenderTo(shown);
+            (on ? withPicture : withoutPicture) = shown.GetPixel(3, 3);
+            EXPECT_EQ(d.pictureLoaded, on ? 1 : 0);
+        });
+        dialog.ownEnvironment.pictureOn = on;
+        dialog.ownEnvironment.pictureFile = boardtest::StoneFolder() + "AQ020c.bmp";
+        dialog.DoModal();
+    }
+    Color face;
+    face.SetButtonFace();
+    EXPECT_EQ(withoutPicture, face.value);
+    EXPECT_TRUE(boardtest::IsBoardColour(withPicture));  // the wood
+}
+
+// The picture is stretched to the screen once; a dialog made larger than that (a wide dialog,
+// a second monitor) is covered by the picture repeated, not left black beyond it.
+TEST(BaseDialog, PictureCoversADialogLargerThanTheScreen)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    const PixelSize screen = Platform::ScreenSize();
+    ScriptedDialog dialog([&](ScriptedDialog& d) {
+        const PixelRect frame = d.WindowRect();
+        d.MoveWindow(frame.left, frame.top, screen.cx + 300, screen.cy + 200);
+        TestHooks::PumpEventsFor(900);
+        ASSERT_EQ(d.relayoutPending, 0);
+        GdiBitmap shown;
+        ASSERT_TRUE(d.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("ui-dialog-wider-than-screen.png"));
+        const PixelSize size = shown.Size();
+        ASSERT_GT(size.cx, screen.cx + 100);
+        ASSERT_GT(size.cy, screen.cy + 100);
+        // The top margin above the controls, and the right and bottom edges.
+        for (int x = 0; x < size.cx; x += 5) {
+            SCOPED_TRACE(x);
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(x, 2)));
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(x, size.cy - 1)));
+        }
+        for (int y = 0; y < size.cy; y += 5) {
+            SCOPED_TRACE(y);
+            EXPECT_TRUE(boardtest::IsBoardColour(shown.GetPixel(size.cx - 1, y)));
+        }
+    });
+    dialog.ownEnvironment.pictureFile = boardtest::StoneFolder() + "AQ020c.bmp";
+    dialog.DoModal();
+}
+
+TEST(AppEnvironment, SettingsKeysRoundTripAndMissingKeysKeepTheFields)
+{
+    AppEnvironment written;
+    written.mainRect.Set(10, 20, 810, 620);
+    written.pictureOn = 0;
+    written.pictureFile = "/home/碁/背景.bmp";
+    written.pictureFlag = 1;
+    PropertyList list;
+    written.Serialize(list, false);
+    EXPECT_EQ(list.Get("MainDlogRectR"), "810");
+    AppEnvironment read;
+    read.Serialize(list, true);
+    EXPECT_EQ(read.mainRect, written.mainRect);
+    EXPECT_EQ(read.pictureOn, 0);
+    EXPECT_SJIS_EQ(written.pictureFile, read.pictureFile);
+    EXPECT_EQ(read.pictureFlag, 1);
+
+    AppEnvironment untouched;
+    PropertyList empty;
+    untouched.Serialize(empty, true);
+    EXPECT_EQ(untouched.pictureOn, 1);
+    EXPECT_EQ(untouched.mainRect, Rect{});
+}
+
+TEST(TemplateDialog, RunsWithAnEmptyCaptionAndFace)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    TemplateDialog dialog;
+    const std::vector<uint8_t> block = dialog.BuildTemplate();
+    EXPECT_EQ(block.size(), 18u + 2 + 2 + 2 + 2 + 2);  // the two terminating zeros
+    EXPECT_EQ(block[0], 0xC0);
+    EXPECT_EQ(block[3], 0x90);
+    TestHooks::OnDialogOpen(0, [](Dialog& d) { d.EndDialog(DialogResult::Cancel); });
+    EXPECT_EQ(dialog.RunModal(), DialogResult::Cancel);
+
+    TemplateDialog named;
+    named.caption = "セルの書式";
+    named.face = "ＭＳ Ｐゴシック";
+    EXPECT_EQ(named.BuildTemplate().size(), 28u + 2 * 5 + 2 * 8);  // characters, not bytes
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "DrawingTestSupport.h"
+#include "GridHost.h"
+#include "GridTestSupport.h"
+#include "platform/GdiObjects.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+#include "ui/grid/CellFormatDialog.h"
+
+using gridtest::GridHostDialog;
+using gridtest::Rgb3;
+
+namespace {
+
+Color GridPixel(GridWnd& grid, int x, int y)
+{
+    Color c;
+    c.value = grid.offscreen.DC().GetPixel(x, y);
+    return c;
+}
+
+void FillList(GridWnd& grid)
+{
+    grid.ResetDefaults(true);
+    grid.SetSize(40, 4);
+    grid.SetCellAlignment(2, 1, 0);
+    grid.SetColumn(0, "", 0, 40);
+    grid.SetColumn(1, "対局日", 2, 90);
+    grid.SetColumn(2, "黒番", 0, 110);
+    grid.SetColumn(3, "白番", 0, 110);
+    grid.SetColumn(4, "結果", 3, 60);
+    const char* rows[][4] = {
+        {"1941-06-10", "本因坊秀哉", "木谷實", "白中押し勝"},
+        {"1933-10-16", "呉清源", "本因坊秀哉", "白2目勝"},
+        {"1846-07-21", "本因坊秀策", "井上幻庵因碩", "黒3目勝"},
+        {"1926-09-27", "雁金準一", "本因坊秀哉", "白中押し勝"},
+    };
+    for (int r = 1; r <= 12; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            grid.SetCellText(r, c, rows[(r - 1) % 4][c - 1]);
+        }
+    }
+    grid.sheet->View().frozen = Rect{0, 1, 0, 2};
+    grid.sheet->View().firstCell = Point{1, 6};
+    grid.sheet->RowRange(2, 2, false).SetBorder(Rgb3(0, 0, 200));
+    grid.sheet->RangeOf(Rect{3, 7, 4, 7}, false).SetFillColor(Rgb3(255, 200, 200));
+}
+
+}  // namespace
+
+TEST(GridPicture, ListWithFrozenRowsTintFillsBordersAndEditor)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    GridHostDialog host;
+    host.setup = FillList;
+    host.Run([](GridHostDialog& h) {
+        GridWnd& grid = h.grid;
+        grid.SelectCell(8, 2, false);
+        grid.Refresh();
+        TestHooks::PumpEvents();
+        // The frozen rows 1..2, then row 6 on.
+        ASSERT_GE(grid.view.layout.rows.GetCount(), 5);
+        EXPECT_EQ(grid.view.layout.rows[2].index, 1);
+        EXPECT_EQ(grid.view.layout.rows[4].index, 6);
+        const Rect selected = grid.view.CellRect(8, 2);
+        EXPECT_EQ(GridPixel(grid, selected.left + 1, selected.top + 1), Rgb3(210, 210, 240));
+        const Rect filled = grid.view.CellRect(7, 3);
+        EXPECT_EQ(GridPixel(grid, filled.left + 1, filled.top + 1), Rgb3(255, 200, 200));
+        const Rect plain = grid.view.CellRect(9, 4);
+        EXPECT_EQ(GridPixel(grid, plain.left + 1, plain.top + 1), Rgb3(230, 230, 210));
+        EXPECT_EQ(GridPixel(grid, plain.right, plain.top + 1), Rgb3(200, 200, 200));  // line
+        const Rect bordered = grid.view.CellRect(2, 3);
+        EXPECT_EQ(GridPixel(grid, bordered.left + 5, bordered.bottom), Rgb3(0, 0, 200));
+        Color face;
+        face.SetButtonFace();
+        const Rect header = grid.view.CellRect(0, 2);
+        EXPECT_EQ(GridPixel(grid, header.left + 3, header.top + 3), face);
+        // Text was drawn in the cells (dark pixels).
+        EXPECT_GT(drawingtest::CountDiffering(grid.offscreen, plain, Rgb3(230, 230, 210)), 60);
+
+        TestHooks::PressKey(grid, Vk::F2);
+        TestHooks::PumpEvents();
+        ASSERT_TRUE(grid.IsEditing());
+        EXPECT_TRUE(TestHooks::RenderToPng(h, testsupport::PicturePath("ui-grid-list.png")));
+        TestHooks::PressKey(grid, Vk::Escape);
+    });
+}
+
+TEST(GridPicture, BorderPageOfTheFormatDialog)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    CellFormatDialog dialog;
+    dialog.caption = "セルの書式設定";
+    dialog.summary.format.Reset(true);
+    dialog.summary.format.top.SetDefaults();
+    dialog.summary.format.top.width = 2;
+    dialog.summary.format.left.SetDefaults();
+    dialog.summary.format.left.color = Rgb3(220, 0, 0);
+    dialog.summary.SetAll(1);
+    TestHooks::OnDialogOpen(0, [&dialog](Dialog& d) {
+        TestHooks::PumpEvents();
+        const PixelRect client = d.ClientRect();
+        // Every item lies inside the client area.
+        for (int page = 0; page <= CellFormatDialog::kPageCount; ++page) {
+            const ButtonBar& bar = page == 0 ? dialog.mainBar : dialog.pages[page];
+            for (const ButtonItem& item : bar.items) {
+                SCOPED_TRACE(item.id);
+                EXPECT_GE(item.rect.left, 0);
+                EXPECT_LT(item.rect.right, client.right);
+                EXPECT_LT(item.rect.bottom, client.bottom);
+            }
+        }
+        const Rect tabs = dialog.FindItem(CellFormatDialog::kTabs).rect;
+        EXPECT_GE(tabs.right, 10 + 6 * 60);
+        EXPECT_GT(dialog.FindItem(CellFormatDialog::kApply).rect.top,
+                  dialog.FindItem(CellFormatDialog::kBottomLine).rect.bottom);
+        TestHooks::ClickAt(d, 10 + 3 * 60 + 30, 20);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath("ui-grid-format.png")));
+        GdiBitmap picture;
+        ASSERT_TRUE(d.RenderTo(picture));
+        const Rect preview = dialog.FindItem(CellFormatDialog::kPreview).rect;
+        EXPECT_EQ(picture.GetPixel(preview.left, preview.top + 50), MakeRgb(220, 0, 0));
+        EXPECT_EQ(picture.GetPixel(preview.left + 75, preview.top + 50), MakeRgb(255, 255, 255));
+        d.EndDialog(DialogResult::Cancel);
+    });
+    EXPECT_FALSE(dialog.RunModal());
+}

@@ -1,0 +1,257 @@
+#include "ui/bitmaps/BmpFile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/DeviceContext.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+constexpr int kFileHeader = Dib::kFileHeaderSize;
+constexpr int kInfoHeader = Dib::kInfoHeaderSize;
+constexpr int kHeaders = kFileHeader + kInfoHeader;
+constexpr int kBiRgb = 0;
+constexpr int kBiBitFields = 3;
+// Larger pictures are refused rather than allocated: the program's own pictures are far
+// smaller, and an expanded picture takes four bytes a pixel.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = 64000000;
+constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
+constexpr int kMaskBytes = 12;
+
+uint32_t U32(const std::vector<uint8_t>& b, int at)
+{
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+uint16_t U16(const std::vector<uint8_t>& b, int at)
+{
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+void PutU32(std::vector<uint8_t>& b, int at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i) {
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+}
+
+void PutU16(std::vector<uint8_t>& b, int at, uint16_t v)
+{
+    b[at] = static_cast<uint8_t>(v);
+    b[at + 1] = static_cast<uint8_t>(v >> 8);
+}
+
+// The header fields that decide where everything lies in the file, and the places they give:
+// the parser reads nothing but what this layout says, and the layout is checked against the
+// file before anything is read.
+struct BmpLayout {
+    int64_t fileSize = 0;
+    int64_t declaredSize = 0;  // bfSize
+    int64_t pixelOffset = 0;   // bfOffBits
+    int64_t headerSize = 0;    // biSize
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    int compression = 0;
+    int64_t paletteCount = 0;
+    // The three bit-field masks stand right after the first 40 bytes of the information
+    // header: inside a larger header, else after it. The palette follows the whole header.
+    int64_t masksAt = 0;  // 0 without bit fields
+    int64_t paletteAt = 0;
+
+    // Where the tables end; the pixels may not start before it.
+    int64_t TablesEnd() const
+    {
+        const int64_t masksEnd = masksAt > 0 ? masksAt + kMaskBytes : 0;
+        return std::max(paletteAt + 4 * paletteCount, masksEnd);
+    }
+};
+
+BmpLayout ReadLayout(const std::vector<uint8_t>& b)
+{
+    BmpLayout l;
+    l.fileSize = static_cast<int64_t>(b.size());
+    l.declaredSize = U32(b, 2);
+    l.pixelOffset = U32(b, 10);
+    l.headerSize = U32(b, 14);
+    l.width = static_cast<int32_t>(U32(b, 18));
+    l.height = static_cast<int32_t>(U32(b, 22));
+    l.bitCount = U16(b, 28);
+    l.compression = static_cast<int>(U32(b, 30));
+    if (l.bitCount < 16) {
+        const int64_t used = U32(b, 46);
+        l.paletteCount = used != 0 ? used : (1LL << l.bitCount);
+    }
+    l.paletteAt = kFileHeader + l.headerSize;
+    if (l.compression == kBiBitFields) {
+        l.masksAt = kHeaders;
+    }
+    return l;
+}
+
+bool ShapeIsReadable(const BmpLayout& l)
+{
+    const bool knownDepth = l.bitCount == 1 || l.bitCount == 4 || l.bitCount == 8 ||
+                            l.bitCount == 16 || l.bitCount == 24 || l.bitCount == 32;
+    const bool knownCompression =
+        l.compression == kBiRgb ||
+        (l.compression == kBiBitFields && (l.bitCount == 16 || l.bitCount == 32));
+    return knownDepth && knownCompression && l.width >= 1 && l.height != 0;
+}
+
+bool SizeIsSane(const BmpLayout& l)
+{
+    const int64_t height = std::abs(static_cast<int64_t>(l.height));
+    return l.width <= kMaxSide && height <= kMaxSide && l.width * height <= kMaxPixels;
+}
+
+bool LayoutAgreesWithFile(const BmpLayout& l)
+{
+    if (l.headerSize < kInfoHeader || kFileHeader + l.headerSize > l.fileSize) {
+        return false;
+    }
+    if (l.paletteCount > (l.bitCount < 16 ? (1LL << l.bitCount) : 0)) {
+        return false;
+    }
+    const int64_t rowSize = (static_cast<int64_t>(l.width) * l.bitCount + 31) / 32 * 4;
+    const int64_t pixelBytes = rowSize * std::abs(static_cast<int64_t>(l.height));
+    return l.pixelOffset >= l.TablesEnd() && l.declaredSize <= l.fileSize &&
+           l.pixelOffset < l.declaredSize && l.declaredSize - l.pixelOffset >= pixelBytes;
+}
+
+void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
+{
+    const int tableSize = l.bitCount < 16 ? 4 << l.bitCount : 4;
+    dib.info.assign(kInfoHeader + tableSize, 0);
+    std::copy(b.begin() + kFileHeader, b.begin() + kHeaders, dib.info.begin());
+    for (int64_t i = 0; i < 4 * l.paletteCount; ++i) {
+        dib.info[kInfoHeader + i] = b[l.paletteAt + i];
+    }
+    if (l.masksAt > 0) {
+        for (int i = 0; i < 3; ++i) {
+            dib.masks[i] = U32(b, static_cast<int>(l.masksAt) + 4 * i);
+        }
+    }
+}
+
+}  // namespace
+
+bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target)
+{
+    std::string ignored;
+    return Parse(bytes, target, ignored);
+}
+
+bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target, std::string& message)
+{
+    target.Release();
+    message.clear();
+    if (static_cast<int64_t>(bytes.size()) < kHeaders) {
+        message = kUnreadable;
+        return false;
+    }
+    const BmpLayout layout = ReadLayout(bytes);
+    if (ShapeIsReadable(layout) && !SizeIsSane(layout)) {
+        message = kTooLarge;
+        return false;
+    }
+    if (!ShapeIsReadable(layout) || !LayoutAgreesWithFile(layout)) {
+        message = kUnreadable;
+        return false;
+    }
+    CopyTables(bytes, layout, target);
+    if (layout.masksAt > 0 &&
+        (target.masks[0] == 0 || target.masks[1] == 0 || target.masks[2] == 0)) {
+        target.Release();
+        message = kUnreadable;
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
+    target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + layout.declaredSize);
+    return true;
+}
+
+bool BmpFile::Load()
+{
+    dib.Release();
+    message.clear();
+    std::ifstream in(TextCodec::ToNativePath(path), std::ios::binary);
+    if (!in) {
+        message = kNotOpened;
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || size > kMaxFileBytes) {
+        message = size > kMaxFileBytes ? kTooLarge : kUnreadable;
+        return false;
+    }
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        message = kUnreadable;
+        return false;
+    }
+    return Parse(bytes, dib, message);
+}
+
+std::vector<uint8_t> BmpFile::Encode24(int w, int h,
+                                       const std::function<Color(int x, int y)>& pixel)
+{
+    w = w > 0 ? w : 0;
+    h = h > 0 ? h : 0;
+    const int rowSize = (3 * w + 3) / 4 * 4;
+    const uint32_t imageSize = static_cast<uint32_t>(rowSize) * h;
+    std::vector<uint8_t> b(kHeaders + imageSize, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    PutU32(b, 2, imageSize + kHeaders);
+    PutU32(b, 10, kHeaders);
+    PutU32(b, 14, kInfoHeader);
+    PutU32(b, 18, w);
+    PutU32(b, 22, h);
+    PutU16(b, 26, 1);
+    PutU16(b, 28, 24);
+    PutU32(b, 34, imageSize);
+    for (int y = h - 1; y >= 0; --y) {
+        uint8_t* row = b.data() + kHeaders + static_cast<size_t>(h - 1 - y) * rowSize;
+        for (int x = 0; x < w; ++x) {
+            const Color c = pixel(x, y);
+            row[3 * x] = static_cast<uint8_t>(c.Blue());
+            row[3 * x + 1] = static_cast<uint8_t>(c.Green());
+            row[3 * x + 2] = static_cast<uint8_t>(c.Red());
+        }
+    }
+    return b;
+}
+
+bool BmpFile::WriteFile(const std::string& filePath, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(TextCodec::ToNativePath(filePath), std::ios::binary | std::ios::trunc);
+    if (!out) {
+        return false;
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool BmpFile::SaveWindow(const std::string& filePath, DeviceContext& dc)
+{
+    // The last column and row of the clip box are left out: a picture made for a window is one
+    // pixel larger than the window each way.
+    const PixelRect box = dc.GetClipBox();
+    const int w = box.right - 1;
+    const int h = box.bottom - 1;
+    const std::vector<uint8_t> bytes = Encode24(w, h, [&dc](int x, int y) {
+        Color c;
+        c.value = dc.GetPixel(x, y) & 0x00FFFFFF;
+        return c;
+    });
+    return WriteFile(filePath, bytes);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/values/Color.h"
+#include "ui/bitmaps/Dib.h"
+
+class DeviceContext;
+
+// Reads .bmp files into a Dib and writes pictures as 24-bit .bmp files.
+class BmpFile {
+public:
+    // What a failed Load or Parse says.
+    static constexpr const char* kNotOpened = "画像ファイルを開けません";
+    static constexpr const char* kUnreadable = "画像ファイルが壊れているか読めない形式です";
+    static constexpr const char* kTooLarge =
+        "画像が大きすぎます (1辺16384ドット、6400万ドットまで)";
+
+    std::string path;
+    Dib dib;
+    // Why the last Load failed (one of the texts above); empty after a successful one.
+    std::string message;
+
+    // Reads `path` into the Dib. False when the file cannot be opened, is not a picture this
+    // program can read (any header field that disagrees with the file) or is larger than
+    // 16384 pixels a side or 64 million pixels; the Dib is then empty and `message` says why.
+    bool Load();
+
+    // Writes the device context's picture, minus its last column and row, as a 24-bit file.
+    static bool SaveWindow(const std::string& path, DeviceContext& dc);
+
+    // The bytes of a bottom-up 24-bit .bmp file of w x h pixels; pixel(x, y) counts from the
+    // top-left corner.
+    static std::vector<uint8_t> Encode24(int w, int h,
+                                         const std::function<Color(int x, int y)>& pixel);
+    static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+    // Checks and takes apart the bytes of a .bmp file; false (Dib empty, the message set) when
+    // they disagree or the picture is too large.
+    static bool Parse(const std::vector<uint8_t>& bytes, Dib& dib);
+    static bool Parse(const std::vector<uint8_t>& bytes, Dib& dib, std::string& message);
+};

@@ -1,0 +1,176 @@
+#include "ui/board/BoardGrid.h"
+
+#include <algorithm>
+
+#include "ui/board/BoardRenderer.h"
+
+namespace {
+
+constexpr int kLines = NumericEntryGrid::kLines;
+constexpr int kBlack = 1;
+constexpr int kWhite = 2;
+
+}  // namespace
+
+int BoardGrid::Columns() const
+{
+    return std::clamp(sheet->DataArea().x, 0, kLines);
+}
+
+int BoardGrid::Rows() const
+{
+    return std::clamp(sheet->DataArea().y, 0, kLines);
+}
+
+void BoardGrid::SetFill(int row, int column, Color colour)
+{
+    // Setting a fill the cell already has would only make work for the sheet.
+    const CellFormat now = sheet->EffectiveFormat(row, column);
+    if (now.fill.enabled && now.fill.visible && now.fill.color == colour) {
+        return;
+    }
+    CellRange(row, column, false).SetFillColor(colour);
+}
+
+void BoardGrid::SetBold(int row, int column, bool bold)
+{
+    const int weight = bold ? FontStyle::kBold : 0;
+    GridRange range = CellRange(row, column, false);
+    FormatSummary summary = range.GetFormat();
+    if (summary.format.font.weight == weight) {
+        return;
+    }
+    summary.format.font.weight = weight;
+    summary.State(FormatSummary::kFont) = 1;
+    summary.summarisedStates[FormatSummary::kFont] = 0;
+    range.SetFormat(summary);
+}
+
+void BoardGrid::MarkStarPoints()
+{
+    const int columns = sheet->DataArea().x;
+    if (columns != 9 && columns != 13 && columns != 19) {
+        return;
+    }
+    const std::vector<int> star = BoardRenderer::StarLines(columns);
+    for (int column : star) {
+        for (int row : star) {
+            SetFill(row, column, StarPointColour());
+        }
+    }
+}
+
+void BoardGrid::FillTexts()
+{
+    entries.ClearAll();
+    for (int row = 1; row <= Rows(); ++row) {
+        for (int column = 1; column <= Columns(); ++column) {
+            entries.CellAt(column, row).Parse(GetCellText(row, column));
+        }
+    }
+}
+
+bool BoardGrid::FillByValidity()
+{
+    const Point area = sheet->DataArea();
+    bool anyRed = false;
+    for (int row = 1; row <= area.y; ++row) {
+        for (int column = 1; column <= area.x; ++column) {
+            const bool good = entries.CellIsUnique(column, row);
+            anyRed = anyRed || !good;
+            Color white;
+            white.Set(255, 255, 255);
+            SetFill(row, column, good ? white : BadCellColour());
+        }
+    }
+    return anyRed;
+}
+
+void BoardGrid::BoldBlackMoves()
+{
+    for (int row = 1; row <= Rows(); ++row) {
+        for (int column = 1; column <= Columns(); ++column) {
+            const NumericEntryCell& entry = entries.CellAt(column, row);
+            if (entry.numbers.GetCount() > 0) {
+                SetBold(row, column, entry.LastNumber() % 2 == firstPlayerBlack);
+            }
+        }
+    }
+}
+
+void BoardGrid::PlaceStones()
+{
+    PointTable& points = picture.scene.ownPosition.points;
+    points.ClearAll();
+    for (int x = 1; x <= Columns(); ++x) {
+        for (int y = 1; y <= Rows(); ++y) {
+            const NumericEntryCell& entry = entries.CellAt(x, y);
+            PointCell& cell = points.CellAtXY(x, y);
+            if (entry.black) {
+                cell.info.stone = kBlack;
+            }
+            if (entry.white) {
+                cell.info.stone = kWhite;
+            }
+            if (entry.numbers.GetCount() > 0) {
+                const int c = entry.LastNumber();
+                cell.info.number = c;
+                cell.info.stone = c != 0 && c % 2 != firstPlayerBlack ? kWhite : kBlack;
+            }
+            if (!entries.CellIsUnique(x, y)) {
+                cell.mark.text = "□";
+                cell.mark.colour = static_cast<int>(BadCellColour().value);
+            }
+        }
+    }
+}
+
+void BoardGrid::DataChanged()
+{
+    if (parseOnChange) {
+        FillTexts();
+    }
+    if (countOnChange) {
+        entries.CountErrors();
+    }
+    const bool boardWithStones = showBoard && showStones;
+    if (!boardWithStones) {
+        if (!FillByValidity()) {
+            MarkStarPoints();
+        }
+        if (styleBlackMoves) {
+            BoldBlackMoves();
+        }
+    }
+    if (showStones) {
+        PlaceStones();
+    }
+    GridWnd::DataChanged();
+}
+
+void BoardGrid::AfterDraw()
+{
+    if (!showStones) {
+        return;
+    }
+    const Point area = sheet->DataArea();
+    const Rect first = view.CellRect(1, 1);
+    const Rect last = view.CellRect(area.y, area.x);
+    CellPainter cells = canvas.SubRect(view.area);
+    picture.target = cells.SubRect(Rect{first.left, first.top, last.right, last.bottom});
+    Position& position = picture.scene.ownPosition;
+    position.size.x = std::min(area.x, kLines);
+    position.size.y = std::min(area.y, kLines);
+    BoardDisplaySettings& s = *picture.scene.settings;
+    s.boardType = showBoard ? BoardDisplaySettings::kNormalBoard : BoardDisplaySettings::kNoBoard;
+    s.marginOn = 0;
+    s.drawGrid = showBoard;
+    s.showMoveNumbers = 1;
+    s.numberScale = 0.8;
+    s.selectionHatchSpacing = 3;
+    position.points.ClearSelection();
+    if (showBoard && sheet->View().HasSelection()) {
+        position.points.SelectRect(sheet->SelectionRect());
+    }
+    picture.Render();
+}

@@ -1,0 +1,181 @@
+#include "ui/board/PointPainter.h"
+
+#include "foundation/text/StrUtil.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/BoardTextStyle.h"
+#include "ui/board/StoneWorkPair.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+constexpr int kBlack = 1;
+constexpr int kWhite = 2;
+
+Color Rgb3(int r, int g, int b)
+{
+    Color c;
+    c.Set(r, g, b);
+    return c;
+}
+
+}  // namespace
+
+PointPainter::PointPainter(const CellPainter& cellTarget, const StoneWorkPair* stonePair,
+                           const BoardScene* boardScene, const PointCell* pointCell)
+    : target(cellTarget), pair(stonePair), scene(boardScene), cell(pointCell)
+{
+}
+
+const BoardDisplaySettings& PointPainter::Settings() const
+{
+    return scene->Settings();
+}
+
+bool PointPainter::HasBitmapStones() const
+{
+    return pair != nullptr && pair->stoneSize > 0;
+}
+
+int PointPainter::StoneSide() const
+{
+    // Without prepared pictures (an empty bitmap folder) the stones are drawn at the cell size
+    // instead of vanishing.
+    return HasBitmapStones() ? pair->stoneSize : target.rect.Width();
+}
+
+void PointPainter::Draw()
+{
+    if (cell == nullptr || scene == nullptr || !cell->HasContent(false)) {
+        return;
+    }
+    const BoardDisplaySettings& s = Settings();
+    const int a = StoneSide();
+    const CellPainter stoneRect = target.CenterSize(a, a);
+    const CellPainter textRect = stoneRect.Inset(2, 2);
+    const bool hasStone = cell->HasStone(false);
+    if (hasStone) {
+        const int displayColour = s.userOrientation.TransformColour(cell->info.stone);
+        if (s.drawStones) {
+            DrawStone(displayColour, stoneRect);
+        }
+        if (cell->info.number > 0 && s.showMoveNumbers) {
+            DrawNumber(displayColour, a, textRect);
+        }
+    }
+    if (!hasStone && s.showCandidates && cell->annotation.IsCandidate()) {
+        DrawCandidate(a, textRect);
+    }
+    if (cell->mark.IsSet()) {
+        DrawMark(a, textRect);
+    }
+    if (s.showLastMove && cell->flags.lastMove) {
+        DrawLastMoveMark(a, textRect);
+    }
+    if (!hasStone && s.markRotatedLinks && cell->annotation.link.IsRotated()) {
+        DrawLinkMark(a, textRect);
+    }
+}
+
+void PointPainter::DrawStone(int colour, const CellPainter& stoneRect)
+{
+    if (colour != kBlack && colour != kWhite) {
+        return;
+    }
+    if (Settings().bitmapStones && HasBitmapStones()) {
+        DrawBitmapStone(colour, stoneRect);
+    } else {
+        DrawDrawnStone(colour, stoneRect);
+    }
+}
+
+void PointPainter::DrawDrawnStone(int colour, const CellPainter& stoneRect)
+{
+    CellPainter area = stoneRect;
+    const Color fill = colour == kBlack ? Rgb3(0, 0, 0) : Rgb3(255, 255, 255);
+    if (Settings().hatchedStones) {
+        area.HatchedDisc(fill);
+    } else {
+        area.Disc(fill);
+    }
+    if (colour == kWhite) {
+        area.Circle(Rgb3(0, 0, 0));
+    }
+}
+
+void PointPainter::DrawBitmapStone(int colour, const CellPainter& stoneRect)
+{
+    CellPainter area = stoneRect;
+    const int s = pair->stoneSize - 1;
+    const OffscreenBitmap& mask = colour == kBlack ? pair->BlackMask() : pair->WhiteMask();
+    const OffscreenBitmap& image = colour == kBlack ? pair->BlackImage() : pair->WhiteImage();
+    const int mode = scene->printing ? Settings().printStoneMode : 1;
+    if (mode == 1) {
+        area.BlitFrom(mask.DC(), s, s, Rop::SrcAnd);
+        area.BlitFrom(image.DC(), s, s, Rop::SrcInvert);
+    } else if (mode == 2) {
+        area.BlitFrom(image.DC(), s, s, Rop::SrcCopy);
+    } else if (mode == 3) {
+        area.CopyMasked(mask.DC(), image.DC(), 0, 0, s, s);
+    }
+}
+
+void PointPainter::DrawNumber(int displayColour, int a, const CellPainter& textRect)
+{
+    const Color colour = displayColour == kBlack ? Rgb3(255, 255, 255) : Rgb3(0, 0, 0);
+    const double m = Settings().numberScale * a;
+    const bool large = a >= 100;
+    const int width = static_cast<int>(m * (large ? 0.3 : 0.5));
+    const int height = static_cast<int>(m * (large ? 0.7 : 0.9));
+    Write(textRect, StrUtil::FromInt(cell->info.number),
+          BoardTextStyle::Centred(width, height, 0, colour));
+}
+
+void PointPainter::DrawCandidate(int a, const CellPainter& textRect)
+{
+    const Color colour = scene->labels->moveEvaluations.ItemByCode(cell->annotation.a.code).colour;
+    if (!Settings().candidateLabelStyle) {
+        Write(textRect, "◇", BoardTextStyle::Centred(a, a, 0, colour));
+        return;
+    }
+    const bool flagged = cell->annotation.mainLine;
+    const int b = flagged ? a : static_cast<int>(a * 0.8);
+    Write(textRect, flagged ? "◇" : "○",
+          BoardTextStyle::Centred(static_cast<int>(b * 0.45), b, FontStyle::kBold, colour));
+}
+
+void PointPainter::DrawMark(int a, const CellPainter& textRect)
+{
+    Color colour;
+    colour.value = static_cast<uint32_t>(cell->mark.colour);
+    const CellPainter rows = textRect.RowSpan(0, static_cast<int>(a * 0.8), true);
+    Write(rows, cell->mark.text,
+          BoardTextStyle::Centred(static_cast<int>(a * 0.5), static_cast<int>(a * 0.9), 0, colour));
+}
+
+void PointPainter::DrawLastMoveMark(int a, const CellPainter& textRect)
+{
+    const BoardDisplaySettings& s = Settings();
+    Color colour = s.lastMoveColour;
+    if (s.lastMoveColourByEvaluation) {
+        const int code = scene->GetPosition().lastMoveCell.annotation.a.code;
+        colour = scene->labels->moveEvaluations.ItemByCode(code).colour;
+    }
+    const double m = s.lastMoveScale * a;
+    Write(
+        textRect, s.lastMoveMark,
+        BoardTextStyle::Centred(static_cast<int>(m * 0.5 - 4), static_cast<int>(m - 4), 0, colour));
+}
+
+void PointPainter::DrawLinkMark(int a, const CellPainter& textRect)
+{
+    Write(textRect, "●",
+          BoardTextStyle::Centred(static_cast<int>(a * 0.2), static_cast<int>(a * 0.4), 0,
+                                  Rgb3(255, 0, 255)));
+}
+
+void PointPainter::Write(const CellPainter& area, const std::string& text,
+                         const BoardTextStyle& style)
+{
+    CellPainter painter = area;
+    painter.DrawTextWith(text, style.font, style.placement);
+}

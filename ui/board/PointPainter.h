@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/values/Color.h"
+#include "model/rules/PointCell.h"
+#include "ui/draw/CellPainter.h"
+
+class BoardScene;
+struct BoardDisplaySettings;
+struct BoardTextStyle;
+struct StoneWorkPair;
+
+// Draws one visible point: its stone, move number, candidate mark, cell mark, last-move mark
+// and link mark, on the point's cell rectangle.
+class PointPainter {
+public:
+    CellPainter target;
+    const StoneWorkPair* pair = nullptr;
+    const BoardScene* scene = nullptr;
+    const PointCell* cell = nullptr;
+
+    PointPainter(const CellPainter& cellTarget, const StoneWorkPair* stonePair,
+                 const BoardScene* boardScene, const PointCell* pointCell);
+
+    // Nothing for a cell without a stone, candidate or mark.
+    void Draw();
+    // colour 1 black, 2 white, on the stone rectangle.
+    void DrawStone(int colour, const CellPainter& stoneRect);
+
+private:
+    const BoardDisplaySettings& Settings() const;
+    int StoneSide() const;
+    bool HasBitmapStones() const;
+    void DrawDrawnStone(int colour, const CellPainter& stoneRect);
+    void DrawBitmapStone(int colour, const CellPainter& stoneRect);
+    void DrawNumber(int displayColour, int a, const CellPainter& textRect);
+    void DrawCandidate(int a, const CellPainter& textRect);
+    void DrawMark(int a, const CellPainter& textRect);
+    void DrawLastMoveMark(int a, const CellPainter& textRect);
+    void DrawLinkMark(int a, const CellPainter& textRect);
+    void Write(const CellPainter& area, const std::string& text, const BoardTextStyle& style);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/board/BoardScene.h"
+#include "ui/canvas/CanvasWnd.h"
+
+// The preview of a printed page in the print-preview dialog: the page in the proportions of the
+// printer's page on a grey panel, laid out as `RecordPrinter` prints it. The dialog points the
+// scene at the stone bitmaps, its position and its game information, fills it, and calls
+// `Render` after every change of its print options.
+class PrintPage : public CanvasWnd {
+public:
+    BoardScene scene;
+
+    PrintPage();
+
+    // Redraws the preview (the scene's printing flag is cleared). Without a printer page size
+    // only the panel shows.
+    void Render();
+    // Prints the page on the application's printer; true when it went out.
+    bool PrintNow();
+
+protected:
+    void OnPaint() override;
+    void OnSize(int width, int height) override;
+};

@@ -1,0 +1,79 @@
+#include "ui/board/RecordPrinter.h"
+
+#include "platform/BusyGuard.h"
+#include "platform/MessageBox.h"
+#include "platform/Printing.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/board/BoardScene.h"
+#include "ui/board/PageRenderer.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+void ReportNoPrinter()
+{
+    MessageBox::Show("プリンタ情報を作成できませんでした", "", MessageBoxFlags::Ok);
+}
+
+// Draws the page onto the target through a fresh painter and style.
+void DrawPage(DeviceContext& target, const Rect& pageRect, BoardScene& scene, bool whiteFirst)
+{
+    CellStyle style;
+    style.SetDefaults();
+    Painter painter;
+    painter.SetDC(&target);
+    CellPainter page(&painter, &style, pageRect);
+    if (whiteFirst) {
+        Color white;
+        white.Set(255, 255, 255);
+        page.Fill(white);
+    }
+    const double s = scene.scalePercent * 0.01;
+    PageRenderer(page.ScaleCorner(s, s), &scene).LayoutPage();
+}
+
+}  // namespace
+
+bool RecordPrinter::ComposesInBitmap() const
+{
+    const BoardDisplaySettings& s = scene->Settings();
+    return (s.printStoneMode == 1 || s.printStoneMode == 2) && s.bitmapStones;
+}
+
+bool RecordPrinter::Print()
+{
+    if (scene == nullptr) {
+        return false;
+    }
+    PrintJob job;
+    if (!job.Start(kDocumentName) || !job.StartPage() || job.PageDC() == nullptr) {
+        job.Abort();
+        ReportNoPrinter();
+        return false;
+    }
+    // Nothing may redraw the scene while the renderer lets waiting events run.
+    BusyGuard busy(scene);
+    DeviceContext& printerDC = *job.PageDC();
+    const PixelSize size = job.PageSize();
+    Rect pageRect;
+    pageRect.Init(0, 0, size.cx, size.cy);
+    scene->printing = 1;
+    OffscreenBitmap bitmap;
+    if (ComposesInBitmap()) {
+        bitmap.Create(&printerDC, size.cx, size.cy);
+    }
+    // A page too large for memory is drawn straight onto the printer instead.
+    if (bitmap.IsCreated()) {
+        DrawPage(bitmap.DC(), pageRect, *scene, true);
+        printerDC.BitBlt(0, 0, size.cx, size.cy, bitmap.DC(), 0, 0, Rop::SrcCopy);
+        bitmap.Release();
+    } else {
+        DrawPage(printerDC, pageRect, *scene, false);
+    }
+    if (!job.EndPage() || !job.End()) {
+        job.Abort();
+        ReportNoPrinter();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "ui/canvas/CanvasWnd.h"
+
+CanvasWnd::CanvasWnd()
+{
+    canvasStyle.SetDefaults();
+}
+
+bool CanvasWnd::Create(Window* parent, int id, const PixelRect& rect, uint32_t style)
+{
+    return Window::Create(parent, id, rect, style, {}, ExStyle::Transparent);
+}
+
+bool CanvasWnd::BindToItem(Window& parent, int id)
+{
+    if (!Window::BindToItem(parent, id)) {
+        return false;
+    }
+    ModifyExStyle(0, ExStyle::Transparent);
+    return true;
+}
+
+Rect CanvasWnd::ClientRect() const
+{
+    const PixelRect r = Window::ClientRect();
+    Rect result;
+    result.Set(r.left, r.top, r.right, r.bottom);
+    return result;
+}
+
+void CanvasWnd::BindCanvas()
+{
+    painter.SetDC(&offscreen.DC());
+    canvas = CellPainter(&painter, &canvasStyle, ClientRect());
+}
+
+void CanvasWnd::EnsureOffscreen()
+{
+    offscreen.CreateForWindow(*this);
+    BindCanvas();
+}
+
+void CanvasWnd::SetBackground(OffscreenBitmap* picture)
+{
+    if (picture != nullptr) {
+        background = picture;
+    }
+}
+
+void CanvasWnd::DrawBackground()
+{
+    if (background == nullptr || !background->IsCreated() || !IsReady()) {
+        return;
+    }
+    const PixelRect place = Window::RectInParent();
+    offscreen.DC().BitBlt(0, 0, place.Width(), place.Height(), background->DC(), place.left,
+                          place.top, Rop::SrcCopy);
+}
+
+void CanvasWnd::DrawBackgroundOrFace()
+{
+    if (BackgroundSize().x > 11) {
+        DrawBackground();
+        return;
+    }
+    Color face;
+    face.SetButtonFace();
+    canvas.Fill(face);
+}
+
+Point CanvasWnd::BackgroundSize() const
+{
+    return background != nullptr ? background->GetSize() : Point{};
+}
+
+void CanvasWnd::OnPaint()
+{
+    WindowPaint paint(*this);
+    if (!IsReady()) {
+        EnsureOffscreen();
+    }
+    const Rect area = targetRect.right > 0 ? targetRect : ClientRect();
+    paint.DC().BitBlt(0, 0, area.Width() - 1, area.Height() - 1, offscreen.DC(), 0, 0,
+                      Rop::SrcCopy);
+}
+
+bool CanvasWnd::OnEraseBackground(DeviceContext& /*dc*/)
+{
+    return true;  // the offscreen copy covers the whole window
+}
+
+void CanvasWnd::OnSize(int /*width*/, int /*height*/)
+{
+    // The painter keeps its device context: the offscreen context stays the same object, and
+    // controls that draw into a picture of their own keep drawing there.
+    offscreen.CreateForWindow(*this);
+    if (!painter.IsReady()) {
+        painter.SetDC(&offscreen.DC());
+    }
+    canvas = CellPainter(&painter, &canvasStyle, ClientRect());
+    Default();
+}

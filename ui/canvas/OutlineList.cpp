@@ -1,0 +1,137 @@
+#include "ui/canvas/OutlineList.h"
+
+#include "foundation/containers/IntArray.h"
+
+namespace {
+
+Color White()
+{
+    Color c;
+    c.Set(255, 255, 255);
+    return c;
+}
+
+}  // namespace
+
+OutlineList::OutlineList()
+{
+    background.Set(70, 120, 120);
+    textColour.Set(255, 255, 150);
+}
+
+void OutlineList::Draw()
+{
+    if (!IsReady()) {
+        return;
+    }
+    rowHits.Clear();
+    markerHits.Clear();
+    canvas.Fill(background);
+    IntArray visible;
+    items->VisibleIndexes(visible);
+    const CellPainter area = canvas.Inset(5, 5);
+    for (int row = 1; row <= visible.GetCount(); ++row) {
+        DrawRow(area, row, visible[row], visible);
+    }
+}
+
+// The last row after `row` that lies deeper than it, or 0 when the next row is not deeper.
+int OutlineList::DeepestFollower(int row, const IntArray& visible) const
+{
+    const int level = (*items)[visible[row]].level;
+    int end = 0;
+    for (int r = row + 1; r <= visible.GetCount() && (*items)[visible[r]].level > level; ++r) {
+        end = r;
+    }
+    return end;
+}
+
+void OutlineList::DrawRow(const CellPainter& area, int row, int item, const IntArray& visible)
+{
+    const OutlineItem& entry = (*items)[item];
+    CellStyle style;
+    style.SetDefaults();
+    style.font.weight = item == selected ? FontStyle::kBold : 0;
+    style.font.underline = item == selected ? 1 : 0;
+    style.font.color = textColour;
+    CellPainter cell = area.FixedCell(kRowHeight, area.rect.Width(), row, 1).WithStyle(&style);
+    const int indent = kRowHeight * entry.level;
+    const int down = (kRowHeight - style.font.height) / 2;
+    CellPainter text = cell;
+    text.rect.left += indent;
+    text.rect.top += down;
+    const Rect used = text.WriteMeasured(entry.text, true);
+    rowHits.AddEntry(used, item);
+    const int end = DeepestFollower(row, visible);
+    DrawTreeLines(area, row, entry.level, end);
+    if (items->HasChildren(item)) {
+        DrawMarker(used, item, end > 0);
+    }
+}
+
+void OutlineList::DrawTreeLines(const CellPainter& area, int row, int level, int end)
+{
+    const int x0 = area.rect.left;
+    const int y0 = area.rect.top;
+    auto middle = [&](int r) { return y0 + kRowHeight * r - 10; };
+    if (end > row) {
+        const int x = x0 + kRowHeight * level + 10;
+        painter.LineWith(x, middle(row) + 5, x, middle(end), 1, White());
+    }
+    if (level >= 1) {
+        painter.LineWith(x0 + kRowHeight * level - 10, middle(row), x0 + kRowHeight * level - 3,
+                         middle(row), 1, White());
+    }
+}
+
+void OutlineList::DrawMarker(const Rect& textRect, int item, bool open)
+{
+    Rect box;
+    box.Set(textRect.left - kRowHeight + 7, textRect.top + 3, textRect.left - 7,
+            textRect.bottom - 5);
+    CellPainter marker(&painter, box);
+    marker.Fill(background);
+    marker.Frame(1, White());
+    FontStyle font;
+    font.SetDefaults();
+    font.color = White();
+    TextPlacement placement;
+    placement.SetCentred();
+    marker.Inset(1, 1).DrawTextWith(open ? "-" : "+", font, placement);
+    markerHits.AddEntry(box, item);
+}
+
+bool OutlineList::Click(const Point& p)
+{
+    const int marker = markerHits.IndexAt(p);
+    if (marker > 0) {
+        OutlineItem& item = (*items)[markerHits[marker].value];
+        item.open = !item.open;
+        return true;
+    }
+    const int row = rowHits.IndexAt(p);
+    if (row > 0) {
+        NotifyParent(ControlEvent::kRowClicked, row);
+        selected = rowHits[row].value;
+        return true;
+    }
+    return false;
+}
+
+void OutlineList::OnPaint()
+{
+    if (!IsReady()) {
+        EnsureOffscreen();
+        Draw();
+    }
+    CanvasWnd::OnPaint();
+}
+
+void OutlineList::OnLButtonDown(unsigned /*keys*/, PixelPoint point)
+{
+    if (Click(Point{point.x, point.y})) {
+        Draw();
+        InvalidateAll();
+    }
+    Default();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/containers/OutlineItemList.h"
+#include "foundation/values/Color.h"
+#include "ui/canvas/CanvasWnd.h"
+#include "ui/canvas/HitList.h"
+
+// A list of items in groups that open and close: clicking a group's "+"/"-" marker opens or
+// closes it; clicking a row selects its item and posts 513 with the row's number on screen.
+class OutlineList : public CanvasWnd {
+public:
+    static constexpr int kRowHeight = 20;
+
+    Color background;
+    Color textColour;
+    OutlineItemList* items = &ownItems;
+    OutlineItemList ownItems;
+    // Row text rectangles and group markers, each with its item index, in drawing order.
+    HitList rowHits;
+    HitList markerHits;
+    int selected = 0;
+
+    OutlineList();
+
+    void Draw();
+    // The click at a point of the client area; true when it changed something.
+    bool Click(const Point& p);
+
+protected:
+    void OnPaint() override;
+    void OnLButtonDown(unsigned keys, PixelPoint point) override;
+
+private:
+    void DrawRow(const CellPainter& area, int row, int item, const IntArray& visible);
+    int DeepestFollower(int row, const IntArray& visible) const;
+    void DrawTreeLines(const CellPainter& area, int row, int level, int end);
+    void DrawMarker(const Rect& textRect, int item, bool open);
+};

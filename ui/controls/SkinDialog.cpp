@@ -1,0 +1,110 @@
+#include "ui/controls/SkinDialog.h"
+
+#include "foundation/text/StrUtil.h"
+#include "platform/Platform.h"
+#include "ui/bitmaps/BmpFile.h"
+
+SkinDialog::SkinDialog(int resourceId, Window* parent) : Dialog(resourceId, parent)
+{
+    backgroundColour.SetButtonFace();
+}
+
+bool SkinDialog::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    relayoutChildren = 1;
+    pictureLoaded = 0;
+    relayoutDelay = 500;
+    backgroundColour.SetButtonFace();
+    stopwatch.Start();
+    relayoutPending = 0;
+    lastWidth = 0;
+    lastHeight = 0;
+    paintCount = 0;
+    layout.RecordChildren(this);
+    background.Attach(this);
+    stopwatch.Start();
+    SetTimer(kTimerId, kTimerInterval);
+    return true;
+}
+
+void SkinDialog::OnSize(int width, int height)
+{
+    Default();
+    if (background.attached && (width != lastWidth || height != lastHeight)) {
+        relayoutPending = 1;
+    }
+    lastWidth = width;
+    lastHeight = height;
+}
+
+void SkinDialog::OnTimer(int /*id*/)
+{
+    if (relayoutPending && stopwatch.Elapsed().value > relayoutDelay) {
+        relayoutPending = 0;
+        if (relayoutChildren) {
+            layout.MoveChildren();
+        }
+        background.Rebind(this);
+        background.BlitBackground();
+        stopwatch.Start();
+        Invalidate(false);
+    }
+    Default();
+}
+
+void SkinDialog::OnPaint()
+{
+    const int n = paintCount++;
+    WindowPaint paint(*this);
+    if (relayoutPending && relayoutChildren && n > 0) {
+        return;  // the children are about to move; paint nothing at their old places
+    }
+    if (pictureLoaded && background.PaintBackground(paint.DC())) {
+        return;
+    }
+    // Black stands for "no colour of its own": the window's standard background then.
+    const Rgb colour = backgroundColour.value != 0 ? backgroundColour.value : BackgroundColor();
+    paint.DC().FillSolidRect(ClientRect(), colour);
+}
+
+bool SkinDialog::OnEraseBackground(DeviceContext& /*dc*/)
+{
+    return true;  // painting covers the whole client area
+}
+
+void SkinDialog::LoadBackground(const std::string& path)
+{
+    if (StrUtil::IsBlank(path)) {
+        return;
+    }
+    BmpFile file;
+    file.path = path;
+    if (!file.Load()) {
+        return;
+    }
+    background.SetPicture(file.dib);
+    background.BlitBackground();
+    pictureLoaded = 1;
+}
+
+void SkinDialog::FitToScreen()
+{
+    if (!layout.ShrinkToClient()) {
+        return;
+    }
+    const PixelRect w = WindowRect();
+    const PixelSize screen = Platform::ScreenSize();
+    MoveWindow(w.left, w.top, screen.cx - w.left - 10, screen.cy - w.top - 30, false);
+}
+
+void SkinDialog::MoveTo(int x, int y)
+{
+    const PixelRect w = WindowRect();
+    MoveWindow(x, y, w.Width(), w.Height(), true);
+}
+
+void SkinDialog::RestorePlacement()
+{
+    ShowNormal();
+}

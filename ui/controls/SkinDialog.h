@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/values/Color.h"
+#include "foundation/values/Stopwatch.h"
+#include "platform/Dialog.h"
+#include "ui/controls/SkinBackground.h"
+#include "ui/controls/SkinLayout.h"
+
+// A dialog with a painted background (a picture or a plain colour) that lays its children out
+// in proportion when it is resized. The relayout waits until the size has stopped changing for
+// the delay, checked on a 300 ms timer, and painting is held back while one is pending.
+class SkinDialog : public Dialog {
+public:
+    static constexpr int kTimerId = 1;
+    static constexpr int kTimerInterval = 300;
+
+    uint8_t relayoutChildren = 1;
+    uint8_t pictureLoaded = 0;
+    int relayoutDelay = 500;
+    Color backgroundColour;
+    Stopwatch stopwatch;
+    SkinLayout layout;
+    SkinBackground background;
+    uint8_t relayoutPending = 0;
+    int lastWidth = 0;
+    int lastHeight = 0;
+    int paintCount = 0;
+
+    explicit SkinDialog(int resourceId = 0, Window* parent = nullptr);
+
+    void LoadBackground(const std::string& path);
+    void FitToScreen();
+    void MoveTo(int x, int y);
+    void RestorePlacement();
+
+protected:
+    bool OnInitDialog() override;
+    void OnPaint() override;
+    bool OnEraseBackground(DeviceContext& dc) override;
+    void OnSize(int width, int height) override;
+    void OnTimer(int id) override;
+};

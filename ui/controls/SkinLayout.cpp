@@ -1,0 +1,159 @@
+#include "ui/controls/SkinLayout.h"
+
+#include <algorithm>
+
+#include "platform/Window.h"
+
+namespace {
+
+Rect FromPixelRect(const PixelRect& r)
+{
+    return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+void SkinLayout::RecordChildren(Window* window)
+{
+    dialog = window;
+    bound = window != nullptr;
+    table.Clear();
+    if (!bound) {
+        return;
+    }
+    reference = FromPixelRect(window->ClientRect());
+    for (Window* child : window->Children()) {
+        const PixelRect r = child->RectInParent();
+        table.Add(ChildEntry{child->Id(), r.left, r.top, r.right, r.bottom, 0});
+    }
+}
+
+void SkinLayout::MoveChildren()
+{
+    if (!bound || table.GetCount() == 0) {
+        return;
+    }
+    const PixelRect client = dialog->ClientRect();
+    const double sx = static_cast<double>(client.right - client.left) /
+                      std::max(1, reference.right - reference.left);
+    const double sy = static_cast<double>(client.bottom - client.top) /
+                      std::max(1, reference.bottom - reference.top);
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const ChildEntry& e = table[i];
+        Window* child = dialog->Item(e.id);
+        if (child == nullptr || !child->IsVisible()) {
+            continue;  // hidden controls keep their place
+        }
+        const int x1 = static_cast<int>(e.left * sx);
+        const int y1 = static_cast<int>(e.top * sy);
+        const int x2 = static_cast<int>(e.right * sx);
+        const int y2 = static_cast<int>(e.bottom * sy);
+        child->MoveWindow(x1, y1, x2 - x1, y2 - y1, true);
+    }
+}
+
+Rect SkinLayout::BoundingBox() const
+{
+    if (table.GetCount() == 0) {
+        return Rect{};
+    }
+    Rect box = table[1].AsRect();
+    for (int i = 2; i <= table.GetCount(); ++i) {
+        const Rect r = table[i].AsRect();
+        box.Set(std::min(box.left, r.left), std::min(box.top, r.top), std::max(box.right, r.right),
+                std::max(box.bottom, r.bottom));
+    }
+    return box;
+}
+
+bool SkinLayout::ShrinkToClient()
+{
+    const Rect b = BoundingBox();
+    const double a = static_cast<double>(reference.right) / (b.right + 5);
+    const double c = static_cast<double>(reference.bottom) / (b.bottom + 5);
+    if (a >= 1 && c >= 1) {
+        return false;
+    }
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        ChildEntry& e = table[i];
+        e.left = static_cast<int>(e.left * a);
+        e.right = static_cast<int>(e.right * a);
+        e.top = static_cast<int>(e.top * c);
+        e.bottom = static_cast<int>(e.bottom * c);
+    }
+    return true;
+}
+
+const ChildEntry& SkinLayout::EntryById(int id) const
+{
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        if (table[i].id == id) {
+            return table[i];
+        }
+    }
+    return table[0];  // the default entry
+}
+
+void SkinLayout::ShowPage(int page)
+{
+    if (!bound) {
+        return;
+    }
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const ChildEntry& e = table[i];
+        Window* child = dialog->Item(e.id);
+        if (e.page != 0 && child != nullptr) {
+            child->Show(e.page == page);
+        }
+    }
+}
+
+void PagedLayout::Attach(Window* window, int firstFrameId)
+{
+    RecordChildren(window);
+    firstFrame = firstFrameId;
+}
+
+void PagedLayout::AddPage(int frameId)
+{
+    frames.Add(frameId);
+}
+
+void PagedLayout::AssignPages()
+{
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        ChildEntry& e = table[i];
+        e.page = 0;
+        for (int k = 1; k <= frames.GetCount(); ++k) {
+            if (frames[k] == e.id) {
+                continue;  // a frame is not on its own page
+            }
+            if (EntryById(frames[k]).AsRect().ContainsRect(e.AsRect())) {
+                e.page = k;
+                break;
+            }
+        }
+    }
+}
+
+void PagedLayout::ArrangePages()
+{
+    if (table.GetCount() == 0 || !bound) {
+        return;
+    }
+    AssignPages();
+    const Rect first = EntryById(firstFrame).AsRect();
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const ChildEntry& e = table[i];
+        Window* child = dialog->Item(e.id);
+        if (e.page == 0 || child == nullptr) {
+            continue;
+        }
+        const Rect frame = EntryById(frames[e.page]).AsRect();
+        const int dx = frame.left - first.left;
+        const int dy = frame.top - first.top - 10;
+        child->MoveWindow(e.left - dx, e.top - dy, e.right - e.left, e.bottom - e.top, true);
+    }
+    const PixelRect w = dialog->WindowRect();
+    dialog->MoveWindow(w.left, w.top, first.Width() + 15, first.Height() + 70, true);
+}

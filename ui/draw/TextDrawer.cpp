@@ -1,0 +1,324 @@
+#include "ui/draw/TextDrawer.h"
+
+#include <algorithm>
+
+#include "platform/DeviceContext.h"
+#include "ui/draw/CellPainter.h"
+#include "ui/draw/Painter.h"
+
+TextDrawer::TextDrawer(Painter& painter, const Rect& rect, const std::string& text,
+                       const FontStyle& font, const TextPlacement& placement)
+    : painter_(painter), rect_(rect), text_(text), font_(font), placement_(placement)
+{
+}
+
+int TextDrawer::Width(const FontStyle& font) const
+{
+    return painter_.TextWidth(text_, font);
+}
+
+void TextDrawer::Draw()
+{
+    if (!painter_.IsReady() || !font_.visible || text_.empty() || rect_.Height() < kMinHeight) {
+        return;
+    }
+    if (placement_.direction == TextPlacement::kVertical) {
+        Vertical();
+    } else if (placement_.direction == 0 || placement_.direction == TextPlacement::kHorizontal) {
+        DrawHorizontal();
+    }
+}
+
+void TextDrawer::DrawHorizontal()
+{
+    switch (placement_.mode) {
+        case TextPlacement::kOneLine:
+            OneLine(rect_, font_);
+            break;
+        case TextPlacement::kNarrowed:
+            Narrowed();
+            break;
+        case TextPlacement::kWrapped:
+            Wrapped();
+            break;
+        case TextPlacement::kAutomatic:
+            Automatic();
+            break;
+        default:
+            break;
+    }
+}
+
+// The whole text at one place in the box, placed by its extent; not clipped to the box.
+void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
+{
+    if (!font.enabled || !font.visible || text_.empty()) {
+        return;
+    }
+    DeviceContext& dc = *painter_.GetDC();
+    const bool selected = painter_.Fonts().Select(font);
+    const PixelSize extent = dc.GetTextExtent(text_);
+    int x = box.left;
+    int y = box.top;
+    if (placement_.vertical == TextPlacement::kCentre) {
+        y += (box.Height() - extent.cy) / 2;
+    } else if (placement_.vertical == TextPlacement::kBottom) {
+        y += box.Height() - extent.cy;
+    }
+    if (placement_.horizontal == TextPlacement::kCentre) {
+        x += (box.Width() - extent.cx) / 2;
+    } else if (placement_.horizontal == TextPlacement::kRight) {
+        x += box.Width() - extent.cx;
+    }
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SetTextColor(font.color.value);
+    dc.TextOut(x, y, text_);
+    if (selected) {
+        painter_.Fonts().Release();
+    }
+}
+
+// One line; a text too wide for the box is drawn in a narrower (and, when taller than the box,
+// lower) copy of the font.
+void TextDrawer::Narrowed()
+{
+    const int w = rect_.Width();
+    const int h = rect_.Height();
+    if (h < 1 || w <= 0) {
+        return;
+    }
+    if (Width(font_) < w) {
+        OneLine(rect_, font_);
+        return;
+    }
+    FontStyle narrow = font_;
+    if (narrow.height > h) {
+        narrow.height = h;
+    }
+    while (Width(narrow) >= w && narrow.width > 1) {
+        --narrow.width;
+    }
+    OneLine(rect_, narrow);
+}
+
+void TextDrawer::Wrapped()
+{
+    if (Width(font_) < rect_.Width()) {
+        OneLine(rect_, font_);
+    } else {
+        Wrap(font_);
+    }
+}
+
+std::vector<std::string> TextDrawer::WrapLines(const FontStyle& font)
+{
+    std::vector<std::string> lines;
+    const bool selected = painter_.Fonts().Select(font);
+    const int pitch = font.height + kLineGap;
+    std::string rest = text_;
+    while (!rest.empty() && static_cast<int>(lines.size() + 1) * pitch <= rect_.Height()) {
+        const std::vector<int> ends = Painter::CharacterEnds(rest);
+        int fit = painter_.CharsThatFit(rest, rect_.Width());
+        // A box narrower than one character still takes one per line, so the cutting always
+        // moves on.
+        fit = std::max(fit, 1);
+        lines.push_back(rest.substr(0, ends[fit - 1]));
+        rest.erase(0, ends[fit - 1]);
+    }
+    if (selected) {
+        painter_.Fonts().Release();
+    }
+    return lines;
+}
+
+void TextDrawer::Wrap(const FontStyle& font)
+{
+    const std::vector<std::string> lines = WrapLines(font);
+    const int pitch = font.height + kLineGap;
+    const int total = pitch * static_cast<int>(lines.size());
+    int y0 = rect_.top;
+    if (placement_.vertical == TextPlacement::kCentre) {
+        y0 = rect_.top + (rect_.Height() - total) / 2;
+    } else if (placement_.vertical == TextPlacement::kBottom) {
+        y0 = rect_.bottom - total;
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Rect band;
+        const int top = y0 + static_cast<int>(i) * pitch;
+        band.Set(rect_.left, top, rect_.right, top + pitch);
+        TextDrawer line(painter_, band, lines[i], font, placement_);
+        line.OneLine(band, font);
+    }
+}
+
+void TextDrawer::Automatic()
+{
+    const int w = rect_.Width();
+    const int h = rect_.Height();
+    const int textWidth = Width(font_);
+    if (textWidth < w) {
+        OneLine(rect_, font_);
+        return;
+    }
+    if (w < 5 || h < font_.height) {
+        return;
+    }
+    const int fitting = h / (font_.height + kLineGap);
+    const double ratio = static_cast<double>(textWidth) / w;
+    if (ratio <= 1.0) {
+        OneLine(rect_, font_);
+    } else if (ratio <= fitting) {
+        Wrap(font_);
+    } else if (fitting <= 1) {
+        Narrowed();
+    } else {
+        FontStyle narrow = font_;
+        while (narrow.width > 1 && static_cast<double>(Width(narrow)) / w > fitting) {
+            --narrow.width;
+        }
+        Wrap(narrow);
+    }
+}
+
+// One character per row, top to bottom, in columns that advance from right to left.
+void TextDrawer::Vertical()
+{
+    const int w = rect_.Width();
+    const int h = rect_.Height();
+    const int d = font_.height + kRowGap;
+    const int c = font_.width + kColumnGap;
+    const std::vector<int> ends = Painter::CharacterEnds(text_);
+    const int n = static_cast<int>(ends.size());
+    const int rows = d > 0 ? std::min(h / d, n) : 0;
+    if (rows < 1) {
+        return;  // the box is lower than one row
+    }
+    const int columns = (n - 1) / rows + 1;
+    const int totalWidth = columns * c;
+    int y0 = rect_.top;
+    if (placement_.vertical == TextPlacement::kCentre) {
+        y0 = rect_.top + (h - d * rows) / 2;
+    } else if (placement_.vertical == TextPlacement::kBottom) {
+        y0 = rect_.bottom - d * rows;
+    }
+    int x0 = rect_.right;
+    if (placement_.horizontal == TextPlacement::kLeft) {
+        x0 = rect_.right + totalWidth - w;
+    } else if (placement_.horizontal == TextPlacement::kCentre) {
+        x0 = rect_.right - (w - totalWidth) / 2;
+    }
+    int x = x0 - c;
+    int row = 0;
+    int begun = 1;
+    int start = 0;
+    for (int i = 0; i < n; start = ends[i], ++i) {
+        if (d * ++row > h) {
+            row = 1;
+            x -= c;
+            ++begun;
+        }
+        if (begun * c > w) {
+            break;
+        }
+        Rect cell;
+        cell.Set(x, y0 + d * (row - 1), x + c, y0 + d * row);
+        const std::string character = text_.substr(start, ends[i] - start);
+        TextDrawer one(painter_, cell, character, font_, placement_);
+        one.OneLine(cell, font_);
+    }
+}
+
+// Entries of the cell painter into the drawer.
+
+void CellPainter::DrawText(const std::string& text)
+{
+    if (style != nullptr) {
+        DrawTextWith(text, style->font, style->placement);
+    }
+}
+
+void CellPainter::DrawTextStyle(const std::string& text, const CellStyle& cellStyle)
+{
+    DrawTextWith(text, cellStyle.font, cellStyle.placement);
+}
+
+void CellPainter::DrawTextWith(const std::string& text, const FontStyle& font,
+                               const TextPlacement& placement)
+{
+    if (IsReady()) {
+        TextDrawer(*painter, rect, text, font, placement).Draw();
+    }
+}
+
+void CellPainter::DrawLabel(const std::string& text, Color color)
+{
+    const int m = rect.MinSide();
+    FontStyle font;
+    font.SetSystem();
+    font.width = m / 2;
+    font.height = m;
+    font.color = color;
+    TextPlacement placement;
+    placement.SetCentred();
+    placement.mode = TextPlacement::kNarrowed;
+    DrawTextWith(text, font, placement);
+}
+
+void CellPainter::FromStyle(const std::string& text, const CellStyle& cellStyle)
+{
+    if (cellStyle.fill.visible) {
+        Fill(cellStyle.fill.color);
+    }
+    if (cellStyle.pen.visible) {
+        Frame(static_cast<int>(cellStyle.pen.width), cellStyle.pen.color);
+    }
+    DrawTextStyle(text, cellStyle);
+}
+
+void CellPainter::Button3D(const std::string& text, bool pressed, const CellStyle& cellStyle)
+{
+    Draw3DFrame(cellStyle.fill.color, static_cast<int>(cellStyle.pen.width), pressed);
+    DrawTextWith(text, cellStyle.font, cellStyle.placement);
+}
+
+int CellPainter::WriteClipped(const std::string& text, bool selectFont)
+{
+    if (!IsReady()) {
+        return 0;
+    }
+    DeviceContext& dc = *painter->GetDC();
+    bool selected = false;
+    if (selectFont && style != nullptr) {
+        selected = painter->Fonts().Select(style->font);
+        dc.SetTextColor(style->font.color.value);
+    }
+    int written = 0;
+    if (painter->TextFits(text, rect.Width())) {
+        painter->TextOut(rect.left, rect.top, text);
+        written = static_cast<int>(Painter::CharacterEnds(text).size());
+    } else {
+        written = painter->CharsThatFit(text, rect.Width());
+        if (written > 0) {
+            painter->TextOut(rect.left, rect.top,
+                             text.substr(0, Painter::CharacterEnds(text)[written - 1]));
+        }
+    }
+    if (selected) {
+        painter->Fonts().Release();
+    }
+    return written;
+}
+
+Rect CellPainter::WriteMeasured(const std::string& text, bool selectFont)
+{
+    Rect used = rect;
+    if (!IsReady()) {
+        return used;
+    }
+    const int width = style != nullptr ? painter->TextWidth(text, style->font)
+                                       : painter->GetDC()->GetTextExtent(text).cx;
+    const bool fits = width <= rect.Width();
+    WriteClipped(text, selectFont);
+    used.right = rect.left + (fits ? width : rect.Width()) - 1;
+    return used;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/containers/Rect.h"
+#include "ui/draw/FontStyle.h"
+#include "ui/draw/TextPlacement.h"
+
+class Painter;
+
+// Lays a Shift-JIS text out in a rectangle: one line, one line narrowed to fit, wrapped lines,
+// an automatic choice among these, or vertical writing in columns from right to left.
+class TextDrawer {
+public:
+    // Boxes lower than this draw no text at all.
+    static constexpr int kMinHeight = 5;
+    // Extra pixels between wrapped lines, between vertical rows and between vertical columns.
+    static constexpr int kLineGap = 5;
+    static constexpr int kRowGap = 3;
+    static constexpr int kColumnGap = 10;
+
+    TextDrawer(Painter& painter, const Rect& rect, const std::string& text, const FontStyle& font,
+               const TextPlacement& placement);
+
+    void Draw();
+
+    // The lines a wrap into the rectangle makes with the font (for tests and measuring).
+    std::vector<std::string> WrapLines(const FontStyle& font);
+
+private:
+    void DrawHorizontal();
+    void OneLine(const Rect& box, const FontStyle& font);
+    void Narrowed();
+    void Wrapped();
+    void Wrap(const FontStyle& font);
+    void Automatic();
+    void Vertical();
+    int Width(const FontStyle& font) const;
+
+    Painter& painter_;
+    Rect rect_;
+    const std::string& text_;
+    const FontStyle& font_;
+    const TextPlacement& placement_;
+};
