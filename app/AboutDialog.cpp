@@ -1,6 +1,6 @@
 #include "app/AboutDialog.h"
 
-#include "app/AppConfig.h"
+#include "app/shell/AppConfig.h"
 #include "foundation/files/FileVersion.h"
 #include "foundation/system/Module.h"
 

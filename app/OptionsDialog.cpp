@@ -1,8 +1,8 @@
 #include "app/OptionsDialog.h"
 
-#include "app/HelpLauncher.h"
-#include "app/PlaySettings.h"
-#include "app/ProgramFolder.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/ProgramFolder.h"
 #include "foundation/system/FileDialog.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/CommonDialogs.h"

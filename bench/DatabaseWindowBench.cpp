@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/ProgramFolder.h"
+#include "app/shell/ProgramFolder.h"
 #include "database/DatabaseDialog.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"

@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/AppConfig.h"
-#include "app/DialogContext.h"
-#include "app/PlaySettings.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/PlaySettings.h"
 #include "formats/collection/CollectionDocument.h"
 #include "games/GameCandidates.h"
 #include "games/GameKind.h"

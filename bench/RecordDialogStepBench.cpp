@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include "app/LifeDeathClassDialog.h"
-#include "app/OverallInfoDialog.h"
+#include "app/collection/OverallInfoDialog.h"
+#include "app/lifedeath/LifeDeathClassDialog.h"
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
 #include "formats/collection/CollectionDocument.h"

@@ -13,8 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/ListSelectDialog.h"
-#include "app/SoundBank.h"
+#include "app/pickers/ListSelectDialog.h"
+#include "app/shell/SoundBank.h"
 #include "editor/RecordEditDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

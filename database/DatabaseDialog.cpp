@@ -1,7 +1,7 @@
 #include "database/DatabaseDialog.h"
 
-#include "app/ProgramFolder.h"
-#include "app/ProgramIcon.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/shell/ProgramIcon.h"
 #include "database/DatabaseIds.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/text/StrUtil.h"

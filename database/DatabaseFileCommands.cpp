@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "app/ReadingFileDialog.h"
+#include "app/collection/ReadingFileDialog.h"
 #include "database/DatabaseDialog.h"
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"

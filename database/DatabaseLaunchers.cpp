@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HelpLauncher.h"
+#include "app/shell/HelpLauncher.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/files/Path.h"
 

@@ -1,7 +1,7 @@
 #include "database/StartDialog.h"
 
-#include "app/ProgramFolder.h"
-#include "app/ProgramIcon.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/shell/ProgramIcon.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/values/Color.h"
 #include "games/GameMenuDialog.h"

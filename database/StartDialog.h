@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/AppConfig.h"
-#include "app/SoundBank.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/SoundBank.h"
 #include "platform/SingleInstance.h"
 #include "ui/board/StoneBitmaps.h"
 #include "ui/controls/BaseDialog.h"

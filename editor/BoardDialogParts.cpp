@@ -1,8 +1,8 @@
 #include "editor/BoardDialogParts.h"
 
-#include "app/DialogContext.h"
-#include "app/NoteTextDialog.h"
 #include "app/OptionsDialog.h"
+#include "app/pickers/NoteTextDialog.h"
+#include "app/shell/DialogContext.h"
 #include "editor/JumpToMoveDialog.h"
 #include "editor/StudyBoardDialog.h"
 #include "formats/collection/CollectionDocument.h"

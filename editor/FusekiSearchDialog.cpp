@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/HelpLauncher.h"
+#include "app/shell/HelpLauncher.h"
 #include "editor/GridFill.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"

@@ -1,5 +1,5 @@
-#include "app/ListSelectDialog.h"
-#include "app/YearSelectDialog.h"
+#include "app/pickers/ListSelectDialog.h"
+#include "app/pickers/YearSelectDialog.h"
 #include "editor/FusekiSearchDialog.h"
 #include "formats/collection/CollectionDocument.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/PlaySettings.h"
-#include "app/SoundBank.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SoundBank.h"
 #include "editor/GridFill.h"
 #include "editor/PartialRecordInputDialog.h"
 #include "foundation/text/StrUtil.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/HelpLauncher.h"
+#include "app/shell/HelpLauncher.h"
 #include "editor/PrintProgressDialog.h"
 #include "foundation/system/Printer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PrintSettings.h"
+#include "app/shell/PrintSettings.h"
 #include "editor/GridFill.h"
 #include "model/record/PrintData.h"
 #include "model/rules/Position.h"

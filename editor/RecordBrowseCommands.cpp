@@ -1,6 +1,6 @@
 #include "editor/RecordBrowseCommands.h"
 
-#include "app/InternalClipboard.h"
+#include "app/shell/InternalClipboard.h"
 #include "foundation/containers/IntArray.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/BoardView.h"

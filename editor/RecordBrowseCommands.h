@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogContext.h"
+#include "app/shell/DialogContext.h"
 #include "model/view/RecordEditModel.h"
 #include "model/view/ReplayModel.h"
 

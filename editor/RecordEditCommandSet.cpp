@@ -4,7 +4,7 @@
 
 #include "editor/RecordEditCommandSet.h"
 
-#include "app/InternalClipboard.h"
+#include "app/shell/InternalClipboard.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditDialog.h"
 #include "formats/collection/CollectionDocument.h"

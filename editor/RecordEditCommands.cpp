@@ -1,8 +1,8 @@
 // The commands of the record editor's menu and buttons. This file runs the dialog's own
 // (exit, help, jump to a move, the study board); RecordEditCommandSet runs the rest.
 
-#include "app/AppConfig.h"
-#include "app/PlaySettings.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/PlaySettings.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditCommandSet.h"

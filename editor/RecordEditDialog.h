@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/DialogContext.h"
+#include "app/shell/DialogContext.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/MoveList.h"
 #include "model/view/RecordEditModel.h"

@@ -2,12 +2,12 @@
 // main-line annotations, one position's evaluation, the setup stones, the settings, sticky
 // notes and adding the position to another collection.
 
-#include "app/AddToCollectionDialog.h"
-#include "app/DataInfoDialog.h"
-#include "app/GameInfoDialog.h"
-#include "app/HandicapDialog.h"
-#include "app/PositionInfoDialog.h"
-#include "app/PositionInfoListDialog.h"
+#include "app/collection/AddToCollectionDialog.h"
+#include "app/recordinfo/DataInfoDialog.h"
+#include "app/recordinfo/GameInfoDialog.h"
+#include "app/recordinfo/HandicapDialog.h"
+#include "app/recordinfo/PositionInfoDialog.h"
+#include "app/recordinfo/PositionInfoListDialog.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"

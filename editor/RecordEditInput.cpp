@@ -1,7 +1,7 @@
 // Board input of the record editor: clicks on the board and the pass box, the navigation bar,
 // and the move-entry rules.
 
-#include "app/SymbolSelectDialog.h"
+#include "app/pickers/SymbolSelectDialog.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"
 #include "platform/MessageBox.h"

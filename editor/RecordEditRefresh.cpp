@@ -1,8 +1,8 @@
 // The record editor's one refresh, which every handler ends with: board look and caption,
 // information pane, navigation bar and the enabling of every command.
 
-#include "app/AppConfig.h"
-#include "app/InternalClipboard.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/InternalClipboard.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/RecordEditState.h"

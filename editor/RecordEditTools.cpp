@@ -1,7 +1,7 @@
 // The record editor's tools: conversions, the picture of the position, the comment search,
 // evaluations and best results, and the variation and reference-diagram editors.
 
-#include "app/AppConfig.h"
+#include "app/shell/AppConfig.h"
 #include "editor/NumberInputDialog.h"
 #include "editor/PositionPrinting.h"
 #include "editor/RecordEditCommandSet.h"

@@ -1,7 +1,7 @@
 // The reference-diagram editor's handlers: the board, the list and its buttons, the modes, the
 // first player, the evaluations and the stock phrases.
 
-#include "app/SymbolSelectDialog.h"
+#include "app/pickers/SymbolSelectDialog.h"
 #include "editor/ReferenceDiagramDialog.h"
 #include "editor/StockPhrases.h"
 #include "formats/collection/CodeTable.h"

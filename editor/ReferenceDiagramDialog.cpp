@@ -1,9 +1,9 @@
 #include "editor/ReferenceDiagramDialog.h"
 
-#include "app/HelpLauncher.h"
-#include "app/ListSelectDialog.h"
-#include "app/SoundBank.h"
-#include "app/SymbolSelectDialog.h"
+#include "app/pickers/ListSelectDialog.h"
+#include "app/pickers/SymbolSelectDialog.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/SoundBank.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"

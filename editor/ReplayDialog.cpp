@@ -1,9 +1,9 @@
 #include "editor/ReplayDialog.h"
 
-#include "app/AppConfig.h"
-#include "app/HelpLauncher.h"
-#include "app/PlaySettings.h"
-#include "app/SoundBank.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SoundBank.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/PositionPrinting.h"
 #include "editor/RecordBrowseCommands.h"

@@ -1,6 +1,6 @@
 #include "editor/StockPhrases.h"
 
-#include "app/ListSelectDialog.h"
+#include "app/pickers/ListSelectDialog.h"
 #include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
 

@@ -1,7 +1,7 @@
 #include "editor/StoneMoveDialog.h"
 
-#include "app/HelpLauncher.h"
-#include "app/SoundBank.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/SoundBank.h"
 #include "model/info/DataKind.h"
 #include "model/rules/ByteBoard.h"
 

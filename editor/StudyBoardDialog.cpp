@@ -1,9 +1,9 @@
 #include "editor/StudyBoardDialog.h"
 
-#include "app/AppConfig.h"
-#include "app/HelpLauncher.h"
-#include "app/PlaySettings.h"
-#include "app/SoundBank.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SoundBank.h"
 #include "model/info/DataKind.h"
 #include "ui/controls/NotifyWnd.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/HelpLauncher.h"
+#include "app/shell/HelpLauncher.h"
 #include "editor/GridFill.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/StoneColor.h"

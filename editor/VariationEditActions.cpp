@@ -1,6 +1,6 @@
 // The variation editor's buttons, searches and refresh.
 
-#include "app/AppConfig.h"
+#include "app/shell/AppConfig.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/StockPhrases.h"
 #include "editor/VariationEditDialog.h"

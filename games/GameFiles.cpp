@@ -1,6 +1,6 @@
 #include "games/GameFiles.h"
 
-#include "app/GameSettings.h"
+#include "app/shell/GameSettings.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"

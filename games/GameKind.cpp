@@ -1,6 +1,6 @@
 #include "games/GameKind.h"
 
-#include "app/GameSettings.h"
+#include "app/shell/GameSettings.h"
 #include "games/GamePresets.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "games/GameMenuDialog.h"
 
-#include "app/AppConfig.h"
-#include "app/DialogContext.h"
-#include "app/ProgramFolder.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/ProgramFolder.h"
 #include "foundation/Util.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/text/StrUtil.h"

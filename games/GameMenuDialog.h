@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlaySettings.h"
+#include "app/shell/PlaySettings.h"
 #include "formats/collection/CollectionDocument.h"
 #include "games/GameMenuItem.h"
 #include "ui/board/BoardDisplaySettings.h"

@@ -1,7 +1,7 @@
 // The record game's refresh, which every handler ends with, and its commands that open other
 // windows or fill the clipboard.
-#include "app/AddToCollectionDialog.h"
-#include "app/InternalClipboard.h"
+#include "app/collection/AddToCollectionDialog.h"
+#include "app/shell/InternalClipboard.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/StudyBoardDialog.h"
 #include "formats/collection/CollectionDocument.h"

@@ -1,7 +1,7 @@
 #include "games/GameModeDialog.h"
 
-#include "app/HelpLauncher.h"
-#include "app/InternalClipboard.h"
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/InternalClipboard.h"
 #include "editor/StudyBoardDialog.h"
 #include "games/GameFiles.h"
 #include "games/GameResultDialog.h"

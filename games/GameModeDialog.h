@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/DialogContext.h"
+#include "app/shell/DialogContext.h"
 #include "games/RecordGame.h"
 #include "games/RecordGameSession.h"
 #include "platform/Menu.h"

@@ -1,6 +1,6 @@
 #include "games/GamePresets.h"
 
-#include "app/GameSettings.h"
+#include "app/shell/GameSettings.h"
 
 void GamePresets::Tsumego(GameSettings& s)
 {

@@ -1,6 +1,6 @@
 #include "games/GameSelectDialog.h"
 
-#include "app/HelpLauncher.h"
+#include "app/shell/HelpLauncher.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/Random.h"
 #include "foundation/files/TextFileUtil.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/DialogContext.h"
-#include "app/GameSettingsList.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/GameSettingsList.h"
 #include "games/GameCandidates.h"
 #include "platform/ToolTip.h"
 #include "ui/controls/BaseDialog.h"

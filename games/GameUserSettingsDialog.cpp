@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/GameSettings.h"
+#include "app/shell/GameSettings.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {

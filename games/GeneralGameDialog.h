@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/GameSettings.h"
+#include "app/shell/GameSettings.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/values/Stopwatch.h"
 #include "games/ProblemList.h"

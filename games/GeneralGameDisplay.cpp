@@ -1,4 +1,4 @@
-#include "app/DialogContext.h"
+#include "app/shell/DialogContext.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/Int.h"

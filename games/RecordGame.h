@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/PlaySettings.h"
-#include "app/PositionSource.h"
-#include "app/SoundFiles.h"
+#include "app/collection/PositionSource.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SoundFiles.h"
 #include "model/info/RecordInfo.h"
 #include "model/record/EvalList.h"
 #include "model/record/GameRecord.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BenchStones.h"
-#include "app/AppConfig.h"
-#include "app/DialogContext.h"
-#include "app/PlaySettings.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/PlaySettings.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/SymbolSet.h"
 #include "ui/board/BoardDisplaySettings.h"

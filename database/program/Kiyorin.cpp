@@ -1,4 +1,4 @@
-#include "app/SystemClipboardProvider.h"
+#include "app/shell/SystemClipboardProvider.h"
 #include "database/Application.h"
 #include "foundation/system/Clipboard.h"
 #include "foundation/values/SystemColors.h"

@@ -6,9 +6,9 @@
 
 #include "RecordInfoTestSupport.h"
 #include "app/OptionsDialog.h"
-#include "app/PlaySettings.h"
-#include "app/ProgramFolder.h"
-#include "app/SettingsStore.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/ProgramFolder.h"
+#include "app/shell/SettingsStore.h"
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StringArray.h"
 #include "platform/Platform.h"

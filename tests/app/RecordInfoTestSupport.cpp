@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ListSelectDialog.h"
+#include "app/pickers/ListSelectDialog.h"
 #include "formats/exchange/SgfReader.h"
 #include "platform/Dialog.h"
 #include "platform/Platform.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Handicap.h"
+#include "app/recordinfo/Handicap.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "model/view/MarkMode.h"

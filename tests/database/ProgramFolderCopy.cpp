@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ProgramFolder.h"
+#include "app/shell/ProgramFolder.h"
 #include "platform/TextCodec.h"
 
 namespace fs = std::filesystem;

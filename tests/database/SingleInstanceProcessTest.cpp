@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "ProgramFolderCopy.h"
-#include "app/AppConfig.h"
+#include "app/shell/AppConfig.h"
 #include "database/StartDialog.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextCodec.h"

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "app/AppConfig.h"
-#include "app/DialogContext.h"
-#include "app/InternalClipboard.h"
-#include "app/PlaySettings.h"
-#include "app/PrintSettings.h"
-#include "app/SoundBank.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/InternalClipboard.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/PrintSettings.h"
+#include "app/shell/SoundBank.h"
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/SymbolSet.h"

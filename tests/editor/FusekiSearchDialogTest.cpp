@@ -8,8 +8,8 @@
 
 #include "EditorTestSupport.h"
 #include "ToolTestSupport.h"
-#include "app/ListSelectDialog.h"
-#include "app/YearSelectDialog.h"
+#include "app/pickers/ListSelectDialog.h"
+#include "app/pickers/YearSelectDialog.h"
 #include "editor/FusekiSearchDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/SgfReader.h"

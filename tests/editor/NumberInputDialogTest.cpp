@@ -7,8 +7,8 @@
 
 #include "EditorTestSupport.h"
 #include "ToolTestSupport.h"
-#include "app/PlaySettings.h"
-#include "app/SettingsStore.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SettingsStore.h"
 #include "editor/NumberInputDialog.h"
 #include "editor/PartialRecordInputDialog.h"
 #include "platform/Platform.h"

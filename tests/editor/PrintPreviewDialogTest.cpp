@@ -9,8 +9,8 @@
 
 #include "EditorTestSupport.h"
 #include "ToolTestSupport.h"
-#include "app/PrintSettings.h"
-#include "app/SettingsStore.h"
+#include "app/shell/PrintSettings.h"
+#include "app/shell/SettingsStore.h"
 #include "editor/PrintPreviewDialog.h"
 #include "foundation/text/PropertyList.h"
 #include "platform/KeyCodes.h"

@@ -5,7 +5,7 @@
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
-#include "app/SettingsStore.h"
+#include "app/shell/SettingsStore.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/RecordEditCommandSet.h"
 #include "editor/RecordEditDialog.h"

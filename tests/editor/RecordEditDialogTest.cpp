@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
-#include "app/SymbolSelectDialog.h"
+#include "app/pickers/SymbolSelectDialog.h"
 #include "editor/RecordEditDialog.h"
 #include "editor/StudyBoardDialog.h"
 #include "foundation/files/TextFileUtil.h"

@@ -5,8 +5,8 @@
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
-#include "app/NoteTextDialog.h"
 #include "app/OptionsDialog.h"
+#include "app/pickers/NoteTextDialog.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/ReplayDialog.h"
 #include "platform/PlatformTypes.h"

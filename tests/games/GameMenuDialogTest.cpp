@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
-#include "app/ProgramFolder.h"
+#include "app/shell/ProgramFolder.h"
 #include "games/GameMenuDialog.h"
 #include "games/GeneralGameDialog.h"
 #include "games/TrainingCourse.h"

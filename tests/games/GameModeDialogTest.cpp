@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
-#include "app/AddToCollectionDialog.h"
-#include "app/InternalClipboard.h"
-#include "app/NoteTextDialog.h"
+#include "app/collection/AddToCollectionDialog.h"
+#include "app/pickers/NoteTextDialog.h"
+#include "app/shell/InternalClipboard.h"
 #include "editor/StudyBoardDialog.h"
 #include "formats/exchange/SgfReader.h"
 #include "foundation/files/FileSystem.h"

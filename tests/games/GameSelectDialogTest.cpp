@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
-#include "app/SettingsStore.h"
+#include "app/shell/SettingsStore.h"
 #include "games/GameResultDialog.h"
 #include "games/GameSelectDialog.h"
 #include "games/GameUserSettingsDialog.h"

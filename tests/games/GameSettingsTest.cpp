@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameSettings.h"
-#include "app/GameSettingsList.h"
+#include "app/shell/GameSettings.h"
+#include "app/shell/GameSettingsList.h"
 #include "support/TestSupport.h"
 
 namespace {

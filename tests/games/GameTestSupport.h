@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/AppConfig.h"
-#include "app/DialogContext.h"
-#include "app/GameSettingsList.h"
-#include "app/PlaySettings.h"
-#include "app/SoundBank.h"
+#include "app/shell/AppConfig.h"
+#include "app/shell/DialogContext.h"
+#include "app/shell/GameSettingsList.h"
+#include "app/shell/PlaySettings.h"
+#include "app/shell/SoundBank.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/PlatformTypes.h"
 #include "support/StoneTestSupport.h"

@@ -1,9 +1,0 @@
-#include "app/InternalClipboard.h"
-
-void InternalClipboard::Clear()
-{
-    hasRecord = 0;
-    hasPosition = 0;
-    hasMoves = 0;
-    hasTurn = 0;
-}

@@ -1,0 +1,323 @@
+#include "app/collection/CodeTableDialog.h"
+
+#include "formats/collection/CollectionDocument.h"
+#include "foundation/files/Path.h"
+#include "foundation/system/FileDialogParams.h"
+#include "foundation/text/StrUtil.h"
+#include "platform/KeyCodes.h"
+#include "platform/MessageBox.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+struct TableColumn {
+    const char* header;
+    int width;
+};
+
+constexpr TableColumn kTableColumns[CodeTableDialog::kColumns] = {
+    {"コード", 100}, {"名　称", 120}, {"ｶﾅ(Sort用)", 50}, {"属性1", 50}};
+
+constexpr const char* kCaptionPrefix = "テーブルの編集  ";
+constexpr const char* kSwitchWarning =
+    "テーブルを変更すると、これまでに入力したコードが無効になります。";
+
+std::string FileNamePart(std::string path)
+{
+    return Path(path).GetFileName();
+}
+
+}  // namespace
+
+CodeTableDialog::CodeTableDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
+
+bool CodeTableDialog::OnInitDialog()
+{
+    BaseDialog::OnInitDialog();
+    grid.BindToItem(*this, kGridId);
+    if (table != nullptr) {
+        tableAtStart_ = *table;
+        fileNameAtStart = table->fileName;
+        FillGrid(*table);
+    }
+    gridChanged = 0;
+    UpdateButtons();
+    return true;
+}
+
+int CodeTableDialog::DataRows() const
+{
+    return grid.sheet->DataArea().y;
+}
+
+void CodeTableDialog::FillGrid(const CodeTable& from)
+{
+    grid.ResetDefaults(true);
+    grid.options.menu.insertRows = 0;
+    grid.options.menu.deleteRows = 0;
+    grid.options.menu.format = 0;
+    grid.SetSize(from.GetCount(), kColumns);
+    grid.options.fitColumns = 1;
+    FillStyle& cells = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
+    cells.SetDefaults();
+    cells.color.Set(255, 255, 255);
+    for (int c = 1; c <= kColumns; ++c) {
+        grid.SetColumn(c, kTableColumns[c - 1].header, 0, kTableColumns[c - 1].width);
+    }
+    for (int i = 1; i <= from.GetCount(); ++i) {
+        const CodeRow& row = from.RowAt(i);
+        grid.SetCellText(i, 1, row.code);
+        grid.SetCellText(i, 2, row.name);
+        grid.SetCellText(i, 3, row.reading);
+        grid.SetCellText(i, 4, row.fifth);
+    }
+    if (from.IsSortedByReading()) {
+        MarkBoundaries();
+    }
+    grid.Refresh();
+    grid.Invalidate();
+}
+
+// A line under every row whose reading starts otherwise than the next row's.
+void CodeTableDialog::MarkBoundaries()
+{
+    const int n = DataRows();
+    for (int i = 1; i < n; ++i) {
+        const std::string here = grid.GetCellText(i, 3);
+        const std::string next = grid.GetCellText(i + 1, 3);
+        if (here.substr(0, 1) != next.substr(0, 1)) {
+            Color line;
+            line.Set(0, 0, 150);
+            grid.sheet->RowRange(i, i, false).SetBottomBorder(line);
+        }
+    }
+}
+
+void CodeTableDialog::UpdateButtons()
+{
+    const bool named = table != nullptr && !StrUtil::IsBlank(table->fileName);
+    const int r = grid.CurrentCell().y;
+    const int n = DataRows();
+    Item(kInsertId)->Enable(named && r > 0);
+    Item(kAppendId)->Enable(named);
+    Item(kDeleteId)->Enable(named && r > 0 && n > 0);
+    Item(kUpId)->Enable(named && r > 0);
+    Item(kDownId)->Enable(named && r > 0);
+    SetCaption(kCaptionPrefix + FileNamePart(table != nullptr ? table->fileName : ""));
+}
+
+void CodeTableDialog::StoreGrid(CodeTable& into) const
+{
+    into.rows.Clear();
+    for (int i = 1; i <= DataRows(); ++i) {
+        CodeRow& row = into.AppendRow();
+        row = CodeRow();
+        row.code = grid.GetCellText(i, 1);
+        row.name = grid.GetCellText(i, 2);
+        row.reading = StrUtil::HalfWidthOf(grid.GetCellText(i, 3));
+        row.fifth = grid.GetCellText(i, 4);
+    }
+}
+
+bool CodeTableDialog::OnCommand(int id, int notifyCode)
+{
+    if (notifyCode != Notify::Clicked) {
+        return BaseDialog::OnCommand(id, notifyCode);
+    }
+    switch (id) {
+        case kAppendId:
+            AppendRow();
+            break;
+        case kInsertId:
+            InsertRows();
+            break;
+        case kDeleteId:
+            DeleteRows();
+            break;
+        case kUpId:
+        case kDownId:
+            MoveRows(id == kUpId);
+            break;
+        case kFromDataId:
+            AddFromData();
+            break;
+        case kNewId:
+        case kChooseId:
+            SwitchTable(id == kNewId);
+            break;
+        default:
+            return BaseDialog::OnCommand(id, notifyCode);
+    }
+    return true;
+}
+
+intptr_t CodeTableDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kGridId && wParam == GridEvent::kSelected) {
+        UpdateButtons();
+    } else if (message == kGridId && wParam == GridEvent::kDataChanged) {
+        gridChanged = 1;
+    }
+    return BaseDialog::OnMessage(message, wParam, lParam);
+}
+
+bool CodeTableDialog::PreTranslateKey(const KeyMessage& key)
+{
+    // Esc is no dialog key here (the grid's editor still takes it while a cell is edited).
+    if (key.virtualKey == Vk::Escape && !grid.IsEditing()) {
+        return true;
+    }
+    return BaseDialog::PreTranslateKey(key);
+}
+
+void CodeTableDialog::AppendRow()
+{
+    grid.SetSize(DataRows() + 1, kColumns);
+    grid.Refresh();
+    gridChanged = 1;
+    UpdateButtons();
+}
+
+void CodeTableDialog::InsertRows()
+{
+    if (!grid.sheet->View().HasSelection()) {
+        return;
+    }
+    const Rect s = grid.sheet->SelectionRect();
+    const int count = s.bottom - s.top + 1;
+    grid.SetSize(DataRows() + count, kColumns);
+    grid.sheet->InsertRows(s.top, s.bottom, false);
+    grid.Refresh();
+    gridChanged = 1;
+    UpdateButtons();
+}
+
+void CodeTableDialog::DeleteRows()
+{
+    if (!grid.sheet->View().HasSelection()) {
+        return;
+    }
+    const Rect s = grid.sheet->SelectionRect();
+    const int last = std::min(s.bottom, DataRows());
+    if (s.top < 1 || s.top > last) {
+        return;
+    }
+    grid.sheet->DeleteRows(s.top, last, 0);
+    grid.SetSize(DataRows() - (last - s.top + 1), kColumns);
+    grid.Refresh();
+    gridChanged = 1;
+    UpdateButtons();
+}
+
+void CodeTableDialog::MoveRows(bool up)
+{
+    GridRange rows = grid.sheet->SelectionRange(false);
+    if (up) {
+        rows.MoveUp();
+    } else if (rows.cells.bottom < DataRows()) {
+        rows.MoveDown();
+    }
+    grid.Refresh();
+    gridChanged = 1;
+    UpdateButtons();
+}
+
+void CodeTableDialog::AddFromData()
+{
+    CodeTable merged;
+    StoreGrid(merged);
+    if (document != nullptr) {
+        if (isEventTable) {
+            document->MergeEventTable(merged, false, true);
+        } else if (isPlayerTable) {
+            document->MergePlayerTable(merged, false, true);
+        }
+    }
+    FillGrid(merged);
+    gridChanged = 1;  // rows were added to the grid
+    UpdateButtons();
+}
+
+bool CodeTableDialog::SaveBeforeSwitch()
+{
+    if (!gridChanged && !table->modified) {
+        return true;
+    }
+    CodeTable edited = *table;
+    StoreGrid(edited);
+    if (!edited.Save(false)) {
+        MessageBox::Show(
+            "テーブル " + TextCodec::DisplayPath(table->fileName) + " を保存できませんでした。", "",
+            MessageBoxFlags::Ok | MessageBoxFlags::IconError, this);
+        return false;
+    }
+    *table = edited;
+    table->modified = false;
+    gridChanged = 0;
+    return true;
+}
+
+std::string CodeTableDialog::AskTableFile(bool create) const
+{
+    FileDialogParams params;
+    std::string start = table->fileName;
+    if (!StrUtil::IsBlank(start)) {
+        params.folder = Path(start).GetDirectory();
+        params.fileName = Path(start).GetTitle();
+    } else if (document != nullptr) {
+        std::string collection = document->path;
+        params.folder = Path(collection).GetDirectory();
+    }
+    params.filters.Add().Set("テーブル(*.ktb)", "ktb");
+    if (create) {
+        params.title = "作成するテーブル名を入力して下さい";
+        return params.Save();
+    }
+    params.title = "テーブルを選択して下さい";
+    return params.Open();
+}
+
+void CodeTableDialog::SwitchTable(bool create)
+{
+    if (table == nullptr) {
+        return;
+    }
+    if (table->GetCount() > 0 &&
+        MessageBox::Show(kSwitchWarning, "", MessageBoxFlags::OkCancel, this) != DialogResult::Ok) {
+        return;
+    }
+    if (!SaveBeforeSwitch()) {
+        return;
+    }
+    const std::string path = AskTableFile(create);
+    if (StrUtil::IsBlank(path)) {
+        return;
+    }
+    table->fileName = path;
+    if (create) {
+        table->rows.Clear();
+    } else {
+        table->Load();
+    }
+    gridChanged = 1;
+    FillGrid(*table);
+    UpdateButtons();
+}
+
+void CodeTableDialog::OnOK()
+{
+    if (table != nullptr) {
+        StoreGrid(*table);
+        table->modified = true;
+    }
+    BaseDialog::OnOK();
+}
+
+void CodeTableDialog::OnCancel()
+{
+    if (table != nullptr) {
+        // The rows of one file are never kept under another file's name.
+        *table = tableAtStart_;
+    }
+    BaseDialog::OnCancel();
+}

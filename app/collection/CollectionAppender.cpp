@@ -1,0 +1,107 @@
+#include "app/collection/CollectionAppender.h"
+
+#include <cstdio>
+
+#include "formats/collection/CollectionFile.h"
+#include "foundation/files/NativeFile.h"
+#include "foundation/files/PathIdentity.h"
+#include "foundation/files/ReplacingFile.h"
+#include "model/record/GameRecord.h"
+
+namespace {
+
+// Reads the whole file; false when it cannot be read.
+bool ReadAll(const std::string& path, std::string& bytes)
+{
+    FILE* file = NativeFile::Open(path, "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    char buffer[1 << 16];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, got);
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    return ok;
+}
+
+// Whether the file's last record line (after the header line) is enciphered.
+bool RecordLinesEnciphered(const std::string& bytes)
+{
+    const size_t headerEnd = bytes.find('\n');
+    if (headerEnd == std::string::npos) {
+        return false;
+    }
+    size_t end = bytes.size();
+    while (end > headerEnd + 1 && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r')) {
+        --end;
+    }
+    if (end <= headerEnd + 1) {
+        return false;
+    }
+    const size_t start = bytes.rfind('\n', end - 1) + 1;
+    return bytes[start] == '>';
+}
+
+}  // namespace
+
+GameRecord CollectionAppender::RecordFromPosition(const GameRecord& source,
+                                                  const std::string& setupText, int colourToMove,
+                                                  int key)
+{
+    GameRecord record;
+    record.header = source.header;
+    record.header.autoCode = 0;
+    record.game = source.game;
+    record.game.rules.setup.Load(setupText);
+    record.game.rules.firstPlayer = colourToMove;
+    record.CutFrom(source, key);
+    record.modified = true;
+    return record;
+}
+
+CollectionAppender::Result CollectionAppender::Append(const std::string& path,
+                                                      const GameRecord& record)
+{
+    const std::string target = PathIdentity::Resolved(path);
+    if (!PathIdentity::IsFile(target)) {
+        return Result::Missing;
+    }
+    std::string bytes;
+    if (!ReadAll(target, bytes)) {
+        return Result::Unreadable;
+    }
+    if (bytes.empty()) {
+        return Result::NotACollection;
+    }
+    if (bytes.back() != '\n') {
+        bytes += "\r\n";
+    }
+    bytes += CollectionFile::RecordLine(record, RecordLinesEnciphered(bytes));
+    bytes += "\r\n";
+    ReplacingFile file(target);
+    if (!file.Open()) {
+        return Result::WriteFailed;
+    }
+    file.Write(bytes.data(), bytes.size());
+    return file.Commit() ? Result::Appended : Result::WriteFailed;
+}
+
+std::string CollectionAppender::Message(Result result, const std::string& path)
+{
+    switch (result) {
+        case Result::Missing:
+            return path + "\r\nが見つかりません。何も追加していません。";
+        case Result::Unreadable:
+            return path + "\r\nを読み込めません。何も追加していません。";
+        case Result::NotACollection:
+            return path + "\r\nは打碁集のファイルではありません。何も追加していません。";
+        case Result::WriteFailed:
+            return path + "\r\nに書き込めませんでした。ファイルは元のままです。";
+        case Result::Appended:
+            break;
+    }
+    return {};
+}

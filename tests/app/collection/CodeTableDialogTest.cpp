@@ -1,0 +1,216 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "app/collection/CodeTableDialog.h"
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class CodeTableDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        environment = apptest::Environment();
+        document.path = folder.Path() + "/games.ki5";
+        table.fileName = folder.Path() + "/event.ktb";
+        AddRow("K01", "ﾎﾝｲﾝﾎﾞｳ", "本因坊戦", "x");
+        AddRow("K02", "ﾒｲｼﾞﾝ", "名人戦", "");
+        AddRow("K03", "ｷｾｲ", "棋聖戦", "");
+        ASSERT_TRUE(table.Save(false));
+    }
+
+    void AddRow(const char* code, const char* reading, const char* name, const char* fifth)
+    {
+        CodeRow& row = table.AppendRow();
+        row.code = code;
+        row.reading = reading;
+        row.name = name;
+        row.fifth = fifth;
+    }
+
+    int Run(const std::function<void(CodeTableDialog&)>& script)
+    {
+        CodeTableDialog dialog;
+        dialog.environment = &environment;
+        dialog.isEventTable = 1;
+        dialog.document = &document;
+        dialog.table = &table;
+        TestHooks::OnDialogOpen(CodeTableDialog::kResourceId,
+                                [&](Dialog& d) { script(static_cast<CodeTableDialog&>(d)); });
+        return dialog.DoModal();
+    }
+
+    testsupport::TempFolder folder;
+    AppEnvironment environment;
+    CollectionDocument document;
+    CodeTable table;
+};
+
+TEST_F(CodeTableDialogTest, OkRebuildsTheRowsWithHalfWidthReadings)
+{
+    table.rows[2].count = 7;
+    table.rows[2].fourth = "dropped";
+    Run([](CodeTableDialog& d) {
+        EXPECT_SJIS_EQ("テーブルの編集  event.ktb", d.GetText());
+        EXPECT_EQ(3, d.DataRows());
+        EXPECT_SJIS_EQ("本因坊戦", d.grid.GetCellText(1, 2));
+        EXPECT_EQ("x", d.grid.GetCellText(1, 4));
+        d.grid.SetCellText(2, 3, "メイジン");  // typed in full width
+        TestHooks::RenderToPng(d, testsupport::PicturePath("app-code-table.png"));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    EXPECT_TRUE(table.modified);
+    ASSERT_EQ(3, table.GetCount());
+    EXPECT_SJIS_EQ("ﾒｲｼﾞﾝ", table.rows[2].reading);
+    EXPECT_EQ(0, table.rows[2].count);
+    EXPECT_EQ("", table.rows[2].fourth);
+}
+
+TEST_F(CodeTableDialogTest, AnUnchangedTableIsWrittenBackByteForByte)
+{
+    const std::string before = Bytes(table.fileName);
+    ASSERT_FALSE(before.empty());
+    Run([](CodeTableDialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    ASSERT_TRUE(table.Save(true));
+    EXPECT_EQ(before, Bytes(table.fileName));
+}
+
+TEST_F(CodeTableDialogTest, EscStaysAndCancelAfterASwitchRestoresNameAndRows)
+{
+    const std::string other = folder.Path() + "/new.ktb";
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+    TestHooks::AnswerFileDialogs({{other}});
+    const int result = Run([&](CodeTableDialog& d) {
+        TestHooks::PressKey(d, Vk::Escape);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(d.IsRunning());
+        // An edit before the switch goes into the old file.
+        d.grid.SetCellText(3, 2, "新棋聖戦");
+        d.gridChanged = 1;
+        TestHooks::ClickItem(d, CodeTableDialog::kNewId);
+        EXPECT_EQ(other, table.fileName);
+        EXPECT_EQ(0, table.GetCount());
+        EXPECT_EQ(0, d.DataRows());
+        EXPECT_SJIS_EQ("テーブルの編集  new.ktb", d.GetText());
+        TestHooks::ClickItem(d, DialogResult::Cancel);
+    });
+    EXPECT_EQ(DialogResult::Cancel, result);
+    EXPECT_TRUE(TestHooks::LastFileDialogWasSave());
+    EXPECT_EQ(folder.Path() + "/event.ktb", table.fileName);
+    ASSERT_EQ(3, table.GetCount());
+    EXPECT_SJIS_EQ("棋聖戦", table.rows[3].name);
+    CodeTable written;
+    written.fileName = folder.Path() + "/event.ktb";
+    ASSERT_TRUE(written.Load());
+    EXPECT_SJIS_EQ("新棋聖戦", written.rows[3].name);
+}
+
+TEST_F(CodeTableDialogTest, ChoosingATableLoadsIt)
+{
+    CodeTable players;
+    players.fileName = folder.Path() + "/players.ktb";
+    players.AppendRow().code = "P1";
+    ASSERT_TRUE(players.Save(false));
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+    TestHooks::AnswerFileDialogs({{players.fileName}});
+    Run([&](CodeTableDialog& d) {
+        TestHooks::ClickItem(d, CodeTableDialog::kChooseId);
+        EXPECT_EQ(1, d.DataRows());
+        EXPECT_EQ("P1", d.grid.GetCellText(1, 1));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    EXPECT_FALSE(TestHooks::LastFileDialogWasSave());
+    EXPECT_EQ(players.fileName, table.fileName);
+    ASSERT_EQ(1, table.GetCount());
+    EXPECT_TRUE(table.modified);
+}
+
+TEST_F(CodeTableDialogTest, AFailedWriteBeforeASwitchKeepsEverything)
+{
+    // The table's folder is gone: its file cannot be written.
+    table.fileName = folder.Path() + "/gone/event.ktb";
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::Ok});
+    Run([&](CodeTableDialog& d) {
+        d.grid.SetCellText(1, 2, "edited");
+        d.gridChanged = 1;
+        TestHooks::ClickItem(d, CodeTableDialog::kNewId);
+        EXPECT_EQ(folder.Path() + "/gone/event.ktb", table.fileName);
+        EXPECT_EQ(3, d.DataRows());
+        EXPECT_EQ("edited", d.grid.GetCellText(1, 2));
+        EXPECT_EQ(1, d.gridChanged);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    ASSERT_EQ(2u, TestHooks::MessageBoxLog().size());
+    EXPECT_NE(std::string::npos, TestHooks::MessageBoxLog()[1].text.find("event.ktb"));
+    EXPECT_EQ("edited", table.rows[1].name);
+}
+
+TEST_F(CodeTableDialogTest, ATableWithoutAFileOffersOnlyTheSwitches)
+{
+    table.fileName.clear();
+    table.rows.Clear();
+    Run([](CodeTableDialog& d) {
+        for (int id :
+             {CodeTableDialog::kInsertId, CodeTableDialog::kAppendId, CodeTableDialog::kDeleteId,
+              CodeTableDialog::kUpId, CodeTableDialog::kDownId}) {
+            EXPECT_FALSE(d.Item(id)->IsEnabled()) << id;
+        }
+        for (int id :
+             {CodeTableDialog::kNewId, CodeTableDialog::kChooseId, CodeTableDialog::kFromDataId}) {
+            EXPECT_TRUE(d.Item(id)->IsEnabled()) << id;
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    // An empty table switches without asking.
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+}
+
+TEST_F(CodeTableDialogTest, RowsAreAddedInsertedDeletedAndMoved)
+{
+    GameRecord& game = document.records.records.emplace_back();
+    game.game.event.code = "K09";
+    game.game.event.name = "碁聖戦";
+    Run([](CodeTableDialog& d) {
+        d.grid.SelectCell(2, 1, true);
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, CodeTableDialog::kUpId);  // K02 first
+        EXPECT_EQ("K02", d.grid.GetCellText(1, 1));
+        TestHooks::ClickItem(d, CodeTableDialog::kInsertId);  // an empty row at the top
+        EXPECT_EQ(4, d.DataRows());
+        TestHooks::ClickItem(d, CodeTableDialog::kDeleteId);
+        EXPECT_EQ(3, d.DataRows());
+        TestHooks::ClickItem(d, CodeTableDialog::kAppendId);
+        EXPECT_EQ(4, d.DataRows());
+        TestHooks::ClickItem(d, CodeTableDialog::kFromDataId);
+        EXPECT_EQ(5, d.DataRows());
+        EXPECT_EQ("K09", d.grid.GetCellText(5, 1));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    ASSERT_EQ(5, table.GetCount());
+    EXPECT_EQ("K02", table.rows[1].code);
+    EXPECT_EQ("K01", table.rows[2].code);
+    EXPECT_EQ("", table.rows[4].code);
+    EXPECT_EQ("K09", table.rows[5].code);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/collection/ReadingFileDialog.h"
+#include "formats/collection/CollectionDocument.h"
+#include "foundation/ProgressBoard.h"
+#include "platform/Platform.h"
+#include "platform/System.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kText = ReadingFileDialog::kTextId;
+
+// A load that takes a while and writes its progress as a real load does; it counts how often it
+// runs and what the window says meanwhile.
+class SlowLoadDialog : public ReadingFileDialog {
+public:
+    bool withProgress = true;
+    int loads = 0;
+    int ticks = 0;
+    int ticksDuringLoad = 0;
+    std::string textDuringLoad;
+
+protected:
+    void OnTimer(int id) override
+    {
+        ++ticks;
+        ReadingFileDialog::OnTimer(id);
+    }
+    bool Load() override
+    {
+        ++loads;
+        const int ticksBefore = ticks;
+        ProgressBoard board;
+        const uint32_t start = System::TickCount();
+        for (int step = 1; System::TickCount() - start < 1000; ++step) {
+            if (withProgress) {
+                board.SetInt(step);  // lets the waiting ticks run
+            } else {
+                System::PumpMessages();
+            }
+        }
+        ticksDuringLoad = ticks - ticksBefore;
+        textDuringLoad = GetItemText(kText);
+        return true;
+    }
+};
+
+class ReadingFileDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        ProgressBoard().Reset();
+    }
+    void TearDown() override { ProgressBoard().Reset(); }
+};
+
+}  // namespace
+
+TEST_F(ReadingFileDialogTest, LoadsTheDefaultCollectionOnItsFirstTickAndCloses)
+{
+    CollectionDocument document;
+    document.path = std::string(KIYO_TEST_DATA) + "/../../resources/def/_default.ki5";
+    ReadingFileDialog dialog;
+    dialog.document = &document;
+    const uint32_t start = System::TickCount();
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_GE(System::TickCount() - start, 250u);  // the window is shown before the load
+    EXPECT_TRUE(dialog.started);
+    EXPECT_TRUE(dialog.opened);
+    EXPECT_GT(document.records.GetCount(), 400);
+    EXPECT_EQ(TestHooks::OpenedDialogs(), std::vector<int>{ReadingFileDialog::kResourceId});
+}
+
+TEST_F(ReadingFileDialogTest, TicksDuringALongLoadOnlyShowItsProgress)
+{
+    SlowLoadDialog dialog;
+    ProgressBoard board;
+    board.SetText("読込");
+    board.Move(0, 1);
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_EQ(dialog.loads, 1);
+    EXPECT_GE(dialog.ticksDuringLoad, 2);
+    EXPECT_EQ(dialog.textDuringLoad.rfind("ファイル読取り中 読込 ", 0), 0u)
+        << testsupport::Readable(dialog.textDuringLoad);
+}
+
+TEST_F(ReadingFileDialogTest, AnEmptyProgressBoardKeepsTheResourceText)
+{
+    SlowLoadDialog dialog;
+    dialog.withProgress = false;
+    dialog.DoModal();
+    EXPECT_EQ(dialog.loads, 1);
+    EXPECT_GE(dialog.ticksDuringLoad, 2);
+    EXPECT_SJIS_EQ("ファイル読取り中です。", dialog.textDuringLoad);
+}
+
+TEST_F(ReadingFileDialogTest, AFileThatCannotBeReadStillClosesTheWindow)
+{
+    testsupport::TempFolder folder;
+    CollectionDocument document;
+    document.path = folder.Path();  // a folder, not a file
+    ReadingFileDialog dialog;
+    dialog.document = &document;
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_FALSE(dialog.opened);
+    EXPECT_EQ(document.records.GetCount(), 0);
+}

@@ -1,0 +1,174 @@
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DialogTestSupport.h"
+#include "app/lifedeath/LifeDeathMenuDialog.h"
+#include "formats/exchange/SgfReader.h"
+#include "model/info/DataKind.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+Classification Place(bool corner, bool side, bool centre)
+{
+    Classification c;
+    c.corner = corner;
+    c.side = side;
+    c.centre = centre;
+    return c;
+}
+
+TEST(LifeDeathMenuItemList, GroupsMatchTheirPlaceAndHeadingsCountTheirGroups)
+{
+    LifeDeathMenuItemList items;
+    items.BuildStandardGroups();
+    ASSERT_EQ(6, items.GetCount());
+    EXPECT_TRUE(items.AddRecord(Place(true, false, false), 1));
+    EXPECT_TRUE(items.AddRecord(Place(true, true, false), 2));     // in two groups
+    EXPECT_FALSE(items.AddRecord(Place(false, false, false), 3));  // in none
+    EXPECT_TRUE(items.AddRecord(Place(false, false, true), 4));
+    EXPECT_TRUE(items.AddRecord(Place(false, true, false), 5));
+    const int expected[] = {5, 5, 2, 2, 1, 0};
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i - 1], items.CountWithChildren(i));
+    }
+    EXPECT_EQ(0, items.CountWithChildren(0));
+    EXPECT_EQ(0, items.CountWithChildren(7));
+    EXPECT_EQ(1, items[3].records[1]);
+    EXPECT_EQ(2, items[3].records[2]);
+    EXPECT_EQ(2, items[4].records[1]);
+    // A collecting group without a test takes everything; a heading nothing.
+    LifeDeathMenuItem any;
+    any.Set(1, "all", false, true);
+    EXPECT_TRUE(any.Matches(Classification()));
+    any.Set(1, "heading", false, false);
+    EXPECT_FALSE(any.Matches(Place(true, true, true)));
+}
+
+class LifeDeathMenuDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        environment = apptest::Environment();
+    }
+
+    // Clicks the outline row of the group, or its open/close marker.
+    static void ClickGroup(LifeDeathMenuDialog& dialog, int item, bool marker = false)
+    {
+        const HitList& hits = marker ? dialog.outline.markerHits : dialog.outline.rowHits;
+        for (int i = 1; i <= hits.GetCount(); ++i) {
+            if (hits[i].value == item) {
+                const Rect& r = hits[i].rect;
+                TestHooks::ClickAt(dialog.outline, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                TestHooks::PumpEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row for group " << item;
+    }
+
+    void Run(const std::function<void(LifeDeathMenuDialog&)>& script)
+    {
+        LifeDeathMenuDialog dialog;
+        dialog.environment = &environment;
+        dialog.context.document = &document;
+        TestHooks::OnDialogOpen(LifeDeathMenuDialog::kResourceId, [&](Dialog& d) {
+            script(static_cast<LifeDeathMenuDialog&>(d));
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    }
+
+    void AddProblem(const Classification& c, const char* black)
+    {
+        GameRecord record = apptest::Problem(black, "", "");
+        record.classification.Set(c);
+        document.records.records.push_back(record);
+    }
+
+    AppEnvironment environment;
+    CollectionDocument document;
+};
+
+TEST_F(LifeDeathMenuDialogTest, OutlineCountsAndTheProblemsOfTheChosenGroup)
+{
+    AddProblem(Place(false, true, false), "a1");     // 1: side
+    AddProblem(Place(true, true, false), "1111");    // 2: corner and side
+    AddProblem(Place(false, false, false), "2222");  // 3: no place
+    AddProblem(Place(false, false, true), "aa");     // 4: centre
+    AddProblem(Place(true, false, false), "3333");   // 5: corner
+    Run([](LifeDeathMenuDialog& dialog) {
+        const char* texts[] = {"死活Menu (5)", "位置分類 (5)", "隅 (2)",
+                               "辺 (2)",       "中 (1)",       "形状分類 (0)"};
+        ASSERT_EQ(6, dialog.outline.items->GetCount());
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_SJIS_EQ(texts[i - 1], (*dialog.outline.items)[i].text);
+        }
+        // Nothing chosen yet: an empty grid.
+        EXPECT_EQ(0, dialog.problemGrid.problems.GetCount());
+
+        ClickGroup(dialog, 3);  // 隅: records 2 and 5, in collection order
+        ASSERT_EQ(2, dialog.problemGrid.problems.GetCount());
+        EXPECT_EQ("1111", dialog.problemGrid.problems[1].black.Text());
+        EXPECT_EQ("3333", dialog.problemGrid.problems[2].black.Text());
+        ClickGroup(dialog, 5);  // 中 replaces them
+        ASSERT_EQ(1, dialog.problemGrid.problems.GetCount());
+        EXPECT_EQ("aa", dialog.problemGrid.problems[1].black.Text());
+        ClickGroup(dialog, 4);  // 辺
+        EXPECT_EQ(2, dialog.problemGrid.problems.GetCount());
+        ClickGroup(dialog, 2);  // a heading collects nothing
+        EXPECT_EQ(0, dialog.problemGrid.problems.GetCount());
+
+        // With 位置分類 closed, 形状分類 is the third row on screen: the grid follows the group
+        // chosen, not the row number the outline posts.
+        ClickGroup(dialog, 4);
+        ClickGroup(dialog, 2, true);
+        EXPECT_EQ(2, dialog.problemGrid.problems.GetCount());  // a marker leaves the grid
+        ClickGroup(dialog, 6);
+        EXPECT_EQ(6, dialog.outline.selected);
+        EXPECT_EQ(0, dialog.problemGrid.problems.GetCount());
+    });
+}
+
+TEST_F(LifeDeathMenuDialogTest, AnEmptyCollectionCountsNothing)
+{
+    Run([](LifeDeathMenuDialog& dialog) {
+        for (int i = 1; i <= 6; ++i) {
+            EXPECT_NE(std::string::npos, (*dialog.outline.items)[i].text.find("(0)"));
+        }
+        ClickGroup(dialog, 3);
+        EXPECT_EQ(0, dialog.problemGrid.problems.GetCount());
+    });
+}
+
+// The corner group of classified real problems, for a person to look at.
+TEST_F(LifeDeathMenuDialogTest, PictureOfTheCornerGroup)
+{
+    for (int n : {2, 3, 7, 8, 11, 12}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "problems/xuanxuan-qijing/prob%04d.sgf", n);
+        GameRecord record;
+        SgfReader reader(testsupport::RealDataPath(name), record);
+        ASSERT_TRUE(reader.Read()) << name;
+        record.header.dataKind = DataKind::kLifeAndDeath;
+        record.classification.Edit().corner = true;
+        document.records.records.push_back(record);
+    }
+    Run([](LifeDeathMenuDialog& dialog) {
+        ClickGroup(dialog, 3);
+        EXPECT_EQ(6, dialog.problemGrid.problems.GetCount());
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(
+            TestHooks::RenderToPng(dialog, testsupport::PicturePath("app-life-death-menu.png")));
+    });
+}
+
+}  // namespace
