@@ -15,7 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/FusekiSearchDialog.h"
+#include "editor/tools/FusekiSearchDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "model/rules/PointTable.h"
 #include "model/search/SearchCondition.h"

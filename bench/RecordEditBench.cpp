@@ -15,7 +15,7 @@
 
 #include "app/pickers/ListSelectDialog.h"
 #include "app/shell/SoundBank.h"
-#include "editor/RecordEditDialog.h"
+#include "editor/recordedit/RecordEditDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/BenchBoardDialogs.h"

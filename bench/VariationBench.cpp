@@ -11,9 +11,9 @@
 #include <benchmark/benchmark.h>
 
 #include "editor/RecordBrowseCommands.h"
-#include "editor/RecordEditCommandSet.h"
-#include "editor/RecordEditDialog.h"
-#include "editor/VariationEditDialog.h"
+#include "editor/diagrams/VariationEditDialog.h"
+#include "editor/recordedit/RecordEditCommandSet.h"
+#include "editor/recordedit/RecordEditDialog.h"
 #include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"

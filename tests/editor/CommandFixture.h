@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EditorTestSupport.h"
-#include "editor/RecordEditDialog.h"
+#include "editor/recordedit/RecordEditDialog.h"
 #include "model/record/GameRecord.h"
 #include "support/StoneTestSupport.h"
 #include "ui/board/BoardView.h"

@@ -1,6 +1,6 @@
 #include "EditorTestSupport.h"
 
-#include "editor/RecordEditDialog.h"
+#include "editor/recordedit/RecordEditDialog.h"
 #include "formats/exchange/SgfReader.h"
 #include "platform/TestHooks.h"
 #include "support/StoneTestSupport.h"

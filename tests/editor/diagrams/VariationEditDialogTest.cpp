@@ -1,0 +1,199 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CommandFixture.h"
+#include "EditorTestSupport.h"
+#include "editor/diagrams/VariationEditDialog.h"
+#include "editor/recordedit/RecordEditCommandSet.h"
+#include "editor/recordedit/RecordEditDialog.h"
+#include "model/record/EvalList.h"
+#include "platform/PlatformTypes.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+using commandtest::BuildFixture;
+using commandtest::ClickBoard;
+using commandtest::Command;
+using commandtest::GoToKey;
+using commandtest::kFirstNode;
+using commandtest::RunOn;
+using C = RecordEditCommandSet;
+using V = VariationEditDialog;
+
+namespace {
+
+class VariationEditor : public commandtest::FixtureRecordTest {
+protected:
+    // Opens the variation editor from the record editor at the key and runs the script in it;
+    // the editor's state after the variation editor closed goes to `after`.
+    void Edit(int key, const std::function<void(V&)>& script,
+              const std::function<void(RecordEditDialog&)>& after = nullptr)
+    {
+        TestHooks::OnDialogOpen(V::kResourceId, [&](Dialog& d) { script(static_cast<V&>(d)); });
+        RunOn(world, 1, [&](RecordEditDialog& e) {
+            GoToKey(e, key);
+            Command(e, C::kVariationEditButton);
+            if (after) {
+                after(e);
+            }
+        });
+    }
+
+};
+
+TEST_F(VariationEditor, NewMovesRadiosAndACommentTypedJustBeforeOk)
+{
+    const Move move = commandtest::FreeMoveAt(Record(), 20, 16, 16);
+    const int nodes = Record().variations.GetCount();
+    Edit(
+        20,
+        [&](V& v) {
+            EXPECT_EQ(v.model.currentKey, 20);
+            ClickBoard(v.boardView, 19, move.x, move.y);
+            EXPECT_EQ(v.model.currentKey, 1000 + nodes + 1);
+            TestHooks::ClickItem(v, V::kFirstMoveRadioId + 1);
+            TestHooks::ClickItem(v, V::kFirstPositionRadioId + 1);
+            TestHooks::PumpEvents();
+            TestHooks::TypeText(v.commentEdit, "新しい変化");
+            TestHooks::PumpEvents();
+            TestHooks::RenderToPng(v, testsupport::PicturePath("variation-editor.png"));
+            // The record is the caller's until OK.
+            EXPECT_EQ(Record().variations.GetCount(), nodes);
+            TestHooks::ClickItem(v, DialogResult::Ok);
+        },
+        [&](RecordEditDialog& e) {
+            EXPECT_TRUE(e.modified);
+            EXPECT_EQ(e.model.currentKey, 1000 + nodes + 1);
+        });
+    ASSERT_EQ(Record().variations.GetCount(), nodes + 1);
+    const VariationNode& node = Record().variations[nodes + 1];
+    EXPECT_EQ(node.key, 20);
+    EXPECT_EQ(node.move, move);
+    EXPECT_EQ(node.moveEvaluation, 1);
+    EvalList labels;
+    labels.FillPositionEvaluations(9);
+    EXPECT_EQ(node.positionEvaluation, labels.At(2).code);
+    EXPECT_EQ(node.comment, "新しい変化");
+}
+
+TEST_F(VariationEditor, CancelDiscardsAndEscapeStays)
+{
+    const std::string text = Record().Save();
+    bool stillOpen = false;
+    Edit(
+        kFirstNode,
+        [&](V& v) {
+            TestHooks::TypeText(v.commentEdit, "消える");
+            TestHooks::ClickItem(v, V::kDeleteId);
+            TestHooks::PressKey(v.commentEdit, Vk::Escape);
+            TestHooks::PumpEvents();
+            stillOpen = v.IsRunning();
+            TestHooks::ClickItem(v, DialogResult::Cancel);
+        },
+        [&](RecordEditDialog& e) { EXPECT_FALSE(e.modified); });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(Record().Save(), text);
+}
+
+// The timer stores the comment of a node whose move code has no radio (kind 6: 80) without
+// touching that code.
+TEST_F(VariationEditor, TimerStoresACommentAndKeepsAMoveCodeWithoutRadio)
+{
+    Record().header.dataKind = 6;
+    Record().variations[1].moveEvaluation = 80;
+    std::string stored;
+    Edit(kFirstNode, [&](V& v) {
+        EXPECT_EQ(v.GetCheckedRadioButton(V::kFirstMoveRadioId, V::kLastMoveRadioId), 0);
+        TestHooks::TypeText(v.commentEdit, "追記");
+        TestHooks::PumpEventsFor(1300);
+        EXPECT_FALSE(v.dirty);
+        stored = v.workRecord.variations[1].comment;
+        TestHooks::ClickItem(v, DialogResult::Ok);
+    });
+    EXPECT_NE(stored.find("追記"), std::string::npos);
+    EXPECT_EQ(Record().variations[1].moveEvaluation, 80);
+    EXPECT_NE(Record().variations[1].comment.find("追記"), std::string::npos);
+}
+
+// The searches: LK to the next leaf, LN to the next unevaluated leaf (else the end of the
+// main line), Kh to a contradiction (retrying from the start).
+TEST_F(VariationEditor, Searches)
+{
+    Edit(10, [&](V& v) {
+        TestHooks::ClickItem(v, V::kNextLeafId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, kFirstNode + 1);
+        TestHooks::ClickItem(v, V::kNextLeafId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, kFirstNode + 2);
+        TestHooks::ClickItem(v, V::kUnevaluatedLeafId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, kFirstNode + 3);
+        const GameRecord& work = v.workRecord;
+        const bool black = v.model.turnOrder.NextColour() == StoneColor::kBlack;
+        int expected = work.FindEvaluationError(v.model.currentKey, black);
+        if (expected < 0) {
+            expected = work.FindEvaluationError(0, work.game.rules.firstPlayer == 1);
+        }
+        const int before = v.model.currentKey;
+        TestHooks::ClickItem(v, V::kEvaluationErrorId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, expected >= 0 ? expected : before);
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+}
+
+// Without variation nodes "LN" goes to the last main-line move unless it is evaluated.
+TEST_F(VariationEditor, UnevaluatedEndOfTheMainLine)
+{
+    Record().variations.Clear();
+    Record().diagrams.Clear();
+    const int n = Record().MainLineCount();
+    Edit(3, [&](V& v) {
+        TestHooks::ClickItem(v, V::kUnevaluatedLeafId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, n);
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+    VariationNode end;
+    end.key = n;
+    end.positionEvaluation = 5;
+    Record().annotations.InsertOrdered(end);
+    Edit(3, [&](V& v) {
+        TestHooks::ClickItem(v, V::kUnevaluatedLeafId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(v.model.currentKey, 3);
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+}
+
+// A kind with more than 15 position labels puts the rest in a second column.
+TEST_F(VariationEditor, EvaluationRadiosInColumns)
+{
+    int kind = -1;
+    for (const int k : {0, 2, 4, 5, 6, 7, 9, 21, 31, 61, 62, 63}) {
+        EvalList labels;
+        labels.FillPositionEvaluations(k);
+        if (labels.Count() > 15) {
+            kind = k;
+            break;
+        }
+    }
+    if (kind < 0) {
+        GTEST_SKIP() << "no data kind has more than 15 position labels";
+    }
+    Record().header.dataKind = kind;
+    Edit(10, [&](V& v) {
+        const PixelRect first = v.evaluationButtons.Button(1).WindowRect();
+        const PixelRect second = v.evaluationButtons.Button(2).WindowRect();
+        const PixelRect sixteenth = v.evaluationButtons.Button(16).WindowRect();
+        EXPECT_EQ(second.top - first.top, 21);
+        EXPECT_EQ(sixteenth.left - first.left, 155);
+        EXPECT_EQ(sixteenth.top - first.top, 21);
+        TestHooks::RenderToPng(v, testsupport::PicturePath("variation-editor-columns.png"));
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+}
+
+}  // namespace

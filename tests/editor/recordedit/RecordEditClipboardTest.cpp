@@ -1,0 +1,263 @@
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CommandFixture.h"
+#include "EditorTestSupport.h"
+#include "app/shell/SettingsStore.h"
+#include "editor/RecordBrowseCommands.h"
+#include "editor/recordedit/RecordEditCommandSet.h"
+#include "editor/recordedit/RecordEditDialog.h"
+#include "model/view/RecordEditModel.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
+
+using commandtest::BuildFixture;
+using commandtest::Command;
+using commandtest::GoToKey;
+using commandtest::kFirstNode;
+using commandtest::RunOn;
+using editortest::EditorWorld;
+using B = RecordBrowseCommands;
+using C = RecordEditCommandSet;
+
+namespace {
+
+// The stones on the board after the first m moves of the record.
+int StonesOn(const GameRecord& record, int m)
+{
+    const std::string text = commandtest::StonesText([&] {
+        GameRecord copy = record;
+        RecordEditModel model;
+        model.BindRecord(&copy);
+        model.ResetFromRecord();
+        model.ReplaySequence(m);
+        return model.position;
+    }());
+    return static_cast<int>(text.size()) -
+           static_cast<int>(std::count(text.begin(), text.end(), '0')) -
+           static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Seven records of one collection: the fixture at 1 and 7, an empty record between.
+class EditorClipboard : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        commandtest::StartTest();
+        auto& records = world.document.records.records;
+        records.resize(7);
+        if (!BuildFixture(records[0])) {
+            GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+        }
+        records[6] = records[0];
+        for (int i = 0; i < 7; ++i) {
+            records[static_cast<size_t>(i)].position = i + 1;
+            records[static_cast<size_t>(i)].header.dataKind = 9;
+        }
+        world.document.AssignRecordCodes(true);
+    }
+
+    GameRecord& Record(int index) { return world.document.records.records[index - 1]; }
+
+    EditorWorld world;
+};
+
+TEST_F(EditorClipboard, CopyAtTheEndAndInAVariation)
+{
+    const int n = Record(1).MainLineCount();
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        GoToKey(e, n);
+        Command(e, B::kCopy);
+        EXPECT_TRUE(world.clipboard.hasMoves);
+        EXPECT_TRUE(world.clipboard.moves.empty());
+        EXPECT_TRUE(e.IsCommandEnabled(C::kPasteProblem));
+        GoToKey(e, 20);
+        Command(e, B::kCopy);
+        EXPECT_EQ(MoveList(world.clipboard.moves), Record(1).mainLine.From(21));
+        EXPECT_EQ(world.clipboard.turn.moveNumber, 20);
+        GoToKey(e, kFirstNode);
+        Command(e, B::kCopy);
+        EXPECT_TRUE(world.clipboard.hasRecord && world.clipboard.hasPosition &&
+                    world.clipboard.hasTurn);
+        EXPECT_FALSE(world.clipboard.hasMoves);
+        EXPECT_FALSE(e.IsCommandEnabled(C::kPasteProblem));
+        EXPECT_FALSE(e.modified);
+    });
+}
+
+// The clipboard outlives the editor: a copy of one run is pasted in the next.
+TEST_F(EditorClipboard, PasteAllKeepsThePlaceAndTakesANewCode)
+{
+    RunOn(world, 1, [&](RecordEditDialog& e) { Command(e, B::kCopy); });
+    const int oldCode = Record(7).header.autoCode;
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+    RunOn(world, 7, [&](RecordEditDialog& e) {
+        Command(e, C::kPasteAll);
+        EXPECT_TRUE(e.modified);
+    });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(TestHooks::MessageBoxLog()[0].text, C::kOverwriteData);
+    EXPECT_EQ(Record(7).position, 7);
+    EXPECT_NE(Record(7).header.autoCode, 0);
+    EXPECT_NE(Record(7).header.autoCode, oldCode);
+    EXPECT_EQ(Record(7).mainLine, Record(1).mainLine);
+}
+
+// Pasting into an empty record asks nothing.
+TEST_F(EditorClipboard, PastesIntoAnEmptyRecord)
+{
+    struct Row {
+        int command;
+        int copyKey;
+    };
+    const GameRecord source = Record(1);
+    const Row rows[] = {{C::kPasteMoves, 0}, {C::kPasteSetup, 20}, {C::kPasteProblem, 20}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.command);
+        Record(2) = GameRecord();
+        Record(2).position = 2;
+        TestHooks::Reset();
+        RunOn(world, 1, [&](RecordEditDialog& e) {
+            GoToKey(e, row.copyKey);
+            Command(e, B::kCopy);
+        });
+        RunOn(world, 2, [&](RecordEditDialog& e) {
+            Command(e, row.command);
+            EXPECT_TRUE(e.modified);
+        });
+        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        const GameRecord& pasted = Record(2);
+        if (row.command == C::kPasteMoves) {
+            EXPECT_EQ(pasted.mainLine, source.mainLine);
+        } else {
+            EXPECT_EQ(pasted.game.rules.setup.Count(), StonesOn(source, 20));
+        }
+        if (row.command == C::kPasteProblem) {
+            EXPECT_EQ(pasted.mainLine, source.mainLine.From(21));
+            EXPECT_EQ(pasted.game.rules.firstPlayer, 1);
+            EXPECT_TRUE(pasted.variations.IsEmpty());
+            EXPECT_TRUE(pasted.diagrams.IsEmpty());
+            EXPECT_NE(pasted.header.autoCode, 0);
+        }
+        if (row.command == C::kPasteSetup) {
+            EXPECT_TRUE(pasted.mainLine.IsEmpty());
+        }
+    }
+}
+
+TEST_F(EditorClipboard, PasteIntoARecordWithMovesAsksFirst)
+{
+    RunOn(world, 1, [&](RecordEditDialog& e) { Command(e, B::kCopy); });
+    const std::string text = Record(7).Save();
+    const struct {
+        int command;
+        const char* question;
+    } rows[] = {{C::kPasteAll, C::kOverwriteData},
+                {C::kPasteMoves, C::kOverwriteMoves},
+                {C::kPasteSetup, C::kOverwriteSetup}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.question);
+        TestHooks::Reset();
+        TestHooks::AnswerMessageBoxes({DialogResult::Cancel});
+        RunOn(world, 7, [&](RecordEditDialog& e) {
+            Command(e, row.command);
+            EXPECT_FALSE(e.modified);
+        });
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        EXPECT_EQ(TestHooks::MessageBoxLog()[0].text, row.question);
+        EXPECT_EQ(Record(7).Save(), text);
+    }
+}
+
+// The orientation is the shared settings' and is saved with them.
+TEST_F(EditorClipboard, OrientationSurvivesARestart)
+{
+    testsupport::TempFolder folder;
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        Command(e, B::kRotateRight);
+        Command(e, B::kFlipHorizontal);
+        Command(e, B::kSwapColours);
+        EXPECT_FALSE(e.modified);
+    });
+    Orientation expected;
+    expected.RotateRight();
+    expected.FlipHorizontal();
+    expected.ToggleColourSwap();
+    EXPECT_EQ(world.board.userOrientation, expected);
+    SettingsStore store;
+    store.path = folder.Path() + "/設定.ini";
+    store.boardSettings = &world.board;
+    ASSERT_TRUE(store.Save());
+    BoardDisplaySettings reread;
+    SettingsStore again;
+    again.path = store.path;
+    again.boardSettings = &reread;
+    again.Load();
+    EXPECT_EQ(reread.userOrientation, expected);
+
+    // The record is turned to what the board shows; the display keeps its orientation.
+    const GameRecord before = Record(1);
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        Command(e, C::kConvertToDisplay);
+        Command(e, B::kResetOrientation);
+        // With the identity the conversion does nothing and asks nothing.
+        const std::string text = e.context.record->Save();
+        Command(e, C::kConvertToDisplay);
+        EXPECT_EQ(e.context.record->Save(), text);
+    });
+    EXPECT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    const Move first = before.mainLine.MoveAt(1);
+    EXPECT_EQ(Record(1).mainLine.MoveAt(1), expected.TransformPoint(19, first, true));
+}
+
+TEST_F(EditorClipboard, PictureOfTheBoard)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/局面.bmp";
+    TestHooks::AnswerFileDialogs({{path}});
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        GoToKey(e, 30);
+        Command(e, C::kSavePicture);
+        DeviceContext& dc = e.boardView.offscreen.DC();
+        const PixelRect box = dc.GetClipBox();
+        width = box.right - 1;
+        height = box.bottom - 1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.push_back(dc.GetPixel(x, y) & 0x00FFFFFF);
+            }
+        }
+    });
+    EXPECT_EQ(TestHooks::LastFileDialog().title, C::kPictureTitle);
+    EXPECT_TRUE(TestHooks::LastFileDialogWasSave());
+    BmpFile file;
+    file.path = path;
+    ASSERT_TRUE(file.Load());
+    ASSERT_EQ(file.dib.Width(), width);
+    ASSERT_EQ(file.dib.Height(), height);
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            differing += (file.dib.ColorAt(x, y).value & 0x00FFFFFF) !=
+                         pixels[static_cast<size_t>(y * width + x)];
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+
+    // A folder that does not exist: the message names the file.
+    const std::string lost = folder.Path() + "/無い/局面.bmp";
+    TestHooks::AnswerFileDialogs({{lost}});
+    RunOn(world, 1, [&](RecordEditDialog& e) { Command(e, C::kSavePicture); });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("局面.bmp"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CommandFixture.h"
+#include "EditorTestSupport.h"
+#include "app/OptionsDialog.h"
+#include "app/pickers/NoteTextDialog.h"
+#include "editor/RecordBrowseCommands.h"
+#include "editor/replay/ReplayDialog.h"
+#include "platform/PlatformTypes.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+using commandtest::BuildFixture;
+using commandtest::ClickBoard;
+using commandtest::kFirstNode;
+using editortest::EditorWorld;
+using B = RecordBrowseCommands;
+using R = ReplayDialog;
+
+namespace {
+
+constexpr const char* kManyPasses = "long-games/nngs-462-moves-many-passes.sgf";
+
+class Replay : public testing::Test {
+protected:
+    void SetUp() override { commandtest::StartTest(); }
+
+    GameRecord& Record() { return world.document.records.records[0]; }
+
+    void Run(const std::function<void(R&)>& script)
+    {
+        R replay;
+        replay.context = world.Context(1);
+        replay.environment = &world.environment;
+        TestHooks::OnDialogOpen(R::kResourceId, [&](Dialog&) {
+            script(replay);
+            replay.EndDialog(DialogResult::Ok);
+        });
+        replay.DoModal();
+    }
+
+    static void Do(R& r, int id)
+    {
+        std::string text;
+        if (r.menu.GetItemText(id, text)) {
+            TestHooks::ChooseMenuItem(r, id);
+        } else {
+            TestHooks::ClickItem(r, id);
+        }
+        TestHooks::PumpEvents();
+    }
+
+    static void Navigate(R& r, int code)
+    {
+        r.PostMessage(R::kNavigationId, static_cast<uintptr_t>(code), 0);
+        TestHooks::PumpEvents();
+    }
+
+    EditorWorld world;
+};
+
+// Forward steps go over the main line's passes, where the editor's model stops; clicks on
+// the board step along the record; nothing changes the record.
+TEST_F(Replay, ForwardOverPassesAndClicksStep)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!editortest::ReadSgf(kManyPasses, record)) {
+        GTEST_SKIP() << "no " << kManyPasses << " in ../shared/data/sgf";
+    }
+    record.position = 1;
+    const std::string text = record.Save();
+    const int n = record.MainLineCount();
+    int firstPass = 0;
+    for (int i = n; i >= 1; --i) {
+        firstPass = record.mainLine.MoveAt(i).kind == Move::kPass ? i : firstPass;
+    }
+    ASSERT_GT(firstPass, 0);
+    Run([&](R& r) {
+        Navigate(r, NavigationBar::kToEnd);
+        EXPECT_EQ(r.model.Cursor(), n);
+        Navigate(r, NavigationBar::kToStart);
+        EXPECT_EQ(r.model.Cursor(), 0);
+        // A click on an empty point that is no candidate steps forward one move.
+        ClickBoard(r.boardView, 19, 10, 10);
+        EXPECT_EQ(r.model.Cursor(), 1);
+        ClickBoard(r.boardView, 19, 10, 10, true);
+        EXPECT_EQ(r.model.Cursor(), 0);
+        r.model.GoTo(firstPass - 1);
+        r.Refresh();
+        ClickBoard(r.boardView, 1, 1, 1);
+        EXPECT_EQ(r.model.Cursor(), firstPass);
+        EXPECT_EQ(r.boardView.scene.lastText, "");
+    });
+    EXPECT_EQ(record.Save(), text);
+    // The editor's model stops before the first pass.
+    RecordEditModel editing;
+    GameRecord copy = record;
+    editing.BindRecord(&copy);
+    editing.ResetFromRecord();
+    editing.ToEnd();
+    EXPECT_EQ(editing.Cursor(), firstPass - 1);
+}
+
+// Diagrams, jumps, copy and the display leave the record byte for byte as it was, the
+// unset first player of a diagram included; kind 0 stays 0.
+TEST_F(Replay, ASessionWithDiagramsLeavesTheRecord)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+    record.header.dataKind = 0;
+    const std::string text = record.Save();
+    Run([&](R& r) {
+        Do(r, B::kJumpToDiagram);
+        EXPECT_EQ(r.model.currentKey, 8);
+        EXPECT_EQ(r.boardView.scene.lastText, "参考図があります");
+        Do(r, B::kShowDiagramButton);
+        EXPECT_EQ(r.boardView.scene.firstText, "参考図１");
+        EXPECT_EQ(r.diagramModel.start.firstPlayer, r.model.turnOrder.NextColour());
+        ClickBoard(r.boardView, 19, 10, 10);
+        Do(r, B::kNextDiagramButton);
+        EXPECT_FALSE(r.Item(B::kNextDiagramButton)->IsEnabled());
+        TestHooks::RenderToPng(r, testsupport::PicturePath("replay-diagram.png"));
+        Do(r, B::kEndDiagramButton);
+        Do(r, B::kToVariationButton);
+        EXPECT_EQ(r.model.currentKey, 15);
+        Do(r, B::kNextVariationButton);
+        EXPECT_EQ(r.model.currentKey, kFirstNode);
+        Do(r, B::kMainLineButton);
+        Do(r, B::kCopy);
+        Do(r, B::kRotateLeft);
+        Do(r, B::kResetOrientation);
+        Navigate(r, NavigationBar::kToEnd);
+        EXPECT_EQ(r.boardView.scene.lastText, record.game.result.ResultText());
+    });
+    EXPECT_EQ(record.Save(), text);
+    EXPECT_EQ(record.header.dataKind, 0);
+    EXPECT_TRUE(world.clipboard.hasRecord);
+}
+
+// The menu has neither the colour swap nor a help item; F1 still opens the replay's page.
+TEST_F(Replay, MenuAndHelp)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    bool printed = false;
+    TestHooks::OnDialogOpen(147, [&](Dialog& d) {
+        printed = true;
+        TestHooks::PressCloseBox(d);
+    });
+    Run([&](R& r) {
+        Do(r, R::kPrintCommand);
+        std::string text;
+        EXPECT_FALSE(r.menu.GetItemText(B::kSwapColours, text));
+        EXPECT_FALSE(r.menu.GetItemText(32845, text));
+        EXPECT_TRUE(r.menu.GetItemText(R::kPrintCommand, text));
+        EXPECT_EQ(text, "印刷実行(&P)");
+        TestHooks::PressKey(r.boardView, Vk::F1);
+        TestHooks::PumpEvents();
+    });
+    EXPECT_TRUE(printed);
+    const auto& started = TestHooks::StartedProcesses();
+    ASSERT_FALSE(started.empty());
+    bool named = false;
+    for (const auto& arg : started.back().arguments) {
+        named = named || arg.find(R::kHelpPage) != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+}
+
+// The settings and the sticky note open from the replay; neither changes the record. New
+// stepping settings reach the replay's model; the note holds the moves to the shown position.
+TEST_F(Replay, SettingsAndStickyNoteLeaveTheRecord)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+    record.header.autoCode = 55;
+    const std::string text = record.Save();
+    const uint8_t continuous = world.play.continuousStep;
+    std::vector<int> opened;
+    TestHooks::OnDialogOpen(OptionsDialog::kResourceId, [&](Dialog& d) {
+        opened.push_back(OptionsDialog::kResourceId);
+        TestHooks::ClickItem(d, OptionsDialog::kContinuousStep);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [&](Dialog& d) {
+        opened.push_back(NoteTextDialog::kResourceId);
+        d.SetItemText(NoteTextDialog::kText, "再生中の付箋");
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    Run([&](R& r) {
+        for (int i = 0; i < 7; ++i) {
+            Navigate(r, NavigationBar::kForward);
+        }
+        ASSERT_EQ(r.model.Cursor(), 7);
+        Do(r, R::kOptionsCommand);
+        EXPECT_NE(world.play.continuousStep, continuous);
+        EXPECT_EQ(r.model.options.singleStep, world.play.continuousStep);
+        Do(r, R::kStickyNoteButton);
+        EXPECT_EQ(r.model.Cursor(), 7);
+    });
+    const std::vector<int> expected = {OptionsDialog::kResourceId, NoteTextDialog::kResourceId};
+    EXPECT_EQ(opened, expected);
+    ASSERT_EQ(world.document.notes.notes.GetCount(), 1);
+    const StickyNote& note = world.document.notes.notes[1];
+    EXPECT_EQ(note.text, "再生中の付箋");
+    EXPECT_EQ(note.recordCode, 55);
+    EXPECT_EQ(MoveList(note.t), record.mainLine.Left(7));
+    EXPECT_TRUE(world.document.notes.modified);
+    EXPECT_EQ(record.Save(), text);
+}
+
+}  // namespace

@@ -1,0 +1,320 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "EditorTestSupport.h"
+#include "ToolTestSupport.h"
+#include "app/shell/PrintSettings.h"
+#include "app/shell/SettingsStore.h"
+#include "editor/tools/PrintPreviewDialog.h"
+#include "foundation/text/PropertyList.h"
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/TestHooks.h"
+#include "platform/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// A point for move i that no other move of a long list takes: column by column.
+Move PointOf(int i)
+{
+    return Move::At((i - 1) / 19 + 1, (i - 1) % 19 + 1);
+}
+
+MoveList Moves(int count)
+{
+    MoveList list;
+    for (int i = 1; i <= count; ++i) {
+        list.AppendMove(PointOf(i));
+    }
+    return list;
+}
+
+// The PDF files of a folder by name, with their bytes.
+std::map<std::string, std::string> PdfFiles(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(TextCodec::ToNativePath(folder))) {
+        if (entry.path().extension() == ".pdf") {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream all;
+            all << in.rdbuf();
+            files[entry.path().filename().string()] = all.str();
+        }
+    }
+    return files;
+}
+
+int PdfPageCount(const std::string& pdf)
+{
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1)) {
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0 ? 1 : 0;
+    }
+    return pages;
+}
+
+class PrintPreviewFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        TestHooks::SetPdfFolder(folder.Path());
+        TestHooks::SimulateNoPrinter(true);
+        environment = editortest::TestEnvironment();
+        data.setup.size.x = 19;
+        data.setup.size.y = 19;
+    }
+
+    void TearDown() override { TestHooks::Reset(); }
+
+    void Run(const std::function<void(PrintPreviewDialog&)>& script)
+    {
+        PrintPreviewDialog dialog;
+        dialog.environment = &environment;
+        dialog.settings = &settings;
+        dialog.printData = data;
+        TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
+            script(dialog);
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        dialog.DoModal();
+    }
+
+    static bool Enabled(PrintPreviewDialog& d, int id) { return d.Item(id)->IsEnabled(); }
+
+    testsupport::TempFolder folder;
+    AppEnvironment environment;
+    PrintSettings settings;
+    PrintData data;
+};
+
+}  // namespace
+
+TEST_F(PrintPreviewFixture, TheMainLineIsSplitIntoDiagramsAndThePreviewShowsTheLast)
+{
+    struct Case {
+        int total;
+        int split;
+        int numbering;
+        int diagrams;
+        int firstMove;    // of the last diagram
+        int firstNumber;  // shown on its first move
+    };
+    const Case cases[] = {
+        {250, PrintSettings::kEvery100, PrintSettings::kAbsoluteNumbers, 3, 201, 201},
+        {250, PrintSettings::kEvery100, PrintSettings::kRelativeNumbers, 3, 201, 1},
+        {100, PrintSettings::kEvery100, PrintSettings::kAbsoluteNumbers, 1, 1, 1},
+        {101, PrintSettings::kEvery100, PrintSettings::kAbsoluteNumbers, 2, 101, 101},
+        {120, PrintSettings::kEvery50, PrintSettings::kAbsoluteNumbers, 3, 101, 101},
+        {120, PrintSettings::kNoSplit, PrintSettings::kAbsoluteNumbers, 1, 1, 1},
+        {0, PrintSettings::kNoSplit, PrintSettings::kAbsoluteNumbers, 1, 0, 0},
+        {0, PrintSettings::kEvery50, PrintSettings::kAbsoluteNumbers, 1, 0, 0},
+        {0, 0, PrintSettings::kAbsoluteNumbers, 1, 0, 0},  // no split radio checked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " moves, split " + std::to_string(c.split) +
+                     ", numbering " + std::to_string(c.numbering));
+        settings.split = c.split;
+        settings.numbering = c.numbering;
+        data.setup.moves = Moves(c.total);
+        data.setup.setup.black = MoveList();
+        data.setup.setup.black.AppendMove(Move::At(19, 19));
+        Run([&](PrintPreviewDialog& d) {
+            EXPECT_EQ(d.diagramCount, c.diagrams);
+            const PointTable& points = d.diagram.points;
+            EXPECT_EQ(points.CellOf(Move::kPoint, 19, 19).info.stone, 1) << "setup stone";
+            if (c.total == 0) {
+                return;
+            }
+            const Move first = PointOf(c.firstMove);
+            EXPECT_EQ(points.CellOf(Move::kPoint, first.x, first.y).info.number, c.firstNumber);
+            const Move last = PointOf(c.total);
+            EXPECT_EQ(points.CellOf(Move::kPoint, last.x, last.y).info.number,
+                      c.firstNumber + c.total - c.firstMove);
+            if (c.firstMove > 1) {
+                const Move before = PointOf(c.firstMove - 1);
+                EXPECT_EQ(points.CellOf(Move::kPoint, before.x, before.y).info.number, 0)
+                    << "earlier moves carry no number";
+            }
+        });
+    }
+}
+
+TEST_F(PrintPreviewFixture, ZoomButtonsStepByTenWithinTheirLimits)
+{
+    struct Case {
+        int stored;
+        int shrinks;
+        int enlarges;
+        int zoom;
+        bool canShrink;
+        bool canEnlarge;
+    };
+    const Case cases[] = {
+        {100, 0, 0, 100, true, false}, {100, 6, 0, 40, false, true}, {45, 1, 0, 35, false, true},
+        {150, 0, 0, 150, true, false}, {40, 0, 2, 60, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " -" + std::to_string(c.shrinks) + " +" +
+                     std::to_string(c.enlarges));
+        settings.zoom = c.stored;
+        Run([&](PrintPreviewDialog& d) {
+            for (int i = 0; i < c.shrinks; ++i) {
+                TestHooks::ClickItem(d, PrintPreviewDialog::kShrinkId);
+            }
+            for (int i = 0; i < c.enlarges; ++i) {
+                TestHooks::ClickItem(d, PrintPreviewDialog::kEnlargeId);
+            }
+            EXPECT_EQ(d.preview.scene.scalePercent, c.zoom);
+            EXPECT_EQ(Enabled(d, PrintPreviewDialog::kShrinkId), c.canShrink);
+            EXPECT_EQ(Enabled(d, PrintPreviewDialog::kEnlargeId), c.canEnlarge);
+        });
+        EXPECT_EQ(settings.zoom, c.zoom);
+    }
+}
+
+TEST_F(PrintPreviewFixture, OptionsEnableTheirRadiosAndTheMethodStartsAtCopying)
+{
+    settings.method = PrintSettings::kMaskMethod;
+    settings.split = PrintSettings::kNoSplit;
+    data.setup.moves = Moves(30);
+    Run([&](PrintPreviewDialog& d) {
+        EXPECT_EQ(settings.method, PrintSettings::kCopyMethod);
+        EXPECT_TRUE(d.IsDlgButtonChecked(PrintPreviewDialog::kCopyId));
+        EXPECT_TRUE(Enabled(d, PrintPreviewDialog::kNoSplitId));
+        EXPECT_FALSE(Enabled(d, PrintPreviewDialog::kAbsoluteId)) << "no split: no numbering";
+        TestHooks::ClickItem(d, PrintPreviewDialog::kEvery100Id);
+        EXPECT_EQ(settings.split, PrintSettings::kEvery100);
+        EXPECT_TRUE(Enabled(d, PrintPreviewDialog::kRelativeId));
+        TestHooks::ClickItem(d, PrintPreviewDialog::kMoveNumbersId);
+        EXPECT_EQ(settings.moveNumbers, 0);
+        EXPECT_FALSE(Enabled(d, PrintPreviewDialog::kNoSplitId));
+        EXPECT_FALSE(Enabled(d, PrintPreviewDialog::kRelativeId));
+        TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+        EXPECT_EQ(settings.background, 0);
+        EXPECT_EQ(settings.bitmapStones, 0);
+        EXPECT_EQ(d.preview.scene.ownSettings.boardType, BoardDisplaySettings::kTransparentBoard);
+        TestHooks::ClickItem(d, PrintPreviewDialog::kQualityId);
+        EXPECT_EQ(settings.background, 1);
+        EXPECT_EQ(settings.bitmapStones, 1);
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPixelId);
+        EXPECT_EQ(d.preview.scene.ownSettings.printStoneMode, PrintSettings::kPixelMethod);
+    });
+}
+
+TEST(PrintSettingsFile, TheEightKeysRoundTripAndAZoomOutOfRangeReadsAsAHundred)
+{
+    testsupport::TempFolder folder;
+    PrintSettings written;
+    written.background = 0;
+    written.coordinates = 0;
+    written.moveNumbers = 1;
+    written.bitmapStones = 0;
+    written.split = PrintSettings::kEvery50;
+    written.numbering = PrintSettings::kRelativeNumbers;
+    written.method = PrintSettings::kPixelMethod;
+    written.zoom = 70;
+    SettingsStore store;
+    store.path = folder.Path() + "/設定.ini";
+    store.printSettings = &written;
+    ASSERT_TRUE(store.Save());
+    PrintSettings read;
+    SettingsStore reader;
+    reader.path = store.path;
+    reader.printSettings = &read;
+    reader.Load();
+    EXPECT_EQ(read.background, 0);
+    EXPECT_EQ(read.coordinates, 0);
+    EXPECT_EQ(read.moveNumbers, 1);
+    EXPECT_EQ(read.bitmapStones, 0);
+    EXPECT_EQ(read.split, PrintSettings::kEvery50);
+    EXPECT_EQ(read.numbering, PrintSettings::kRelativeNumbers);
+    EXPECT_EQ(read.method, PrintSettings::kPixelMethod);
+    EXPECT_EQ(read.zoom, 70);
+
+    for (int zoom : {-20, 0, 9, 10, 400, 401, 100000}) {
+        SCOPED_TRACE(zoom);
+        PropertyList list;
+        PrintSettings stored;
+        stored.zoom = zoom;
+        stored.Exchange(list, false);
+        PrintSettings loaded;
+        loaded.Exchange(list, true);
+        EXPECT_EQ(loaded.zoom, zoom >= 10 && zoom <= 400 ? zoom : 100);
+    }
+}
+
+TEST_F(PrintPreviewFixture, PrintingWithoutAPrinterWritesOnePdfADiagramAndNeverReplacesOne)
+{
+    const std::string game = "plain-19x19/honinbo-1941-g1.sgf";
+    GameRecord record;
+    if (!editortest::ReadSgf(game, record)) {
+        GTEST_SKIP() << editortest::MissingGame(game);
+    }
+    const int total = record.mainLine.Count();
+    ASSERT_GT(total, 150);
+    ASSERT_LE(total, 200);
+    data.setup.size = record.game.rules.boardSize;
+    data.setup.setup = record.game.rules.setup;
+    data.setup.moves = record.mainLine;
+    data.info = record.Info();
+    settings.split = PrintSettings::kEvery50;
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::RenderToPng(d, testsupport::PicturePath("print-preview.png"));
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+        EXPECT_EQ(d.printedCount, 4);
+    });
+    const auto first = PdfFiles(folder.Path());
+    ASSERT_EQ(first.size(), 4u);
+    for (const auto& [name, bytes] : first) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(PdfPageCount(bytes), 1);
+    }
+    settings.split = PrintSettings::kEvery100;
+    Run([&](PrintPreviewDialog& d) { TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId); });
+    const auto second = PdfFiles(folder.Path());
+    EXPECT_EQ(second.size(), 6u);
+    for (const auto& [name, bytes] : first) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(second.count(name), 1u);
+        EXPECT_EQ(second.at(name), bytes) << "an earlier print is kept";
+    }
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+}
+
+TEST_F(PrintPreviewFixture, WithNeitherPrinterNorPdfThePrintSaysSo)
+{
+    TestHooks::SimulateNoPrinter(true, false);
+    data.setup.moves = Moves(10);
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId);
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+        EXPECT_EQ(d.printedCount, 0);
+    });
+    bool setupMessage = false;
+    bool printMessage = false;
+    for (const auto& box : TestHooks::MessageBoxLog()) {
+        setupMessage = setupMessage || box.text == "プリンタ情報が作成できませんでした";
+        printMessage = printMessage || box.text == "プリンタ情報を作成できませんでした";
+    }
+    EXPECT_TRUE(setupMessage);
+    EXPECT_TRUE(printMessage);
+    EXPECT_TRUE(PdfFiles(folder.Path()).empty());
+}
+
+TEST_F(PrintPreviewFixture, HelpOpensItsPage)
+{
+    TestHooks::InterceptProcessStarts(true);
+    Run([](PrintPreviewDialog& d) { TestHooks::PressKey(d, Vk::F1); });
+    ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
+    EXPECT_SJIS_EQ("Dlog印刷", TestHooks::StartedProcesses()[0].arguments.at(1));
+}
