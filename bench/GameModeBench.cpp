@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "games/GameModeDialog.h"
+#include "games/recordgame/GameModeDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "support/BenchBoardDialogs.h"

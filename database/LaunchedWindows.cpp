@@ -20,9 +20,9 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "editor/replay/ReplayDialog.h"
 #include "editor/tools/FusekiSearchDialog.h"
-#include "games/GameFiles.h"
-#include "games/GameModeDialog.h"
-#include "games/GameSelectDialog.h"
+#include "games/problemgame/GameSelectDialog.h"
+#include "games/recordgame/GameModeDialog.h"
+#include "games/results/GameFiles.h"
 
 // DatabaseInfoDialog (201): the collection header; no environment.
 DatabaseDialog::LaunchResult DatabaseDialog::OpenDatabaseInfo(CollectionHeader& header)

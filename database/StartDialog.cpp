@@ -4,7 +4,7 @@
 #include "app/shell/ProgramIcon.h"
 #include "database/DatabaseDialog.h"
 #include "foundation/values/Color.h"
-#include "games/GameMenuDialog.h"
+#include "games/problemgame/GameMenuDialog.h"
 
 namespace {
 

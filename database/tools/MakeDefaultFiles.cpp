@@ -17,7 +17,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/SymbolSet.h"
 #include "foundation/files/Path.h"
-#include "games/TrainingCourse.h"
+#include "games/problemgame/TrainingCourse.h"
 #include "platform/TextCodec.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ProgramFolderCopy.h"
 #include "database/DatabaseDialog.h"
 #include "database/StartDialog.h"
-#include "games/GameMenuDialog.h"
+#include "games/problemgame/GameMenuDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 #include "platform/SingleInstance.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "games/GeneralGameDialog.h"
+#include "games/problemgame/GeneralGameDialog.h"
 #include "platform/Platform.h"
 #include "platform/TestHooks.h"
 #include "ui/board/BoardView.h"

@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "foundation/text/Double.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/values/Date.h"
+#include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/GameFiles.h"
+#include "games/results/GameResultDialog.h"
+#include "games/results/RankingDialog.h"
+#include "platform/MessageBox.h"
+
+// How a general game ends: the end conditions, the score, the total time, the result and
+// ranking dialogs and the result files.
+
+int GeneralGameDialog::TotalSeconds(int count, int correct, int penaltySeconds, int elapsed)
+{
+    const int64_t total = static_cast<int64_t>(count - correct) * penaltySeconds + elapsed;
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+void GeneralGameDialog::CheckEnd()
+{
+    if (ended) {
+        return;
+    }
+    if (current >= problems.GetCount() ||
+        (settings.allowedWrong > 0 && problems.CountWrong() >= settings.allowedWrong)) {
+        EndGame();
+    }
+}
+
+void GeneralGameDialog::OnStop()
+{
+    EndGame();
+    Refresh();
+}
+
+void GeneralGameDialog::EndGame()
+{
+    const int n = problems.GetCount();
+    const int correct = problems.CountCorrect();
+    const int moves = problems.TotalCorrectMoves();
+    const int wrong = problems.CountWrong();
+    ended = 1;
+    elapsedSeconds = clock.Elapsed().value / 1000;
+    totalSeconds = TotalSeconds(n, correct, settings.penaltySeconds, elapsedSeconds);
+    const bool completed =
+        current == n && (settings.allowedWrong <= 0 || wrong < settings.allowedWrong);
+    double score = 0.0;
+    if (settings.scoreByCorrectCount) {
+        score = correct;
+    }
+    if (settings.scoreByCorrectMoves) {
+        score = moves;
+    }
+    const int time = settings.useTime ? totalSeconds : 0;
+    const int rank = ranking.Add(score, time);
+    Refresh();
+    ShowResult(rank, score, completed);
+    if (!settings.recordRanking) {
+        return;
+    }
+    RecordResult(rank, score, time);
+}
+
+void GeneralGameDialog::ShowResult(int rank, double score, bool completed)
+{
+    GameResultDialog result(this);
+    result.environment = environment;
+    result.rank = rank;
+    // The line ending "問正解" and the accuracy count the problems solved, as the pane does;
+    // the distance keeps the score.
+    result.correctCount = problems.CountCorrect();
+    result.distance = static_cast<int>(score);
+    result.problemCount = problems.GetCount();
+    result.totalSeconds = totalSeconds;
+    result.showRank = settings.recordRanking;
+    result.showAccuracy = settings.showAccuracy;
+    result.showCorrectCount = settings.showCorrectCount;
+    const std::string& comment =
+        completed ? settings.completedComment : settings.notCompletedComment;
+    if (!StrUtil::IsBlank(comment)) {
+        result.comment = comment;
+    }
+    result.DoModal();
+}
+
+void GeneralGameDialog::RecordResult(int rank, double score, int time)
+{
+    if (ranking.path.empty()) {
+        return;
+    }
+    Date today;
+    today.SetToday();
+    if (settings.recordAllResults) {
+        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
+        const std::string line =
+            today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time);
+        if (!GameFiles::AppendLine(path, line)) {
+            ReportUnwritten(path);
+        }
+    }
+    if (settings.writeProblemLog) {
+        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kProblemLog);
+        std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
+        for (int i = 1; i <= problems.GetCount(); ++i) {
+            const ProblemState& state = problems.Dealt(i);
+            line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
+        }
+        if (!GameFiles::AppendLine(path, line)) {
+            ReportUnwritten(path);
+        }
+    }
+    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() &&
+        !wrongAnswers.Save(wrongAnswerPath)) {
+        ReportUnwritten(wrongAnswerPath);
+    }
+    if (rank > 0) {
+        ShowRanking(rank);
+        SaveRanking();
+    }
+}
+
+void GeneralGameDialog::ShowRanking(int rank)
+{
+    RankingDialog dialog(this);
+    dialog.environment = environment;
+    dialog.results = &ranking.list;
+    dialog.newRank = rank;
+    dialog.showDateTime = 1;
+    dialog.showDistance = settings.scoreByCorrectCount || settings.scoreByCorrectMoves;
+    dialog.showTime = settings.useTime;
+    dialog.showGraph = 0;
+    dialog.DoModal();
+}
+
+void GeneralGameDialog::SaveRanking()
+{
+    const int saved = ranking.Save();
+    if (saved == RankingTable::kUnreadable) {
+        MessageBox::Show("成績ファイル " + ranking.path +
+                             " を読み込めなかったため、成績を書き込みませんでした。",
+                         settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+    } else if (saved == RankingTable::kNotWritten) {
+        ReportUnwritten(ranking.path);
+    }
+}
+
+void GeneralGameDialog::ReportUnwritten(const std::string& path)
+{
+    MessageBox::Show("ファイル " + path + " に書き込めませんでした。", settings.title,
+                     MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+}
+
+void GeneralGameDialog::OnPastResults()
+{
+    RankingDialog dialog(this);
+    dialog.environment = environment;
+    dialog.results = &ranking.list;
+    dialog.newRank = 0;
+    dialog.showDateTime = 1;
+    dialog.showDistance = settings.scoreByCorrectCount || settings.scoreByCorrectMoves;
+    dialog.showTime = settings.useTime;
+    dialog.showGraph = 1;
+    dialog.resultLogPath = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
+    dialog.DoModal();
+}

@@ -1,0 +1,300 @@
+#include "games/recordgame/GameModeDialog.h"
+
+#include "app/shell/HelpLauncher.h"
+#include "app/shell/InternalClipboard.h"
+#include "editor/StudyBoardDialog.h"
+#include "games/results/GameFiles.h"
+#include "games/results/GameResultDialog.h"
+#include "games/results/RankingDialog.h"
+#include "model/info/DataKind.h"
+#include "platform/MessageBox.h"
+#include "platform/TextCodec.h"
+#include "ui/controls/NotifyWnd.h"
+
+GameModeDialog::GameModeDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
+
+std::string GameModeDialog::RankingPathFor(const std::string& collectionPath)
+{
+    return GameFiles::RankingPath(collectionPath, kRankingFileKey);
+}
+
+bool GameModeDialog::OnInitDialog()
+{
+    BaseDialog::OnInitDialog();
+    navigationBar.BindToItem(*this, kNavigationId);
+    infoPane.BindToItem(*this, kInfoPaneId);
+    boardView.BindToItem(*this, kBoardId);
+    if (context.record != nullptr) {
+        engine.record = context.record;
+    }
+    engine.SetSoundFolder(environment->soundFolder);
+    engine.LoadRecord();
+    SetUpBoard();
+    SetUpInfoPane();
+    gameSession.engine = &engine;
+    gameSession.rankingPath = rankingPath;
+    gameSession.LoadRanking();
+    running = 0;
+    if (menu.LoadDefinition(kMenuId)) {
+        SetMenu(&menu);
+    }
+    SetTimer(kReplyTimer, kReplyTimerPeriod);
+    Refresh();
+    return true;
+}
+
+void GameModeDialog::SetUpBoard()
+{
+    BoardDisplaySettings* settings =
+        context.boardSettings != nullptr ? context.boardSettings : &ownBoardSettings_;
+    // The candidates are the answers: the board must not show them. The switches are shared
+    // with the other board windows, so they are put back at closing.
+    savedShowCandidates_ = settings->showCandidates;
+    savedCandidateLabelStyle_ = settings->candidateLabelStyle;
+    switchesSaved_ = true;
+    settings->showCandidates = 0;
+    settings->candidateLabelStyle = 1;
+    boardViews_.Clear();
+    boardViews_.view = &boardView;
+    boardViews_.SetStoneBitmaps(environment->stones);
+    boardViews_.RefreshAll();
+    boardViews_.SetBackground(&background.picture);
+    boardViews_.SetSettings(settings);
+    boardViews_.BindModel(&engine.controller.position);
+    boardView.scene.labels = &engine.evalLabels;
+}
+
+void GameModeDialog::SetUpInfoPane()
+{
+    navigationBar.style->labelSet = NavigationStyle::kKanji;
+    navigationBar.Create();
+    infoPane.mode = InfoPane::kRecordMode;
+    infoPane.settings = boardView.scene.settings;
+    infoPane.controller = &engine.controller;
+    infoPane.record = &engine.info;
+    infoPane.EnsureOffscreen();
+    infoPane.SetDefaultColours();
+}
+
+void GameModeDialog::OnDestroy()
+{
+    RestoreCandidateSwitches();
+    BaseDialog::OnDestroy();
+}
+
+void GameModeDialog::RestoreCandidateSwitches()
+{
+    if (!switchesSaved_) {
+        return;
+    }
+    BoardDisplaySettings* settings = boardView.scene.settings;
+    settings->showCandidates = savedShowCandidates_;
+    settings->candidateLabelStyle = savedCandidateLabelStyle_;
+    switchesSaved_ = false;
+}
+
+intptr_t GameModeDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    switch (message) {
+        case kBoardId:
+            OnBoardMessage(static_cast<int>(wParam));
+            return 0;
+        case kNavigationId:
+            if (NavigationBar::IsButton(wParam)) {
+                OnNavigate(static_cast<int>(wParam));
+            }
+            return 0;
+        default:
+            return BaseDialog::OnMessage(message, wParam, lParam);
+    }
+}
+
+bool GameModeDialog::OnCommand(int id, int notifyCode)
+{
+    switch (id) {
+        case kStartButton:
+            OnStartButton();
+            return true;
+        case kEndButton:
+            OnEndButton();
+            return true;
+        case kAutoBlackRadio:
+        case kAutoWhiteRadio:
+            OnAutoSide(id == kAutoBlackRadio);
+            return true;
+        case kPastResultsButton:
+            OnPastResults();
+            return true;
+        case kStudyBoardButton:
+            OnStudyBoard();
+            return true;
+        case kStickyNoteButton:
+            OnStickyNote();
+            return true;
+        case kCopyCommand:
+            OnCopy();
+            return true;
+        case kAddToCollectionCommand:
+            OnAddToCollection();
+            return true;
+        case kExitCommand:
+            OnOK();
+            return true;
+        default:
+            return BaseDialog::OnCommand(id, notifyCode);
+    }
+}
+
+bool GameModeDialog::OnHelp()
+{
+    HelpLauncher::Of(*environment).ShowHelp(kHelpPage, this);
+    return true;
+}
+
+void GameModeDialog::OnBoardMessage(int code)
+{
+    if (boardView.mode == BoardView::kDragRectangle) {
+        return;
+    }
+    const Point at = boardView.PointFromMouse();
+    // Beside the board the click names no point: nothing to judge, play or mark.
+    HandleClick(code, at.x >= 1 && at.y >= 1 ? Move::At(at.x, at.y) : Move{});
+}
+
+void GameModeDialog::HandleClick(int code, const Move& point)
+{
+    if (running) {
+        if (code == ControlEvent::kLeftDown && point.IsSet()) {
+            gameSession.JudgeMove(point);
+        }
+    } else if (code == ControlEvent::kLeftDown) {
+        // Not on a candidate (also beside the board): one step along the record.
+        engine.OnFreeClick(point);
+    } else if (code == ControlEvent::kRightDown) {
+        engine.BackOne();
+    }
+    Refresh();
+    CheckEnd();
+}
+
+void GameModeDialog::OnNavigate(int code)
+{
+    engine.Navigate(code);
+    Refresh();
+}
+
+void GameModeDialog::OnTimer(int id)
+{
+    if (id == kReplyTimer && gameSession.replyPending) {
+        // The program answers a second later; meanwhile clicks are not judged, as it is the
+        // program's turn, and the window goes on answering.
+        gameSession.ClearReplyPending();
+        SetTimer(kReplyWaitTimer, kReplyWaitMilliseconds);
+    } else if (id == kReplyWaitTimer) {
+        KillTimer(kReplyWaitTimer);
+        ReplyNow();
+        return;
+    }
+    BaseDialog::OnTimer(id);
+}
+
+void GameModeDialog::ReplyNow()
+{
+    if (gameSession.AutoReply()) {
+        Refresh();
+        CheckEnd();
+    }
+}
+
+void GameModeDialog::OnStartButton()
+{
+    running = 1;
+    gameSession.Start();
+    Refresh();
+}
+
+void GameModeDialog::OnEndButton()
+{
+    EndGame();
+    running = 0;
+    gameSession.ClearReplyPending();
+    KillTimer(kReplyWaitTimer);
+    // A game stopped without a result is over: a later click at the end of the main line
+    // must not give its result.
+    if (gameSession.scoreKeeper.state == RecordGameScore::kCounting) {
+        gameSession.scoreKeeper.Restart();
+    }
+    Refresh();
+}
+
+void GameModeDialog::OnAutoSide(bool black)
+{
+    gameSession.autoBlack = black ? 1 : 0;
+    gameSession.AutoReply();
+    Refresh();
+}
+
+void GameModeDialog::CheckEnd()
+{
+    if (gameSession.scoreKeeper.state == RecordGameScore::kCounting && !engine.HasNextMove()) {
+        EndGame();
+    }
+}
+
+void GameModeDialog::EndGame()
+{
+    RecordGameScore& score = gameSession.scoreKeeper;
+    if (score.state != RecordGameScore::kCounting) {
+        return;
+    }
+    if (score.counters.CountSolved() < kResultAfterFound && engine.HasNextMove()) {
+        return;
+    }
+    KillTimer(kReplyWaitTimer);
+    gameSession.ClearReplyPending();
+    GameResultDialog result(this);
+    result.environment = environment;
+    result.rank = score.RankAccuracy();
+    result.correctCount = score.counters.CountFirstTry();
+    result.problemCount = score.counters.CountSolved();
+    result.gameInfo = &engine.info.game;
+    result.DoModal();
+    const int rank = gameSession.Finish();
+    int written = gameSession.appended ? RankingTable::kSaved : RankingTable::kNotWritten;
+    if (rank >= 1 && rank <= score.capacity) {
+        ShowRanking(rank);
+        const int saved = score.Save();
+        written = written == RankingTable::kSaved ? saved : written;
+    }
+    if (written != RankingTable::kSaved) {
+        ReportRankingFile();
+    }
+    running = 0;
+    Refresh();
+}
+
+void GameModeDialog::ShowRanking(int rank)
+{
+    RankingDialog dialog(this);
+    dialog.environment = environment;
+    dialog.results = &gameSession.scoreKeeper.list;
+    dialog.newRank = rank;
+    dialog.SetDefaultColumns();
+    dialog.DoModal();
+}
+
+void GameModeDialog::ReportRankingFile()
+{
+    const RankingTable& table = gameSession.scoreKeeper;
+    const std::string reason = table.IsReadable()
+                                   ? " に書き込めませんでした。"
+                                   : " を読み込めなかったため、成績を書き込みませんでした。";
+    MessageBox::Show("成績ファイル " + TextCodec::DisplayPath(table.path) + reason, kCaption,
+                     MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+}
+
+void GameModeDialog::OnPastResults()
+{
+    ShowRanking(0);
+    Refresh();
+}

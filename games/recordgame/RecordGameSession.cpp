@@ -1,0 +1,109 @@
+#include "games/recordgame/RecordGameSession.h"
+
+#include "foundation/values/Color.h"
+#include "games/recordgame/RecordGame.h"
+#include "model/rules/StoneColor.h"
+
+namespace {
+
+int MarkColour(int red, int green, int blue)
+{
+    Color colour;
+    colour.Set(red, green, blue);
+    return static_cast<int>(colour.value);
+}
+
+}  // namespace
+
+bool RecordGameSession::LoadRanking()
+{
+    scoreKeeper.path = rankingPath;
+    return scoreKeeper.Load();
+}
+
+void RecordGameSession::Start()
+{
+    replyPending = 0;
+    scoreKeeper.Restart();
+    NewCounter();
+    AutoReply();
+}
+
+bool RecordGameSession::IsProgramsTurn() const
+{
+    const int colour = engine->ColourToMove();
+    return autoBlack ? colour == StoneColor::kBlack : colour == StoneColor::kWhite;
+}
+
+bool RecordGameSession::AutoReply()
+{
+    if (!IsProgramsTurn() || !engine->HasNextMove()) {
+        return false;
+    }
+    engine->StepForward(true);
+    NewCounter();
+    return true;
+}
+
+void RecordGameSession::NewCounter()
+{
+    MoveCounterList& counters = scoreKeeper.counters;
+    if (counters.GetCount() > 0 && counters.Last().foundAtTry == 0) {
+        return;
+    }
+    scoreKeeper.NewCounter().moveNumber = engine->MoveNumber();
+}
+
+void RecordGameSession::RestartCount()
+{
+    if (engine->MoveNumber() == 1 && scoreKeeper.counters.GetCount() > 1) {
+        scoreKeeper.Restart();
+        NewCounter();
+    }
+}
+
+int RecordGameSession::JudgeMove(const Move& point)
+{
+    PointTable& points = engine->controller.position.points;
+    // A reply pending means the program is to move: such a click would be judged against the
+    // program's own move. Past the game's end (a pass) no click can be right.
+    if (!point.IsBoardPoint() || points.CellAt(point).HasStone(false) || IsProgramsTurn() ||
+        replyPending || !engine->HasNextMove()) {
+        return kIgnored;
+    }
+    const Move next = points.FirstFlaggedCandidate();
+    if (!next.IsBoardPoint()) {
+        return kIgnored;
+    }
+    RestartCount();
+    if (point.SamePoint(next)) {
+        engine->PlayCandidate(next, false);
+        engine->sounds.PlayCorrect();
+        scoreKeeper.CountCorrect();
+        replyPending = 1;
+        return kCorrect;
+    }
+    engine->sounds.PlayWrong();
+    scoreKeeper.CountWrong();
+    CellMark& mark = points.CellAt(point).mark;
+    mark.text = kWrongMark;
+    mark.colour = MarkColour(255, 0, 0);
+    points.SelectSquare(next.x, next.y, kHintRadius);
+    return kWrong;
+}
+
+int RecordGameSession::Finish()
+{
+    scoreKeeper.Finish();
+    const int rank = scoreKeeper.RankAccuracy();
+    ResultRecord result;
+    result.dataNumber = engine->record->position;
+    result.playedAt.SetNow();
+    result.score = scoreKeeper.counters.Accuracy();
+    result.players = engine->info.game.PlayersText();
+    if (rank >= 1 && rank <= scoreKeeper.capacity) {
+        scoreKeeper.Insert(rank, result);
+    }
+    appended = scoreKeeper.Append(result);
+    return rank;
+}

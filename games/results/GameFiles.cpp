@@ -1,0 +1,81 @@
+#include "games/results/GameFiles.h"
+
+#include "app/shell/GameSettings.h"
+#include "foundation/containers/MemoryBlock.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Path.h"
+#include "foundation/files/PathFile.h"
+#include "foundation/files/ReplacingFile.h"
+
+namespace {
+
+std::string TitleOf(const std::string& collectionPath)
+{
+    std::string path = collectionPath;
+    return Path(path).GetTitle();
+}
+
+}  // namespace
+
+std::string GameFiles::Folder(const std::string& collectionPath)
+{
+    const std::string::size_type slash = collectionPath.rfind('/');
+    if (slash == std::string::npos) {
+        return std::string();
+    }
+    return collectionPath.substr(0, slash + 1) + kFolderName + "/";
+}
+
+bool GameFiles::MakeFolder(const std::string& collectionPath)
+{
+    const std::string::size_type slash = collectionPath.rfind('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    return FileSystem::CreateFolder(collectionPath.substr(0, slash + 1), kFolderName);
+}
+
+std::string GameFiles::RankingPath(const std::string& collectionPath, const std::string& fileKey)
+{
+    const std::string folder = Folder(collectionPath);
+    if (folder.empty() || !GameSettings::IsSafeFileKey(fileKey)) {
+        return std::string();
+    }
+    return folder + TitleOf(collectionPath) + "_" + fileKey + kRankingExtension;
+}
+
+std::string GameFiles::WrongAnswerPath(const std::string& collectionPath)
+{
+    const std::string folder = Folder(collectionPath);
+    if (folder.empty()) {
+        return folder;
+    }
+    return folder + TitleOf(collectionPath) + kWrongAnswers;
+}
+
+std::string GameFiles::LogPath(const std::string& rankingPath, const char* suffix)
+{
+    std::string path = rankingPath;
+    return Path(path).RemoveExtension() + suffix;
+}
+
+bool GameFiles::AppendLine(const std::string& path, const std::string& line)
+{
+    MemoryBlock old;
+    const bool exists = FileSystem::Exists(path);
+    if (exists && !ReadWholeFile(old, path)) {
+        return false;
+    }
+    ReplacingFile file(path);
+    if (!file.Open()) {
+        return false;
+    }
+    if (exists && old.GetSize() > 1) {
+        // The block ends in the zero byte that reading added.
+        file.Write(reinterpret_cast<const char*>(old.GetData()),
+                   static_cast<size_t>(old.GetSize() - 1));
+    }
+    const std::string added = line + "\r\n";
+    file.Write(added.data(), added.size());
+    return file.Commit();
+}

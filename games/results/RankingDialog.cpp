@@ -1,0 +1,133 @@
+#include "games/results/RankingDialog.h"
+
+#include <functional>
+#include <vector>
+
+#include "foundation/text/Double.h"
+#include "foundation/text/Int.h"
+#include "games/results/GraphDialog.h"
+#include "games/results/ResultList.h"
+
+namespace {
+
+struct RankingColumn {
+    const char* header;
+    int alignment;  // 0 leaves the grid's own
+    int width;
+    std::function<std::string(const ResultRecord&)> text;
+};
+
+constexpr int kLeft = 1;
+constexpr int kCentre = 2;
+constexpr int kRight = 3;
+
+}  // namespace
+
+RankingDialog::RankingDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
+
+void RankingDialog::SetDefaultColumns()
+{
+    showDataNo = 1;
+    showDate = 1;
+    showPlayers = 1;
+    showAccuracy = 1;
+    showTime = 0;
+}
+
+bool RankingDialog::OnInitDialog()
+{
+    grid.BindToItem(*this, kGridId);
+    BaseDialog::OnInitDialog();
+    FillGrid();
+    const bool ranked = newRank > 0;
+    for (int id : {kPromptId, kCommentId}) {
+        if (Window* item = Item(id)) {
+            item->Show(ranked);
+        }
+    }
+    if (Window* graph = Item(kGraphId)) {
+        graph->Show(showGraph != 0);
+    }
+    return true;
+}
+
+void RankingDialog::FillGrid()
+{
+    const std::vector<RankingColumn> all = {
+        {"DataNo", kRight, 40, [](const ResultRecord& r) { return std::to_string(r.dataNumber); }},
+        {"日付", 0, 80, [](const ResultRecord& r) { return r.playedAt.date.Format(); }},
+        {"日時", 0, 80, [](const ResultRecord& r) { return r.playedAt.Format(); }},
+        {"対局者", 0, 210, [](const ResultRecord& r) { return r.players; }},
+        {"正解率", kCentre, 50,
+         [](const ResultRecord& r) { return Double{r.score}.ToString(1) + "%"; }},
+        {"到達距離", kCentre, 50,
+         [](const ResultRecord& r) { return Double{r.score}.ToString(0) + "M"; }},
+        {"タイム", kCentre, 50,
+         [](const ResultRecord& r) { return std::to_string(r.time) + "秒"; }},
+        {"コメント", kLeft, 150, [](const ResultRecord& r) { return r.comment; }},
+    };
+    const uint8_t shown[] = {showDataNo,   showDate,     showDateTime, showPlayers,
+                             showAccuracy, showDistance, showTime,     1};
+    std::vector<const RankingColumn*> columns;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (shown[i]) {
+            columns.push_back(&all[i]);
+        }
+    }
+    const int rows = results != nullptr ? results->GetCount() : 0;
+    grid.ResetDefaults(true);
+    grid.SetListMode();
+    grid.options.fitColumns = 0;
+    grid.ResetView();
+    FillStyle& fill = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
+    fill.SetDefaults();
+    fill.color.Set(220, 250, 200);
+    grid.SetSize(rows, static_cast<int>(columns.size()));
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const int column = static_cast<int>(c) + 1;
+        grid.SetColumn(column, columns[c]->header, columns[c]->alignment, columns[c]->width);
+        for (int k = 1; k <= rows; ++k) {
+            grid.SetCellText(k, column, columns[c]->text((*results)[k]));
+        }
+    }
+    grid.Refresh();
+    if (newRank > 0 && newRank <= rows) {
+        grid.SelectCell(newRank, 1, false);
+    }
+    grid.Invalidate();
+}
+
+bool RankingDialog::OnCommand(int id, int notifyCode)
+{
+    if (id == kGraphId) {
+        GraphDialog graph(this);
+        graph.environment = environment;
+        graph.DoModal();
+        return true;
+    }
+    return BaseDialog::OnCommand(id, notifyCode);
+}
+
+void RankingDialog::OnOK()
+{
+    StoreComment();
+    BaseDialog::OnOK();
+}
+
+void RankingDialog::OnCancel()
+{
+    StoreComment();
+    BaseDialog::OnCancel();
+}
+
+// Whatever way the dialog is left, the text typed for the new entry becomes its comment.
+void RankingDialog::StoreComment()
+{
+    if (commentStored_ || newRank <= 0 || results == nullptr || newRank > results->GetCount()) {
+        return;
+    }
+    if (Window* box = Item(kCommentId)) {
+        (*results)[newRank].comment = box->GetText();
+        commentStored_ = true;
+    }
+}

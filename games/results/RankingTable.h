@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "games/results/ResultList.h"
+
+// A game's top list and the ranking file it lives in.
+class RankingTable {
+public:
+    static constexpr int kCapacity = 50;
+
+    // What `Save` did.
+    static constexpr int kSaved = 0;
+    static constexpr int kNotWritten = 1;
+    // The file could not be read when it was loaded, so it is never overwritten.
+    static constexpr int kUnreadable = 2;
+
+    std::string path;
+    int capacity = kCapacity;
+    ResultList list;
+
+    // Places a general-game result stamped now and returns its rank; 0 when it does not enter
+    // (nothing changes then).
+    int Add(double score, int time);
+    // Puts a record-game result at the rank (padding a short list with empty results) and
+    // returns the entry; a rank below 1 inserts nothing and returns the list's default entry.
+    ResultRecord& Insert(int rank, const ResultRecord& record);
+    // The top list from the file (made when missing); false when the file cannot be read.
+    bool Load();
+    int Save();
+    // Adds the result after the file's last record; false when not written.
+    bool Append(const ResultRecord& record);
+    // Whether the file could be read at the last `Load` (also before any).
+    bool IsReadable() const { return readable_; }
+
+private:
+    bool readable_ = true;
+};

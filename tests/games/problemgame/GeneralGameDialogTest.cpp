@@ -1,0 +1,505 @@
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameTestSupport.h"
+#include "editor/StudyBoardDialog.h"
+#include "foundation/containers/IntArray.h"
+#include "foundation/containers/Random.h"
+#include "foundation/text/StringArray.h"
+#include "games/problemgame/GameCandidates.h"
+#include "games/problemgame/GameKind.h"
+#include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/GameResultDialog.h"
+#include "games/results/RankingDialog.h"
+#include "model/rules/StoneColor.h"
+#include "platform/Dialog.h"
+#include "platform/MessageBox.h"
+#include "platform/TestHooks.h"
+
+namespace {
+
+using gametest::ClickPoint;
+using gametest::FindWrongPoint;
+using gametest::MainLineMove;
+
+class GeneralGameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        GeneralGameDialog::SetReplyWaitForTests(20);
+        game.environment = &world.environment;
+        game.context = &world.context;
+    }
+    void TearDown() override
+    {
+        TestHooks::Reset();
+        GeneralGameDialog::SetReplyWaitForTests(1000);
+    }
+
+    // The settings of a built-in kind, as the selection dialog makes them.
+    void UseKind(int buttonId)
+    {
+        GameKind::Find(buttonId)->MakeSettings(game.settings,
+                                               world.document.records.CountNonEmpty());
+    }
+    // Answers the result dialog that ends a game with OK, keeping its lines.
+    void CloseResultWith(std::vector<std::string>& lines)
+    {
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [&lines](Dialog& d) {
+            lines = static_cast<GameResultDialog&>(d).Lines();
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+    }
+    std::string Caption() const { return game.board.scene.firstText; }
+    // Clicks the main line's next move of the current problem.
+    void PlayMainLine()
+    {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(MainLineMove(game, game.model.Cursor(), x, y));
+        ClickPoint(game.board, x, y);
+    }
+    void Next(Dialog& d)
+    {
+        TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
+        TestHooks::PumpEvents();
+    }
+
+    gametest::GameWorld world;
+    GeneralGameDialog game;
+};
+
+}  // namespace
+
+TEST(GeneralGamePane, ShowsTenRowsAroundTheCurrentProblem)
+{
+    const struct {
+        int current;
+        int paneTop;
+        int count;
+        int top;
+        int rows;
+    } cases[] = {
+        {1, 1, 3, 1, 3},    {3, 1, 3, 1, 3},     {17, 1, 25, 8, 10}, {17, 10, 25, 10, 10},
+        {5, 10, 25, 5, 10}, {25, 1, 25, 16, 10}, {10, 1, 10, 1, 10}, {1, 1, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.count));
+        const GeneralGameDialog::PaneWindow w =
+            GeneralGameDialog::PaneRowsFor(c.current, c.paneTop, c.count);
+        EXPECT_EQ(w.top, c.top);
+        EXPECT_EQ(w.rows, c.rows);
+    }
+}
+
+TEST(GeneralGameScore, TotalTimeAddsThePenaltyForEveryProblemNotSolved)
+{
+    EXPECT_EQ(GeneralGameDialog::TotalSeconds(10, 7, 120, 200), 560);
+    EXPECT_EQ(GeneralGameDialog::TotalSeconds(10, 4, 60, 33), 33 + 6 * 60);
+    EXPECT_EQ(GeneralGameDialog::TotalSeconds(10, 10, 120, 5), 5);
+    // A typed penalty too large for the total is held at the limit of an int.
+    EXPECT_EQ(GeneralGameDialog::TotalSeconds(10, 0, INT_MAX, 5), INT_MAX);
+    EXPECT_EQ(GeneralGameDialog::TotalSeconds(3, 0, INT_MIN, 0), INT_MIN);
+}
+
+// Every classical problem of the default collection is posed with the colour to play; its
+// main line's first move is right, any other empty point wrong and not played.
+TEST_F(GeneralGameTest, EveryClassicalProblemIsPosedAndJudged)
+{
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right answers" : "wrong answers");
+        GeneralGameDialog one;
+        one.environment = &world.environment;
+        one.context = &world.context;
+        UseKind(1192);
+        one.settings = game.settings;
+        one.settings.problemCount = 99999;
+        one.settings.randomOrder = 0;
+        one.settings.recordRanking = 0;
+        one.settings.keepWrongAnswers = 0;
+        std::vector<std::string> lines;
+        CloseResultWith(lines);
+        int posed = 0;
+        int guanzi = 0;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            for (int i = 1; i <= one.problems.GetCount(); ++i) {
+                const GameRecord& record = world.document.records[one.problems[i].dataIndex];
+                if (record.DataKind() == 9) {
+                    continue;  // the games are no problems
+                }
+                ASSERT_EQ(one.current, i);
+                const int colour = record.game.rules.firstPlayer;
+                EXPECT_SJIS_EQ(StoneColor::Name(colour) + "番です", one.board.scene.firstText);
+                guanzi += record.game.title.find("官子譜") == 0 && colour == 2 ? 1 : 0;
+                int x = 0;
+                int y = 0;
+                if (right) {
+                    ASSERT_TRUE(MainLineMove(one, 0, x, y));
+                    ClickPoint(one.board, x, y);
+                    EXPECT_SJIS_EQ("○ 正解です", one.board.scene.firstText);
+                    EXPECT_EQ(one.problems[i].correct, 1);
+                } else {
+                    ASSERT_TRUE(FindWrongPoint(one, x, y));
+                    ClickPoint(one.board, x, y);
+                    EXPECT_SJIS_EQ("× 不正解です", one.board.scene.firstText);
+                    EXPECT_EQ(one.model.position.points.CellAt(Move::At(x, y)).info.stone, 0);
+                    EXPECT_EQ(one.model.Cursor(), 0);
+                }
+                ++posed;
+                if (i < one.problems.GetCount()) {
+                    Next(d);
+                }
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        one.DoModal();
+        EXPECT_EQ(posed, 497);
+        EXPECT_EQ(guanzi, 150);
+    }
+}
+
+namespace {
+
+// A game dialog that clicks the board while the computer's reply is pending, as a player
+// who clicks twice would.
+class ImpatientPlayer : public GeneralGameDialog {
+public:
+    std::function<void()> duringReply;
+
+protected:
+    void WaitForReply() override
+    {
+        if (duringReply) {
+            duringReply();
+            duringReply = nullptr;
+        }
+        GeneralGameDialog::WaitForReply();
+    }
+};
+
+}  // namespace
+
+TEST_F(GeneralGameTest, TheDuelRepliesAlongTheMainLineAndJudgesNoClickDuringTheReply)
+{
+    ImpatientPlayer duel;
+    duel.environment = &world.environment;
+    duel.context = &world.context;
+    GameKind::Find(1202)->MakeSettings(duel.settings, world.document.records.CountNonEmpty());
+    duel.settings.randomOrder = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        const GameRecord& record = world.document.records[duel.problems[1].dataIndex];
+        const int length = record.mainLine.Count();
+        ASSERT_GE(length, 3);
+        int wx = 0;
+        int wy = 0;
+        duel.duringReply = [&] {
+            ASSERT_TRUE(FindWrongPoint(duel, wx, wy));
+            const PixelPoint p = gametest::PointPixel(duel.board, wx, wy);
+            TestHooks::ClickAt(duel.board, p.x, p.y);
+        };
+        for (int played = 0; duel.problems[1].correct == 0 && played < length; ++played) {
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(MainLineMove(duel, duel.model.Cursor(), x, y));
+            ClickPoint(duel.board, x, y);
+            EXPECT_SJIS_EQ("○ 正解です", duel.board.scene.firstText);
+            if (played == 0) {
+                // The reply is the main line's next move; the click made meanwhile is no answer.
+                EXPECT_EQ(duel.model.Cursor(), 2);
+                EXPECT_EQ(duel.model.history.At(2).move, record.mainLine.MoveAt(2));
+                EXPECT_EQ(duel.model.position.points.CellAt(Move::At(wx, wy)).info.stone, 0);
+                EXPECT_EQ(duel.answered, 0);
+                EXPECT_EQ(duel.wrongAnswers.GetCount(), 0);
+            }
+        }
+        EXPECT_EQ(duel.problems[1].correct, 1);
+        EXPECT_EQ(duel.model.Cursor(), length);
+        EXPECT_EQ(duel.problems[1].correctMoves, (length + 1) / 2);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    duel.DoModal();
+    EXPECT_EQ(duel.replyPending, 0);
+}
+
+// The study board opens on the problem's position after the answer, the played move among its
+// stones, and the game goes on where it was.
+TEST_F(GeneralGameTest, TheStudyBoardStartsFromThePositionShown)
+{
+    UseKind(1192);
+    game.settings.randomOrder = 0;
+    game.settings.recordRanking = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(MainLineMove(game, 0, x, y));
+        ClickPoint(game.board, x, y);
+        const int cursor = game.model.Cursor();
+        int stones = 0;
+        for (int px = 1; px <= game.model.position.size.x; ++px) {
+            for (int py = 1; py <= game.model.position.size.y; ++py) {
+                stones += game.model.position.points.CellAt(Move::At(px, py)).info.stone != 0;
+            }
+        }
+        StartPosition seen;
+        TestHooks::OnDialogOpen(StudyBoardDialog::kResourceId, [&seen](Dialog& study) {
+            seen = static_cast<StudyBoardDialog&>(study).start;
+            TestHooks::PressKey(study, Vk::Escape);
+        });
+        TestHooks::ClickItem(d, GeneralGameDialog::kStudyBoardId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(seen.setup.Count(), stones);
+        bool played = false;
+        for (const MoveList* list : {&seen.setup.black, &seen.setup.white}) {
+            for (int i = 1; i <= list->Count(); ++i) {
+                played = played || list->MoveAt(i) == Move::At(x, y);
+            }
+        }
+        EXPECT_TRUE(played);
+        EXPECT_EQ(game.model.Cursor(), cursor);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+TEST_F(GeneralGameTest, SurvivalEndsAtTheFirstWrongAnswer)
+{
+    UseKind(1200);
+    game.settings.randomOrder = 0;
+    std::vector<std::string> lines;
+    CloseResultWith(lines);
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        EXPECT_EQ(game.problems.GetCount(), 497);
+        PlayMainLine();
+        Next(d);
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(FindWrongPoint(game, x, y));
+        ClickPoint(game.board, x, y);
+        EXPECT_EQ(game.ended, 1);
+        EXPECT_FALSE(d.Item(GeneralGameDialog::kStopId)->IsEnabled());
+        EXPECT_TRUE(d.Item(GeneralGameDialog::kPreviousId)->IsEnabled());
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    const std::vector<std::string> expected = {
+        "ゲーム終了",       " ", "完走出来ませんでした", " ", "総合 1位にランクイン！！！",
+        "走破距離1メートル"};
+    ASSERT_GE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_SJIS_EQ(expected[i], lines[i]);
+    }
+}
+
+// A random race asks every playable problem once, in an order the seed decides, whether the
+// game reads the records itself or takes the positions its launcher counted: the coming
+// problems the pane shows are the ones then asked, and the problem log lists the whole order,
+// also when the race is stopped after one problem.
+TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
+{
+    IntArray playable;
+    world.document.records.NonEmptyIndices(playable);
+    const GameCandidates counted = GameCandidates::Of(&world.document);
+    ASSERT_EQ(counted.problemPositions.Items(), playable.Items());
+    EXPECT_EQ(counted.gameRecords, 9);
+    const std::string log = world.GameFile("default_Survival_Lsit.txt");
+    const struct {
+        unsigned seed;
+        bool given;
+    } cases[] = {{1, false}, {1, true}, {2, true}};
+    std::vector<std::vector<int>> orders;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << (c.given ? " given" : ""));
+        GeneralGameDialog race;
+        race.environment = &world.environment;
+        race.context = &world.context;
+        race.problemPositions = c.given ? &counted.problemPositions : nullptr;
+        GameKind::Find(1200)->MakeSettings(race.settings, counted.Problems());
+        race.settings.writeProblemLog = 1;
+        std::vector<int> shown;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            for (int i = 1; i <= GeneralGameDialog::kPaneRows; ++i) {
+                shown.push_back(race.problems[i].dataIndex);
+            }
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(MainLineMove(race, 0, x, y));
+            ClickPoint(race.board, x, y);
+            const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
+            TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+            TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(race.ended, 1);
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        std::filesystem::remove(log);
+        Random::SeedWith(c.seed);
+        race.DoModal();
+        // date, total seconds, then each problem's record position and its mark
+        StringArray fields;
+        fields.SplitByChar(gametest::ReadBytes(log), ',');
+        std::vector<int> order;
+        for (int f = 3; f < fields.GetCount(); f += 2) {
+            order.push_back(std::stoi(fields[f]));
+        }
+        EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
+        ASSERT_EQ(order.size(), 497u);
+        EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 10), shown);
+        std::vector<int> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, playable.Items());
+        orders.push_back(order);
+    }
+    EXPECT_EQ(orders[0], orders[1]);
+    EXPECT_NE(orders[1], orders[2]);
+}
+
+// A click beside the board names no point: nothing is judged, and a survival race goes on.
+TEST_F(GeneralGameTest, AClickBesideTheBoardIsNoAnswer)
+{
+    UseKind(1200);
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        const std::string before = game.board.scene.firstText;
+        TestHooks::ClickAt(game.board, 1, 1);
+        TestHooks::ClickAt(game.board, game.board.ClientRect().right - 2, 2);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(game.problems[1].attempted, 0);
+        EXPECT_EQ(game.ended, 0);
+        EXPECT_EQ(game.board.scene.firstText, before);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// A perfect race reports every problem solved in the result dialog, as the pane does.
+TEST_F(GeneralGameTest, APerfectRaceShowsEveryProblemSolved)
+{
+    UseKind(1192);
+    world.config.gameAutoNext = 1;
+    std::vector<std::string> lines;
+    CloseResultWith(lines);
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        for (int i = 1; i <= 10; ++i) {
+            ASSERT_EQ(game.current, i);
+            PlayMainLine();
+        }
+        EXPECT_EQ(game.ended, 1);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    const std::vector<std::string> expected = {
+        "ゲーム終了", " ", "総合 1位にランクイン！！！", "10問中 10問正解", "正解率 100.0%", " "};
+    ASSERT_GE(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_SJIS_EQ(expected[i], lines[i]);
+    }
+    // The check box choices go back to the configuration when the game closes.
+    EXPECT_EQ(world.config.gameAutoNext, 1);
+}
+
+TEST_F(GeneralGameTest, BlindfoldFusekiDrawsNoStonesAndPutsTheSharedSettingsBack)
+{
+    world.boardSettings.showCandidates = 0;
+    world.boardSettings.candidateLabelStyle = 1;
+    world.boardSettings.showExplanations = 0;
+    const BoardDisplaySettings before = world.boardSettings;
+    for (int kind : {1241, 1243}) {
+        SCOPED_TRACE(kind);
+        GeneralGameDialog fuseki;
+        fuseki.environment = &world.environment;
+        fuseki.context = &world.context;
+        GameKind::Find(kind)->MakeSettings(fuseki.settings, 0);
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            EXPECT_EQ(fuseki.board.scene.settings, &world.boardSettings);
+            EXPECT_EQ(world.boardSettings.drawStones, kind == 1241 ? 0 : 1);
+            std::vector<Move> played;
+            for (int i = 0; i < 4; ++i) {
+                int x = 0;
+                int y = 0;
+                ASSERT_TRUE(MainLineMove(fuseki, fuseki.model.Cursor(), x, y));
+                ClickPoint(fuseki.board, x, y);
+                played.push_back(Move::At(x, y));
+            }
+            EXPECT_EQ(fuseki.model.Cursor(), 4);
+            // A point shows a stone when it differs from an empty point, both sampled inside
+            // the stone's circle, off the grid lines and the move number.
+            const int off = fuseki.board.geometry.CellSize() / 4;
+            const auto sample = [&](int x, int y) {
+                const PixelPoint p = gametest::PointPixel(fuseki.board, x, y);
+                return fuseki.board.offscreen.DC().GetPixel(p.x + off, p.y + off);
+            };
+            int ex = 0;
+            int ey = 0;
+            ASSERT_TRUE(gametest::FindWrongPoint(fuseki, ex, ey));
+            const Rgb empty = sample(ex, ey);
+            int stonesSeen = 0;
+            for (const Move& m : played) {
+                stonesSeen += sample(m.x, m.y) != empty ? 1 : 0;
+            }
+            EXPECT_EQ(stonesSeen, kind == 1241 ? 0 : 4);
+            if (kind == 1241) {
+                TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-blindfold.png"));
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        fuseki.DoModal();
+        EXPECT_EQ(world.boardSettings.drawStones, before.drawStones);
+        EXPECT_EQ(world.boardSettings.showCandidates, before.showCandidates);
+        EXPECT_EQ(world.boardSettings.candidateLabelStyle, before.candidateLabelStyle);
+        EXPECT_EQ(world.boardSettings.showExplanations, before.showExplanations);
+        EXPECT_EQ(world.boardSettings.showSceneTexts, before.showSceneTexts);
+    }
+}
+
+TEST_F(GeneralGameTest, NoProblemsToPoseClosesWithItsMessage)
+{
+    gametest::GameWorld empty("", "empty.ki5");
+    const struct {
+        int kind;
+        const char* message;
+    } cases[] = {{1200, "棋譜以外のデータがありません"}, {1243, "棋譜データがありません"}};
+    for (const auto& c : cases) {
+        TestHooks::Reset();
+        GeneralGameDialog none;
+        none.environment = &empty.environment;
+        none.context = &empty.context;
+        GameKind::Find(c.kind)->MakeSettings(none.settings, 0);
+        EXPECT_EQ(none.DoModal(), DialogResult::Ok);
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        EXPECT_SJIS_EQ(c.message, TestHooks::MessageBoxLog()[0].text);
+    }
+}
+
+TEST_F(GeneralGameTest, PicturesOfAProblemAndOfTheBanner)
+{
+    UseKind(1202);
+    game.settings.randomOrder = 0;
+    world.config.systemView = 1;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        EXPECT_TRUE(d.Item(GeneralGameDialog::kTestId)->IsVisible());
+        TestHooks::PumpEventsFor(1100);  // one tick of the clock
+        EXPECT_NE(game.timeLabel.text.find("経過"), std::string::npos);
+        PlayMainLine();
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-problem.png"));
+        TestHooks::ClickItem(d, GeneralGameDialog::kTestId);
+        const Rect area = game.board.geometry.BoardRect();
+        const int cx = game.board.geometry.rect.left + (area.left + area.right) / 2;
+        const int cy = game.board.geometry.rect.top + (area.top + area.bottom) / 2;
+        EXPECT_EQ(game.board.offscreen.DC().GetPixel(cx - 70, cy - 18), MakeRgb(100, 180, 255));
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-banner.png"));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}

@@ -1,0 +1,625 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameTestSupport.h"
+#include "app/collection/AddToCollectionDialog.h"
+#include "app/pickers/NoteTextDialog.h"
+#include "app/shell/InternalClipboard.h"
+#include "editor/StudyBoardDialog.h"
+#include "formats/exchange/SgfReader.h"
+#include "foundation/files/FileSystem.h"
+#include "foundation/files/Kd6File.h"
+#include "games/recordgame/GameModeDialog.h"
+#include "games/results/GameResultDialog.h"
+#include "games/results/RankingDialog.h"
+#include "model/info/DataKind.h"
+#include "platform/Controls.h"
+#include "platform/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using gametest::ReadBytes;
+
+// What the database window hands the record game: the default collection, the shared
+// settings, the sounds and the stone pictures, with the ranking file in "game/" beside it.
+class GameModeDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        TestHooks::InterceptProcessStarts(true);
+        ASSERT_TRUE(FileSystem::CreateFolder(world.dataFolder, "game"));
+        rankingPath = world.GameFile("default_gkifu.kg5");
+        ASSERT_EQ(GameModeDialog::RankingPathFor(world.document.path), rankingPath);
+    }
+
+    void TearDown() override
+    {
+        TestHooks::InterceptProcessStarts(false);
+        TestHooks::Reset();
+    }
+
+    // The first game record of the collection on a board of that size.
+    GameRecord& GameOfSize(int lines)
+    {
+        for (GameRecord& record : world.document.records.records) {
+            if (record.header.dataKind == DataKind::kGameRecord &&
+                record.game.rules.boardSize.x == lines && record.MainLineCount() > 40) {
+                return record;
+            }
+        }
+        ADD_FAILURE() << "no game of " << lines << " lines in the default collection";
+        return world.document.records.records.front();
+    }
+
+    void Prepare(GameModeDialog& dialog, GameRecord& record)
+    {
+        dialog.environment = &world.environment;
+        dialog.context = world.context;
+        dialog.context.record = &record;
+        dialog.context.clipboard = &clipboard;
+        dialog.rankingPath = rankingPath;
+    }
+
+    // Runs the record game on the record with the script, which ends it.
+    void Run(GameRecord& record, const std::function<void(GameModeDialog&)>& script)
+    {
+        GameModeDialog dialog;
+        Prepare(dialog, record);
+        TestHooks::OnDialogOpen(GameModeDialog::kResourceId, [&](Dialog&) {
+            TestHooks::PumpEvents();
+            script(dialog);
+            TestHooks::ClickItem(dialog, DialogResult::Ok);
+        });
+        dialog.DoModal();
+    }
+
+    gametest::GameWorld world;
+    InternalClipboard clipboard;
+    std::string rankingPath;
+};
+
+void ClickPoint(GameModeDialog& dialog, const Move& point, bool right = false)
+{
+    gametest::ClickPoint(dialog.boardView, point.x, point.y, right);
+}
+
+void Navigate(GameModeDialog& dialog, int code)
+{
+    dialog.PostMessage(GameModeDialog::kNavigationId, static_cast<uintptr_t>(code), 0);
+    TestHooks::PumpEvents();
+}
+
+Move NextMove(const GameModeDialog& dialog)
+{
+    return dialog.engine.record->mainLine.MoveAt(dialog.engine.MoveNumber() + 1);
+}
+
+// A free empty point away from the next move.
+Move WrongPoint(const GameModeDialog& dialog)
+{
+    const Move next = NextMove(dialog);
+    const int size = dialog.engine.controller.position.size.x;
+    for (int x = 1; x <= size; ++x) {
+        for (int y = 1; y <= size; ++y) {
+            const Move m = Move::At(x, y);
+            if (!m.SamePoint(next) &&
+                !dialog.engine.controller.position.points.CellAt(m).HasStone(false)) {
+                return m;
+            }
+        }
+    }
+    return Move{};
+}
+
+// The program's reply comes about a second after a correct click.
+void WaitForReply(GameModeDialog& dialog)
+{
+    const int before = dialog.engine.MoveNumber();
+    for (int i = 0; i < 100 && dialog.engine.MoveNumber() == before; ++i) {
+        TestHooks::PumpEventsFor(100);
+    }
+}
+
+// Finds moves by the judge directly (the window's clicks are tested elsewhere), the program
+// answering at once.
+void FindMoves(GameModeDialog& dialog, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(dialog.gameSession.JudgeMove(NextMove(dialog)), RecordGameSession::kCorrect);
+        dialog.gameSession.ClearReplyPending();
+        dialog.gameSession.AutoReply();
+    }
+    dialog.Refresh();
+}
+
+std::string PaneLine(const GameModeDialog& dialog)
+{
+    return dialog.infoPane.extraLines.GetCount() == 1 ? dialog.infoPane.extraLines[1] : "-";
+}
+
+// The ranking file's top list (records 21 on) and its appended results (71 on).
+struct RankingContents {
+    std::vector<ResultRecord> top;
+    std::vector<ResultRecord> appended;
+};
+
+RankingContents ReadRanking(const std::string& path)
+{
+    RankingContents contents;
+    Kd6File file(path);
+    if (!file.Open()) {
+        ADD_FAILURE() << "cannot open " << path;
+        return contents;
+    }
+    for (int i = 21; i <= file.GetCount(); ++i) {
+        const std::string text = file.Read(i);
+        if (i <= 70 && text.empty()) {
+            i = 70;
+            continue;
+        }
+        ResultRecord record;
+        record.FromText(text);
+        (i <= 70 ? contents.top : contents.appended).push_back(record);
+    }
+    return contents;
+}
+
+// One change of a ranking file, each made in a session of its own as the game makes it: a
+// result added after the last record, or the top list written from record 21 on.
+using RankingStep = std::function<bool(Kd6File&)>;
+
+RankingStep Appended(const ResultRecord& record)
+{
+    return [record](Kd6File& file) { return file.Append(record.ToText()); };
+}
+
+RankingStep TopSaved(const std::vector<ResultRecord>& top)
+{
+    return [top](Kd6File& file) {
+        bool ok = true;
+        for (size_t k = 0; k < top.size(); ++k) {
+            ok = file.Write(21 + static_cast<int>(k), top[k].ToText()) && ok;
+        }
+        return ok;
+    };
+}
+
+// The bytes of a new ranking file after the steps, made anew in `folder`.
+std::string RankingBytes(const std::vector<RankingStep>& steps, const std::string& folder)
+{
+    const std::string path = folder + "/expected.kg5";
+    FileSystem::DeleteFile(path);
+    EXPECT_TRUE(Kd6File(path).Create(70, true));
+    for (const RankingStep& step : steps) {
+        Kd6File file(path);
+        EXPECT_TRUE(file.Open());
+        EXPECT_TRUE(step(file));
+        EXPECT_TRUE(file.Close());
+    }
+    return ReadBytes(path);
+}
+
+TEST_F(GameModeDialogTest, OpensAsAViewerWithTheCandidatesHiddenAndGivesTheSwitchesBack)
+{
+    world.boardSettings.showCandidates = 1;
+    world.boardSettings.candidateLabelStyle = 0;
+    GameRecord& record = GameOfSize(19);
+    Run(record, [&](GameModeDialog& d) {
+        EXPECT_EQ(world.boardSettings.showCandidates, 0);
+        EXPECT_EQ(world.boardSettings.candidateLabelStyle, 1);
+        EXPECT_EQ(d.engine.record, &record);
+        EXPECT_EQ(d.running, 0);
+        EXPECT_TRUE(d.Item(GameModeDialog::kStartButton)->IsEnabled());
+        EXPECT_FALSE(d.Item(GameModeDialog::kEndButton)->IsVisible());
+        EXPECT_FALSE(d.Item(GameModeDialog::kAutoBlackRadio)->IsVisible());
+        EXPECT_EQ(d.infoPane.mode, InfoPane::kRecordMode);
+        EXPECT_EQ(d.infoPane.extraLines.GetCount(), 0);
+        std::string text;
+        EXPECT_TRUE(d.menu.GetItemText(GameModeDialog::kAddToCollectionCommand, text));
+        // Viewing: a click anywhere steps along the record, a right click goes back.
+        ClickPoint(d, Move::At(1, 1));
+        ClickPoint(d, Move::At(1, 1));
+        EXPECT_EQ(d.engine.MoveNumber(), 2);
+        EXPECT_EQ(d.engine.sounds.StonePlays(), 2);
+        ClickPoint(d, Move::At(1, 1), true);
+        EXPECT_EQ(d.engine.MoveNumber(), 1);
+        EXPECT_TRUE(FileSystem::Exists(rankingPath));
+    });
+    EXPECT_EQ(world.boardSettings.showCandidates, 1);
+    EXPECT_EQ(world.boardSettings.candidateLabelStyle, 0);
+}
+
+TEST_F(GameModeDialogTest, JudgesClicksWithSoundsMarksAndTheProgramsReply)
+{
+    GameRecord& record = GameOfSize(19);
+    Run(record, [&](GameModeDialog& d) {
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        TestHooks::PumpEvents();
+        // Black is the program's by default: move 1 at once, the counter waits for move 2.
+        EXPECT_EQ(d.running, 1);
+        EXPECT_EQ(d.engine.MoveNumber(), 1);
+        EXPECT_FALSE(d.Item(GameModeDialog::kStartButton)->IsEnabled());
+        EXPECT_TRUE(d.Item(GameModeDialog::kEndButton)->IsVisible());
+        EXPECT_EQ(d.IsDlgButtonChecked(GameModeDialog::kAutoBlackRadio), 1);
+        ASSERT_EQ(d.gameSession.scoreKeeper.counters.GetCount(), 1);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters[1].tries, 0);
+        EXPECT_EQ(PaneLine(d), "0/0 正解率=0.0％");
+
+        const Move wrong = WrongPoint(d);
+        const Move right = NextMove(d);
+        ClickPoint(d, wrong);
+        EXPECT_EQ(d.engine.sounds.WrongPlays(), 1);
+        EXPECT_EQ(d.engine.controller.position.points.CellAt(wrong).mark.text, "×");
+        EXPECT_TRUE(d.engine.controller.position.points.CellAt(right).flags.selected);
+        EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath("game-mode-wrong.png")));
+
+        // Beside the board: nothing.
+        TestHooks::ClickAt(d.boardView, 1, 1);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.engine.sounds.WrongPlays(), 1);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters[1].tries, 1);
+
+        ClickPoint(d, right);
+        EXPECT_EQ(d.engine.sounds.CorrectPlays(), 1);
+        EXPECT_EQ(d.engine.MoveNumber(), 2);
+        EXPECT_EQ(PaneLine(d), "0/1 正解率=0.0％");
+        // While the reply is pending a click is not judged, not even the program's own move.
+        ClickPoint(d, NextMove(d));
+        EXPECT_EQ(d.engine.MoveNumber(), 2);
+        EXPECT_EQ(d.engine.sounds.CorrectPlays(), 1);
+        WaitForReply(d);
+        EXPECT_EQ(d.engine.MoveNumber(), 3);
+        ASSERT_EQ(d.gameSession.scoreKeeper.counters.GetCount(), 2);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters[2].tries, 0);
+        EXPECT_FALSE(d.engine.controller.position.points.CellAt(wrong).mark.IsSet());
+
+        ClickPoint(d, NextMove(d));
+        WaitForReply(d);
+        EXPECT_EQ(d.engine.MoveNumber(), 5);
+        EXPECT_EQ(PaneLine(d), "1/2 正解率=50.0％");
+        EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath("game-mode-game.png")));
+    });
+}
+
+TEST_F(GameModeDialogTest, TheProgramsSideAndNavigationDuringAGame)
+{
+    GameRecord& record = GameOfSize(19);
+    Run(record, [&](GameModeDialog& d) {
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(d.engine.MoveNumber(), 1);
+        // White to move: "白番自動" makes the program play it at once.
+        TestHooks::ClickItem(d, GameModeDialog::kAutoWhiteRadio);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.gameSession.autoBlack, 0);
+        EXPECT_EQ(d.engine.MoveNumber(), 2);
+        // Black to move: back to "黒番自動" plays black at once too.
+        TestHooks::ClickItem(d, GameModeDialog::kAutoBlackRadio);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.engine.MoveNumber(), 3);
+        // Navigation plays without judging.
+        const int sounds = d.engine.sounds.CorrectPlays() + d.engine.sounds.WrongPlays();
+        Navigate(d, NavigationBar::kForward);
+        Navigate(d, NavigationBar::kForward);
+        EXPECT_EQ(d.engine.MoveNumber(), 5);
+        EXPECT_EQ(d.engine.sounds.CorrectPlays() + d.engine.sounds.WrongPlays(), sounds);
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kNotStarted);
+        // Two counters, then back to move 1: a click restarts the count.
+        ClickPoint(d, NextMove(d));
+        WaitForReply(d);
+        ASSERT_EQ(d.gameSession.scoreKeeper.counters.GetCount(), 2);
+        Navigate(d, NavigationBar::kToStart);
+        Navigate(d, NavigationBar::kForward);
+        ASSERT_EQ(d.engine.MoveNumber(), 1);
+        ClickPoint(d, WrongPoint(d));
+        ASSERT_EQ(d.gameSession.scoreKeeper.counters.GetCount(), 1);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters[1].moveNumber, 1);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters[1].tries, 1);
+    });
+}
+
+TEST_F(GameModeDialogTest, TheEndButtonGivesAResultFromThirtyFoundMoves)
+{
+    GameRecord& record = GameOfSize(19);
+    const std::string empty = ReadBytes(rankingPath);
+    Run(record, [&](GameModeDialog& d) {
+        const std::string before = ReadBytes(rankingPath);
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        FindMoves(d, 29);
+        TestHooks::ClickItem(d, GameModeDialog::kEndButton);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(TestHooks::OpenedDialogs().size(), 1u);  // the window itself
+        EXPECT_EQ(ReadBytes(rankingPath), before);
+        EXPECT_EQ(d.running, 0);
+        // Stopped without a result: reaching the end later while viewing gives none.
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kNotStarted);
+        Navigate(d, NavigationBar::kToEnd);
+        ClickPoint(d, Move::At(1, 1));
+        EXPECT_EQ(TestHooks::OpenedDialogs().size(), 1u);
+
+        Navigate(d, NavigationBar::kToStart);
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        FindMoves(d, 30);
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                                [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, [](Dialog& r) {
+            TestHooks::TypeText(*r.Item(RankingDialog::kCommentId), "Taro");
+            TestHooks::ClickItem(r, DialogResult::Ok);
+        });
+        TestHooks::ClickItem(d, GameModeDialog::kEndButton);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.running, 0);
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kFinished);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId,
+                                       RankingDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    const RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 1u);
+    ASSERT_EQ(contents.appended.size(), 1u);
+    EXPECT_EQ(contents.top[0].comment, "Taro");
+    EXPECT_EQ(contents.top[0].dataNumber, record.position);
+    EXPECT_DOUBLE_EQ(contents.top[0].score, 100.0);
+    EXPECT_EQ(contents.top[0].players, record.game.PlayersText());
+    EXPECT_EQ(contents.appended[0].comment, "");
+    EXPECT_EQ(contents.appended[0].playedAt, contents.top[0].playedAt);
+    EXPECT_EQ(
+        ReadBytes(rankingPath),
+        RankingBytes({Appended(contents.appended[0]), TopSaved(contents.top)}, world.temp.Path()));
+    EXPECT_NE(ReadBytes(rankingPath), empty);
+}
+
+// Plays the last moves of the record's main line in a game that the user ends by finding the
+// last stone: the program takes the side that does not play it.
+void PlayToTheEnd(GameModeDialog& d, int movesToFind)
+{
+    const int end = d.engine.MainLineEnd();
+    d.engine.GoTo(end - 2 * movesToFind);
+    d.Refresh();
+    // The user plays the colour of the last stone.
+    const bool userBlack = (end % 2 == 1) == (d.engine.record->game.rules.firstPlayer != 2);
+    d.gameSession.autoBlack = userBlack ? 0 : 1;
+    TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+    TestHooks::PumpEvents();
+    for (int i = 0; i < movesToFind && d.engine.HasNextMove(); ++i) {
+        if (i == 0) {
+            ClickPoint(d, WrongPoint(d));
+        }
+        ClickPoint(d, NextMove(d));
+        if (d.engine.HasNextMove()) {
+            WaitForReply(d);
+        }
+    }
+}
+
+void NameTheResult(const std::string& name, const std::string& picture)
+{
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [picture](Dialog& r) {
+        if (!picture.empty()) {
+            EXPECT_TRUE(TestHooks::RenderToPng(r, testsupport::PicturePath(picture + "-149.png")));
+        }
+        TestHooks::ClickItem(r, DialogResult::Ok);
+    });
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [name, picture](Dialog& r) {
+        TestHooks::TypeText(*r.Item(RankingDialog::kCommentId), name);
+        if (!picture.empty()) {
+            EXPECT_TRUE(TestHooks::RenderToPng(r, testsupport::PicturePath(picture + "-150.png")));
+        }
+        TestHooks::ClickItem(r, DialogResult::Ok);
+    });
+}
+
+TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
+{
+    GameRecord& record = GameOfSize(19);
+    NameTheResult("Hanako", "game-mode");
+    Run(record, [&](GameModeDialog& d) {
+        PlayToTheEnd(d, 3);
+        EXPECT_FALSE(d.engine.HasNextMove());
+        EXPECT_EQ(d.running, 0);
+        EXPECT_EQ(d.boardView.scene.lastText, record.game.result.ResultText());
+        EXPECT_EQ(d.infoPane.resultFlag, 1);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId,
+                                       RankingDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 1u);
+    ASSERT_EQ(contents.appended.size(), 1u);
+    EXPECT_EQ(contents.top[0].comment, "Hanako");
+    EXPECT_NEAR(contents.top[0].score, 66.666, 0.01);
+    const std::vector<ResultRecord> firstTop = contents.top;
+    EXPECT_EQ(
+        ReadBytes(rankingPath),
+        RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop)}, world.temp.Path()));
+
+    // A second game on the same file: a worse result ranks second, and both are appended.
+    TestHooks::Reset();
+    NameTheResult("Jiro", "");
+    Run(record, [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
+    contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 2u);
+    ASSERT_EQ(contents.appended.size(), 2u);
+    EXPECT_EQ(contents.top[0].comment, "Hanako");
+    EXPECT_EQ(contents.top[1].comment, "Jiro");
+    EXPECT_DOUBLE_EQ(contents.top[1].score, 0.0);
+    EXPECT_EQ(ReadBytes(rankingPath),
+              RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop),
+                            Appended(contents.appended[1]), TopSaved(contents.top)},
+                           world.temp.Path()));
+}
+
+TEST_F(GameModeDialogTest, AGameEndingInPassesEndsAtItsLastStone)
+{
+    GameRecord record;
+    const std::string path = testsupport::RealDataPath("sgf/scoring/9x9-game-to-count.sgf");
+    ASSERT_FALSE(path.empty());
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read());
+    record.header.dataKind = DataKind::kGameRecord;
+    const int count = record.MainLineCount();
+    ASSERT_EQ(record.mainLine.MoveAt(count).kind, Move::kPass);
+    NameTheResult("Saburo", "");
+    Run(record, [&](GameModeDialog& d) {
+        EXPECT_LT(d.engine.MainLineEnd(), count);
+        PlayToTheEnd(d, 2);
+        EXPECT_EQ(d.engine.MoveNumber(), d.engine.MainLineEnd());
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kFinished);
+    });
+    const RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 1u);
+    EXPECT_EQ(contents.top[0].comment, "Saburo");
+}
+
+TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
+{
+    {
+        RankingTable full;
+        full.path = rankingPath;
+        ASSERT_TRUE(full.Load());
+        for (int i = 1; i <= RankingTable::kCapacity; ++i) {
+            ResultRecord best;
+            best.score = 100.0;
+            best.comment = "best" + std::to_string(i);
+            full.list.Add(best);
+        }
+        ASSERT_EQ(full.Save(), RankingTable::kSaved);
+    }
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    Run(GameOfSize(19), [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    const RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 50u);
+    EXPECT_EQ(contents.top[49].comment, "best50");
+    ASSERT_EQ(contents.appended.size(), 1u);
+    EXPECT_DOUBLE_EQ(contents.appended[0].score, 0.0);
+    EXPECT_EQ(
+        ReadBytes(rankingPath),
+        RankingBytes({TopSaved(contents.top), Appended(contents.appended[0])}, world.temp.Path()));
+}
+
+TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsNamed)
+{
+    gametest::WriteBytes(rankingPath, "not a ranking file");
+    const std::string damaged = ReadBytes(rankingPath);
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    Run(GameOfSize(19), [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("default_gkifu.kg5"), std::string::npos);
+    EXPECT_EQ(ReadBytes(rankingPath), damaged);
+}
+
+TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
+{
+    GameRecord& record = GameOfSize(19);
+    const std::string recordText = record.Save();
+    // Another collection to add the shown position to.
+    const std::string targetPath = world.temp.Path() + "/target.ki5";
+    {
+        CollectionDocument target;
+        target.path = targetPath;
+        GameRecord first;
+        first.header.dataKind = DataKind::kGameRecord;
+        first.mainLine.Append(4, 4);
+        first.modified = true;
+        target.records.records = {first};
+        ASSERT_TRUE(target.Save());
+    }
+    const std::string target = ReadBytes(targetPath);
+    world.config.addTargetPath = targetPath;
+    SetupStones shown;
+    int toMove = 0;
+    Run(record, [&](GameModeDialog& d) {
+        Navigate(d, NavigationBar::kForward);
+        Navigate(d, NavigationBar::kForward);
+        Navigate(d, NavigationBar::kForward);
+        ASSERT_EQ(d.engine.MoveNumber(), 3);
+        ASSERT_TRUE(TestHooks::ChooseMenuItem(d, GameModeDialog::kCopyCommand));
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(clipboard.hasRecord && clipboard.hasPosition && clipboard.hasMoves &&
+                    clipboard.hasTurn);
+        EXPECT_EQ(clipboard.record.mainLine, record.mainLine);
+        EXPECT_EQ(clipboard.position.points, d.engine.controller.position.points);
+        EXPECT_EQ(clipboard.moves, record.mainLine.From(4).Text());
+        EXPECT_EQ(clipboard.turn.moveNumber, 3);
+
+        TestHooks::OnDialogOpen(StudyBoardDialog::kResourceId, [&](Dialog& s) {
+            auto& study = static_cast<StudyBoardDialog&>(s);
+            EXPECT_EQ(study.start.firstPlayer, StoneColor::kWhite);
+            EXPECT_EQ(study.start.boardSize, record.game.rules.boardSize);
+            SetupStones expected;
+            d.engine.controller.position.points.ToSetupStones(expected);
+            EXPECT_EQ(study.start.setup, expected);
+            TestHooks::ClickItem(s, DialogResult::Ok);
+        });
+        TestHooks::ClickItem(d, GameModeDialog::kStudyBoardButton);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                                [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+        TestHooks::ClickItem(d, GameModeDialog::kPastResultsButton);
+        TestHooks::PressKey(d, Vk::F1);
+        TestHooks::PumpEvents();
+        // A sticky note at the shown position, with the moves played to it.
+        TestHooks::OnDialogOpen(NoteTextDialog::kResourceId, [&](Dialog& n) {
+            auto& note = static_cast<NoteTextDialog&>(n);
+            EXPECT_EQ(note.notes, &world.document.notes.notes);
+            EXPECT_EQ(MoveList(note.note.t), record.mainLine.Left(3));
+            EXPECT_EQ(note.note.recordKey, record.game.DatePlayersText());
+            n.SetItemText(NoteTextDialog::kText, "ゲームの付箋");
+            TestHooks::ClickItem(n, DialogResult::Ok);
+        });
+        TestHooks::ClickItem(d, GameModeDialog::kStickyNoteButton);
+        // The shown position added to another collection through the engine.
+        TestHooks::OnDialogOpen(AddToCollectionDialog::kResourceId, [&](Dialog& a) {
+            auto& add = static_cast<AddToCollectionDialog&>(a);
+            EXPECT_EQ(add.game, &d.engine);
+            EXPECT_EQ(add.model, nullptr);
+            EXPECT_EQ(add.openPath, world.document.path);
+            shown.Load(d.engine.ShownPosition().points.SetupStonesText());
+            toMove = d.engine.ColourToMove();
+            TestHooks::ClickItem(a, DialogResult::Ok);
+        });
+        ASSERT_TRUE(TestHooks::ChooseMenuItem(d, GameModeDialog::kAddToCollectionCommand));
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.engine.MoveNumber(), 3);
+    });
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    ASSERT_EQ(world.document.notes.notes.GetCount(), 1);
+    EXPECT_EQ(world.document.notes.notes[1].text, "ゲームの付箋");
+    EXPECT_EQ(world.document.notes.notes[1].recordCode, record.header.autoCode);
+    EXPECT_TRUE(world.document.notes.modified);
+    const std::string grown = ReadBytes(targetPath);
+    EXPECT_EQ(grown.substr(0, target.size()), target);
+    CollectionDocument read;
+    read.path = targetPath;
+    ASSERT_TRUE(read.Open());
+    ASSERT_EQ(read.records.GetCount(), 2);
+    const GameRecord& added = read.records[2];
+    EXPECT_EQ(added.mainLine, record.mainLine.From(4));
+    EXPECT_EQ(added.game.rules.setup.black, shown.black);
+    EXPECT_EQ(added.game.rules.setup.white, shown.white);
+    EXPECT_EQ(added.game.rules.setup.Count(), record.game.rules.setup.Count() + 3);
+    EXPECT_EQ(added.game.rules.firstPlayer, toMove);
+    EXPECT_EQ(record.Save(), recordText);
+    const std::vector<int> expected = {GameModeDialog::kResourceId, StudyBoardDialog::kResourceId,
+                                       RankingDialog::kResourceId, NoteTextDialog::kResourceId,
+                                       AddToCollectionDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
+    const std::vector<std::string>& arguments = TestHooks::StartedProcesses()[0].arguments;
+    ASSERT_FALSE(arguments.empty());
+    EXPECT_EQ(arguments.back(), GameModeDialog::kHelpPage);
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "GameTestSupport.h"
+#include "foundation/files/Kd6File.h"
+#include "foundation/values/Date.h"
+#include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/GameFiles.h"
+#include "games/results/GameResultDialog.h"
+#include "games/results/RankingDialog.h"
+#include "games/results/RankingTable.h"
+#include "games/results/ResultFile.h"
+#include "platform/Dialog.h"
+#include "platform/TestHooks.h"
+
+namespace {
+
+std::string Padded(const std::string& text, int width)
+{
+    return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string Digits(long value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(static_cast<size_t>(width) - text.size(), '0') + text;
+}
+
+// A ranking file as the container lays it out: ten header lines, one index line per record
+// and a spare one, then the data lines ("n,0" and the text). Records whose text is given in
+// `moved` were rewritten: their first place is blanked and they follow at the end, in order.
+std::string RankingImage(int count, const std::vector<std::pair<int, std::string>>& moved)
+{
+    std::string head = "kd6" + std::string(20, ' ') + "\r\n";
+    for (int value : {25, 10, 25, count}) {
+        head += Padded(std::to_string(value), 23) + "\r\n";
+    }
+    for (int i = 0; i < 5; ++i) {
+        head += std::string(23, ' ') + "\r\n";
+    }
+    long position = 250 + 25L * (count + 1);
+    std::vector<std::string> entries(count + 1);
+    std::string data;
+    for (int n = 1; n <= count; ++n) {
+        const std::string line = std::to_string(n) + ",0\r\n";
+        entries[n] =
+            "1 " + Digits(position, 10) + " " + Digits(line.size(), 5) + Digits(line.size(), 5);
+        bool rewritten = false;
+        for (const auto& m : moved) {
+            rewritten = rewritten || m.first == n;
+        }
+        data += rewritten ? std::string(line.size() - 2, ' ') + "\r\n" : line;
+        position += static_cast<long>(line.size());
+    }
+    for (const auto& [n, text] : moved) {
+        const std::string line = std::to_string(n) + ",0" + text + "\r\n";
+        entries[n] =
+            "1 " + Digits(position, 10) + " " + Digits(line.size(), 5) + Digits(line.size(), 5);
+        data += line;
+        position += static_cast<long>(line.size());
+    }
+    std::string index;
+    for (int n = 1; n <= count; ++n) {
+        index += entries[n] + "\r\n";
+    }
+    index += std::string(23, ' ') + "\r\n";
+    return head + index + data;
+}
+
+// A folder nothing can be written into, for the test's life; also for root, through the
+// file system's immutable flag where chmod is not enough.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(std::string folder) : folder_(std::move(folder))
+    {
+        chmod(folder_.c_str(), 0555);
+        if (Writable()) {
+            SetImmutable(true);
+        }
+        ok_ = !Writable();
+    }
+    ~UnwritableFolder()
+    {
+        SetImmutable(false);
+        chmod(folder_.c_str(), 0755);
+    }
+    bool Ok() const { return ok_; }
+
+private:
+    bool Writable() const
+    {
+        const std::string probe = folder_ + "/probe";
+        const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
+        if (fd < 0) {
+            return false;
+        }
+        close(fd);
+        unlink(probe.c_str());
+        return true;
+    }
+    void SetImmutable(bool on) const
+    {
+        const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) {
+            return;
+        }
+        int flags = 0;
+        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        close(fd);
+    }
+
+    std::string folder_;
+    bool ok_ = false;
+};
+
+class GameFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { TestHooks::Reset(); }
+
+    testsupport::TempFolder temp;
+    std::string folder = temp.Path() + "/game/";
+    std::string path = folder + "default_gq10m.kg5";
+};
+
+}  // namespace
+
+TEST_F(GameFilesTest, ANewRankingFileHoldsSeventyEmptyRecords)
+{
+    RankingTable table;
+    table.path = path;
+    EXPECT_TRUE(table.Load());
+    EXPECT_EQ(table.list.GetCount(), 0);
+    EXPECT_EQ(gametest::ReadBytes(path), RankingImage(70, {}));
+}
+
+TEST_F(GameFilesTest, RankedResultsAreRecordsTwentyOneOn)
+{
+    RankingTable table;
+    table.path = path;
+    ASSERT_TRUE(table.Load());
+    table.Add(3, 200);
+    table.Add(5, 100);
+    table.list[1].comment = "先生";
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    EXPECT_SJIS_EQ(RankingImage(70, {{21, table.list[1].ToText()}, {22, table.list[2].ToText()}}),
+                   gametest::ReadBytes(path));
+    EXPECT_NE(table.list[1].ToText().find("_m14"), std::string::npos);
+
+    RankingTable read;
+    read.path = path;
+    ASSERT_TRUE(read.Load());
+    ASSERT_EQ(read.list.GetCount(), 2);
+    EXPECT_EQ(read.list[1], table.list[1]);
+    EXPECT_EQ(read.list[2], table.list[2]);
+    // Nothing is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(GameFilesTest, RecordsAfterTheTopListAreKept)
+{
+    RankingTable table;
+    table.path = path;
+    ResultRecord played;
+    played.dataNumber = 7;
+    played.players = "●黒 ○白";
+    ASSERT_TRUE(table.Append(played));
+    table.Add(1, 1);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(file.GetCount(), 71);
+    EXPECT_EQ(file.Read(71), played.ToText());
+    EXPECT_EQ(file.Read(21), table.list[1].ToText());
+}
+
+TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
+{
+    const std::string garbage = "not a ranking file\r\n";
+    gametest::WriteBytes(path, garbage);
+    RankingTable table;
+    table.path = path;
+    EXPECT_FALSE(table.Load());
+    EXPECT_EQ(table.list.GetCount(), 0);
+    EXPECT_EQ(table.Add(1, 1), 1);
+    EXPECT_EQ(table.Save(), RankingTable::kUnreadable);
+    EXPECT_EQ(gametest::ReadBytes(path), garbage);
+}
+
+TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
+{
+    RankingTable table;
+    table.path = path;
+    ASSERT_TRUE(table.Load());
+    table.Add(1, 10);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
+    ASSERT_TRUE(GameFiles::AppendLine(log, "2024/01/01,1,10"));
+    const std::string oldRanking = gametest::ReadBytes(path);
+    const std::string oldLog = gametest::ReadBytes(log);
+    UnwritableFolder locked(folder);
+    if (!locked.Ok()) {
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    }
+    table.Add(2, 10);
+    EXPECT_EQ(table.Save(), RankingTable::kNotWritten);
+    EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/02,2,10"));
+    EXPECT_EQ(gametest::ReadBytes(path), oldRanking);
+    EXPECT_EQ(gametest::ReadBytes(log), oldLog);
+}
+
+TEST_F(GameFilesTest, PathsFollowTheCollectionAndRefuseUnsafeKeys)
+{
+    EXPECT_EQ(GameFiles::RankingPath("/a/Data/詰碁.ki5", "gq10m"), "/a/Data/game/詰碁_gq10m.kg5");
+    EXPECT_EQ(GameFiles::WrongAnswerPath("/a/Data/詰碁.ki5"), "/a/Data/game/詰碁_Fuseikai.txt");
+    EXPECT_EQ(GameFiles::LogPath("/a/game/x_gq10m.kg5", GameFiles::kProblemLog),
+              "/a/game/x_gq10m_Lsit.txt");
+    EXPECT_EQ(GameFiles::RankingPath("", "gq10m"), "");
+    EXPECT_EQ(GameFiles::RankingPath("/a/x.ki5", "../../etc"), "");
+    EXPECT_EQ(GameFiles::RankingPath("/a/x.ki5", ".x"), "");
+}
+
+// A game over two problems, the first answered wrongly, writes the three text files whole.
+TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
+{
+    gametest::GameWorld world;
+    GeneralGameDialog game;
+    game.environment = &world.environment;
+    game.context = &world.context;
+    game.settings.title = "練習";
+    game.settings.fileKey = "User1";
+    game.settings.problemCount = 2;
+    game.settings.randomOrder = 0;
+    game.settings.penaltySeconds = 30;
+    game.settings.scoreByCorrectCount = 1;
+    game.settings.recordAllResults = 1;
+    game.settings.writeProblemLog = 1;
+    game.settings.keepWrongAnswers = 1;
+    std::string typed = "テスト太郎";
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), typed);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-ranking.png"));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
+        TestHooks::PumpEvents();
+        ASSERT_TRUE(gametest::MainLineMove(game, 0, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        EXPECT_EQ(game.ended, 1);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    Date today;
+    today.SetToday();
+    const std::string base = world.GameFolder() + "default_User1";
+    EXPECT_EQ(gametest::ReadBytes(base + "_Rec.txt"), today.Format() + ",1,0\r\n");
+    const int index1 = game.problems[1].dataIndex;
+    const int index2 = game.problems[2].dataIndex;
+    EXPECT_SJIS_EQ(today.Format() + "," + std::to_string(game.totalSeconds) + "," +
+                       std::to_string(index1) + ",×," + std::to_string(index2) + ",○,\r\n",
+                   gametest::ReadBytes(base + "_Lsit.txt"));
+    EXPECT_GE(game.totalSeconds, 30);
+    const int code = world.document.records[index1].header.autoCode;
+    EXPECT_EQ(gametest::ReadBytes(world.GameFile("default_Fuseikai.txt")),
+              "ia" + std::to_string(std::to_string(code).size()) + std::to_string(code) + "\r\n");
+    // The typed name is in the ranking file.
+    RankingTable ranking;
+    ranking.path = base + ".kg5";
+    ASSERT_TRUE(ranking.Load());
+    ASSERT_EQ(ranking.list.GetCount(), 1);
+    EXPECT_SJIS_EQ(typed, ranking.list[1].comment);
+}
+
+// When the ranking file cannot be written the player hears of it, by the file's name, and the
+// old file stays.
+TEST_F(GameFilesTest, AGameTellsOfARankingFileItCannotWrite)
+{
+    gametest::GameWorld world;
+    std::filesystem::create_directories(world.GameFolder());
+    const std::string kg5 = world.GameFile("default_Survival.kg5");
+    gametest::WriteBytes(kg5, "garbage");
+    GeneralGameDialog game;
+    game.environment = &world.environment;
+    game.context = &world.context;
+    game.ApplySurvivalPreset();
+    game.settings.title = "サバイバル";
+    game.settings.fileKey = "Survival";
+    game.settings.problemCount = 1;
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find(kg5), std::string::npos);
+    EXPECT_EQ(gametest::ReadBytes(kg5), "garbage");
+}
