@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/StaticLabel.h"
 
 // "バージョン情報": the product title, the program file's version and the maker line. Nothing

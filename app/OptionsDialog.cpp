@@ -5,7 +5,7 @@
 #include "app/shell/ProgramFolder.h"
 #include "foundation/system/FileDialog.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/CommonDialogs.h"
+#include "platform/windows/CommonDialogs.h"
 #include "ui/board/BoardDisplaySettings.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "ui/board/BoardGrid.h"
 
 namespace {

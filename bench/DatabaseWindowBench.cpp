@@ -21,7 +21,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
 
 namespace {

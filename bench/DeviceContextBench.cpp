@@ -2,9 +2,9 @@
 // from small pictures, and move numbers as text, into a window-sized offscreen bitmap.
 #include <benchmark/benchmark.h>
 
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
 #include "platform/Platform.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 
 namespace {
 

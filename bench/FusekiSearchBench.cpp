@@ -20,7 +20,7 @@
 #include "model/rules/PointTable.h"
 #include "model/search/SearchCondition.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
 
 namespace {

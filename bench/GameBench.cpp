@@ -17,7 +17,7 @@
 #include "games/problemgame/GameKind.h"
 #include "games/problemgame/GeneralGameDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/StoneBitmaps.h"
 

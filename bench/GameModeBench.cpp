@@ -8,7 +8,7 @@
 
 #include "games/recordgame/GameModeDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
 #include "ui/controls/NotifyWnd.h"

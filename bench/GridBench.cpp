@@ -13,10 +13,10 @@
 #include "formats/exchange/SgfReader.h"
 #include "formats/exchange/TextExport.h"
 #include "model/record/GameRecord.h"
-#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/Window.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/Window.h"
 #include "support/BenchGames.h"
 #include "ui/grid/GridWnd.h"
 

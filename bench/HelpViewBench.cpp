@@ -6,9 +6,9 @@
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpViewerCommandLine.h"
 #include "markup/MarkupCodes.h"
-#include "platform/Dialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 
 // Page Down through the longest page of the shipped help file in the help window as it opens
 // on its own size: one iteration is one step, the view's relayout and the window's repaint.

@@ -20,7 +20,7 @@
 #include "formats/collection/CollectionFile.h"
 #include "formats/collection/DataListModel.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/shell/SoundBank.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
 

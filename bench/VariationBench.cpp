@@ -16,7 +16,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
 #include "support/Xorshift.h"

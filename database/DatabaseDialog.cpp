@@ -5,9 +5,9 @@
 #include "database/DatabaseIds.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/BusyGuard.h"
-#include "platform/KeyCodes.h"
-#include "platform/MessageBox.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/Region.h"
 
 namespace {

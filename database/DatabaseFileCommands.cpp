@@ -18,10 +18,10 @@
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringSorter.h"
-#include "platform/BusyGuard.h"
-#include "platform/MessageBox.h"
-#include "platform/System.h"
-#include "platform/TextCodec.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/system/System.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

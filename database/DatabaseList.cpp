@@ -9,7 +9,7 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringSorter.h"
 #include "model/rules/StoneColor.h"
-#include "platform/KeyCodes.h"
+#include "platform/windows/KeyCodes.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "database/DatabaseDialog.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/StoneColor.h"
-#include "platform/BusyGuard.h"
-#include "platform/MessageBox.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "database/ListGrid.h"
 
-#include "platform/KeyCodes.h"
-#include "platform/System.h"
+#include "platform/system/System.h"
+#include "platform/windows/KeyCodes.h"
 
 void ListGrid::DrawOverlay()
 {

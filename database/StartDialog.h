@@ -4,7 +4,7 @@
 
 #include "app/shell/AppConfig.h"
 #include "app/shell/SoundBank.h"
-#include "platform/SingleInstance.h"
+#include "platform/system/SingleInstance.h"
 #include "ui/board/StoneBitmaps.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/draw/FontLabel.h"

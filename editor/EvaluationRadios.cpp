@@ -1,8 +1,8 @@
 #include "editor/EvaluationRadios.h"
 
 #include "model/record/EvalList.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/RadioGroup.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/EditBox.h"
 
 // "移動先の手数を入力": asks for a move number. `moveNumber` is -1 when the dialog was

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 namespace {
 

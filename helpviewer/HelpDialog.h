@@ -6,7 +6,7 @@
 #include "helpviewer/HelpViewerCommandLine.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupView.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/controls/NotifyButton.h"
 #include "ui/controls/ScrollBarCtl.h"
 #include "ui/controls/SkinDialog.h"

@@ -1,6 +1,6 @@
 #include "helpviewer/HelpIcon.h"
 
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 
 bool HelpIcon::Load(int size, GdiBitmap& picture)
 {

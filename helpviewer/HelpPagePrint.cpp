@@ -6,8 +6,8 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupView.h"
-#include "platform/MessageBox.h"
-#include "platform/Printing.h"
+#include "platform/system/Printing.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/PaintContext.h"
 

@@ -1,6 +1,6 @@
 #include "markup/DesktopLinkOpener.h"
 
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 void DesktopLinkOpener::OpenUrl(const std::string& url)
 {

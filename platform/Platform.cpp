@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
-bool PlatformPreTranslateKey(QObject* receiver, QEvent* event);  // Window.cpp
+bool PlatformPreTranslateKey(QObject* receiver, QEvent* event);  // windows/WindowEvents.cpp
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialog.h"
-#include "platform/Menu.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/Menu.h"
 
 // A dialog or menu table that registers itself when the program starts. Each file of a
 // program's resource folder defines one of these at namespace scope; the program and its tests

@@ -8,7 +8,7 @@
 #include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

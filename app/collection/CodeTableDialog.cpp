@@ -4,9 +4,9 @@
 #include "foundation/files/Path.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/KeyCodes.h"
-#include "platform/MessageBox.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

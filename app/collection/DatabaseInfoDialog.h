@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/CheckBox.h"
 
 struct CollectionHeader;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shell/ColumnTable.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 // "リスト表示設定": which of the database list's 29 columns are shown, whether code-table codes
 // are shown and whether dates are shown in Japanese eras. All editing happens on a copy; only

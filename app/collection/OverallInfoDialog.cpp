@@ -6,8 +6,8 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/RecordConverter.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/Menu.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

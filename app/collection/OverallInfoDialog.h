@@ -5,7 +5,7 @@
 
 #include "model/search/SelectionView.h"
 #include "model/view/RecordEditModel.h"
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/KeyedText.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/BoardView.h"

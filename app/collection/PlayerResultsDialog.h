@@ -2,8 +2,8 @@
 
 #include "foundation/text/StringTable.h"
 #include "model/search/PlayerStats.h"
-#include "platform/Controls.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Controls.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/controls/ListBoxCtl.h"
 

@@ -6,7 +6,7 @@
 #include "model/info/Classification.h"
 #include "model/record/EvalList.h"
 #include "model/view/RecordEditModel.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/BoardViewSet.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 // "Input": asks for one line of text. The caller's text becomes the caption.
 class InputDialog : public Dialog {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "formats/collection/StickyNote.h"
-#include "platform/Dialog.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/EditBox.h"
 
 class CodeTable;

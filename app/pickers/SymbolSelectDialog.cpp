@@ -1,7 +1,7 @@
 #include "app/pickers/SymbolSelectDialog.h"
 
 #include "formats/collection/SymbolSet.h"
-#include "platform/CommonDialogs.h"
+#include "platform/windows/CommonDialogs.h"
 
 SymbolSelectDialog::SymbolSelectDialog(Window* parent) : Dialog(kResourceId, parent)
 {

@@ -4,7 +4,7 @@
 
 #include "foundation/values/Color.h"
 #include "model/rules/PointCell.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/grid/GridWnd.h"
 
 class SymbolSet;

@@ -5,7 +5,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/recordinfo/DialogFields.h"
 #include "app/recordinfo/PlainLookDialog.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/ComboBoxCtl.h"
 #include "ui/controls/EditBox.h"

@@ -6,7 +6,7 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
 #include "model/rules/BoardSize.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 void DialogFields::Show(Dialog& dialog, int id, const std::string& text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/board/BoardView.h"
 #include "ui/controls/ComboBoxCtl.h"
 #include "ui/controls/StaticLabel.h"

@@ -5,7 +5,7 @@
 #include "app/recordinfo/DialogFields.h"
 #include "model/record/EvalList.h"
 #include "model/record/VariationNode.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/RadioGroup.h"

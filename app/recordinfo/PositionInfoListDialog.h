@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/record/NodeList.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/grid/GridWnd.h"
 
 // "局面情報一覧": the main-line annotations of a record in a grid (move number, move and

@@ -2,7 +2,7 @@
 
 #include "app/shell/ProgramFolder.h"
 #include "foundation/system/ProgramLauncher.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/controls/AppEnvironment.h"
 
 HelpLauncher HelpLauncher::Of(const AppEnvironment& environment)

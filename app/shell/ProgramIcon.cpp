@@ -1,7 +1,7 @@
 #include "app/shell/ProgramIcon.h"
 
-#include "platform/GdiObjects.h"
-#include "platform/Window.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Window.h"
 
 bool ProgramIcon::Apply(Window& window, const std::string& bitmapFolder)
 {

@@ -4,7 +4,7 @@
 
 #include "foundation/containers/MemoryBlock.h"
 #include "model/view/StoneSound.h"
-#include "platform/Sound.h"
+#include "platform/system/Sound.h"
 
 // The three sounds of the program, read into memory once at start-up and played from there
 // without waiting. A sound whose file is missing, unreadable or not a WAVE file stays silent;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Sound.h"
+#include "platform/system/Sound.h"
 
 // The three sounds played straight from their files (the record game's sounds). A file that
 // cannot be played leaves its sound silent.

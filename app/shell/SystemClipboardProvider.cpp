@@ -1,6 +1,6 @@
 #include "app/shell/SystemClipboardProvider.h"
 
-#include "platform/SystemClipboard.h"
+#include "platform/system/SystemClipboard.h"
 
 bool SystemClipboardProvider::PutText(const std::string& text)
 {

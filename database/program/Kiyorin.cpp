@@ -3,9 +3,9 @@
 #include "foundation/system/Clipboard.h"
 #include "foundation/values/SystemColors.h"
 #include "markup/MarkupRenderer.h"
-#include "platform/DesktopColors.h"
 #include "platform/Platform.h"
-#include "platform/VersionStamp.h"
+#include "platform/draw/DesktopColors.h"
+#include "platform/system/VersionStamp.h"
 
 // Read back by the about box ("バージョン情報").
 KIYO_PROGRAM_VERSION("2.1.1.0");

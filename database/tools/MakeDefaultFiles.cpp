@@ -18,7 +18,7 @@
 #include "formats/collection/SymbolSet.h"
 #include "foundation/files/Path.h"
 #include "games/problemgame/TrainingCourse.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

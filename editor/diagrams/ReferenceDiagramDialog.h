@@ -6,7 +6,7 @@
 #include "model/record/ReferenceDiagram.h"
 #include "model/view/RecordEditModel.h"
 #include "model/view/ReplayModel.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/NavigationBar.h"
 #include "ui/controls/BaseDialog.h"

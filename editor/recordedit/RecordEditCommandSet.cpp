@@ -8,7 +8,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "formats/collection/CollectionDocument.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

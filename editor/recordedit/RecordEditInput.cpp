@@ -4,7 +4,7 @@
 #include "app/pickers/SymbolSelectDialog.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "editor/recordedit/RecordEditState.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/controls/NotifyWnd.h"
 

@@ -14,8 +14,8 @@
 #include "formats/exchange/RecordConverter.h"
 #include "foundation/system/FileDialogParams.h"
 #include "model/record/EvalList.h"
-#include "platform/MessageBox.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/board/BoardDisplaySettings.h"
 

@@ -4,7 +4,7 @@
 #include "model/rules/MoveList.h"
 #include "model/view/RecordEditModel.h"
 #include "model/view/ReplayModel.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/BoardViewSet.h"
 #include "ui/board/InfoPane.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/containers/IntArray.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/board/BoardGrid.h"
 
 struct GameRecord;

@@ -8,7 +8,7 @@
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/search/PlayerStats.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "foundation/text/TaggedFields.h"
 #include "model/search/Collection.h"
 #include "model/search/ScanBoard.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "formats/exchange/WholeFile.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/ReplacingFile.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long limit)
 {

@@ -4,8 +4,8 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/System.h"
-#include "platform/TextCodec.h"
+#include "platform/system/System.h"
+#include "platform/text/TextCodec.h"
 
 void FileBatch::AddError(int number, const std::string& path, const std::string& message)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "formats/exchange/SgfParser.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

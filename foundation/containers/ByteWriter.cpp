@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 void ByteWriter::WriteBytes(const void* source, int n)
 {

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "foundation/files/FileSystem.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 bool FileFinder::FindFirst()
 {

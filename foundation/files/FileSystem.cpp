@@ -11,7 +11,7 @@
 #include "foundation/files/Path.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

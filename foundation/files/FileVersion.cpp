@@ -1,7 +1,7 @@
 #include "foundation/files/FileVersion.h"
 
 #include "foundation/text/StrUtil.h"
-#include "platform/VersionStamp.h"
+#include "platform/system/VersionStamp.h"
 
 bool FileVersion::Read()
 {

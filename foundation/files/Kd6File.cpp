@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "foundation/text/StrUtil.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 FILE* NativeFile::Open(const std::string& sjisPath, const char* mode)
 {

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "foundation/text/StrUtil.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

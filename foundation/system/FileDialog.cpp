@@ -4,7 +4,7 @@
 
 #include "foundation/files/Path.h"
 #include "foundation/system/FileDialogParams.h"
-#include "platform/CommonDialogs.h"
+#include "platform/windows/CommonDialogs.h"
 
 namespace {
 

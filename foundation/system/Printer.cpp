@@ -1,7 +1,7 @@
 #include "foundation/system/Printer.h"
 
-#include "platform/MessageBox.h"
-#include "platform/Printing.h"
+#include "platform/system/Printing.h"
+#include "platform/windows/MessageBox.h"
 
 void Printer::Setup()
 {

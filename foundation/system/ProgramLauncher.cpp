@@ -2,7 +2,7 @@
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/system/Module.h"
-#include "platform/Process.h"
+#include "platform/system/Process.h"
 
 std::string ProgramLauncher::ResolvedProgram() const
 {

@@ -1,6 +1,6 @@
 #include "foundation/values/Stopwatch.h"
 
-#include "platform/System.h"
+#include "platform/system/System.h"
 
 uint32_t Stopwatch::Start()
 {

@@ -5,7 +5,7 @@
 #include "app/shell/DialogContext.h"
 #include "app/shell/GameSettingsList.h"
 #include "games/problemgame/GameCandidates.h"
-#include "platform/ToolTip.h"
+#include "platform/windows/ToolTip.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/draw/BoxLabel.h"
 

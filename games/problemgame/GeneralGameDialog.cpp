@@ -15,7 +15,7 @@
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "model/search/SelectionView.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace {
 

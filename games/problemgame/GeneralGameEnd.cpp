@@ -8,7 +8,7 @@
 #include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 // How a general game ends: the end conditions, the score, the total time, the result and
 // ranking dialogs and the result files.

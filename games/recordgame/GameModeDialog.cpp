@@ -7,8 +7,8 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "model/info/DataKind.h"
-#include "platform/MessageBox.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/controls/NotifyWnd.h"
 
 GameModeDialog::GameModeDialog(Window* parent) : BaseDialog(kResourceId, parent) {}

@@ -6,7 +6,7 @@
 #include "app/shell/DialogContext.h"
 #include "games/recordgame/RecordGame.h"
 #include "games/recordgame/RecordGameSession.h"
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/BoardViewSet.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/grid/GridWnd.h"
 

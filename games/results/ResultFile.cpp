@@ -6,7 +6,7 @@
 #include "foundation/files/Kd6File.h"
 #include "foundation/text/StrUtil.h"
 #include "games/results/ResultList.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpViewerApp.h"
-#include "platform/Dialog.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
-#include "platform/VersionStamp.h"
+#include "platform/system/VersionStamp.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 
 KIYO_PROGRAM_VERSION("2.1.1.0");
 

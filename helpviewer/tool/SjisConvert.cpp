@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

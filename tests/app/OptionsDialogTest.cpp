@@ -12,7 +12,7 @@
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StringArray.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/controls/AppEnvironment.h"

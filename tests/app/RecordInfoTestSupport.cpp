@@ -7,9 +7,9 @@
 
 #include "app/pickers/ListSelectDialog.h"
 #include "formats/exchange/SgfReader.h"
-#include "platform/Dialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace recordinfo {

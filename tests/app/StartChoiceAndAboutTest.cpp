@@ -7,9 +7,9 @@
 #include "app/AboutDialog.h"
 #include "app/StartChoiceDialog.h"
 #include "foundation/system/Module.h"
-#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

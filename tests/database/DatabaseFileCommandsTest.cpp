@@ -10,10 +10,10 @@
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/BusyGuard.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "editor/tools/FusekiSearchDialog.h"
 #include "games/problemgame/GameSelectDialog.h"
 #include "games/recordgame/GameModeDialog.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

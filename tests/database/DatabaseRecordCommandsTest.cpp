@@ -8,7 +8,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

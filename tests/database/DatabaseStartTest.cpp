@@ -8,10 +8,10 @@
 #include "database/StartDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/files/SettingsFile.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
-#include "platform/ToolTip.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/ToolTip.h"
 #include "support/TestSupport.h"
 
 namespace {

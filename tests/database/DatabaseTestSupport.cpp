@@ -9,8 +9,8 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

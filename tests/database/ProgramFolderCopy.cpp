@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/shell/ProgramFolder.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace fs = std::filesystem;
 

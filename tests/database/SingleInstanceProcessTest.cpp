@@ -13,8 +13,8 @@
 #include "ProgramFolderCopy.h"
 #include "app/shell/AppConfig.h"
 #include "database/StartDialog.h"
-#include "platform/SingleInstance.h"
-#include "platform/TextCodec.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

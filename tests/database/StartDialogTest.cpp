@@ -8,11 +8,11 @@
 #include "database/DatabaseDialog.h"
 #include "database/StartDialog.h"
 #include "games/problemgame/GameMenuDialog.h"
-#include "platform/MessageBox.h"
 #include "platform/Platform.h"
-#include "platform/SingleInstance.h"
-#include "platform/System.h"
-#include "platform/TestHooks.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/system/System.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "games/problemgame/GameSelectDialog.h"
 #include "games/recordgame/GameModeDialog.h"
 #include "platform/PlatformTypes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 

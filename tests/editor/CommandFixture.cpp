@@ -2,7 +2,7 @@
 
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 namespace commandtest {
 

@@ -2,7 +2,7 @@
 
 #include "editor/recordedit/RecordEditDialog.h"
 #include "formats/exchange/SgfReader.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 

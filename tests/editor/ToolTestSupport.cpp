@@ -1,6 +1,6 @@
 #include "ToolTestSupport.h"
 
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/StoneBitmaps.h"

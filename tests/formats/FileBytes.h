@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 // Whole files (Shift-JIS paths) as raw bytes, for byte-exact checks of what the writers produce.
 namespace filebytes {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 // Raw access to files for the tests of the file layer: bytes exactly as they lie on disk.
 namespace filetest {

@@ -6,7 +6,7 @@
 
 #include "games/problemgame/GeneralGameDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/StoneBitmaps.h"
 

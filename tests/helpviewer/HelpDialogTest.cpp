@@ -10,7 +10,7 @@
 #include "helpviewer/HelpIcon.h"
 #include "markup/MarkupCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupLinePrinter.h"
 #include "markup/MarkupLinkPolicy.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/PaintContext.h"

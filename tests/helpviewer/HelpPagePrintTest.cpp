@@ -10,8 +10,8 @@
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpPagePrint.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 

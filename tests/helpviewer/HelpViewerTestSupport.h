@@ -11,9 +11,9 @@
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpViewerCommandLine.h"
 #include "markup/MarkupCodes.h"
-#include "platform/Dialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 
 // Helpers of the help viewer's tests: help files written into a test's folder, and the help
 // window run with a script.

@@ -8,9 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/GdiObjects.h"
-#include "platform/TextCodec.h"
-#include "platform/VersionStamp.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/system/VersionStamp.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 extern char** environ;

@@ -8,8 +8,8 @@
 #include "MarkupTestSupport.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupView.h"
-#include "platform/TestHooks.h"
-#include "platform/Window.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/Window.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/record/VariationNodeNumber.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace sgftest {
 namespace {

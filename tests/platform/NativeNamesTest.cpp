@@ -9,16 +9,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/CommonDialogs.h"
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
 #include "platform/Platform.h"
-#include "platform/Printing.h"
-#include "platform/Process.h"
-#include "platform/Sound.h"
-#include "platform/System.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/system/Printing.h"
+#include "platform/system/Process.h"
+#include "platform/system/Sound.h"
+#include "platform/system/System.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/CommonDialogs.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 
 // Helpers of the platform tests: an offscreen picture to draw on and pixel questions.
 namespace platformtest {

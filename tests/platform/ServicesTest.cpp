@@ -7,20 +7,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "platform/BusyGuard.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Controls.h"
-#include "platform/DeviceContext.h"
-#include "platform/Menu.h"
 #include "platform/Platform.h"
-#include "platform/Printing.h"
-#include "platform/Process.h"
-#include "platform/Sound.h"
-#include "platform/System.h"
-#include "platform/SystemClipboard.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
-#include "platform/ToolTip.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/system/Printing.h"
+#include "platform/system/Process.h"
+#include "platform/system/Sound.h"
+#include "platform/system/System.h"
+#include "platform/system/SystemClipboard.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/CommonDialogs.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/ToolTip.h"
 #include "support/TestSupport.h"
 
 namespace {

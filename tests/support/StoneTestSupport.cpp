@@ -1,7 +1,7 @@
 #include "support/StoneTestSupport.h"
 
 #include "model/rules/Move.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/StoneBitmaps.h"

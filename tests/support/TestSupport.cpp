@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace testsupport {
 

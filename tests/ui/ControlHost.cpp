@@ -1,7 +1,7 @@
 #include "ControlHost.h"
 
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 namespace uitest {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 // A host window for the tests of controls that notify their dialog.
 namespace uitest {

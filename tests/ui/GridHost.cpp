@@ -2,7 +2,7 @@
 
 #include "foundation/system/Clipboard.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 namespace gridtest {
 

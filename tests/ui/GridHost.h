@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/grid/GridWnd.h"
 
 // A dialog with a grid over a placeholder control, for the grid's window tests: it records the

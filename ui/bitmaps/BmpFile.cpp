@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/DeviceContext.h"
-#include "platform/TextCodec.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

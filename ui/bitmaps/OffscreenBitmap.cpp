@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/Dib.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 
 class Dib;
 class Window;

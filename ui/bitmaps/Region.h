@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/values/Color.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 
 class OffscreenBitmap;
 

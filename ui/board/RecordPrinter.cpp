@@ -1,8 +1,8 @@
 #include "ui/board/RecordPrinter.h"
 
-#include "platform/BusyGuard.h"
-#include "platform/MessageBox.h"
-#include "platform/Printing.h"
+#include "platform/system/BusyGuard.h"
+#include "platform/system/Printing.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/BoardScene.h"
 #include "ui/board/PageRenderer.h"

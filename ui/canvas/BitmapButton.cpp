@@ -1,6 +1,6 @@
 #include "ui/canvas/BitmapButton.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 #include "ui/draw/Painter.h"
 
 bool BitmapButton::OnEraseBackground(DeviceContext& /*dc*/)

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Controls.h"
 
 // A button drawn from two pictures inside a window shaped like the picture. It handles the
 // left button itself (no focus, no capture, no click notification) and posts 514 to its dialog

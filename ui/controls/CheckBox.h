@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/containers/Rect.h"
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 // A check box or radio button driven by booleans.
 class CheckBox : public ButtonControl {

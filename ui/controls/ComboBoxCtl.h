@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 // A combo box addressed by 1-based item numbers (0 = none).
 class ComboBoxCtl : public ComboBoxControl {

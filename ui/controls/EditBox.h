@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/containers/Rect.h"
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/draw/Font.h"
 
 // An edit box that opens or closes the input method when it gets the focus, with text and

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/text/StringArray.h"
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 // A list box addressed by 1-based item numbers (0 = none).
 class ListBoxCtl : public ListBoxControl {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Menu.h"
+#include "platform/windows/Menu.h"
 
 void EnableMenuItemIf(Menu* menu, int commandId, bool enable)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/draw/Font.h"
 
 // A push button that also tells its dialog when the left button goes down on it (1025).

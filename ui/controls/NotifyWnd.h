@@ -4,7 +4,7 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 // Event codes that custom-drawn controls post to their dialog (the message number is the
 // control's id, the word parameter the code).

@@ -1,6 +1,6 @@
 #include "ui/controls/RadioGroup.h"
 
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 
 RadioGroup::~RadioGroup()
 {

@@ -1,6 +1,6 @@
 #include "ui/controls/RadioRange.h"
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 void RadioRange::SetChecked(int i)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/containers/Rect.h"
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/controls/FixedGrid.h"
 
 // A scroll bar whose range is a count of items and a page, with positions 1..n.

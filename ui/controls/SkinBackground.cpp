@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "ui/bitmaps/Dib.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "foundation/values/Color.h"
 #include "foundation/values/Stopwatch.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "ui/controls/SkinBackground.h"
 #include "ui/controls/SkinLayout.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 
 // A static text whose painting can be switched off (the paint request is still accepted).
 class StaticLabel : public StaticControl {

@@ -1,6 +1,6 @@
 #include "ui/controls/TemplateDialog.h"
 
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/containers/Rect.h"
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 // A dialog without a resource: its template (caption, size, font, no controls) is built in
 // memory when it runs.

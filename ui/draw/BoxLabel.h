@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/values/Color.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "ui/draw/FontStyle.h"
 #include "ui/draw/TextPlacement.h"
 

@@ -1,6 +1,6 @@
 #include "ui/draw/CellPainter.h"
 
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 #include "ui/draw/Painter.h"
 #include "ui/draw/ScaleMap.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/GdiObjects.h"
+#include "platform/draw/GdiObjects.h"
 
 // A plain Shift-JIS font for standard controls.
 class Font : public GdiFont {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/windows/Controls.h"
 #include "ui/draw/FontStyle.h"
 #include "ui/draw/TextPlacement.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/draw/FontStyle.h"
 
 // Owns one font made from a FontStyle and selects it into its device context. Selecting a

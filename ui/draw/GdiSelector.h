@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/GdiObjects.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 
 // What the pen and brush holders share: the bound device context and what it held before the
 // holder's object was selected.

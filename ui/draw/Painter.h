@@ -6,7 +6,7 @@
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
 #include "foundation/values/Color.h"
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 #include "ui/draw/BrushSelector.h"
 #include "ui/draw/BrushStyle.h"
 #include "ui/draw/FontSelector.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/DeviceContext.h"
+#include "platform/draw/DeviceContext.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/Painter.h"
 

@@ -1,6 +1,6 @@
 #include "ui/grid/CellFormatDialog.h"
 
-#include "platform/CommonDialogs.h"
+#include "platform/windows/CommonDialogs.h"
 #include "ui/canvas/ButtonBehavior.h"
 #include "ui/draw/PaintContext.h"
 

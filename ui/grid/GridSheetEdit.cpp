@@ -3,7 +3,7 @@
 
 #include "foundation/system/Clipboard.h"
 #include "foundation/text/StringTable.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "ui/grid/GridSheet.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The grid's keys, its in-place editor and the commands of its context menu.
-#include "platform/System.h"
+#include "platform/system/System.h"
 #include "ui/grid/CellFormatDialog.h"
 #include "ui/grid/GridWnd.h"
 

@@ -1,6 +1,6 @@
 // The grid's mouse: selecting, dragging header edges, the context menu.
-#include "platform/Menu.h"
-#include "platform/System.h"
+#include "platform/system/System.h"
+#include "platform/windows/Menu.h"
 #include "ui/grid/GridWnd.h"
 
 namespace {

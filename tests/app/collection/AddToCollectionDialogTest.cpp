@@ -16,7 +16,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

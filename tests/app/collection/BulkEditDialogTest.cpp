@@ -7,7 +7,7 @@
 #include "app/collection/BulkEditDialog.h"
 #include "app/collection/TournamentListDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "DialogTestSupport.h"
 #include "app/collection/CodeTableDialog.h"
-#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/collection/DatabaseInfoDialog.h"
 #include "formats/collection/CollectionHeader.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

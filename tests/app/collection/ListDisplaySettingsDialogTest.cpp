@@ -5,7 +5,7 @@
 
 #include "app/collection/ListDisplaySettingsDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "app/collection/OverallInfoDialog.h"
 #include "app/pickers/InputDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "app/collection/PlayerResultsDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

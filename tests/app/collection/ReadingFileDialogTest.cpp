@@ -6,8 +6,8 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/ProgressBoard.h"
 #include "platform/Platform.h"
-#include "platform/System.h"
-#include "platform/TestHooks.h"
+#include "platform/system/System.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

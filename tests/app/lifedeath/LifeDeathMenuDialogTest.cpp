@@ -8,7 +8,7 @@
 #include "formats/exchange/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

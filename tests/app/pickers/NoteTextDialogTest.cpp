@@ -13,7 +13,7 @@
 #include "formats/collection/StickyNoteFile.h"
 #include "foundation/files/TextFileUtil.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

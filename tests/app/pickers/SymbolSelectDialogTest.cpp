@@ -6,7 +6,7 @@
 #include "app/pickers/SymbolSelectDialog.h"
 #include "formats/collection/SymbolSet.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/recordinfo/DataInfoDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

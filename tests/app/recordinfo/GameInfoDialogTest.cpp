@@ -9,7 +9,7 @@
 #include "app/recordinfo/HandicapDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/pickers/YearSelectDialog.h"
 #include "app/recordinfo/GameInfoDialog.h"
 #include "formats/collection/CollectionDocument.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

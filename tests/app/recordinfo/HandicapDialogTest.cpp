@@ -11,7 +11,7 @@
 #include "model/info/RulesInfo.h"
 #include "model/rules/HandicapPattern.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/StoneBitmaps.h"
 #include "ui/controls/AppEnvironment.h"

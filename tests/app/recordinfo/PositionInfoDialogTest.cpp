@@ -10,7 +10,7 @@
 #include "app/recordinfo/PositionInfoListDialog.h"
 #include "formats/collection/CodeTable.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

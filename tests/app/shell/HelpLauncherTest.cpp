@@ -6,7 +6,7 @@
 #include "app/shell/HelpLauncher.h"
 #include "app/shell/ProgramFolder.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/controls/AppEnvironment.h"
 

@@ -13,7 +13,7 @@
 #include "app/shell/SettingsStore.h"
 #include "formats/collection/DataListModel.h"
 #include "foundation/text/PropertyList.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/controls/AppEnvironment.h"

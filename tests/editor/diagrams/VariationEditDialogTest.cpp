@@ -9,7 +9,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "model/record/EvalList.h"
 #include "platform/PlatformTypes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 using commandtest::BuildFixture;

@@ -10,7 +10,7 @@
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "model/view/RecordEditModel.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 

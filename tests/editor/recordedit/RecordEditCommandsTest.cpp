@@ -8,7 +8,7 @@
 #include "EditorTestSupport.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 
 using commandtest::BuildFixture;
 using commandtest::Command;

@@ -9,10 +9,10 @@
 #include "editor/StudyBoardDialog.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "foundation/files/TextFileUtil.h"
-#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/ToolTip.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/ToolTip.h"
 #include "support/TestSupport.h"
 
 using editortest::ClickPass;

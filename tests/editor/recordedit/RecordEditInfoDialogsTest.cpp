@@ -20,7 +20,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "foundation/FileTestHelpers.h"
 #include "model/record/EvalList.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 using commandtest::Command;

@@ -7,7 +7,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "foundation/files/FileSystem.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 using editortest::ClickPoint;

@@ -10,7 +10,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/replay/ReplayDialog.h"
 #include "platform/PlatformTypes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 using commandtest::BuildFixture;

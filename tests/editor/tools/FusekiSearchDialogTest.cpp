@@ -15,7 +15,7 @@
 #include "formats/exchange/SgfReader.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "editor/tools/NumberInputDialog.h"
 #include "editor/tools/PartialRecordInputDialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 

@@ -13,10 +13,10 @@
 #include "app/shell/SettingsStore.h"
 #include "editor/tools/PrintPreviewDialog.h"
 #include "foundation/text/PropertyList.h"
-#include "platform/KeyCodes.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

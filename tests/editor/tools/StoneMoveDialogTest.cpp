@@ -10,7 +10,7 @@
 #include "editor/tools/StoneMoveDialog.h"
 #include "model/rules/ByteBoard.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

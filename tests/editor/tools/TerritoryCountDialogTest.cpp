@@ -10,7 +10,7 @@
 #include "model/rules/StoneColor.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardScene.h"
 

@@ -13,7 +13,7 @@
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/PlayerStats.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/Kd6File.h"
 #include "model/rules/Position.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "formats/exchange/SgfReader.h"
 #include "model/rules/HandicapPattern.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "formats/exchange/SgfReader.h"
 #include "formats/exchange/SgfWriter.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 // Every real SGF file (the copies in tests/data and, where present, the wider shared set): each

@@ -7,7 +7,7 @@
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/TextFileUtil.h"
-#include "platform/TextCodec.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {

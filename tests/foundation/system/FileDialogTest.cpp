@@ -3,7 +3,7 @@
 #include "foundation/system/FileDialog.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/system/FileFilter.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

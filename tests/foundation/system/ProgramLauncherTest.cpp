@@ -7,9 +7,9 @@
 #include "foundation/system/Module.h"
 #include "foundation/system/Printer.h"
 #include "foundation/system/ProgramLauncher.h"
-#include "platform/System.h"
-#include "platform/TestHooks.h"
-#include "platform/TextCodec.h"
+#include "platform/system/System.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "games/problemgame/GameMenuDialog.h"
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/problemgame/TrainingCourse.h"
-#include "platform/Dialog.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
-#include "platform/Dialog.h"
-#include "platform/TestHooks.h"
-#include "platform/ToolTip.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/ToolTip.h"
 
 namespace {
 

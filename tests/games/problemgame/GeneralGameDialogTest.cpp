@@ -18,9 +18,9 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "model/rules/StoneColor.h"
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "model/info/DataKind.h"
-#include "platform/Controls.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 namespace {

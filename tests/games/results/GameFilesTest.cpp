@@ -18,8 +18,8 @@
 #include "games/results/RankingDialog.h"
 #include "games/results/RankingTable.h"
 #include "games/results/ResultFile.h"
-#include "platform/Dialog.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/DoubleBuffer.h"

@@ -5,8 +5,8 @@
 #include "BoardTestSupport.h"
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
-#include "platform/KeyCodes.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardGrid.h"
 

@@ -8,7 +8,7 @@
 #include "model/record/GameRecord.h"
 #include "model/view/PlayController.h"
 #include "model/view/RecordViewModel.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/InfoPane.h"

@@ -5,7 +5,7 @@
 
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/NavigationBar.h"
 #include "ui/canvas/ButtonBehavior.h"

@@ -3,7 +3,7 @@
 #include "BoardTestSupport.h"
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "ui/board/ProblemGrid.h"
 #include "ui/board/StoneBitmaps.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ControlHost.h"
-#include "platform/Dialog.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
-#include "platform/Window.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/Window.h"
 #include "support/TestSupport.h"
 #include "ui/canvas/CanvasButton.h"
 #include "ui/canvas/ClockWnd.h"

@@ -5,10 +5,10 @@
 
 #include "ControlHost.h"
 #include "foundation/text/StringArray.h"
-#include "platform/Dialog.h"
-#include "platform/Menu.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/canvas/BitmapButton.h"
 #include "ui/controls/ComboBoxCtl.h"

@@ -4,9 +4,9 @@
 
 #include "BoardTestSupport.h"
 #include "foundation/text/PropertyList.h"
-#include "platform/Controls.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/controls/AppEnvironment.h"
 #include "ui/controls/BaseDialog.h"

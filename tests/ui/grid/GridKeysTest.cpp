@@ -3,7 +3,7 @@
 #include "GridHost.h"
 #include "GridTestSupport.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
 using gridtest::Events;

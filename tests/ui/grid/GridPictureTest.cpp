@@ -3,9 +3,9 @@
 #include "DrawingTestSupport.h"
 #include "GridHost.h"
 #include "GridTestSupport.h"
-#include "platform/GdiObjects.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/grid/CellFormatDialog.h"
 

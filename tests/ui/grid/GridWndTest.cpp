@@ -6,7 +6,7 @@
 #include "GridTestSupport.h"
 #include "foundation/system/Clipboard.h"
 #include "platform/Platform.h"
-#include "platform/TestHooks.h"
+#include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/grid/CellFormatDialog.h"
 

@@ -1,0 +1,474 @@
+#include "platform/windows/Dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <map>
+
+#include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/TestHooks.h"
+
+QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
+
+namespace {
+
+std::map<int, DialogDefinition>& Registry()
+{
+    static std::map<int, DialogDefinition> registry;
+    return registry;
+}
+
+}  // namespace
+
+void DialogResources::Register(const DialogDefinition& definition)
+{
+    Registry()[definition.resourceId] = definition;
+}
+
+const DialogDefinition* DialogResources::Find(int resourceId)
+{
+    auto found = Registry().find(resourceId);
+    return found == Registry().end() ? nullptr : &found->second;
+}
+
+// The top-level frame of a dialog: title bar, optional menu bar, the dialog's client window.
+// Esc, Enter and the close box become the dialog's commands.
+class DialogFrame : public QDialog {
+public:
+    DialogFrame(Dialog* owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+    void Disown() { owner_ = nullptr; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (owner_ != nullptr && (e->key() == Qt::Key_Escape || enter)) {
+            owner_->HandleFrameKey(enter ? Vk::Return : Vk::Escape);
+            return;
+        }
+        QDialog::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (owner_ != nullptr) {
+            owner_->HandleClose();
+        }
+    }
+    void reject() override
+    {
+        if (owner_ != nullptr) {
+            owner_->HandleClose();
+        }
+    }
+
+private:
+    Dialog* owner_;
+};
+
+struct Dialog::State {
+    int resourceId = 0;
+    Window* parent = nullptr;
+    std::optional<DialogDefinition> definition;
+    DialogFrame* frame = nullptr;
+    QMenuBar* menuBar = nullptr;
+    Menu* menu = nullptr;
+    std::unique_ptr<Menu> definedMenu;  // the definition's menu, when it names one
+    std::vector<std::unique_ptr<Window>> ownedControls;
+    QEventLoop* loop = nullptr;
+    bool running = false;
+    bool ended = false;
+    int result = -1;
+    int defaultId = DialogResult::Ok;
+    // The dialog placed itself while it initialised: it is shown there, not centred.
+    bool placedByInit = false;
+    int baseX = 6;
+    int baseY = 12;
+};
+
+Dialog::Dialog(int resourceId, Window* parent) : state_(std::make_unique<State>())
+{
+    state_->resourceId = resourceId;
+    state_->parent = parent;
+}
+
+Dialog::~Dialog()
+{
+    if (state_->frame != nullptr) {
+        state_->frame->Disown();
+        delete state_->frame;
+    }
+}
+
+void Dialog::SetDefinition(const DialogDefinition& definition)
+{
+    state_->definition = definition;
+    if (state_->resourceId == 0) {
+        state_->resourceId = definition.resourceId;
+    }
+}
+
+int Dialog::ResourceId() const
+{
+    return state_->resourceId;
+}
+void Dialog::SetParentWindow(Window* parent)
+{
+    state_->parent = parent;
+}
+bool Dialog::IsRunning() const
+{
+    return state_->running;
+}
+
+PixelRect Dialog::MapDialogRect(const PixelRect& u) const
+{
+    auto mx = [&](int v) { return v * state_->baseX / 4; };
+    auto my = [&](int v) { return v * state_->baseY / 8; };
+    return {mx(u.left), my(u.top), mx(u.right), my(u.bottom)};
+}
+
+namespace {
+
+GdiFont DialogFont(const DialogDefinition& d)
+{
+    GdiFont font;
+    int pixels = (d.pointSize > 0 ? d.pointSize : 9) * 96 / 72;
+    font.Create(-pixels, 0, 0, false, false, d.fontFace.empty() ? "MS PGothic" : d.fontFace);
+    return font;
+}
+
+std::unique_ptr<Window> MakeControl(ControlKind kind)
+{
+    switch (kind) {
+        case ControlKind::Static:
+            return std::make_unique<StaticControl>();
+        case ControlKind::Button:
+            return std::make_unique<ButtonControl>();
+        case ControlKind::Edit:
+            return std::make_unique<EditControl>();
+        case ControlKind::ComboBox:
+            return std::make_unique<ComboBoxControl>();
+        case ControlKind::ListBox:
+            return std::make_unique<ListBoxControl>();
+        case ControlKind::ScrollBar:
+            return std::make_unique<ScrollBarControl>();
+        case ControlKind::Tab:
+            return std::make_unique<TabControl>();
+        case ControlKind::Custom:
+            break;
+    }
+    return std::make_unique<Window>();
+}
+
+}  // namespace
+
+bool Dialog::Build()
+{
+    if (!state_->definition) {
+        const DialogDefinition* found = DialogResources::Find(state_->resourceId);
+        if (found == nullptr) {
+            return false;
+        }
+        state_->definition = *found;
+    }
+    const DialogDefinition& d = *state_->definition;
+    Platform::EnsureApplication();
+    MakeFrame(d);
+    PixelRect client = MapDialogRect({0, 0, d.cx, d.cy});
+    // The client window is made hidden and shown only inside its frame, so that it never
+    // appears as a window of its own.
+    if (!Window::Create(nullptr, 0, client, 0, d.caption)) {
+        return false;
+    }
+    AttachFrame(state_->frame);
+    auto* widget = static_cast<QWidget*>(NativeWidget());
+    widget->setParent(state_->frame);
+    widget->setMinimumSize(1, 1);
+    // The client takes all the room the menu bar leaves.
+    static_cast<QVBoxLayout*>(state_->frame->layout())->addWidget(widget, 1);
+    ModifyStyle(0, Style::Visible);
+    AttachDefinedMenu(d);
+    int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
+    state_->frame->resize(client.Width(), client.Height() + menuHeight);
+    widget->show();
+    BuildControls(d.controls);
+    return true;
+}
+
+// The top-level frame with the dialog's font, caption and dialog units.
+void Dialog::MakeFrame(const DialogDefinition& d)
+{
+    QWidget* parentWidget = nullptr;
+    if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
+        parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
+    }
+    auto* frame = new DialogFrame(this, parentWidget);
+    state_->frame = frame;
+    GdiFont dialogFont = DialogFont(d);
+    QFont font = MakeNativeFont(&dialogFont);
+    frame->setFont(font);
+    frame->setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(d.caption)));
+    QFontMetrics fm(font);
+    int letters = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    state_->baseX = std::max(1, (letters / 26 + 1) / 2);
+    state_->baseY = std::max(1, fm.height());
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+void Dialog::AttachDefinedMenu(const DialogDefinition& d)
+{
+    if (state_->menu == nullptr && d.menuId != 0) {
+        state_->definedMenu = std::make_unique<Menu>();
+        if (state_->definedMenu->LoadDefinition(d.menuId)) {
+            state_->menu = state_->definedMenu.get();
+        }
+    }
+    if (state_->menu != nullptr) {
+        SetMenu(state_->menu);
+    }
+}
+
+void Dialog::BuildControls(const std::vector<ControlDefinition>& controls)
+{
+    for (const ControlDefinition& c : controls) {
+        std::unique_ptr<Window> control = MakeControl(c.kind);
+        PixelRect r = MapDialogRect({c.x, c.y, c.x + c.cx, c.y + c.cy});
+        control->Create(this, c.id, r, c.style | Style::Child, c.text, c.exStyle);
+        if (c.kind == ControlKind::Button && (c.style & Style::BtnKindMask) == Style::BtnDefPush) {
+            state_->defaultId = c.id;
+        }
+        state_->ownedControls.push_back(std::move(control));
+    }
+}
+
+int Dialog::DoModal()
+{
+    if (state_->running) {
+        return -1;
+    }
+    if (!Build()) {
+        if (state_->frame != nullptr) {
+            TearDown();
+        }
+        return -1;
+    }
+    state_->running = true;
+    state_->ended = false;
+    state_->result = -1;
+    const QPoint placed = state_->frame->pos();
+    bool focusFirst = OnInitDialog();
+    state_->placedByInit = state_->frame != nullptr && state_->frame->pos() != placed;
+    if (!state_->ended) {
+        ShowFrame(focusFirst);
+        TestHooks::DialogOpened(*this);
+        QEventLoop loop;
+        state_->loop = &loop;
+        if (!state_->ended) {
+            loop.exec(QEventLoop::DialogExec);
+        }
+        state_->loop = nullptr;
+    }
+    TearDown();
+    return state_->result;
+}
+
+void Dialog::ShowFrame(bool focusFirst)
+{
+    DialogFrame* frame = state_->frame;
+    if (!state_->placedByInit &&
+        (state_->parent == nullptr || frame->parentWidget() == nullptr)) {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+        frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    }
+    frame->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    frame->activateWindow();
+    QApplication::setActiveWindow(frame);
+    if (!focusFirst) {
+        return;
+    }
+    for (Window* child : Children()) {
+        auto* w = static_cast<QWidget*>(child->NativeWidget());
+        if (w != nullptr && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+void Dialog::TearDown()
+{
+    DialogFrame* frame = state_->frame;
+    state_->frame = nullptr;
+    state_->menuBar = nullptr;
+    frame->Disown();
+    AttachFrame(nullptr);
+    delete frame;  // destroys the client window and every control with it
+    state_->ownedControls.clear();
+    state_->running = false;
+}
+
+void Dialog::EndDialog(int result)
+{
+    state_->result = result;
+    state_->ended = true;
+    if (state_->frame != nullptr) {
+        state_->frame->hide();
+    }
+    if (state_->loop != nullptr) {
+        state_->loop->exit(result);
+    }
+}
+
+void Dialog::SetMenu(Menu* menu)
+{
+    state_->menu = menu;
+    if (state_->frame == nullptr) {
+        return;
+    }
+    if (state_->menuBar != nullptr) {
+        state_->frame->layout()->removeWidget(state_->menuBar);
+        delete state_->menuBar;
+        state_->menuBar = nullptr;
+    }
+    if (menu != nullptr) {
+        state_->menuBar = static_cast<QMenuBar*>(Menu::CreateNativeBar(*menu, *this));
+        static_cast<QVBoxLayout*>(state_->frame->layout())->insertWidget(0, state_->menuBar);
+    }
+}
+
+Menu* Dialog::GetMenu() const
+{
+    return state_->menu;
+}
+
+void Dialog::SetCaption(const std::string& sjis)
+{
+    SetText(sjis);
+}
+
+void Dialog::SetItemText(int id, const std::string& sjis)
+{
+    if (Window* item = Item(id)) {
+        item->SetText(sjis);
+    }
+}
+
+std::string Dialog::GetItemText(int id) const
+{
+    Window* item = Item(id);
+    return item != nullptr ? item->GetText() : std::string();
+}
+
+void Dialog::CheckDlgButton(int id, int state)
+{
+    if (auto* button = dynamic_cast<ButtonControl*>(Item(id))) {
+        button->SetCheck(state);
+    }
+}
+
+int Dialog::IsDlgButtonChecked(int id) const
+{
+    auto* button = dynamic_cast<ButtonControl*>(Item(id));
+    return button != nullptr ? button->GetCheck() : 0;
+}
+
+void Dialog::CheckRadioButton(int firstId, int lastId, int checkId)
+{
+    for (int id = firstId; id <= lastId; ++id) {
+        CheckDlgButton(id, id == checkId ? 1 : 0);
+    }
+}
+
+int Dialog::GetCheckedRadioButton(int firstId, int lastId) const
+{
+    for (int id = firstId; id <= lastId; ++id) {
+        if (IsDlgButtonChecked(id) != 0) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+void Dialog::SetDefaultId(int id)
+{
+    state_->defaultId = id;
+}
+int Dialog::DefaultId() const
+{
+    return state_->defaultId;
+}
+
+void Dialog::GotoItem(int id)
+{
+    if (Window* item = Item(id)) {
+        item->SetFocus();
+    }
+}
+
+bool Dialog::OnInitDialog()
+{
+    return true;
+}
+void Dialog::OnOK()
+{
+    EndDialog(DialogResult::Ok);
+}
+void Dialog::OnCancel()
+{
+    EndDialog(DialogResult::Cancel);
+}
+
+bool Dialog::OnCommand(int id, int notifyCode)
+{
+    if (notifyCode != Notify::Clicked) {
+        return false;
+    }
+    if (id == DialogResult::Ok) {
+        OnOK();
+        return true;
+    }
+    if (id == DialogResult::Cancel) {
+        OnCancel();
+        return true;
+    }
+    return false;
+}
+
+void Dialog::HandleFrameKey(int virtualKey)
+{
+    if (virtualKey == Vk::Escape) {
+        OnCommand(DialogResult::Cancel, Notify::Clicked);
+        return;
+    }
+    auto* focusButton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focusButton != nullptr && Window::FromNative(focusButton) != nullptr) {
+        focusButton->click();
+        return;
+    }
+    Window* target = Item(state_->defaultId);
+    if (target == nullptr || target->IsEnabled()) {
+        OnCommand(state_->defaultId, Notify::Clicked);
+    }
+}
+
+void Dialog::HandleClose()
+{
+    OnCommand(DialogResult::Cancel, Notify::Clicked);
+}

@@ -1,0 +1,526 @@
+#include "platform/windows/TestHooks.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTimer>
+#include <deque>
+#include <map>
+
+#include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/Menu.h"
+#include "platform/windows/Window.h"
+
+namespace {
+
+struct Hooks {
+    std::deque<int> messageBoxAnswers;
+    std::vector<TestHooks::MessageBoxRecord> messageBoxLog;
+    std::multimap<int, std::function<void(Dialog&)>> scripts;
+    std::vector<int> openedDialogs;
+    std::deque<int> popupAnswers;
+    std::vector<TestHooks::MenuRecord> lastPopup;
+    std::deque<std::vector<std::string>> fileAnswers;
+    FileDialogOptions lastFileDialog;
+    bool lastFileDialogSave = false;
+    std::deque<std::string> folderAnswers;
+    std::deque<std::optional<Rgb>> colorAnswers;
+    std::string pdfFolder;
+    bool noPrinter = false;
+    bool shift = false;
+    bool ctrl = false;
+    bool interceptStarts = false;
+    int dialogTimeout = 0;
+    std::vector<int> timedOut;
+    std::vector<TestHooks::ProcessRecord> started;
+    std::vector<std::string> opened;
+    bool pdfImpossible = false;
+};
+
+Hooks& H()
+{
+    static Hooks hooks;
+    return hooks;
+}
+
+template <class T>
+std::optional<T> Take(std::deque<T>& queue)
+{
+    if (queue.empty()) {
+        return std::nullopt;
+    }
+    T front = std::move(queue.front());
+    queue.pop_front();
+    return front;
+}
+
+QWidget* WidgetOf(Window& window)
+{
+    return static_cast<QWidget*>(window.NativeWidget());
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button,
+               Qt::MouseButtons held)
+{
+    QPointF global = target->mapToGlobal(QPointF(local));
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, TestHooks::HeldShift());
+    mods.setFlag(Qt::ControlModifier, TestHooks::HeldCtrl());
+    QMouseEvent event(type, QPointF(local), global, button, held, mods);
+    QApplication::sendEvent(target, &event);
+}
+
+// The widget under a point of `top`, and the point in its coordinates; null outside `top`'s
+// shape.
+QWidget* HitTest(QWidget* top, QPoint& point)
+{
+    if (!top->mask().isEmpty() && !top->mask().contains(point)) {
+        return nullptr;
+    }
+    QWidget* hit = top->childAt(point);
+    while (hit != nullptr && hit->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        hit = hit->parentWidget() == top ? nullptr : hit->parentWidget();
+    }
+    if (hit == nullptr) {
+        return top;
+    }
+    point = hit->mapFrom(top, point);
+    return hit;
+}
+
+// HitTest on the window's widget; null when the window has none.
+QWidget* TargetAt(Window& window, QPoint& point)
+{
+    QWidget* top = WidgetOf(window);
+    return top != nullptr ? HitTest(top, point) : nullptr;
+}
+
+QWidget* KeyTarget(Window& window)
+{
+    QWidget* widget = WidgetOf(window);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus))) {
+        return focus;
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget); combo != nullptr && combo->lineEdit()) {
+        return static_cast<QWidget*>(combo->lineEdit());
+    }
+    return widget;
+}
+
+}  // namespace
+
+void TestHooks::Reset()
+{
+    H() = Hooks();
+}
+
+void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
+{
+    H().messageBoxAnswers.insert(H().messageBoxAnswers.end(), answers.begin(), answers.end());
+}
+
+const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
+{
+    return H().messageBoxLog;
+}
+
+void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script)
+{
+    H().scripts.emplace(resourceId, std::move(script));
+}
+
+const std::vector<int>& TestHooks::OpenedDialogs()
+{
+    return H().openedDialogs;
+}
+
+void TestHooks::DialogOpened(Dialog& dialog)
+{
+    H().openedDialogs.push_back(dialog.ResourceId());
+    auto found = H().scripts.find(dialog.ResourceId());
+    if (found == H().scripts.end()) {
+        if (H().dialogTimeout > 0) {
+            Dialog* target = &dialog;
+            QTimer::singleShot(H().dialogTimeout, static_cast<QWidget*>(dialog.NativeWidget()),
+                               [target] {
+                                   H().timedOut.push_back(target->ResourceId());
+                                   target->EndDialog(DialogResult::Cancel);
+                               });
+        }
+        return;
+    }
+    std::function<void(Dialog&)> script = std::move(found->second);
+    H().scripts.erase(found);
+    Dialog* target = &dialog;
+    QTimer::singleShot(0, static_cast<QWidget*>(dialog.NativeWidget()),
+                       [script, target] { script(*target); });
+}
+
+void TestHooks::Click(Window& window)
+{
+    QWidget* widget = WidgetOf(window);
+    if (widget == nullptr) {
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->click();
+        return;
+    }
+    ClickAt(window, widget->width() / 2, widget->height() / 2);
+}
+
+void TestHooks::ClickItem(Dialog& dialog, int id)
+{
+    if (Window* item = dialog.Item(id)) {
+        Click(*item);
+    }
+}
+
+void TestHooks::PressCloseBox(Window& window)
+{
+    if (QWidget* widget = WidgetOf(window)) {
+        widget->window()->close();
+    }
+}
+
+void TestHooks::ClickAt(Window& window, int x, int y, bool right)
+{
+    QPoint point(x, y);
+    QWidget* target = TargetAt(window, point);
+    if (target == nullptr) {
+        return;
+    }
+    Qt::MouseButton button = right ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(target, QEvent::MouseButtonPress, point, button, button);
+    SendMouse(target, QEvent::MouseButtonRelease, point, button, Qt::NoButton);
+}
+
+void TestHooks::DoubleClickAt(Window& window, int x, int y)
+{
+    QPoint point(x, y);
+    QWidget* target = TargetAt(window, point);
+    if (target == nullptr) {
+        return;
+    }
+    SendMouse(target, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    SendMouse(target, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestHooks::MoveMouse(Window& window, int x, int y)
+{
+    QPoint point(x, y);
+    if (QWidget* target = TargetAt(window, point)) {
+        SendMouse(target, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
+    }
+}
+
+void TestHooks::Drag(Window& window, int x1, int y1, int x2, int y2,
+                     const std::function<void()>& whileHeld)
+{
+    QPoint start(x1, y1);
+    QWidget* target = TargetAt(window, start);
+    if (target == nullptr) {
+        return;
+    }
+    const QPoint end = target->mapFrom(WidgetOf(window), QPoint(x2, y2));
+    SendMouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(target, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+    if (whileHeld) {
+        whileHeld();
+    }
+    SendMouse(target, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
+void TestHooks::TypeText(Window& window, const std::string& sjis)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    window.SetFocus();
+    QWidget* target = KeyTarget(window);
+    QString text = QString::fromStdString(TextCodec::ToUtf8(sjis));
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(TextCodec::ToUtf8(sjis)));
+    QApplication::sendEvent(KeyTarget(window), &event);
+}
+
+void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    QWidget* target = KeyTarget(window);
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, shift);
+    mods.setFlag(Qt::ControlModifier, ctrl);
+    int key = KeyCodes::NativeFromVirtual(virtualKey);
+    QString text;
+    if (virtualKey == Vk::Return)
+        text = QStringLiteral("\r");
+    else if (virtualKey == Vk::Escape)
+        text = QString(QChar(0x1B));
+    else if (virtualKey == Vk::Space)
+        text = QStringLiteral(" ");
+    else if (virtualKey >= '0' && virtualKey <= '9' && !ctrl)
+        text = QString(QChar(virtualKey));
+    else if (virtualKey >= 'A' && virtualKey <= 'Z' && !ctrl)
+        text = QString(QChar(shift ? virtualKey : virtualKey + 32));
+    bool wasShift = H().shift, wasCtrl = H().ctrl;
+    H().shift = shift || wasShift;
+    H().ctrl = ctrl || wasCtrl;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(target, &release);
+    H().shift = wasShift;
+    H().ctrl = wasCtrl;
+}
+
+void TestHooks::HoldKeys(bool shift, bool ctrl)
+{
+    H().shift = shift;
+    H().ctrl = ctrl;
+}
+
+bool TestHooks::HeldShift()
+{
+    return H().shift;
+}
+bool TestHooks::HeldCtrl()
+{
+    return H().ctrl;
+}
+
+bool TestHooks::ChooseMenuItem(Dialog& dialog, int id)
+{
+    Menu* menu = dialog.GetMenu();
+    if (menu == nullptr || !menu->IsItemEnabled(id)) {
+        return false;
+    }
+    dialog.PostCommand(id, 0);
+    return true;
+}
+
+void TestHooks::ChooseItem(Window& comboOrList, int index)
+{
+    QWidget* widget = WidgetOf(comboOrList);
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        list->setCurrentRow(index);
+    } else if (auto* tabs = widget != nullptr ? widget->findChild<QTabBar*>() : nullptr) {
+        tabs->setCurrentIndex(index);
+    }
+}
+
+void TestHooks::Scroll(Window& scrollBar, int code, int position)
+{
+    auto* bar = qobject_cast<QScrollBar*>(WidgetOf(scrollBar));
+    if (bar == nullptr) {
+        return;
+    }
+    static const std::map<int, QAbstractSlider::SliderAction> actions = {
+        {ScrollCode::LineUp, QAbstractSlider::SliderSingleStepSub},
+        {ScrollCode::LineDown, QAbstractSlider::SliderSingleStepAdd},
+        {ScrollCode::PageUp, QAbstractSlider::SliderPageStepSub},
+        {ScrollCode::PageDown, QAbstractSlider::SliderPageStepAdd},
+        {ScrollCode::Top, QAbstractSlider::SliderToMinimum},
+        {ScrollCode::Bottom, QAbstractSlider::SliderToMaximum}};
+    if (code == ScrollCode::ThumbPosition || code == ScrollCode::ThumbTrack) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(position);
+        bar->setSliderDown(false);
+        return;
+    }
+    auto found = actions.find(code);
+    if (found != actions.end()) {
+        bar->triggerAction(found->second);
+    }
+}
+
+void TestHooks::PumpEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TestHooks::PumpEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
+                                        std::max<int>(1, milliseconds - int(timer.elapsed())));
+    }
+}
+
+void TestHooks::ChoosePopupItems(const std::vector<int>& ids)
+{
+    H().popupAnswers.insert(H().popupAnswers.end(), ids.begin(), ids.end());
+}
+
+const std::vector<TestHooks::MenuRecord>& TestHooks::LastPopupMenu()
+{
+    return H().lastPopup;
+}
+
+void TestHooks::AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers)
+{
+    H().fileAnswers.insert(H().fileAnswers.end(), answers.begin(), answers.end());
+}
+
+void TestHooks::AnswerFolderDialogs(const std::vector<std::string>& answers)
+{
+    H().folderAnswers.insert(H().folderAnswers.end(), answers.begin(), answers.end());
+}
+
+void TestHooks::AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers)
+{
+    H().colorAnswers.insert(H().colorAnswers.end(), answers.begin(), answers.end());
+}
+
+bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
+{
+    GdiBitmap picture;
+    return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+void TestHooks::SetPdfFolder(const std::string& sjisFolder)
+{
+    H().pdfFolder = sjisFolder;
+}
+
+void TestHooks::SimulateNoPrinter(bool noPrinter, bool pdfPossible)
+{
+    H().noPrinter = noPrinter;
+    H().pdfImpossible = !pdfPossible;
+}
+
+std::optional<int> TestHooks::TakeMessageBoxAnswer()
+{
+    return Take(H().messageBoxAnswers);
+}
+
+void TestHooks::RecordMessageBox(const MessageBoxRecord& record)
+{
+    H().messageBoxLog.push_back(record);
+}
+
+std::optional<int> TestHooks::TakePopupAnswer(const Menu& menu)
+{
+    H().lastPopup.clear();
+    std::function<void(const Menu&)> collect = [&](const Menu& m) {
+        for (const Menu::Item& item : m.Items()) {
+            if (item.submenu) {
+                collect(*item.submenu);
+            } else if (item.id != 0) {
+                H().lastPopup.push_back({item.id, item.text, !item.grayed});
+            }
+        }
+    };
+    collect(menu);
+    return Take(H().popupAnswers);
+}
+
+std::optional<std::vector<std::string>> TestHooks::TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save)
+{
+    H().lastFileDialog = options;
+    H().lastFileDialog.owner = nullptr;
+    H().lastFileDialogSave = save;
+    return Take(H().fileAnswers);
+}
+
+const FileDialogOptions& TestHooks::LastFileDialog()
+{
+    return H().lastFileDialog;
+}
+bool TestHooks::LastFileDialogWasSave()
+{
+    return H().lastFileDialogSave;
+}
+std::optional<std::string> TestHooks::TakeFolderAnswer()
+{
+    return Take(H().folderAnswers);
+}
+std::optional<std::optional<Rgb>> TestHooks::TakeColorAnswer()
+{
+    return Take(H().colorAnswers);
+}
+std::string TestHooks::PdfFolder()
+{
+    return H().pdfFolder;
+}
+bool TestHooks::NoPrinterSimulated()
+{
+    return H().noPrinter;
+}
+bool TestHooks::PdfImpossibleSimulated()
+{
+    return H().pdfImpossible;
+}
+
+void TestHooks::InterceptProcessStarts(bool on)
+{
+    H().interceptStarts = on;
+}
+
+const std::vector<TestHooks::ProcessRecord>& TestHooks::StartedProcesses()
+{
+    return H().started;
+}
+
+const std::vector<std::string>& TestHooks::OpenedDocuments()
+{
+    return H().opened;
+}
+
+bool TestHooks::RecordProcessStart(const ProcessRecord& record)
+{
+    H().started.push_back(record);
+    return H().interceptStarts;
+}
+
+void TestHooks::RecordOpenedDocument(const std::string& sjisTarget)
+{
+    H().opened.push_back(sjisTarget);
+}
+
+void TestHooks::EndUnscriptedDialogsAfter(int milliseconds)
+{
+    H().dialogTimeout = milliseconds;
+}
+
+const std::vector<int>& TestHooks::TimedOutDialogs()
+{
+    return H().timedOut;
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+#include "platform/windows/CommonDialogs.h"
+
+class Dialog;
+class Menu;
+class Window;
+
+// Hooks that let a test drive the program's windows without a person, headless
+// (QT_QPA_PLATFORM=offscreen, which the test runner sets).
+//
+// Typical use, in a test:
+//
+//     Platform::EnsureApplication();
+//     TestHooks::Reset();
+//     TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+//     TestHooks::OnDialogOpen(214, [](Dialog& d) {
+//         TestHooks::TypeText(*d.Item(1001), "黒番");   // Shift-JIS, as everywhere
+//         TestHooks::ClickItem(d, 1005);
+//         TestHooks::ClickItem(d, DialogResult::Ok);    // or PressKey(d, Vk::Escape)
+//     });
+//     int result = MyDialog(...).DoModal();
+//     EXPECT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+//
+// A script runs inside the dialog's event loop once the dialog is shown, exactly where a user
+// would act; what it does reaches the dialog as the user's actions do (clicks, keys, typing).
+// Posted messages that an action causes are delivered after the action's handler returns;
+// `PumpEvents` runs them inside a script.
+//
+// Without an answer queued, a message box, popup menu or common dialog on a headless display
+// takes its default answer (the first button, no choice, cancel) and records it, so a test
+// never hangs on one.
+class TestHooks {
+public:
+    // Forgets every queued answer, script and record.
+    static void Reset();
+
+    // ---- message boxes
+    struct MessageBoxRecord {
+        std::string text;     // Shift-JIS
+        std::string caption;  // Shift-JIS
+        unsigned flags = 0;
+        int answer = 0;
+    };
+    // The next message boxes answer with these results (`DialogResult`), in order.
+    static void AnswerMessageBoxes(const std::vector<int>& answers);
+    static const std::vector<MessageBoxRecord>& MessageBoxLog();
+
+    // ---- modal dialogs
+    // When a dialog with the resource id opens (the next one only), the script runs in it. A
+    // dialog built from a template in memory has the id it was constructed with (0 by default).
+    static void OnDialogOpen(int resourceId, std::function<void(Dialog&)> script);
+    // A dialog that opens without a script and is still open after `milliseconds` is ended
+    // with Cancel (and its id recorded in `TimedOutDialogs`), so that a forgotten script fails
+    // a test instead of hanging it. 0 (the default) waits for ever.
+    static void EndUnscriptedDialogsAfter(int milliseconds);
+    static const std::vector<int>& TimedOutDialogs();
+    // The resource ids of the dialogs opened, in order.
+    static const std::vector<int>& OpenedDialogs();
+
+    // ---- acting as the user (all synchronous; posted messages follow later)
+    // Clicks a button (or presses and releases the left button in the middle of a window).
+    static void Click(Window& window);
+    static void ClickItem(Dialog& dialog, int id);
+    // Clicks the close box of the window's top-level window (a dialog's frame).
+    static void PressCloseBox(Window& window);
+    // Presses and releases a mouse button at a point of `window`'s client area; the event goes
+    // to the window actually under the point (a child, or none outside a window's shape).
+    static void ClickAt(Window& window, int x, int y, bool right = false);
+    static void DoubleClickAt(Window& window, int x, int y);
+    static void MoveMouse(Window& window, int x, int y);
+    // Presses the left button at (x1, y1) of `window`'s client area, moves the mouse to (x2, y2)
+    // with the button held and releases it there. The move and the release go to the window
+    // that took the press, as the window system's mouse capture does, also when (x2, y2) lies
+    // outside it. `whileHeld` runs after the move, before the release.
+    static void Drag(Window& window, int x1, int y1, int x2, int y2,
+                     const std::function<void()>& whileHeld = {});
+    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
+    static void TypeText(Window& window, const std::string& sjis);
+    // Commits a text from the input method (kana-kanji conversion finished) to the window, or
+    // to the control in it that has the focus.
+    static void CommitInputMethodText(Window& window, const std::string& sjis);
+    // Presses and releases a key (`Vk`) in the window (after giving it the focus).
+    static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse
+    // messages report them) until released with (false, false).
+    static void HoldKeys(bool shift, bool ctrl);
+    static bool HeldShift();
+    static bool HeldCtrl();
+    // Chooses a command of a dialog's menu bar as the user would: queued to the dialog's
+    // `OnCommand`, and nothing for a grayed or missing item.
+    static bool ChooseMenuItem(Dialog& dialog, int id);
+    // Chooses an item of a combo box or list box, or a tab, as the user would (with its
+    // notification).
+    static void ChooseItem(Window& comboOrList, int index);
+    // Clicks a scroll bar's arrow or page area (`ScrollCode::LineUp` .. `Bottom`), or drags its
+    // thumb to a position and lets go (`ScrollCode::ThumbPosition` with `position`).
+    static void Scroll(Window& scrollBar, int code, int position = 0);
+    // Runs the events that wait (posted messages, timers that are due, repaints).
+    static void PumpEvents();
+    // Runs events for about `milliseconds` (timers fire meanwhile).
+    static void PumpEventsFor(int milliseconds);
+
+    // ---- popup menus and common dialogs
+    static void ChoosePopupItems(const std::vector<int>& ids);  // 0 = cancel
+    // The items of the last popup menu shown: (id, text, enabled).
+    struct MenuRecord {
+        int id = 0;
+        std::string text;
+        bool enabled = true;
+    };
+    static const std::vector<MenuRecord>& LastPopupMenu();
+    // Each answer is the chosen paths (Shift-JIS); an empty answer cancels.
+    static void AnswerFileDialogs(const std::vector<std::vector<std::string>>& answers);
+    static void AnswerFolderDialogs(const std::vector<std::string>& answers);  // "" cancels
+    static void AnswerColorDialogs(const std::vector<std::optional<Rgb>>& answers);
+    // What the last file dialog was asked to show, and whether it was a save dialog.
+    static const FileDialogOptions& LastFileDialog();
+    static bool LastFileDialogWasSave();
+
+    // ---- pictures, printing, processes
+    // Paints the window (with its children) into a PNG file (Shift-JIS path).
+    static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // Where the PDF files of printing without a printer go (default: the program folder).
+    static void SetPdfFolder(const std::string& sjisFolder);
+    // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no
+    // PDF file could be written either).
+    static void SimulateNoPrinter(bool noPrinter, bool pdfPossible = true);
+
+    // Records program starts (`Process::Start`) instead of starting them, so that a test of a
+    // command that opens the help viewer leaves no process behind. Documents and web
+    // addresses (`Process::OpenDocument`) are never opened headless; they are only recorded.
+    static void InterceptProcessStarts(bool on);
+    struct ProcessRecord {
+        std::string program;  // Shift-JIS
+        std::vector<std::string> arguments;
+    };
+    static const std::vector<ProcessRecord>& StartedProcesses();
+    static const std::vector<std::string>& OpenedDocuments();
+
+    // ---- used by the layer itself
+    static bool RecordProcessStart(const ProcessRecord& record);  // true: intercepted
+    static void RecordOpenedDocument(const std::string& sjisTarget);
+    static void DialogOpened(Dialog& dialog);
+    static std::optional<int> TakeMessageBoxAnswer();
+    static void RecordMessageBox(const MessageBoxRecord& record);
+    static std::optional<int> TakePopupAnswer(const Menu& menu);
+    static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,
+                                                                  bool save);
+    static std::optional<std::string> TakeFolderAnswer();
+    static std::optional<std::optional<Rgb>> TakeColorAnswer();
+    static std::string PdfFolder();  // empty: the program folder
+    static bool NoPrinterSimulated();
+    static bool PdfImpossibleSimulated();
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+// Shared by the files that make up `Window` and included only by platform/*.cpp: the window's
+// state, the class that calls its handlers, and the helpers more than one of those files needs.
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Window.h"
+
+class QKeyEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QWheelEvent;
+
+struct Window::Impl {
+    QPointer<QWidget> widget;
+    QWidget* frame = nullptr;  // a dialog's top-level frame around its client widget
+    Window* parent = nullptr;
+    int id = 0;
+    uint32_t style = 0;
+    uint32_t exStyle = 0;
+    std::string text;
+    std::map<int, std::unique_ptr<QTimer>> timers;
+
+    // A timer may be killed from its own handler: it is stopped now and freed later.
+    void DropTimers()
+    {
+        for (auto& [id, timer] : timers) {
+            timer->stop();
+            timer.release()->deleteLater();
+        }
+        timers.clear();
+    }
+    const std::function<void()>* pendingDefault = nullptr;
+    bool defaultDone = false;
+    bool erasePending = true;
+    Rgb background = kButtonFaceColor;
+    bool eraseBackground = true;
+    QPaintEvent* paintEvent = nullptr;
+    std::optional<GdiRegion> region;
+    bool programmatic = false;  // a change made by the program, not the user
+    bool imeOpen = true;
+    int limitText = 0;
+};
+
+// Calls the handlers of a window for the events its native widget receives.
+class WindowEvents {
+public:
+    static void Run(Window& w, const std::function<void()>& standard,
+                    const std::function<void()>& handler);
+    static bool Special(Window& w, QEvent* e);
+    static void Paint(Window& w, QWidget* widget, QPaintEvent* e,
+                      const std::function<void()>& standard);
+    static void Size(Window& w, QSize size);
+    static void Mouse(Window& w, QMouseEvent* e, const std::function<void()>& standard);
+    static void Wheel(Window& w, QWheelEvent* e, const std::function<void()>& standard);
+    static void Key(Window& w, QWidget* widget, QKeyEvent* e,
+                    const std::function<void()>& standard);
+    static void Committed(Window& w, const QString& text);
+    static void Focus(Window& w, bool in, const std::function<void()>& standard);
+    static void Timer(Window& w, int id);
+    static void Command(Window* parent, int id, int code);
+    static void Scroll(Window* parent, Window& bar, bool vertical, int code, int pos);
+    static void Gone(Window& w);
+
+    static bool PreTranslate(Window& w, const KeyMessage& key) { return w.PreTranslateKey(key); }
+    static bool Help(Window& w) { return w.OnHelp(); }
+    static Window::Impl& ImplOf(Window& w) { return *w.impl_; }
+};
+
+namespace WindowInternal {
+
+constexpr QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 101);
+constexpr QEvent::Type kPostedCommand = QEvent::Type(QEvent::User + 102);
+constexpr const char* kOwnerProperty = "kiyoWindow";
+
+class PostedEvent : public QEvent {
+public:
+    PostedEvent(QEvent::Type type, unsigned message, uintptr_t w, intptr_t l)
+        : QEvent(type), message(message), wParam(w), lParam(l)
+    {
+    }
+    unsigned message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// The window of the widget or of its nearest ancestor that belongs to one; null when none does.
+Window* OwnerOf(QWidget* widget);
+
+// Makes the native widget of the window's kind under `parent`, owned by `w`.
+QWidget* MakeNative(Window& w, QWidget* parent);
+void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis);
+// The widget stops reporting to its window (the window is going away).
+void DisownWidget(QWidget* widget);
+
+}  // namespace WindowInternal

@@ -1,0 +1,521 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+
+#include "platform/text/QtText.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/WindowInternal.h"
+
+using namespace WindowInternal;
+
+namespace {
+
+// A static text shows "&x" as the mnemonic x and "&&" as "&".
+QString StaticDisplayText(const std::string& sjis)
+{
+    QString text = QtText::FromSjis(sjis), out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) {
+            ++i;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The native widget of a window: forwards its events to the window's handlers.
+template <class Base>
+class NativeHost : public Base {
+public:
+    template <class... Args>
+    explicit NativeHost(Window* owner, Args&&... args)
+        : Base(std::forward<Args>(args)...), owner_(owner)
+    {
+        this->setProperty(kOwnerProperty, QVariant::fromValue<void*>(owner));
+        this->setMouseTracking(true);
+    }
+    ~NativeHost() override
+    {
+        if (owner_ != nullptr) {
+            WindowEvents::Gone(*owner_);
+        }
+    }
+    void Disown()
+    {
+        owner_ = nullptr;
+        this->setProperty(kOwnerProperty, QVariant());
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (owner_ != nullptr && WindowEvents::Special(*owner_, e)) {
+            return true;
+        }
+        return Base::event(e);
+    }
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (owner_ == nullptr) {
+            Base::paintEvent(e);
+            return;
+        }
+        WindowEvents::Paint(*owner_, this, e, [&] { Base::paintEvent(e); });
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        Base::resizeEvent(e);
+        if (owner_ != nullptr) {
+            WindowEvents::Size(*owner_, e->size());
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        Mouse(e, [&] { Base::mousePressEvent(e); });
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        Mouse(e, [&] { Base::mouseReleaseEvent(e); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        Mouse(e, [&] { Base::mouseMoveEvent(e); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        // A plain window does nothing of its own on a double click; a button takes the second
+        // press as a press; the other controls have their own double-click handling.
+        if constexpr (std::is_same_v<Base, QWidget> || std::is_same_v<Base, QLabel> ||
+                      std::is_same_v<Base, QGroupBox>) {
+            Mouse(e, [] {});
+        } else if constexpr (std::is_base_of_v<QAbstractButton, Base>) {
+            Mouse(e, [&] { Base::mousePressEvent(e); });
+        } else {
+            Mouse(e, [&] { Base::mouseDoubleClickEvent(e); });
+        }
+    }
+    void wheelEvent(QWheelEvent* e) override
+    {
+        if (owner_ == nullptr) {
+            Base::wheelEvent(e);
+            return;
+        }
+        WindowEvents::Wheel(*owner_, e, [&] { Base::wheelEvent(e); });
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        Key(e, [&] { Base::keyPressEvent(e); });
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        Key(e, [&] { Base::keyReleaseEvent(e); });
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (owner_ == nullptr || !std::is_same_v<Base, QWidget> || e->commitString().isEmpty()) {
+            Base::inputMethodEvent(e);
+            return;
+        }
+        WindowEvents::Committed(*owner_, e->commitString());
+    }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        Focus(true, [&] { Base::focusInEvent(e); });
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        Focus(false, [&] { Base::focusOutEvent(e); });
+    }
+
+private:
+    void Mouse(QMouseEvent* e, const std::function<void()>& standard)
+    {
+        if (owner_ == nullptr) {
+            standard();
+            return;
+        }
+        WindowEvents::Mouse(*owner_, e, standard);
+    }
+    void Key(QKeyEvent* e, const std::function<void()>& standard)
+    {
+        if (owner_ == nullptr) {
+            standard();
+            return;
+        }
+        WindowEvents::Key(*owner_, this, e, standard);
+    }
+    void Focus(bool in, const std::function<void()>& standard)
+    {
+        if (owner_ == nullptr) {
+            standard();
+            return;
+        }
+        WindowEvents::Focus(*owner_, in, standard);
+    }
+
+    Window* owner_;
+};
+
+}  // namespace
+
+namespace WindowInternal {
+
+void DisownWidget(QWidget* widget)
+{
+    // Every host is one of a few instantiations; the property tells that it is one.
+    if (auto* host = dynamic_cast<NativeHost<QWidget>*>(widget))
+        host->Disown();
+    else if (auto* h1 = dynamic_cast<NativeHost<QLabel>*>(widget))
+        h1->Disown();
+    else if (auto* h2 = dynamic_cast<NativeHost<QPushButton>*>(widget))
+        h2->Disown();
+    else if (auto* h3 = dynamic_cast<NativeHost<QCheckBox>*>(widget))
+        h3->Disown();
+    else if (auto* h4 = dynamic_cast<NativeHost<QRadioButton>*>(widget))
+        h4->Disown();
+    else if (auto* h5 = dynamic_cast<NativeHost<QGroupBox>*>(widget))
+        h5->Disown();
+    else if (auto* h6 = dynamic_cast<NativeHost<QLineEdit>*>(widget))
+        h6->Disown();
+    else if (auto* h7 = dynamic_cast<NativeHost<QPlainTextEdit>*>(widget))
+        h7->Disown();
+    else if (auto* h8 = dynamic_cast<NativeHost<QComboBox>*>(widget))
+        h8->Disown();
+    else if (auto* h9 = dynamic_cast<NativeHost<QListWidget>*>(widget))
+        h9->Disown();
+    else if (auto* h10 = dynamic_cast<NativeHost<QScrollBar>*>(widget))
+        h10->Disown();
+}
+
+}  // namespace WindowInternal
+
+// ---- making native widgets ---------------------------------------------------------------------
+
+namespace {
+
+// The window behind a native control, or null once the window let go of it (a signal that
+// arrives while the control is being taken down reaches nobody).
+Window* Owner(QWidget* widget)
+{
+    return Window::FromNative(widget);
+}
+
+void NotifyParent(QWidget* widget, int code)
+{
+    if (Window* w = Owner(widget)) {
+        WindowEvents::Command(w->Parent(), w->Id(), code);
+    }
+}
+
+bool IsRadioKind(uint32_t style)
+{
+    uint32_t kind = style & Style::BtnKindMask;
+    return kind == Style::BtnRadio || kind == Style::BtnAutoRadio;
+}
+
+// An automatic radio button checks itself and unchecks the rest of its group.
+void UncheckGroupSiblings(Window& button)
+{
+    Window* parent = button.Parent();
+    if (parent == nullptr) {
+        return;
+    }
+    std::vector<Window*> siblings = parent->Children();
+    auto at = std::find(siblings.begin(), siblings.end(), &button);
+    if (at == siblings.end()) {
+        return;
+    }
+    size_t index = size_t(at - siblings.begin()), first = index, last = index;
+    while (first > 0 && (siblings[first]->GetStyle() & Style::Group) == 0) {
+        --first;
+    }
+    while (last + 1 < siblings.size() && (siblings[last + 1]->GetStyle() & Style::Group) == 0) {
+        ++last;
+    }
+    for (size_t i = first; i <= last; ++i) {
+        auto* other = dynamic_cast<ButtonControl*>(siblings[i]);
+        if (other != nullptr && other != &button && IsRadioKind(other->GetStyle())) {
+            other->SetCheck(0);
+        }
+    }
+}
+
+void OnButtonClicked(Window& w, QAbstractButton* b)
+{
+    uint32_t kind = w.GetStyle() & Style::BtnKindMask;
+    if (kind == Style::BtnAutoRadio) {
+        b->setChecked(true);
+        UncheckGroupSiblings(w);
+    } else if (kind == Style::BtnRadio || kind == Style::BtnCheckBox) {
+        b->setChecked(!b->isChecked());  // only the program changes these
+    }
+    WindowEvents::Command(w.Parent(), w.Id(), Notify::Clicked);
+}
+
+QWidget* MakeButton(Window& w, QWidget* parent)
+{
+    uint32_t kind = w.GetStyle() & Style::BtnKindMask;
+    QAbstractButton* button = nullptr;
+    if (kind == Style::BtnGroupBox) {
+        auto* box = new NativeHost<QGroupBox>(&w, parent);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return box;
+    }
+    if (kind == Style::BtnCheckBox || kind == Style::BtnAutoCheckBox || kind == 5 || kind == 6) {
+        auto* check = new NativeHost<QCheckBox>(&w, parent);
+        check->setTristate(kind == 5 || kind == 6);
+        button = check;
+    } else if (IsRadioKind(w.GetStyle())) {
+        auto* radio = new NativeHost<QRadioButton>(&w, parent);
+        radio->setAutoExclusive(false);
+        button = radio;
+    } else {
+        auto* push = new NativeHost<QPushButton>(&w, parent);
+        push->setAutoDefault(false);
+        button = push;
+    }
+    QObject::connect(button, &QAbstractButton::clicked, button, [button] {
+        if (Window* owner = Owner(button)) {
+            OnButtonClicked(*owner, button);
+        }
+    });
+    return button;
+}
+
+QWidget* MakeStatic(Window& w, QWidget* parent)
+{
+    auto* label = new NativeHost<QLabel>(&w, parent);
+    uint32_t align = w.GetStyle() & 0x3;
+    label->setAlignment((align == Style::StCenter  ? Qt::AlignHCenter
+                         : align == Style::StRight ? Qt::AlignRight
+                                                   : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    label->setWordWrap(true);
+    if ((w.GetStyle() & Style::StNotify) == 0) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return label;
+}
+
+QWidget* MakeEdit(Window& w, QWidget* parent)
+{
+    if (w.GetStyle() & Style::EdMultiLine) {
+        auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
+        edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
+                         [edit] { NotifyParent(edit, Notify::Change); });
+        return edit;
+    }
+    auto* edit = new NativeHost<QLineEdit>(&w, parent);
+    edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+    if (w.GetStyle() & Style::EdRight) {
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    edit->setFrame((w.GetStyle() & Style::Border) != 0 ||
+                   (w.GetExStyle() & ExStyle::ClientEdge) != 0);
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { NotifyParent(edit, Notify::Change); });
+    return edit;
+}
+
+QWidget* MakeCombo(Window& w, QWidget* parent)
+{
+    auto* combo = new NativeHost<QComboBox>(&w, parent);
+    combo->setEditable((w.GetStyle() & 0x3) != Style::CbDropDownList);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [combo](int) { NotifyParent(combo, Notify::SelChange); });
+    if (combo->lineEdit() != nullptr) {
+        QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+                         [combo] { NotifyParent(combo, Notify::ComboEditChange); });
+    }
+    return combo;
+}
+
+QWidget* MakeList(Window& w, QWidget* parent)
+{
+    auto* list = new NativeHost<QListWidget>(&w, parent);
+    // Every item is one line of text, as in a list box of the system's: a change of one item
+    // then never measures all of them again (a list of 100,000 records stays quick).
+    list->setUniformItemSizes(true);
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                     [list] { NotifyParent(list, Notify::SelChange); });
+    QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                     [list] { NotifyParent(list, Notify::DblClk); });
+    return list;
+}
+
+int ScrollCodeOf(int action)
+{
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            return ScrollCode::LineDown;
+        case QAbstractSlider::SliderSingleStepSub:
+            return ScrollCode::LineUp;
+        case QAbstractSlider::SliderPageStepAdd:
+            return ScrollCode::PageDown;
+        case QAbstractSlider::SliderPageStepSub:
+            return ScrollCode::PageUp;
+        case QAbstractSlider::SliderToMinimum:
+            return ScrollCode::Top;
+        case QAbstractSlider::SliderToMaximum:
+            return ScrollCode::Bottom;
+        default:
+            return -1;
+    }
+}
+
+// A click on an arrow or the page area: reported to the parent, which moves the bar.
+void OnScrollAction(QScrollBar* bar, int action)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    if (action == QAbstractSlider::SliderMove) {
+        WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbTrack,
+                             bar->sliderPosition());
+        return;
+    }
+    int code = ScrollCodeOf(action);
+    if (code < 0) {
+        return;
+    }
+    int old = bar->value();
+    bar->setSliderPosition(old);  // the parent decides where the bar goes
+    WindowEvents::Scroll(w->Parent(), *w, vertical, code, old);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
+// The thumb let go: its position is reported, and the parent moves the bar there.
+void OnScrollRelease(QScrollBar* bar)
+{
+    Window* w = Owner(bar);
+    if (w == nullptr) {
+        return;
+    }
+    bool vertical = bar->orientation() == Qt::Vertical;
+    int pos = bar->sliderPosition();
+    bar->setSliderPosition(bar->value());
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::ThumbPosition, pos);
+    WindowEvents::Scroll(w->Parent(), *w, vertical, ScrollCode::EndScroll, 0);
+}
+
+QWidget* MakeScrollBar(Window& w, QWidget* parent)
+{
+    bool vertical = (w.GetStyle() & Style::SbVert) != 0;
+    auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    bar->setTracking(false);
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
+                     [bar](int action) { OnScrollAction(bar, action); });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });
+    return bar;
+}
+
+// The frame of a tab control, with its strip of tabs along the top.
+class TabFrame : public QWidget {
+public:
+    explicit TabFrame(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this))
+    {
+        tabs_->setDrawBase(false);
+        tabs_->setExpanding(false);
+    }
+    QTabBar* Tabs() const { return tabs_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOptionTabWidgetFrame option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(0, tabs_->sizeHint().height() - 1, 0, 0);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
+    }
+    void resizeEvent(QResizeEvent*) override
+    {
+        tabs_->setGeometry(0, 0, width(), tabs_->sizeHint().height());
+    }
+
+private:
+    QTabBar* tabs_;
+};
+
+QWidget* MakeTab(Window& w, QWidget* parent)
+{
+    auto* frame = new NativeHost<TabFrame>(&w, parent);
+    QTabBar* tabs = frame->Tabs();
+    QObject::connect(tabs, &QTabBar::currentChanged, frame,
+                     [frame](int) { NotifyParent(frame, Notify::TabSelChange); });
+    return frame;
+}
+
+}  // namespace
+
+namespace WindowInternal {
+
+QWidget* MakeNative(Window& w, QWidget* parent)
+{
+    switch (w.Kind()) {
+        case ControlKind::Static:
+            return MakeStatic(w, parent);
+        case ControlKind::Button:
+            return MakeButton(w, parent);
+        case ControlKind::Edit:
+            return MakeEdit(w, parent);
+        case ControlKind::ComboBox:
+            return MakeCombo(w, parent);
+        case ControlKind::ListBox:
+            return MakeList(w, parent);
+        case ControlKind::ScrollBar:
+            return MakeScrollBar(w, parent);
+        case ControlKind::Tab:
+            return MakeTab(w, parent);
+        case ControlKind::Custom:
+            break;
+    }
+    auto* plain = new NativeHost<QWidget>(&w, parent);
+    plain->setAttribute(Qt::WA_OpaquePaintEvent);
+    return plain;
+}
+
+void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
+{
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(StaticDisplayText(sjis));
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        box->setTitle(QtText::FromSjis(sjis));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(QtText::FromSjis(sjis));
+    } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(QtText::FromSjis(sjis));
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        text->setPlainText(
+            QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->isEditable()) {
+            combo->setEditText(QtText::FromSjis(sjis));
+        }
+    }
+    (void)kind;
+}
+
+}  // namespace WindowInternal

@@ -1,0 +1,446 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PlatformTestSupport.h"
+#include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/system/System.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/Window.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int kControlId = 1002;
+constexpr unsigned kPressed = 1025;
+constexpr unsigned kDoubleClicked = 1026;
+
+// A custom control that reports the mouse to its dialog by posting its own id as the message.
+class NotifyProbe : public Window {
+public:
+    explicit NotifyProbe(std::vector<std::string>& log) : log_(log) {}
+
+protected:
+    void OnLButtonDown(unsigned, PixelPoint p) override
+    {
+        Default();
+        log_.push_back("down " + std::to_string(p.x) + "," + std::to_string(p.y));
+        Parent()->PostMessage(unsigned(Id()), kPressed, 0);
+        log_.push_back("down handled");
+    }
+    void OnLButtonDblClk(unsigned, PixelPoint) override
+    {
+        Default();
+        log_.push_back("double");
+        Parent()->PostMessage(unsigned(Id()), kPressed, 0);
+        Parent()->PostMessage(unsigned(Id()), kDoubleClicked, 0);
+    }
+    void OnPaint() override
+    {
+        WindowPaint paint(*this);
+        paint.DC().FillSolidRect(ClientRect(), MakeRgb(255, 0, 0));
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class ProbeDialog : public Dialog {
+public:
+    ProbeDialog() : Dialog(900), probe(log) {}
+    std::vector<std::string> log;
+    NotifyProbe probe;
+
+protected:
+    bool OnInitDialog() override
+    {
+        EXPECT_TRUE(probe.BindToItem(*this, kControlId));
+        return true;
+    }
+    intptr_t OnMessage(unsigned message, uintptr_t w, intptr_t) override
+    {
+        log.push_back("message " + std::to_string(message) + " " + std::to_string(w));
+        return 0;
+    }
+};
+
+DialogDefinition ProbeDefinition()
+{
+    DialogDefinition d;
+    d.resourceId = 900;
+    d.caption = "棋譜の編集";
+    d.cx = 160;
+    d.cy = 100;
+    d.controls = {
+        {ControlKind::Static, 1001, "ラベル", 5, 5, 60, 10, Style::Child | Style::Visible},
+        {ControlKind::Static, kControlId, "", 10, 20, 80, 40,
+         Style::Child | Style::Visible | Style::StNotify},
+        {ControlKind::Button, DialogResult::Ok, "OK", 100, 80, 50, 14,
+         Style::Child | Style::Visible | Style::BtnDefPush},
+    };
+    return d;
+}
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+    }
+};
+
+TEST_F(WindowTest, CustomControlPostsItsIdToItsDialogAfterItsHandlerReturns)
+{
+    ProbeDialog dialog;
+    dialog.SetDefinition(ProbeDefinition());
+    std::vector<std::string> afterClick, afterDouble;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        TestHooks::ClickAt(self.probe, 7, 9);
+        afterClick = self.log;  // the posted message has not arrived yet
+        TestHooks::PumpEvents();
+        self.log.push_back("--");
+        TestHooks::DoubleClickAt(self.probe, 3, 3);
+        TestHooks::PumpEvents();
+        afterDouble = self.log;
+        d.EndDialog(DialogResult::Ok);
+    });
+    EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"down 7,9", "down handled"}), afterClick);
+    const std::vector<std::string> expected = {"down 7,9",
+                                               "down handled",
+                                               "message 1002 1025",
+                                               "--",
+                                               "down 3,3",
+                                               "down handled",
+                                               "double",
+                                               "message 1002 1025",
+                                               "message 1002 1025",
+                                               "message 1002 1026"};
+    EXPECT_EQ(expected, afterDouble);
+}
+
+TEST_F(WindowTest, CustomControlOfATemplateDialogPostsToItAfterItsHandler)
+{
+    ProbeDialog dialog;
+    ASSERT_TRUE(dialog.SetTemplate(platformtest::TemplateBlock(
+        u"書式", u"ＭＳ Ｐゴシック",
+        {{0x82, u"", kControlId, u"", Style::StNotify, 10, 10, 80, 40},
+         {0x80, u"", DialogResult::Ok, u"OK", Style::BtnDefPush, 120, 120, 50, 14}})));
+    std::vector<std::string> duringHandler;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        TestHooks::ClickAt(d, self.probe.RectInParent().left + 2,
+                           self.probe.RectInParent().top + 2);
+        duringHandler = self.log;
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"down 2,2", "down handled"}), duringHandler);
+    EXPECT_EQ((std::vector<std::string>{"down 2,2", "down handled", "message 1002 1025"}),
+              dialog.log);
+}
+
+TEST_F(WindowTest, BoundControlTakesThePlaceholdersPlaceAndOrder)
+{
+    ProbeDialog dialog;
+    dialog.SetDefinition(ProbeDefinition());
+    PixelRect placeholder, bound;
+    std::vector<int> ids;
+    TestHooks::OnDialogOpen(900, [&](Dialog& d) {
+        auto& self = static_cast<ProbeDialog&>(d);
+        bound = self.probe.RectInParent();
+        placeholder = d.MapDialogRect({10, 20, 90, 60});
+        for (Window* child : d.Children()) {
+            ids.push_back(child->Id());
+        }
+        EXPECT_EQ(&self.probe, d.Item(kControlId));
+        EXPECT_TRUE(self.probe.IsVisible());
+        d.EndDialog(DialogResult::Cancel);
+    });
+    EXPECT_EQ(DialogResult::Cancel, dialog.DoModal());
+    EXPECT_EQ(placeholder, bound);
+    EXPECT_EQ((std::vector<int>{1001, kControlId, DialogResult::Ok}), ids);
+}
+
+// A window that counts its timers.
+class TimerProbe : public Window {
+public:
+    int ticks1 = 0;
+    int ticks2 = 0;
+    int ticks3 = 0;
+
+protected:
+    void OnTimer(int id) override
+    {
+        if (id == 3) {
+            ++ticks3;
+            KillTimer(3);  // a one-shot timer ends itself in its own handler
+            return;
+        }
+        (id == 1 ? ticks1 : ticks2)++;
+    }
+};
+
+TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
+{
+    TimerProbe probe;
+    ASSERT_TRUE(probe.Create(nullptr, 0, {0, 0, 20, 20}, 0));
+    probe.SetTimer(1, 40);
+    probe.SetTimer(2, 200);
+    probe.SetTimer(3, 10);
+    TestHooks::PumpEventsFor(650);
+    // A busy machine may deliver fewer ticks, never more than their intervals allow.
+    EXPECT_GE(probe.ticks1, 3);
+    EXPECT_LE(probe.ticks1, 17);
+    EXPECT_GE(probe.ticks2, 1);
+    EXPECT_LE(probe.ticks2, 4);
+    EXPECT_EQ(1, probe.ticks3);
+
+    EXPECT_TRUE(probe.KillTimer(1));
+    EXPECT_FALSE(probe.KillTimer(7));
+    int stopped = probe.ticks1;
+    TestHooks::PumpEventsFor(150);
+    EXPECT_EQ(stopped, probe.ticks1);
+
+    probe.SetTimer(1, 20);
+    TestHooks::PumpEventsFor(200);
+    EXPECT_GT(probe.ticks1, stopped);
+    probe.Destroy();
+    int afterDestroy = probe.ticks1;
+    TestHooks::PumpEventsFor(60);
+    EXPECT_EQ(afterDestroy, probe.ticks1);  // timers end with the window
+}
+
+// Builds a window shape from the non-white pixels of a mask picture, row by row.
+GdiRegion RegionFromMask(const GdiBitmap& mask)
+{
+    std::vector<PixelRect> runs;
+    PixelSize size = mask.Size();
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx;) {
+            if (mask.GetPixel(x, y) == MakeRgb(255, 255, 255)) {
+                ++x;
+                continue;
+            }
+            int start = x;
+            while (x < size.cx && mask.GetPixel(x, y) != MakeRgb(255, 255, 255)) {
+                ++x;
+            }
+            runs.push_back({start, y, x, y + 1});
+        }
+    }
+    GdiRegion region;
+    region.SetRects(runs);
+    return region;
+}
+
+class ClickCounter : public NotifyProbe {
+public:
+    explicit ClickCounter(std::vector<std::string>& log) : NotifyProbe(log) {}
+};
+
+TEST_F(WindowTest, RegionFromBitmapMaskShapesTheWindowForPaintingAndClicks)
+{
+    platformtest::Canvas mask(30, 30);
+    GdiBrush black;
+    black.CreateSolid(0);
+    mask.DC().SelectBrush(&black);
+    mask.DC().SelectNullPen();
+    mask.DC().Ellipse(0, 0, 31, 31);
+    GdiRegion shape = RegionFromMask(mask.Bitmap());
+    ASSERT_FALSE(shape.IsEmpty());
+    EXPECT_FALSE(shape.Contains(0, 0));
+    EXPECT_TRUE(shape.Contains(15, 15));
+
+    Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 50, 50}, Style::Visible));
+    parent.SetBackgroundColor(MakeRgb(0, 255, 0));
+    std::vector<std::string> log;
+    NotifyProbe child(log);
+    ASSERT_TRUE(child.Create(&parent, 7, {10, 10, 40, 40}, Style::Child | Style::Visible));
+    child.SetWindowRegion(shape);
+    GdiRegion back;
+    ASSERT_TRUE(child.GetWindowRegion(back));
+    EXPECT_EQ(shape, back);
+
+    GdiBitmap picture;
+    ASSERT_TRUE(parent.RenderTo(picture));
+    picture.SavePng(platformtest::PictureFolder() + "window-region.png");
+    EXPECT_EQ(MakeRgb(255, 0, 0), picture.GetPixel(25, 25));  // inside the shape
+    EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(11, 11));  // child's corner: not its shape
+    EXPECT_EQ(MakeRgb(0, 255, 0), picture.GetPixel(5, 5));    // beside the child
+
+    TestHooks::ClickAt(parent, 11, 11);
+    EXPECT_TRUE(log.empty());
+    TestHooks::ClickAt(parent, 25, 25);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ("down 15,15", log.front());
+}
+
+TEST_F(WindowTest, WindowThatSkipsErasingLeavesItsBackgroundUnpainted)
+{
+    for (bool erase : {true, false}) {
+        SCOPED_TRACE(erase ? "erasing" : "not erasing");
+        Window window;
+        ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 20, 20}, Style::Visible));
+        window.SetBackgroundColor(MakeRgb(0, 128, 0));
+        window.SetEraseBackground(erase);
+        GdiBitmap picture;
+        ASSERT_TRUE(window.RenderTo(picture));
+        EXPECT_EQ(erase, picture.GetPixel(10, 10) == MakeRgb(0, 128, 0));
+    }
+}
+
+TEST_F(WindowTest, StandardControlsAreTransparentAndTakeTheirTextColour)
+{
+    Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 160, 40}, Style::Visible));
+    parent.SetBackgroundColor(MakeRgb(0, 0, 80));
+    ButtonControl check;
+    ASSERT_TRUE(check.Create(&parent, 1194, {0, 0, 160, 40},
+                             Style::Child | Style::Visible | Style::BtnAutoCheckBox,
+                             "連続して解く"));
+    check.SetControlTextColor(MakeRgb(240, 240, 50));
+    GdiBitmap picture;
+    ASSERT_TRUE(parent.RenderTo(picture));
+    picture.SavePng(platformtest::PictureFolder() + "check-colours.png");
+    int yellow = 0;
+    for (Rgb p : picture.Pixels()) {
+        yellow += RgbRed(p) > 180 && RgbGreen(p) > 180 && RgbBlue(p) < 120 ? 1 : 0;
+    }
+    EXPECT_GT(yellow, 20);
+    EXPECT_EQ(MakeRgb(0, 0, 80), picture.GetPixel(155, 35));  // the parent shows through
+}
+
+// A grid-like window: the input-method key opens an editor inside it, which gets the text.
+class InPlaceEditing : public Window {
+public:
+    EditControl editor;
+    std::vector<std::string> chars;
+
+protected:
+    void OnKeyDown(int vk, int) override
+    {
+        if (vk == Vk::ProcessKey && !editor.IsCreated()) {
+            editor.Create(this, 3, {2, 2, 100, 22}, Style::Child | Style::Visible | Style::Border);
+            editor.SetFocus();
+        }
+    }
+    void OnChar(const std::string& sjis) override { chars.push_back(sjis); }
+};
+
+TEST_F(WindowTest, InputMethodTextOpensTheInPlaceEditorAndGoesIntoIt)
+{
+    InPlaceEditing grid;
+    ASSERT_TRUE(grid.Create(nullptr, 0, {0, 0, 120, 40}, Style::Visible));
+    grid.SetTextInput(true);
+    grid.SetFocus();
+    TestHooks::CommitInputMethodText(grid, "黒番");
+    ASSERT_TRUE(grid.editor.IsCreated());
+    EXPECT_SJIS_EQ("黒番", grid.editor.GetText());
+    TestHooks::CommitInputMethodText(grid, "です");  // now the editor has the focus
+    EXPECT_SJIS_EQ("黒番です", grid.editor.GetText());
+    EXPECT_TRUE(grid.chars.empty());
+}
+
+// A grid-like window that starts editing on a letter and hands the letter on to its editor.
+class TypeToEdit : public Window {
+public:
+    EditControl editor;
+    bool handled = false;
+
+protected:
+    void OnKeyDown(int vk, int) override
+    {
+        if (vk >= 'A' && vk <= 'Z' && !editor.IsCreated()) {
+            editor.Create(this, 3, {2, 2, 100, 22}, Style::Child | Style::Visible | Style::Border);
+            editor.SetFocus();
+            editor.PostKey(vk, std::string(1, char(vk + 32)));
+            handled = editor.GetText().empty();  // typed only after this handler
+        }
+    }
+};
+
+TEST_F(WindowTest, KeyHandedOnToAnEditorIsTypedAfterTheHandlerReturns)
+{
+    TypeToEdit grid;
+    ASSERT_TRUE(grid.Create(nullptr, 0, {0, 0, 120, 40}, Style::Visible));
+    grid.SetFocus();
+    TestHooks::PressKey(grid, 'K');
+    EXPECT_TRUE(grid.handled);
+    TestHooks::PumpEvents();
+    ASSERT_TRUE(grid.editor.IsCreated());
+    EXPECT_EQ("k", grid.editor.GetText());
+}
+
+// A window that notes the keys held at each click.
+class ClickKeys : public Window {
+public:
+    std::vector<unsigned> keys;
+    std::vector<bool> shiftSeen;
+
+protected:
+    void OnLButtonDown(unsigned k, PixelPoint) override
+    {
+        keys.push_back(k);
+        shiftSeen.push_back(System::IsShiftDown());
+    }
+};
+
+TEST_F(WindowTest, HeldKeysShowInMouseMessagesAndTheKeyState)
+{
+    ClickKeys window;
+    ASSERT_TRUE(window.Create(nullptr, 0, {0, 0, 30, 30}, Style::Visible));
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(true, false);
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(false, true);
+    TestHooks::ClickAt(window, 5, 5);
+    TestHooks::HoldKeys(false, false);
+    ASSERT_EQ(3u, window.keys.size());
+    EXPECT_EQ(MouseKeys::Left, window.keys[0]);
+    EXPECT_EQ(MouseKeys::Left | MouseKeys::Shift, window.keys[1]);
+    EXPECT_EQ(MouseKeys::Left | MouseKeys::Control, window.keys[2]);
+    EXPECT_EQ((std::vector<bool>{false, true, false}), window.shiftSeen);
+    EXPECT_FALSE(System::IsCtrlDown());
+}
+
+// A window that keeps the keys offered to it before delivery.
+class KeyProbe : public Window {
+public:
+    std::vector<int> offered;
+    bool consumeF = false;
+
+protected:
+    bool PreTranslateKey(const KeyMessage& key) override
+    {
+        if (key.kind == KeyMessage::Kind::Down) {
+            offered.push_back(key.virtualKey);
+        }
+        return consumeF && key.virtualKey == 'F';
+    }
+};
+
+TEST_F(WindowTest, KeysAreOfferedToTheParentChainBeforeDelivery)
+{
+    KeyProbe parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 200, 60}, Style::Visible));
+    EditControl edit;
+    ASSERT_TRUE(
+        edit.Create(&parent, 5, {5, 5, 150, 25}, Style::Child | Style::Visible | Style::Border));
+    parent.consumeF = true;
+    TestHooks::PressKey(edit, 'E');
+    TestHooks::PressKey(edit, 'F');
+    TestHooks::PressKey(edit, Vk::Left);
+    EXPECT_EQ((std::vector<int>{'E', 'F', Vk::Left}), parent.offered);
+    EXPECT_EQ("e", edit.GetText());  // F was consumed before it reached the box
+}
+
+}  // namespace
