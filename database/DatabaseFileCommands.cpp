@@ -121,6 +121,7 @@ void DatabaseDialog::OnNewCollection()
     }
     modified = saved ? 0 : 1;
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -142,6 +143,7 @@ void DatabaseDialog::OnOpen()
     RestoreViewState();
     ClearCutRange();
     modified = 0;
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -201,6 +203,7 @@ void DatabaseDialog::OnSaveAs()
         modified = 0;
     }
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
