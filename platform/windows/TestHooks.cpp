@@ -272,12 +272,10 @@ void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
     QApplication::sendEvent(KeyTarget(window), &event);
 }
 
-void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+namespace {
+
+void SendKey(QWidget* target, int virtualKey, bool shift, bool ctrl)
 {
-    if (WidgetOf(window) == nullptr) {
-        return;
-    }
-    QWidget* target = KeyTarget(window);
     Qt::KeyboardModifiers mods;
     mods.setFlag(Qt::ShiftModifier, shift);
     mods.setFlag(Qt::ControlModifier, ctrl);
@@ -302,6 +300,28 @@ void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
     QApplication::sendEvent(target, &release);
     H().shift = wasShift;
     H().ctrl = wasCtrl;
+}
+
+}  // namespace
+
+void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    SendKey(KeyTarget(window), virtualKey, shift, ctrl);
+}
+
+void TestHooks::PressKeyOnKeyboard(int virtualKey)
+{
+    Platform::EnsureApplication();
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        target = QApplication::activeWindow();
+    }
+    if (target != nullptr) {
+        SendKey(target, virtualKey, false, false);
+    }
 }
 
 void TestHooks::HoldKeys(bool shift, bool ctrl)

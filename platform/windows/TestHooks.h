@@ -88,6 +88,9 @@ public:
     static void CommitInputMethodText(Window& window, const std::string& sjis);
     // Presses and releases a key (`Vk`) in the window (after giving it the focus).
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Presses and releases a key as the keyboard does: it goes to the focus window of the
+    // active window, and nowhere when no window is active.
+    static void PressKeyOnKeyboard(int virtualKey);
     // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse
     // messages report them) until released with (false, false).
     static void HoldKeys(bool shift, bool ctrl);
