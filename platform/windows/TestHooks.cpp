@@ -35,6 +35,8 @@ struct Hooks {
     std::deque<std::vector<std::string>> fileAnswers;
     FileDialogOptions lastFileDialog;
     bool lastFileDialogSave = false;
+    bool showFileDialogs = false;
+    TestHooks::FileDialogView lastFileDialogView;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
@@ -487,6 +489,22 @@ const FileDialogOptions& TestHooks::LastFileDialog()
 bool TestHooks::LastFileDialogWasSave()
 {
     return H().lastFileDialogSave;
+}
+void TestHooks::ShowFileDialogs(bool on)
+{
+    H().showFileDialogs = on;
+}
+bool TestHooks::FileDialogsShown()
+{
+    return H().showFileDialogs;
+}
+void TestHooks::RecordFileDialogView(const FileDialogView& view)
+{
+    H().lastFileDialogView = view;
+}
+const TestHooks::FileDialogView& TestHooks::LastFileDialogView()
+{
+    return H().lastFileDialogView;
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {
