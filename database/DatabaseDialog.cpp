@@ -123,7 +123,7 @@ bool DatabaseDialog::OnInitDialog()
     pendingOpen = 0;
     modified = 0;
     FitToScreen();
-    captionHold = kCaptionHoldLimit;
+    ShowCaptionAtOnce();
     RefreshList(true);
     progressShown = 0;
     returnRow = 0;

@@ -139,6 +139,9 @@ public:
     void ClearCutRange();
     void GoToPage();
     void ShowPageCaption();
+    // Ends the hold on the page caption, so that the next refresh writes it: a result the
+    // command box shows belongs to the collection it was found in.
+    void ShowCaptionAtOnce() { captionHold = kCaptionHoldLimit; }
     void DrawQuickView(bool redrawGridFirst);
     void OnGridNotify(int event, int value);
     void RunDoubleClickAction();

@@ -130,6 +130,7 @@ void DatabaseDialog::OnNewCollection()
     }
     modified = saved ? 0 : 1;
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -151,6 +152,7 @@ void DatabaseDialog::OnOpen()
     RestoreViewState();
     ClearCutRange();
     modified = 0;
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -213,6 +215,7 @@ void DatabaseDialog::OnSaveAs()
         modified = 0;
     }
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -38,6 +40,23 @@ public:
     }
 };
 
+bool japaneseTexts = false;
+
+// The program speaks Japanese whatever the machine's language: the desktop's dialogs that Qt
+// draws (file, folder and colour dialogs, standard buttons) take Qt's own Japanese texts.
+// Without the translation files (Debian's qt6-translations-l10n) those dialogs stay in
+// English; nothing else changes.
+void InstallJapanese(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        japaneseTexts = QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
 }  // namespace
 
 void Platform::EnsureApplication()
@@ -52,7 +71,13 @@ void Platform::EnsureApplication()
     static int argc = 1;
     static char name[] = "Kiyorin";
     static char* argv[] = {name, nullptr};
-    new KiyoApplication(argc, argv);
+    InstallJapanese(*new KiyoApplication(argc, argv));
+}
+
+bool Platform::HasJapaneseDesktopTexts()
+{
+    EnsureApplication();
+    return japaneseTexts;
 }
 
 bool Platform::IsHeadless()

@@ -35,6 +35,8 @@ struct Hooks {
     std::deque<std::vector<std::string>> fileAnswers;
     FileDialogOptions lastFileDialog;
     bool lastFileDialogSave = false;
+    bool showFileDialogs = false;
+    TestHooks::FileDialogView lastFileDialogView;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
@@ -272,12 +274,10 @@ void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
     QApplication::sendEvent(KeyTarget(window), &event);
 }
 
-void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+namespace {
+
+void SendKey(QWidget* target, int virtualKey, bool shift, bool ctrl)
 {
-    if (WidgetOf(window) == nullptr) {
-        return;
-    }
-    QWidget* target = KeyTarget(window);
     Qt::KeyboardModifiers mods;
     mods.setFlag(Qt::ShiftModifier, shift);
     mods.setFlag(Qt::ControlModifier, ctrl);
@@ -302,6 +302,28 @@ void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
     QApplication::sendEvent(target, &release);
     H().shift = wasShift;
     H().ctrl = wasCtrl;
+}
+
+}  // namespace
+
+void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    SendKey(KeyTarget(window), virtualKey, shift, ctrl);
+}
+
+void TestHooks::PressKeyOnKeyboard(int virtualKey)
+{
+    Platform::EnsureApplication();
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        target = QApplication::activeWindow();
+    }
+    if (target != nullptr) {
+        SendKey(target, virtualKey, false, false);
+    }
 }
 
 void TestHooks::HoldKeys(bool shift, bool ctrl)
@@ -467,6 +489,22 @@ const FileDialogOptions& TestHooks::LastFileDialog()
 bool TestHooks::LastFileDialogWasSave()
 {
     return H().lastFileDialogSave;
+}
+void TestHooks::ShowFileDialogs(bool on)
+{
+    H().showFileDialogs = on;
+}
+bool TestHooks::FileDialogsShown()
+{
+    return H().showFileDialogs;
+}
+void TestHooks::RecordFileDialogView(const FileDialogView& view)
+{
+    H().lastFileDialogView = view;
+}
+const TestHooks::FileDialogView& TestHooks::LastFileDialogView()
+{
+    return H().lastFileDialogView;
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {

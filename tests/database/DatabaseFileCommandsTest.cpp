@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -155,6 +156,27 @@ TEST_F(FileCommands, OpenStoresTheViewOfTheFileLeftAndRestoresTheOneEntered)
         TestHooks::AnswerFileDialogs({{Data("test.ki5")}});
         Choose(w, kOpen);
         EXPECT_EQ(w.listModel.pager.cursor, 7);
+    });
+}
+
+// The desktop's dialog, as a person sees it: the collection filter as the program names it.
+TEST_F(FileCommands, OpenAndSaveAsShowTheCollectionFilterAsNamed)
+{
+    std::ofstream(TextCodec::ToNativePath(Data("memo.txt"))) << "x";
+    RunOn(3, [&](DatabaseDialog& w) {
+        TestHooks::ShowFileDialogs(true);
+        Choose(w, kOpen);
+        const auto& open = TestHooks::LastFileDialogView();
+        EXPECT_EQ(open.filters, std::vector<std::string>{"打碁集データ(*.ki5)"});
+        EXPECT_NE(std::find(open.files.begin(), open.files.end(), "test.ki5"), open.files.end());
+        for (const std::string& file : open.files) {
+            EXPECT_EQ(file.size() - 4, file.rfind(".ki5")) << file;
+        }
+        Choose(w, kSaveAs);
+        EXPECT_EQ(TestHooks::LastFileDialogView().filters,
+                  std::vector<std::string>{"打碁集データ(*.ki5)"});
+        TestHooks::ShowFileDialogs(false);
+        EXPECT_EQ(w.document.path, Data("test.ki5"));  // both cancelled
     });
 }
 
