@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,7 +11,9 @@
 #include "app/recordinfo/PositionInfoListDialog.h"
 #include "formats/collection/CodeTable.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -241,6 +244,29 @@ TEST_F(PositionInfoListTest, ShowsOneRowPerAnnotationWithTheCurrentOneSelected)
     });
     RunList(source, 1005, [](PositionInfoListDialog& l) {
         EXPECT_EQ(l.RowOfSelectKey(), 0);  // a variation key matches no row
+        TestHooks::ClickItem(l, DialogResult::Cancel);
+    });
+}
+
+TEST_F(PositionInfoListTest, CellsAreWhiteAndTheSelectedRowIsLight)
+{
+    NodeList source = Annotations();
+    RunList(source, 7, [](PositionInfoListDialog& l) {
+        TestHooks::PumpEvents();
+        GdiBitmap shown;
+        ASSERT_TRUE(l.grid.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("position-info-list-cells.png"));
+        for (int column = 1; column <= 4; ++column) {
+            SCOPED_TRACE(column);
+            const Rect plain = l.grid.view.CellRect(3, column);
+            EXPECT_EQ(shown.GetPixel(plain.left + 2, plain.top + 2), MakeRgb(255, 255, 255));
+            const Rect selected = l.grid.view.CellRect(2, column);
+            const Rgb c = shown.GetPixel(selected.left + 2, selected.top + 2);
+            EXPECT_GT(std::min({RgbRed(c), RgbGreen(c), RgbBlue(c)}), 180) << std::hex << c;
+            // The digits and the comment stay readable: dark text on the light cell.
+            const PixelRect inside{plain.left, plain.top, plain.right, plain.bottom};
+            EXPECT_GT(testsupport::DarkPixels(shown, inside), 3);
+        }
         TestHooks::ClickItem(l, DialogResult::Cancel);
     });
 }
