@@ -135,6 +135,24 @@ TEST_F(PositionInfoTest, StartPositionHasNoMoveToEvaluate)
     EXPECT_SJIS_EQ(comment, d.node.comment);
 }
 
+TEST_F(PositionInfoTest, OpensCentredOverItsOwner)
+{
+    // Eighteen labels (kind 6) widen the dialog while it opens; six leave it as it is.
+    for (int kind : {9, 6}) {
+        SCOPED_TRACE(kind);
+        recordinfo::WithOwnerAt({60, 40, 700, 560}, [&](Dialog& owner) {
+            PositionInfoDialog shown(&owner);
+            shown.dataKind = kind;
+            shown.positionKey = 0;
+            TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [&](Dialog& d) {
+                EXPECT_TRUE(recordinfo::CentredOver(d, owner));
+                TestHooks::ClickItem(d, DialogResult::Cancel);
+            });
+            shown.DoModal();
+        });
+    }
+}
+
 TEST_F(PositionInfoTest, AddingAPhraseCountsItAndMarksTheTableEvenWhenCancelled)
 {
     CodeTable phrases;
