@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "RecordInfoTestSupport.h"
 #include "app/pickers/ListSelectDialog.h"
 #include "app/recordinfo/PositionInfoDialog.h"
@@ -133,6 +134,33 @@ TEST_F(PositionInfoTest, StartPositionHasNoMoveToEvaluate)
     EXPECT_EQ(d.node.moveEvaluation, 3);
     EXPECT_EQ(d.node.positionEvaluation, labels.At(1).code);
     EXPECT_SJIS_EQ(comment, d.node.comment);
+}
+
+TEST_F(PositionInfoTest, DisabledMoveRadiosStayReadableOnThePicture)
+{
+    AppEnvironment environment = apptest::Environment();
+    environment.pictureOn = 1;
+    environment.pictureFile = testsupport::ResourceFolder("bmp") + "AQ020c.bmp";
+    dialog = std::make_unique<PositionInfoDialog>();
+    dialog->environment = &environment;
+    dialog->dataKind = 9;
+    dialog->positionKey = 0;
+    TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(800);  // past the relayout that follows the first size
+        GdiBitmap shown;
+        ASSERT_TRUE(d.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("position-info-start-position.png"));
+        // The labels of the disabled radios, right of their round marks, are grey but clearly
+        // darker than the wood: as many dark pixels as a short label's strokes make.
+        for (int id = 1126; id <= 1131; ++id) {
+            SCOPED_TRACE(id);
+            const PixelRect r = d.Item(id)->RectInParent();
+            const PixelRect label{r.left + 16, r.top, r.right, r.bottom};
+            EXPECT_GT(testsupport::DarkPixels(shown, label, 150), 15);
+        }
+        TestHooks::ClickItem(d, DialogResult::Cancel);
+    });
+    dialog->DoModal();
 }
 
 TEST_F(PositionInfoTest, OpensCentredOverItsOwner)
