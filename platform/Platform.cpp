@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QScreen>
 #include <QTranslator>
 #include <cstdio>
@@ -22,7 +23,7 @@ namespace {
 // handlers from crossing into the window system.
 class KiyoApplication : public QApplication {
 public:
-    KiyoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    KiyoApplication(int& argc, char** argv) : QApplication(argc, argv) { GreyDisabledTexts(); }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -37,6 +38,20 @@ public:
             std::fprintf(stderr, "unhandled error in an event handler\n");
         }
         return true;
+    }
+
+private:
+    // Disabled texts in the desktop's grey text colour: the style's own light grey all but
+    // vanishes on the dialogs' wood picture.
+    static void GreyDisabledTexts()
+    {
+        QPalette palette = QApplication::palette();
+        const QColor grey(109, 109, 109);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(QPalette::Disabled, role, grey);
+        }
+        QApplication::setPalette(palette);
     }
 };
 

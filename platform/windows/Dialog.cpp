@@ -303,6 +303,11 @@ void Dialog::ShowFrame(bool focusFirst)
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
         frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    } else if (!state_->placedByInit) {
+        // A size given while the dialog initialised (a page layout, a dialog widened to show
+        // all its buttons) is no place of its own: the window system still centres it over
+        // its owner as it shows it.
+        frame->setAttribute(Qt::WA_Moved, false);
     }
     frame->setWindowModality(Qt::ApplicationModal);
     frame->show();

@@ -325,6 +325,7 @@ bool Window::IsEnabled() const
 
 void Window::SetText(const std::string& sjis)
 {
+    const bool changed = impl_->text != sjis;
     impl_->text = sjis;
     if (impl_->frame != nullptr) {
         impl_->frame->setWindowTitle(QtText::FromSjis(sjis));
@@ -333,6 +334,11 @@ void Window::SetText(const std::string& sjis)
         impl_->programmatic = true;
         ShowText(impl_->widget, Kind(), sjis);
         impl_->programmatic = false;
+    }
+    // A static text paints no background of its own: the parent erases the place first, or
+    // the new text would be drawn over the old one.
+    if (changed && Kind() == ControlKind::Static && impl_->parent != nullptr && IsVisible()) {
+        impl_->parent->InvalidateRect(RectInParent(), true);
     }
 }
 
