@@ -74,6 +74,7 @@ bool CollectionDocument::Open()
     file.collection = &records;
     const bool read = file.Read();
     undecipherableLines = file.undecipherableLines;
+    damagedBoardSizes = file.damagedBoardSizes;
     if (!read) {
         NoteUnreadable(path);
         header.Clear();
@@ -197,6 +198,7 @@ void CollectionDocument::Clear()
     eventTable.Clear();
     playerTable.Clear();
     undecipherableLines = 0;
+    damagedBoardSizes = 0;
 }
 
 void CollectionDocument::StorePositions()

@@ -29,6 +29,9 @@ public:
     CodeTable playerTable;
     // After Open: enciphered lines that could not be deciphered (kept and saved unchanged).
     int undecipherableLines = 0;
+    // After Open: records whose board size was out of range, read as 19 x 19 (kept and saved
+    // unchanged).
+    int damagedBoardSizes = 0;
     // After Save or SaveStickyNotes: a dated backup could not be made (the files were still
     // written).
     bool backupFailed = false;
