@@ -425,9 +425,14 @@ bool DatabaseDialog::EndWindow(int result)
     return true;
 }
 
+bool DatabaseDialog::HasUnsavedChanges() const
+{
+    return modified != 0 || document.notes.modified;
+}
+
 bool DatabaseDialog::AskSave()
 {
-    if (!modified) {
+    if (!HasUnsavedChanges()) {
         return true;
     }
     if (Ask(kSaveQuestion, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) !=

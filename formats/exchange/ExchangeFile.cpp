@@ -15,7 +15,9 @@ bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long lim
 
 bool ExchangeFile::WriteAll(const std::string& path, std::string_view bytes)
 {
-    ReplacingFile file(path);
+    // An export writes one file per record into a folder; sweeping for each would read the
+    // whole folder again each time.
+    ReplacingFile file(path, ReplacingFile::Sweep::None);
     if (!file.Open()) {
         return false;
     }
