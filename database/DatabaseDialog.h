@@ -234,6 +234,8 @@ public:
     // that exists but cannot be read is named in a message (false then); so, in one message,
     // are its notes and code tables that could not be read and will not be saved over.
     bool LoadCollection();
+    // Says which records of the opened file were read only in part.
+    void TellDamagedRecords();
 
 protected:
     bool OnInitDialog() override;

@@ -91,7 +91,26 @@ bool DatabaseDialog::LoadCollection()
         Tell("次のファイルを読めませんでした。保存しても上書きしません。" +
              Lines(document.unreadableFiles));
     }
+    TellDamagedRecords();
     return true;
+}
+
+// Lines of the file that were read only in part: said once at open. Their lines are written
+// back as they were read, so nothing of them is lost by a save.
+void DatabaseDialog::TellDamagedRecords()
+{
+    std::string text;
+    if (document.undecipherableLines > 0) {
+        text += StrUtil::NewLine() + "暗号を解けない棋譜が" +
+                std::to_string(document.undecipherableLines) + "件あります（空の棋譜として表示します）。";
+    }
+    if (document.damagedBoardSizes > 0) {
+        text += StrUtil::NewLine() + "碁盤の大きさが壊れている棋譜が" +
+                std::to_string(document.damagedBoardSizes) + "件あります（19路盤として表示します）。";
+    }
+    if (!text.empty()) {
+        Tell(document.path + text + StrUtil::NewLine() + "これらの行は保存しても元のまま残します。");
+    }
 }
 
 void DatabaseDialog::OnNewCollection()

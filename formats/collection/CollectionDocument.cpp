@@ -73,6 +73,7 @@ bool CollectionDocument::Open()
     file.collection = &records;
     const bool read = file.Read();
     undecipherableLines = file.undecipherableLines;
+    damagedBoardSizes = file.damagedBoardSizes;
     if (!read) {
         NoteUnreadable(path);
         header.Clear();
@@ -224,6 +225,7 @@ void CollectionDocument::Clear()
     eventTable.Clear();
     playerTable.Clear();
     undecipherableLines = 0;
+    damagedBoardSizes = 0;
 }
 
 void CollectionDocument::StorePositions()

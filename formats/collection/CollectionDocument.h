@@ -30,6 +30,9 @@ public:
     CodeTable playerTable;
     // After Open: enciphered lines that could not be deciphered (kept and saved unchanged).
     int undecipherableLines = 0;
+    // After Open: records whose board size was out of range, read as 19 x 19 (kept and saved
+    // unchanged).
+    int damagedBoardSizes = 0;
     // After Open: the files that exist but could not be read (the collection, a code table, the
     // notes file), to be reported by name. None of them is written over, by any save, until a
     // later Open reads it.

@@ -540,3 +540,27 @@ TEST_F(FileCommands, AnUnreadableTableOrNotesFileIsNamedAtOpenAndAtTheSaveItStop
     EXPECT_EQ(dbtest::FileLines(path).size(), 3u);  // the collection was written
     EXPECT_TRUE(fs::is_directory(Native(events)));
 }
+
+// Records read only in part (a line that cannot be deciphered, a board side out of range) are
+// counted in one message as the collection opens; their lines stay as they were.
+TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
+{
+    const std::string path = Data("damaged.ki5");
+    GameRecord record = dbtest::MakeRecord(1);
+    record.game.rules.boardSize.x = 7777;
+    std::string sideLine = StrUtil::EscapeTilde(record.Save());
+    sideLine.replace(sideLine.find("7777"), 4, "0000");
+    const std::string cipherLine = ">ABCDEFGHIjunk";
+    WriteBytes(path, "bE1bM1iA13\r\n" + StrUtil::EscapeTilde(dbtest::MakeRecord(2).Save()) +
+                         "\r\n" + sideLine + "\r\n" + cipherLine + "\r\n");
+    const std::vector<std::string> before = dbtest::FileLines(path);
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ASSERT_EQ(dbtest::BoxCount(), 1);
+        const std::string told = TestHooks::MessageBoxLog()[0].text;
+        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos) << TextCodec::ToUtf8(told);
+        EXPECT_NE(told.find("碁盤の大きさが壊れている棋譜が1件"), std::string::npos);
+        EXPECT_EQ(w.document.records[2].game.rules.boardSize, BoardSize());
+    });
+    EXPECT_EQ(dbtest::FileLines(path), before);
+}
