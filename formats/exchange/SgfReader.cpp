@@ -70,7 +70,7 @@ bool SgfReader::Read()
         Problem("ファイルを開けません");
         return false;
     }
-    target->header.sourceFile = ExchangeFile::ShownName(path);
+    target->header.sourceFile = ExchangeFile::FileName(path);
     ReadBytes(file_.Bytes());
     return true;
 }
@@ -84,9 +84,7 @@ void SgfReader::ReadBytes(std::string_view bytes)
     }
     target->header.dataKind = 9;
     ReadGame(text_.Prepare(bytes));
-    if (text_.replaced > 0) {
-        Problem(StrUtil::FromInt(text_.replaced) + "文字をシフトJISに変換できません");
-    }
+    text_.checked.Report(problems);
 }
 
 void SgfReader::ReadGame(std::string_view text)
