@@ -5,21 +5,31 @@
 
 namespace {
 
-// Printable ASCII and nothing else: what most texts of game files are, and have nothing to do.
-bool IsPlainAscii(std::string_view text)
+bool IsLineEnd(char c)
 {
-    for (char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b >= 0x7F) {
+    return c == '\r' || c == '\n';
+}
+
+// Nothing to do: no control byte but line breaks as CR LF (where the text may have lines), and
+// no byte to check. What nearly every text already is, kept as it stands.
+bool IsClean(std::string_view text, bool lines, bool checkShiftJis)
+{
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (b >= 0x20 && b < 0x7F) {
+            continue;
+        }
+        if (b >= 0x80) {
+            if (checkShiftJis) {
+                return false;
+            }
+        } else if (lines && b == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') {
+            ++pos;
+        } else {
             return false;
         }
     }
     return true;
-}
-
-bool IsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
 }
 
 }  // namespace
@@ -30,16 +40,17 @@ void ImportedText::Reset()
     controls = 0;
 }
 
-std::string ImportedText::Storable(std::string_view sjis, bool lines, bool checkShiftJis)
+std::string ImportedText::Storable(std::string text, bool lines, bool checkShiftJis)
 {
-    if (IsPlainAscii(sjis)) {
-        return std::string(sjis);
+    if (IsClean(text, lines, checkShiftJis)) {
+        return text;
     }
-    std::string valid;
     if (checkShiftJis) {
-        invalid += TextCodec::ValidSjis(sjis, valid, "〓");
-        sjis = valid;
+        std::string valid;
+        invalid += TextCodec::ValidSjis(text, valid, "〓");
+        text = std::move(valid);
     }
+    const std::string_view sjis = text;
     // A byte below 0x20 or 0x7F is never part of a Shift-JIS double-byte character, so the
     // bytes can be looked at one by one.
     std::string out;

@@ -21,7 +21,7 @@ public:
     // CR or LF alone) becomes CR LF in a text of several lines, a blank in a text of one line.
     // With `checkShiftJis` every byte that starts no Shift-JIS character becomes "〓"; without
     // it the caller knows the text to be valid Shift-JIS (made by a conversion).
-    std::string Storable(std::string_view sjis, bool lines, bool checkShiftJis = true);
+    std::string Storable(std::string text, bool lines, bool checkShiftJis = true);
     // Adds the lines that tell what was replaced (nothing when nothing was).
     void Report(StringArray& problems) const;
 };

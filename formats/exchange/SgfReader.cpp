@@ -237,7 +237,7 @@ void SgfReader::ReadSetup(State& state, const SgfProperty& property)
     const int colour = property.Is("AB") ? StoneColor::kBlack : StoneColor::kWhite;
     for (std::string_view raw : property.values) {
         // "aa:cc" stands for every point of the rectangle between the two corners.
-        const std::string value = Value(raw, true);
+        const std::string value = text_.Point(raw);
         if (value.size() < 2) {
             continue;
         }
@@ -272,7 +272,7 @@ void SgfReader::ReadMove(State& state, const SgfProperty& property)
         return;
     }
     const int colour = property.Is("B") ? StoneColor::kBlack : StoneColor::kWhite;
-    Move move = ReadPoint(state, Value(property.First(), true));
+    Move move = ReadPoint(state, text_.Point(property.First()));
     if (!move.IsSet()) {
         // A point off the board plays no stone: it is kept as a pass, so every later move
         // keeps its colour.

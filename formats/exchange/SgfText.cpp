@@ -135,12 +135,19 @@ std::string SgfText::Value(std::string_view raw, bool simple)
 {
     std::string text = SgfParser::DecodeText(raw, simple, IsShiftJis());
     if (IsShiftJis()) {
-        return checked.Storable(text, !simple, !validShiftJis_);
+        return checked.Storable(std::move(text), !simple, !validShiftJis_);
     }
-    int count = 0;
-    text = Utf8ToShiftJis(text, count);
-    checked.invalid += count;
-    return checked.Storable(text, !simple, false);
+    if (HasHighBytes(text)) {
+        int count = 0;
+        text = Utf8ToShiftJis(text, count);
+        checked.invalid += count;
+    }
+    return checked.Storable(std::move(text), !simple, false);
+}
+
+std::string SgfText::Point(std::string_view raw) const
+{
+    return SgfParser::DecodeText(raw, true, IsShiftJis());
 }
 
 std::string SgfText::DeclaredCharset(std::string_view text)

@@ -33,8 +33,10 @@ public:
     std::string_view Prepare(std::string_view bytes);
     // Whether the prepared text is Shift-JIS (else UTF-8).
     bool IsShiftJis() const { return source == Source::ShiftJis; }
-    // A value's text (escapes resolved, SgfParser::DecodeText) in Shift-JIS.
+    // A value's text (escapes resolved, SgfParser::DecodeText) in Shift-JIS, fit for a record.
     std::string Value(std::string_view raw, bool simple);
+    // A point's letters (escapes resolved), which never enter a record as text.
+    std::string Point(std::string_view raw) const;
 
     // The CA value of the first node of a text read as Shift-JIS; empty when there is none.
     static std::string DeclaredCharset(std::string_view text);
