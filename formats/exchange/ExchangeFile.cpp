@@ -37,11 +37,6 @@ std::string ExchangeFile::Title(const std::string& path)
     return Path(copy).GetTitle();
 }
 
-std::string ExchangeFile::ShownName(const std::string& path)
-{
-    return TextCodec::DisplayPath(FileName(path));
-}
-
 std::string ExchangeFile::ShownTitle(const std::string& path)
 {
     return TextCodec::DisplayPath(Title(path));

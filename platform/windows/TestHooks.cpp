@@ -255,11 +255,13 @@ void TestHooks::TypeText(Window& window, const std::string& sjis)
     }
     window.SetFocus();
     QWidget* target = KeyTarget(window);
-    QString text = QString::fromStdString(TextCodec::ToUtf8(sjis));
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    const QString text = QString::fromStdString(TextCodec::ToNativePath(sjis));
+    // One key a character: a character beyond U+FFFF is one key with both its halves.
+    for (char32_t c : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
         QApplication::sendEvent(target, &release);
     }
 }
@@ -270,7 +272,7 @@ void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
         return;
     }
     QInputMethodEvent event;
-    event.setCommitString(QString::fromStdString(TextCodec::ToUtf8(sjis)));
+    event.setCommitString(QString::fromStdString(TextCodec::ToNativePath(sjis)));
     QApplication::sendEvent(KeyTarget(window), &event);
 }
 

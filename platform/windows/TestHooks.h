@@ -81,7 +81,9 @@ public:
     // outside it. `whileHeld` runs after the move, before the release.
     static void Drag(Window& window, int x1, int y1, int x2, int y2,
                      const std::function<void()>& whileHeld = {});
-    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
+    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus. A
+    // character that Shift-JIS lacks is written in TextCodec's escape ("〓00e9" types "é"), as
+    // for CommitInputMethodText.
     static void TypeText(Window& window, const std::string& sjis);
     // Commits a text from the input method (kana-kanji conversion finished) to the window, or
     // to the control in it that has the focus.
