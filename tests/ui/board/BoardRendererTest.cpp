@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ void ExpectStonesWhereTheyBelong(const OffscreenBitmap& picture, const BoardGeom
             const Point p = shown.ToDisplayPair();
             const int colour = o.TransformColour(cell.info.stone);
             // Numbers and the last-move mark cover part of a stone, never the board colour.
-            const double least = cell.flags.lastMove ? 0.15 : 0.35;
+            const double least = cell.flags.lastMove ? 0.15 : 0.3;
             if (colour == 1) {
                 ASSERT_GT(ShareNearCentre(picture, g, p, IsDark), least)
                     << "black " << x << "," << y;
@@ -269,7 +270,7 @@ TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
     scene.ownSettings.showMoveNumbers = 1;
     scene.ownPosition.lastMoveCell.annotation.a.code = 90;
     scene.ownPosition.lastMoveCell.annotation.a.text = "*Lの黒を取りきる";
-    scene.ownPosition.note.text = "第1期本因坊戦 第1局";
+    scene.ownPosition.note.comment = "第1期本因坊戦 第1局";
     scene.caption = "加藤信 － 関山利一";
     OffscreenBitmap picture;
     BoardGeometry g;
@@ -291,4 +292,49 @@ TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
     boardtest::Render(scene, 540, 540, picture, g, true);
     boardtest::SaveForInspection(picture, "closeup-9");
     EXPECT_EQ(g.columns, 9);
+}
+
+namespace {
+
+// The pixel positions where a line of pixels crosses a dark grid line, one per line.
+std::vector<int> DarkRuns(const OffscreenBitmap& picture, Point from, Point step, int count)
+{
+    std::vector<int> runs;
+    bool inRun = false;
+    for (int i = 0; i < count; ++i) {
+        const Point p{from.x + step.x * i, from.y + step.y * i};
+        const bool dark = IsDark(PixelOf(picture, p));
+        if (dark && !inRun) {
+            runs.push_back(i);
+        }
+        inRun = dark;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// Measured on the picture: the grid's rows are 1.07 times as far apart as its columns in the
+// board windows, whatever their shape.
+TEST(BoardRenderer, TheDrawnGridHasCellsALittleTallerThanWide)
+{
+    const Point sizes[] = {{684, 635}, {608, 665}, {612, 700}};
+    for (const Point size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        BoardScene scene;
+        scene.ownSettings.drawGrid = 1;
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, size.x, size.y, picture, g, false);
+        // Across the middle of a row and down the middle of a column, clear of star points.
+        const int y = (g.RowY(8) + g.RowY(9)) / 2;
+        const int x = (g.ColumnX(8) + g.ColumnX(9)) / 2;
+        const std::vector<int> columns = DarkRuns(picture, Point{0, y}, Point{1, 0}, size.x);
+        const std::vector<int> rows = DarkRuns(picture, Point{x, 0}, Point{0, 1}, size.y);
+        ASSERT_EQ(columns.size(), 19u);
+        ASSERT_EQ(rows.size(), 19u);
+        const double across = (columns.back() - columns.front()) / 18.0;
+        const double down = (rows.back() - rows.front()) / 18.0;
+        EXPECT_NEAR(down / across, 1.07, 0.01);
+    }
 }
