@@ -294,6 +294,73 @@ TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
     EXPECT_EQ(g.columns, 9);
 }
 
+// The last move's number shows whole, in the last-move colour: no mark is drawn over it.
+TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
+{
+    for (const int colour : {1, 2}) {
+        SCOPED_TRACE(colour == 1 ? "black" : "white");
+        BoardScene scene;
+        scene.ownSettings.showMoveNumbers = 1;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownPosition.PlayMove(Move::At(10, 10), colour, 57);
+        OffscreenBitmap plain;
+        BoardGeometry g;
+        boardtest::Render(scene, 500, 500, plain, g, false);
+        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
+        OffscreenBitmap last;
+        boardtest::Render(scene, 500, 500, last, g, false);
+        boardtest::SaveForInspection(last, colour == 1 ? "last-move-black" : "last-move-white");
+        // The number's strokes are where the plain number's are, now green.
+        const Rgb stone = colour == 1 ? MakeRgb(0, 0, 0) : MakeRgb(255, 255, 255);
+        const Rect cell = g.PointRect(Point{10, 10});
+        int strokes = 0;
+        int moved = 0;
+        int green = 0;
+        for (int y = cell.top + 3; y < cell.bottom - 3; ++y) {
+            for (int x = cell.left + 3; x < cell.right - 3; ++x) {
+                const bool inked = PixelOf(plain, Point{x, y}) != stone;
+                strokes += inked ? 1 : 0;
+                moved += inked != (PixelOf(last, Point{x, y}) != stone) ? 1 : 0;
+                const Rgb c = PixelOf(last, Point{x, y});
+                green += RgbGreen(c) > RgbRed(c) + 60 && RgbGreen(c) > RgbBlue(c) + 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(strokes, 20);
+        EXPECT_LT(moved, strokes / 10);
+        EXPECT_GT(green, strokes / 2);
+    }
+}
+
+// On a board drawn a few pixels a cell (a page previewed small), a star point stays a dot
+// and a stone a disc.
+TEST(BoardRenderer, StarPointsStaySmallerThanStonesOnTinyBoards)
+{
+    for (const int size : {140, 400}) {
+        SCOPED_TRACE(size);
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownPosition.PlayMove(Move::At(3, 3), 1, 0);
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, size, size, picture, g, false);
+        auto darkIn = [&](const Point& p) {
+            const Rect r = g.PointRect(p);
+            int n = 0;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    n += IsDark(PixelOf(picture, Point{x, y})) ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        const int crossing = darkIn(Point{9, 9});
+        const int star = darkIn(Point{10, 10}) - crossing;
+        const int stone = darkIn(Point{3, 3}) - crossing;
+        EXPECT_GT(star, 0);
+        EXPECT_LT(star * 4, stone);
+    }
+}
+
 namespace {
 
 // The pixel positions where a line of pixels crosses a dark grid line, one per line.
