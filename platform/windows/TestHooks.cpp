@@ -4,14 +4,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -412,6 +418,50 @@ bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
 {
     GdiBitmap picture;
     return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+bool TestHooks::GrabShown(Window& window, GdiBitmap& target)
+{
+    auto* widget = static_cast<QWidget*>(window.NativeWidget());
+    if (widget == nullptr || !widget->isVisible() || widget->width() < 1) {
+        return false;
+    }
+    QWidget* top = widget->window();
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    QScreen* screen = top->screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const QImage image =
+        screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage();
+    if (image.isNull()) {
+        return false;
+    }
+    std::vector<Rgb> pixels;
+    pixels.reserve(size_t(image.width()) * image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            pixels.push_back(MakeRgb(qRed(p), qGreen(p), qBlue(p)));
+        }
+    }
+    return target.CreateFromPixels(image.width(), image.height(), pixels);
+}
+
+PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
+{
+    auto* widget = qobject_cast<QLabel*>(static_cast<QWidget*>(label.NativeWidget()));
+    if (widget == nullptr) {
+        return {};
+    }
+    // The label draws its plain text with these flags (its word wrap is always on).
+    const int flags = int(widget->alignment()) | (widget->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room =
+        QFontMetrics(widget->font())
+            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20),
+                          flags & ~(Qt::AlignVCenter | Qt::AlignBottom), widget->text());
+    return {room.width(), room.height()};
 }
 
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)
