@@ -37,6 +37,10 @@ public:
     void RestorePlacement();
 
 protected:
+    // After a relayout has moved the children and made the background buffer again from the
+    // picture: a dialog that draws into the buffer itself draws there again.
+    virtual void OnBackgroundRebuilt() {}
+
     bool OnInitDialog() override;
     void OnPaint() override;
     bool OnEraseBackground(DeviceContext& dc) override;
