@@ -17,6 +17,7 @@
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
+#include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
@@ -552,4 +553,34 @@ TEST_F(GeneralGameTest, PicturesOfAProblemAndOfTheBanner)
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     game.DoModal();
+}
+
+// The opening games show each record's players in the pane ("black - white"): the pane is wide
+// enough for the players of every game of the default collection.
+TEST_F(GeneralGameTest, TheFusekiPaneShowsThePlayersOfEveryGameWhole)
+{
+    GeneralGameDialog fuseki;
+    fuseki.environment = &world.environment;
+    fuseki.context = &world.context;
+    GameKind::Find(1243)->MakeSettings(fuseki.settings, 0);
+    ASSERT_EQ(fuseki.settings.showRecordInfo, 1);
+    int games = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(1000);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-fuseki-pane.png"));
+        const TextLogWnd& pane = fuseki.pane;
+        const int room = pane.printer.area.rect.Width();
+        for (const GameRecord& record : world.document.records.records) {
+            const std::string players = record.game.black.name + " - " + record.game.white.name;
+            if (record.header.dataKind != DataKind::kGameRecord || players == " - ") {
+                continue;
+            }
+            ++games;
+            SCOPED_TRACE(testsupport::Readable(players));
+            EXPECT_LE(fuseki.pane.painter.TextWidth(players, pane.printer.style.font), room);
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    fuseki.DoModal();
+    EXPECT_GT(games, 5);
 }
