@@ -60,15 +60,20 @@ int RunProgram(const std::vector<std::string>& arguments, const std::vector<std:
     return -1;
 }
 
-// The program's absolute path, empty when it is not there.
-std::string ProgramPath()
+// The absolute path of a file of the program folder, empty when it is not there.
+std::string InBinFolder(const std::string& name)
 {
-    const std::string program = BinFolder() + "/Kiyoview";
+    const std::string path = BinFolder() + "/" + name;
     char absolute[4096];
-    if (access(program.c_str(), X_OK) != 0 || realpath(program.c_str(), absolute) == nullptr) {
+    if (access(path.c_str(), R_OK) != 0 || realpath(path.c_str(), absolute) == nullptr) {
         return std::string();
     }
     return absolute;
+}
+
+std::string ProgramPath()
+{
+    return InBinFolder("Kiyoview");
 }
 
 // Runs the program with the arguments after its path and loads the window it drew; false when
@@ -104,12 +109,11 @@ int Ink(const GdiBitmap& picture)
 TEST(Kiyoview, ShowsThePageItIsStartedOnAndEnds)
 {
     ASSERT_FALSE(ProgramPath().empty()) << BinFolder();
-    char absoluteHelp[4096];
-    const std::string helpFile = BinFolder() + "/help/help.txt";
-    ASSERT_NE(nullptr, realpath(helpFile.c_str(), absoluteHelp));
+    const std::string helpFile = InBinFolder("help/help.txt");
+    ASSERT_FALSE(helpFile.empty());
     const std::string page = TextCodec::ToUtf8("Dlog棋譜編集");
     GdiBitmap picture;
-    ASSERT_TRUE(PictureOfRun({absoluteHelp, page}, "kiyoview-program.png", picture))
+    ASSERT_TRUE(PictureOfRun({helpFile, page}, "kiyoview-program.png", picture))
         << "the program drew no window";
     EXPECT_GT(picture.Size().cx, 600);
     // The page shows: plenty of text in the view.
@@ -126,11 +130,10 @@ TEST(Kiyoview, StartedAloneShowsTheFirstPageOfTheShippedHelp)
     EXPECT_GT(Ink(alone), 2000);
 
     // The same file on a page it does not have shows only the one line that says so.
-    char absoluteHelp[4096];
-    const std::string helpFile = BinFolder() + "/help/help.txt";
-    ASSERT_NE(nullptr, realpath(helpFile.c_str(), absoluteHelp));
+    const std::string helpFile = InBinFolder("help/help.txt");
+    ASSERT_FALSE(helpFile.empty());
     GdiBitmap missing;
-    ASSERT_TRUE(PictureOfRun({absoluteHelp, "NoSuchPage"}, "kiyoview-no-page.png", missing));
+    ASSERT_TRUE(PictureOfRun({helpFile, "NoSuchPage"}, "kiyoview-no-page.png", missing));
     EXPECT_LT(Ink(missing), Ink(alone) / 4);
 }
 
