@@ -107,6 +107,85 @@ void DrawCaption(benchmark::State& state)
 }
 BENCHMARK(DrawCaption)->Unit(benchmark::kMillisecond);
 
+// A page that inserts another page 1000 times, that page one line of about 60 KB of text: the
+// drawing stops when its text budget is spent, whatever the pages hold.
+std::string PageInsertingALargePage()
+{
+    std::string text = "<page name=Main>";
+    for (int i = 0; i < 1000; ++i) {
+        text += "<insert jname=Big>";
+    }
+    text += "</page><page name=Big>";
+    while (text.size() < 62000) {
+        text += "黒：本因坊秀策、白：井上因碩、結果は黒の三目勝ち。";
+    }
+    return text + "</page>";
+}
+
+void LayOutPageInsertingALargePage(benchmark::State& state)
+{
+    StringArray lines;
+    lines.Add(PageInsertingALargePage());
+    MarkupDocument document;
+    document.LoadFromLines(lines);
+    document.GoToPage("", "Main");
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 600, 500);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(0, 0, 600, 500);
+    for (auto _ : state) {
+        MarkupLayout layout;
+        layout.fileElements = &document.fileElements;
+        layout.pageElements = &document.currentPage;
+        layout.area = CellPainter(&painter, rect);
+        layout.baseFont = document.BaseFont();
+        layout.Run();
+        benchmark::DoNotOptimize(layout.Work());
+    }
+}
+BENCHMARK(LayOutPageInsertingALargePage)->Unit(benchmark::kMillisecond);
+
+// A record caption whose player's name carries that page: every drawing of the board draws it.
+void DrawCaptionWithALargeName(benchmark::State& state)
+{
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 400, 400);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(10, 10, 290, 210);
+    CellPainter area(&painter, rect);
+    std::string name = PageInsertingALargePage();
+    name = name.substr(name.find('>') + 1);  // the name goes into the caption's own page
+    std::string caption = "<page name=Main lineheight=20>第一局<br>黒：" + name;
+    for (auto _ : state) {
+        MarkupRenderer::DrawText(&area, &caption);
+    }
+}
+BENCHMARK(DrawCaptionWithALargeName)->Unit(benchmark::kMillisecond);
+
+// One line of text far wider than its cell: what fits is found without measuring it all.
+void WriteALongLineClipped(benchmark::State& state)
+{
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 400, 40);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    Rect rect;
+    rect.Set(0, 0, 399, 19);
+    CellPainter cell(&painter, rect);
+    std::string text;
+    while (text.size() < 60000) {
+        text += "黒：本因坊秀策、白：井上因碩。";
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cell.WriteClipped(text, false));
+    }
+}
+BENCHMARK(WriteALongLineClipped)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

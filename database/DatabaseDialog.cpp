@@ -123,7 +123,7 @@ bool DatabaseDialog::OnInitDialog()
     pendingOpen = 0;
     modified = 0;
     FitToScreen();
-    captionHold = kCaptionHoldLimit;
+    ShowCaptionAtOnce();
     RefreshList(true);
     progressShown = 0;
     returnRow = 0;
@@ -425,9 +425,14 @@ bool DatabaseDialog::EndWindow(int result)
     return true;
 }
 
+bool DatabaseDialog::HasUnsavedChanges() const
+{
+    return modified != 0 || document.notes.modified;
+}
+
 bool DatabaseDialog::AskSave()
 {
-    if (!modified) {
+    if (!HasUnsavedChanges()) {
         return true;
     }
     if (Ask(kSaveQuestion, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion) !=

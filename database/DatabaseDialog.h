@@ -105,8 +105,11 @@ public:
     explicit DatabaseDialog(Window* parent = nullptr);
 
     // ---- the window (DatabaseDialog.cpp)
-    // Asks "データを保存しますか？" when modified; Yes saves. False when the save it asked for
-    // failed: the caller then stops.
+    // Whether the collection or its sticky notes have changes not saved (a window may add a
+    // note without changing the collection).
+    bool HasUnsavedChanges() const;
+    // Asks "データを保存しますか？" when there are unsaved changes; Yes saves. False when the
+    // save it asked for failed: the caller then stops.
     bool AskSave();
     void CopyDefaultFiles();
     // Esc and the Ctrl keys of copy, paste and cut; true when the key was taken.
@@ -136,6 +139,9 @@ public:
     void ClearCutRange();
     void GoToPage();
     void ShowPageCaption();
+    // Ends the hold on the page caption, so that the next refresh writes it: a result the
+    // command box shows belongs to the collection it was found in.
+    void ShowCaptionAtOnce() { captionHold = kCaptionHoldLimit; }
     void DrawQuickView(bool redrawGridFirst);
     void OnGridNotify(int event, int value);
     void RunDoubleClickAction();
@@ -224,9 +230,12 @@ public:
     void OnMoveToCollection();
     void OnCopyToCollection();
     bool TransferSelection(const std::string& title);
-    // Loads the collection at `document.path` behind the reading-file dialog; a file that
-    // exists but cannot be read is named in a message. False then.
+    // Loads the collection at `document.path` behind the reading-file dialog. A collection
+    // that exists but cannot be read is named in a message (false then); so, in one message,
+    // are its notes and code tables that could not be read and will not be saved over.
     bool LoadCollection();
+    // Says which records of the opened file were read only in part.
+    void TellDamagedRecords();
 
 protected:
     bool OnInitDialog() override;

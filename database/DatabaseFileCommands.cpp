@@ -9,7 +9,6 @@
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/TextExport.h"
-#include "foundation/files/DatedBackup.h"
 #include "foundation/files/LineFile.h"
 #include "foundation/files/NumberedFileName.h"
 #include "foundation/files/Path.h"
@@ -29,8 +28,6 @@ constexpr const char* kCollectionFilter = "打碁集データ(*.ki5)";
 constexpr const char* kCollectionExtension = "ki5";
 constexpr const char* kErrorFile = "err.txt";
 constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
-constexpr int kBackupsThisMonth = 7;
-constexpr int kBackupsEarlierMonths = 1;
 
 std::string FolderOf(const std::string& path)
 {
@@ -54,6 +51,13 @@ bool SameFile(const std::string& a, const std::string& b)
         return a == b;
     }
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+void AddAll(StringArray& list, const StringArray& more)
+{
+    for (const std::string& item : more) {
+        list.AddUnique(item);
+    }
 }
 
 std::string Lines(const StringArray& paths)
@@ -81,8 +85,32 @@ bool DatabaseDialog::LoadCollection()
     }
     if (!opened) {
         Tell(std::string(kNotReadable) + StrUtil::NewLine() + document.path);
+        return false;
     }
-    return opened;
+    if (!document.unreadableFiles.IsEmpty()) {
+        Tell("次のファイルを読めませんでした。保存しても上書きしません。" +
+             Lines(document.unreadableFiles));
+    }
+    TellDamagedRecords();
+    return true;
+}
+
+// Lines of the file that were read only in part: said once at open. Their lines are written
+// back as they were read, so nothing of them is lost by a save.
+void DatabaseDialog::TellDamagedRecords()
+{
+    std::string text;
+    if (document.undecipherableLines > 0) {
+        text += StrUtil::NewLine() + "暗号を解けない棋譜が" +
+                std::to_string(document.undecipherableLines) + "件あります（空の棋譜として表示します）。";
+    }
+    if (document.damagedBoardSizes > 0) {
+        text += StrUtil::NewLine() + "碁盤の大きさが壊れている棋譜が" +
+                std::to_string(document.damagedBoardSizes) + "件あります（19路盤として表示します）。";
+    }
+    if (!text.empty()) {
+        Tell(document.path + text + StrUtil::NewLine() + "これらの行は保存しても元のまま残します。");
+    }
 }
 
 void DatabaseDialog::OnNewCollection()
@@ -121,6 +149,7 @@ void DatabaseDialog::OnNewCollection()
     }
     modified = saved ? 0 : 1;
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -142,6 +171,7 @@ void DatabaseDialog::OnOpen()
     RestoreViewState();
     ClearCutRange();
     modified = 0;
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -152,21 +182,22 @@ void DatabaseDialog::OnOpen()
 bool DatabaseDialog::SaveCollection()
 {
     StringArray failed;
+    StringArray unbacked;
     {
         BusyGuard busy(&document);
-        if (!document.SaveStickyNotes()) {
-            failed.Add(document.notes.fileName);
-        }
-        if (!document.Save()) {
-            failed.Add(document.path);
-        }
+        document.SaveStickyNotes();
+        AddAll(failed, document.unsavedFiles);
+        AddAll(unbacked, document.unbackedFiles);
+        document.Save();
+        AddAll(failed, document.unsavedFiles);
+        AddAll(unbacked, document.unbackedFiles);
     }
     if (!failed.IsEmpty()) {
         Tell("次のファイルを保存できませんでした。" + Lines(failed));
         return false;
     }
-    if (document.backupFailed) {
-        Tell("次のファイルのバックアップを作れませんでした。" + StrUtil::NewLine() + document.path);
+    if (!unbacked.IsEmpty()) {
+        Tell("次のファイルのバックアップを作れませんでした。" + Lines(unbacked));
     }
     return true;
 }
@@ -197,10 +228,13 @@ void DatabaseDialog::OnSaveAs()
         return;
     }
     document.path = chosen;
+    // The notes belong beside the new file, whether or not they changed since the last save.
+    document.notes.modified = true;
     if (SaveCollection()) {
         modified = 0;
     }
     ClearCutRange();
+    ShowCaptionAtOnce();
     RefreshList(true);
 }
 
@@ -467,11 +501,6 @@ bool DatabaseDialog::WriteTransfer(const std::string& target)
         line.header.autoCode = 0;
         file.Lines().Add(StrUtil::EscapeTilde(line.Save()));
     }
-    DatedBackup backup;
-    backup.currentMonthCount = kBackupsThisMonth;
-    backup.earlierMonthCount = kBackupsEarlierMonths;
-    backup.subFolder = "bak";
-    backup.source = target;
-    backup.Run();
+    CollectionDocument::BackupOf(target).Run();
     return file.Save();
 }

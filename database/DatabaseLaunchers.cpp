@@ -293,7 +293,8 @@ void DatabaseDialog::ShowGuiPicture()
         return;
     }
     guiPictureWnd.Show(true);
-    guiPictureWnd.LoadPicture(environment->bitmapFolder + appConfig->guiPicture);
+    guiPictureWnd.LoadPicture(environment->bitmapFolder + appConfig->guiPicture,
+                              environment->pictureRefusals.get());
     const PixelRect client = ClientRect();
     guiPictureWnd.MoveWindow(0, 0, client.Width() - 200, client.Height() - 400, false);
 }

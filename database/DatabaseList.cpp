@@ -365,8 +365,9 @@ void DatabaseDialog::OnGridNotify(int event, int value)
                 break;
             }
             if (value == Vk::End) {
-                pager.cursor = pager.total;
-                pager.AlignTop(std::max(pager.total, 1));
+                // The last row alone: a selection kept from before would run past the list's
+                // end, off the page, and grey every record command.
+                listModel.SetCurrentRow(pager.total);
                 RefreshList(true);
             }
             return;

@@ -5,6 +5,7 @@
 #include "model/info/DataKind.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/StoneColor.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ std::string ListCellText::HeaderField(const GameRecord& record, int fieldId) con
         case 22:
             return header.codes->remarks;
         case 26:
-            return header.sourceFile;
+            // The name may carry characters Shift-JIS lacks in the path escape.
+            return TextCodec::DisplayPath(header.sourceFile);
         case 27:
             return header.codes->sourceCode;
         default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/system/Printer.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
@@ -86,5 +87,9 @@ bool HelpPagePrint::Print(const OffscreenBitmap& picture)
         job.Abort();
         return false;
     }
-    return job.End();
+    if (!job.End()) {
+        return false;
+    }
+    Printer::ReportOutput(job);
+    return true;
 }

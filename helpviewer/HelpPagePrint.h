@@ -25,6 +25,7 @@ public:
                             OffscreenBitmap& picture);
     // kScale, or less where the picture would run off the page's printable area.
     static double FitScale(PixelSize picture, PixelSize page);
-    // One job of one page; false when it could not start or finish.
+    // One job of one page; false when it could not start or finish. A page written to a PDF
+    // file for want of a printer is followed by a message naming the file.
     static bool Print(const OffscreenBitmap& picture);
 };

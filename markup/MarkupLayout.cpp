@@ -24,6 +24,7 @@ void MarkupLayout::Run()
     fontStack.Clear();
     fontStack.SetDefault(baseFont);
     work_ = 0;
+    textParsed_ = 0;
     insertCount_ = 0;
     if (backgroundColour >= 0) {
         Color fill;
@@ -116,9 +117,11 @@ void MarkupLayout::DrawLink(const MarkupElement& element, const std::string& tex
 
 void MarkupLayout::LayoutText(const std::string& text)
 {
-    if (text.empty() || nesting_ >= kMaxNesting || work_ >= kMaxWork) {
+    if (text.empty() || nesting_ >= kMaxNesting || work_ >= kMaxWork ||
+        text.size() > kMaxText - textParsed_) {
         return;
     }
+    textParsed_ += text.size();
     MarkupElementList list;
     list.ParseText(text);
     work_ += list.GetCount();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,11 @@ public:
     // tag contents, and elements laid out. Past it the drawing stops with what it laid out (a
     // page that inserts a large page many times would otherwise take minutes).
     static constexpr long kMaxWork = 200000;
+    // The text of one drawing, all inserts together: the bytes of markup parsed again from
+    // inserted pages and tag contents. Counting elements alone lets a page that inserts a page
+    // of one long line a thousand times parse and lay out tens of megabytes; past this the
+    // drawing stops with what it laid out. A help page is a few kilobytes.
+    static constexpr size_t kMaxText = size_t{1} << 20;
 
     MarkupLayout();
 
@@ -39,6 +45,8 @@ public:
     void PushBold(const std::string& inner);
     // The work spent so far in this drawing (see kMaxWork).
     long Work() const { return work_; }
+    // The bytes of text parsed so far in this drawing (see kMaxText).
+    size_t TextParsed() const { return textParsed_; }
 
     int backgroundColour = -1;  // a colour value to fill the area with first, or -1 for none
     int lineHeight = 20;
@@ -67,4 +75,5 @@ private:
     int insertCount_ = 0;
     int nesting_ = 0;
     long work_ = 0;
+    size_t textParsed_ = 0;
 };

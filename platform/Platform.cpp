@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QLibraryInfo>
+#include <QPalette>
 #include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,7 +23,7 @@ namespace {
 // handlers from crossing into the window system.
 class KiyoApplication : public QApplication {
 public:
-    KiyoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    KiyoApplication(int& argc, char** argv) : QApplication(argc, argv) { GreyDisabledTexts(); }
 
     bool notify(QObject* receiver, QEvent* event) override
     {
@@ -36,7 +39,38 @@ public:
         }
         return true;
     }
+
+private:
+    // Disabled texts in the desktop's grey text colour: the style's own light grey all but
+    // vanishes on the dialogs' wood picture.
+    static void GreyDisabledTexts()
+    {
+        QPalette palette = QApplication::palette();
+        const QColor grey(109, 109, 109);
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            palette.setColor(QPalette::Disabled, role, grey);
+        }
+        QApplication::setPalette(palette);
+    }
 };
+
+bool japaneseTexts = false;
+
+// The program speaks Japanese whatever the machine's language: the desktop's dialogs that Qt
+// draws (file, folder and colour dialogs, standard buttons) take Qt's own Japanese texts.
+// Without the translation files (Debian's qt6-translations-l10n) those dialogs stay in
+// English; nothing else changes.
+void InstallJapanese(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        japaneseTexts = QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
 
 }  // namespace
 
@@ -52,7 +86,13 @@ void Platform::EnsureApplication()
     static int argc = 1;
     static char name[] = "Kiyorin";
     static char* argv[] = {name, nullptr};
-    new KiyoApplication(argc, argv);
+    InstallJapanese(*new KiyoApplication(argc, argv));
+}
+
+bool Platform::HasJapaneseDesktopTexts()
+{
+    EnsureApplication();
+    return japaneseTexts;
 }
 
 bool Platform::IsHeadless()

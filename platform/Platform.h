@@ -13,6 +13,9 @@ public:
     static void EnsureApplication();
     // True when windows are drawn offscreen (tests, or no display).
     static bool IsHeadless();
+    // True when the desktop dialogs Qt draws speak Japanese: Qt's own Japanese translations
+    // (Debian's qt6-translations-l10n) were found and installed at start.
+    static bool HasJapaneseDesktopTexts();
 
     // The running program's file (absolute, Shift-JIS) and its folder with a trailing "/".
     static std::string ProgramPath();

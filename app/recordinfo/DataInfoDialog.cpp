@@ -5,6 +5,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/MessageBox.h"
 
 namespace {
@@ -173,7 +174,9 @@ void DataInfoDialog::ShowHeader()
 {
     const RecordHeader& header = record->header;
     ShowNumber(kRecordCode, header.autoCode);
-    shown_.Show(*this, kSourceFile, header.sourceFile);
+    // The name may carry characters Shift-JIS lacks in the path escape; unless the person
+    // types over it, the field keeps the name as it was.
+    shown_.Show(*this, kSourceFile, TextCodec::DisplayPath(header.sourceFile));
     for (const TextField& f : kCodeTexts) {
         shown_.Show(*this, f.id, (*header.codes).*f.member);
     }

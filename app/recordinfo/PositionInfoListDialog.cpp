@@ -37,6 +37,9 @@ int PositionInfoListDialog::RowOfSelectKey() const
 void PositionInfoListDialog::FillGrid()
 {
     grid.ResetDefaults(false);
+    FillStyle& cells = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
+    cells.SetDefaults();
+    cells.color.Set(255, 255, 255);
     grid.ResetView();
     grid.options.editable = 0;
     grid.SetSize(list.GetCount(), kColumns);

@@ -35,7 +35,9 @@ intptr_t ReferenceDiagramDialog::OnMessage(unsigned message, uintptr_t wParam, i
             }
             return 0;
         case kGridId:
-            if (code == GridEvent::kSelected) {
+            // Refilling the list selects the shown row again and reports it; reloading the
+            // comment then would throw the caret to its start while the person types.
+            if (code == GridEvent::kSelected && diagramGrid.CurrentCell().y != selected) {
                 StoreSelected();
                 selected = diagramGrid.CurrentCell().y;
                 LoadSelected();

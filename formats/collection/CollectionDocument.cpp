@@ -4,7 +4,6 @@
 
 #include "formats/collection/CodeTableCounter.h"
 #include "formats/collection/CollectionFile.h"
-#include "foundation/files/DatedBackup.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/search/PlayerStats.h"
@@ -67,19 +66,20 @@ bool CollectionDocument::Open()
 {
     Clear();
     unreadableFiles.Clear();
-    ReplacingFile::RemoveLeftovers(path);
+    notes.fileName = StickyNoteFile::PathFor(path);
     CollectionFile file;
     file.path = path;
     file.header = &header;
     file.collection = &records;
     const bool read = file.Read();
     undecipherableLines = file.undecipherableLines;
+    damagedBoardSizes = file.damagedBoardSizes;
     if (!read) {
         NoteUnreadable(path);
         header.Clear();
+        RemoveLeftovers();
         return false;
     }
-    notes.fileName = StickyNoteFile::PathFor(path);
     if (!notes.Load()) {
         NoteUnreadable(notes.fileName);
     }
@@ -87,7 +87,25 @@ bool CollectionDocument::Open()
     OpenTable(playerTable, header.playerTableFile);
     ResolveEventCodes();
     ResolvePlayerCodes();
+    RemoveLeftovers();
     return true;
+}
+
+// Each file is swept when it is written as well; sweeping all of them at every open and save
+// also clears the leftovers of a file this save does not write (a table not modified) and those
+// in the backup folder of earlier days.
+void CollectionDocument::RemoveLeftovers() const
+{
+    if (path.empty()) {
+        return;
+    }
+    for (const std::string* file :
+         {&path, &notes.fileName, &eventTable.fileName, &playerTable.fileName}) {
+        if (!file->empty()) {
+            ReplacingFile::RemoveLeftovers(*file);
+            BackupOf(*file).RemoveLeftovers();
+        }
+    }
 }
 
 void CollectionDocument::OpenTable(CodeTable& table, const std::string& stored)
@@ -118,14 +136,15 @@ bool CollectionDocument::MayReplace(const std::string& file)
 bool CollectionDocument::Save()
 {
     unsavedFiles.Clear();
+    unbackedFiles.Clear();
+    RemoveLeftovers();
     if (path.empty() || !MayReplace(path)) {
         return false;
     }
     header.recordCount = records.GetCount();
     header.eventTableFile = eventTable.fileName;
     header.playerTableFile = playerTable.fileName;
-    ReplacingFile::RemoveLeftovers(path);
-    backupFailed = !BackUpFile(path);
+    BackUpFile(path);
 
     CollectionFile file;
     file.path = path;
@@ -151,7 +170,7 @@ bool CollectionDocument::SaveTable(CodeTable& table)
     if (!MayReplace(table.fileName)) {
         return false;
     }
-    backupFailed = !BackUpFile(table.fileName) || backupFailed;
+    BackUpFile(table.fileName);
     if (!table.Save(false)) {
         unsavedFiles.Add(table.fileName);
         return false;
@@ -159,21 +178,29 @@ bool CollectionDocument::SaveTable(CodeTable& table)
     return true;
 }
 
-// The backup copies the file as it lies on disk before the new version replaces it, so the
-// backup holds the previous version.
-bool CollectionDocument::BackUpFile(const std::string& file)
+DatedBackup CollectionDocument::BackupOf(const std::string& file)
 {
     DatedBackup backup;
     backup.currentMonthCount = kBackupsThisMonth;
     backup.earlierMonthCount = kBackupsEarlierMonths;
     backup.subFolder = "bak";
     backup.source = file;
-    return backup.Run();
+    return backup;
+}
+
+// The backup copies the file as it lies on disk before the new version replaces it, so the
+// backup holds the previous version.
+void CollectionDocument::BackUpFile(const std::string& file)
+{
+    if (!BackupOf(file).Run()) {
+        unbackedFiles.AddUnique(file);
+    }
 }
 
 bool CollectionDocument::SaveStickyNotes()
 {
     unsavedFiles.Clear();
+    unbackedFiles.Clear();
     notes.fileName = StickyNoteFile::PathFor(path);
     if (!notes.modified) {
         return true;
@@ -181,11 +208,12 @@ bool CollectionDocument::SaveStickyNotes()
     if (!MayReplace(notes.fileName)) {
         return false;
     }
-    backupFailed = !BackUpFile(notes.fileName);
+    BackUpFile(notes.fileName);
     if (!notes.Save(true)) {
         unsavedFiles.Add(notes.fileName);
         return false;
     }
+    notes.modified = false;
     return true;
 }
 
@@ -197,6 +225,7 @@ void CollectionDocument::Clear()
     eventTable.Clear();
     playerTable.Clear();
     undecipherableLines = 0;
+    damagedBoardSizes = 0;
 }
 
 void CollectionDocument::StorePositions()

@@ -6,6 +6,7 @@
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/CollectionHeader.h"
 #include "formats/collection/StickyNoteFile.h"
+#include "foundation/files/DatedBackup.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 
@@ -29,28 +30,32 @@ public:
     CodeTable playerTable;
     // After Open: enciphered lines that could not be deciphered (kept and saved unchanged).
     int undecipherableLines = 0;
-    // After Save or SaveStickyNotes: a dated backup could not be made (the files were still
-    // written).
-    bool backupFailed = false;
+    // After Open: records whose board size was out of range, read as 19 x 19 (kept and saved
+    // unchanged).
+    int damagedBoardSizes = 0;
     // After Open: the files that exist but could not be read (the collection, a code table, the
     // notes file), to be reported by name. None of them is written over, by any save, until a
     // later Open reads it.
     StringArray unreadableFiles;
-    // After Save or SaveStickyNotes: the files that were not written (refused as read-only or
-    // unreadable, or the write failed), to be reported by name.
+    // After Save or SaveStickyNotes (each clears both first): the files that were not written
+    // (refused as read-only or unreadable, or the write failed), and the files whose dated
+    // backup could not be made (they were still written); both to be reported by name.
     StringArray unsavedFiles;
+    StringArray unbackedFiles;
 
     // Clears the document and reads the file at the path, its notes and its two code tables.
     // A missing file opens as an empty collection. False when the collection file exists but
-    // cannot be read: the document is then empty. Leftover temporary files of killed saves of
-    // the collection are removed first.
+    // cannot be read: the document is then empty. What killed saves of these files and of
+    // their backups left behind is removed.
     bool Open();
     // Backs the file up (the previous version, in the folder "bak" beside it), writes it safely
     // and saves the modified code tables, each backed up the same way. False when anything
     // was not written (the file that was there stays whole; unsavedFiles names it); the caller
-    // then keeps the collection marked modified. A read-only file is never replaced.
+    // then keeps the collection marked modified. A read-only file is never replaced. What
+    // killed saves left behind is removed as by Open.
     bool Save();
-    // Writes the notes file when the notes are modified, backing up the previous one.
+    // Writes the notes file when the notes are modified, backing up the previous one; the
+    // notes are then no longer modified.
     bool SaveStickyNotes();
     void Clear();
 
@@ -98,11 +103,19 @@ public:
     // table is never read or written elsewhere. Empty for an empty or unusable name.
     static std::string ResolveTablePath(const std::string& stored,
                                         const std::string& collectionPath);
+    // The dated backups of a file of a collection (the collection, its notes, its tables, a
+    // collection rows are moved into): the folder "bak" beside it, 7 of this month, 1 of each
+    // earlier month.
+    static DatedBackup BackupOf(const std::string& file);
 
 private:
     void OpenTable(CodeTable& table, const std::string& stored);
     bool SaveTable(CodeTable& table);
-    static bool BackUpFile(const std::string& file);
+    // Backs the file up; a failure is added to unbackedFiles.
+    void BackUpFile(const std::string& file);
+    // Removes the leftovers of killed saves of the collection, its notes and tables, and of
+    // their backup copies.
+    void RemoveLeftovers() const;
     // Whether a save may replace the file: not one the last Open could not read, not a
     // read-only one. A refused file is added to unsavedFiles.
     bool MayReplace(const std::string& file);

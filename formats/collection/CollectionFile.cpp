@@ -275,6 +275,7 @@ bool CollectionFile::Read()
     collection->records.shrink_to_fit();
     collection->ResetSignatures();
     undecipherableLines = 0;
+    damagedBoardSizes = 0;
     const LineShape shape = ShapeOfFile(path);
     collection->records.reserve(shape.lines > 0 ? shape.lines - 1 : 0);
     MemoryBlock::PreferLargePages(collection->records.data(),
@@ -326,6 +327,11 @@ GameRecord& CollectionFile::AddRecord(const std::string& line, int position)
         }
     } else if (!line.empty()) {
         LoadEscaped(record, line);
+    }
+    BoardSize& size = record.game.rules.boardSize;
+    if (!size.IsValid()) {
+        size.Reset();
+        ++damagedBoardSizes;
     }
     record.KeepReadLine(line);
     record.modified = false;

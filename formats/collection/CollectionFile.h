@@ -26,6 +26,9 @@ public:
     bool encipher = false;
     // After Read: the enciphered lines that could not be deciphered.
     int undecipherableLines = 0;
+    // After Read: the records whose board size was out of range; they read as 19 x 19 (their
+    // lines are kept, so a save writes them back as they were).
+    int damagedBoardSizes = 0;
 
     // Writes the collection as a new version of the file, which replaces the old one only when
     // all of it was written. False, the old file unchanged, on failure.

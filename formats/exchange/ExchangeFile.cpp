@@ -15,7 +15,9 @@ bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long lim
 
 bool ExchangeFile::WriteAll(const std::string& path, std::string_view bytes)
 {
-    ReplacingFile file(path);
+    // An export writes one file per record into a folder; sweeping for each would read the
+    // whole folder again each time.
+    ReplacingFile file(path, ReplacingFile::Sweep::None);
     if (!file.Open()) {
         return false;
     }
@@ -33,11 +35,6 @@ std::string ExchangeFile::Title(const std::string& path)
 {
     std::string copy = path;
     return Path(copy).GetTitle();
-}
-
-std::string ExchangeFile::ShownName(const std::string& path)
-{
-    return TextCodec::DisplayPath(FileName(path));
 }
 
 std::string ExchangeFile::ShownTitle(const std::string& path)

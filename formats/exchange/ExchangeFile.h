@@ -12,12 +12,11 @@ public:
     // Writes the bytes as a new version of the file, which replaces an existing one only when
     // all of it was written. False (an existing file unchanged) on failure.
     static bool WriteAll(const std::string& path, std::string_view bytes);
-    // The file's name without its folder.
+    // The file's name without its folder, as the program carries it: a character that
+    // Shift-JIS lacks stays in TextCodec's path escape, so the name keeps naming the file.
     static std::string FileName(const std::string& path);
     // The file's name without folder and extension.
     static std::string Title(const std::string& path);
-    // FileName and Title as a record keeps them for a person to read: a character the name
-    // carries escaped (TextCodec's path escape) is shown as "〓".
-    static std::string ShownName(const std::string& path);
+    // Title for a person to read: a character the name carries escaped is shown as "〓".
     static std::string ShownTitle(const std::string& path);
 };

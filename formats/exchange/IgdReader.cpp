@@ -19,11 +19,6 @@ int Int16At(std::string_view bytes, size_t pos)
     return static_cast<int16_t>(value);
 }
 
-std::string Text(const IgdRecord& block, const IgdStrings& pool, int field)
-{
-    return pool.Cut(block[field], block[field + 1]);
-}
-
 }  // namespace
 
 bool IgdReader::Read()
@@ -34,7 +29,7 @@ bool IgdReader::Read()
         Problem("ファイルを開けません");
         return false;
     }
-    const std::string name = ExchangeFile::ShownName(path);
+    const std::string name = ExchangeFile::FileName(path);
     if (!ReadBytes(bytes)) {
         return false;
     }
@@ -45,6 +40,7 @@ bool IgdReader::Read()
 bool IgdReader::ReadBytes(std::string_view bytes)
 {
     problems.Clear();
+    checked_.Reset();
     IgdRecord block;
     if (target == nullptr || block.Unpack(bytes) == 0) {
         Problem("IGDファイルが短すぎます");
@@ -66,20 +62,21 @@ bool IgdReader::ReadBytes(std::string_view bytes)
     ReadSetup(block);
     ReadMainLine(block, pool);
     ReadVariations(rest.substr(poolBytes), block[IgdRecord::kVariationCount], pool);
+    checked_.Report(problems);
     return true;
 }
 
 void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
 {
     GameInfo& game = target->game;
-    game.event.name = Text(block, pool, IgdRecord::kEvent);
-    game.black.name = Text(block, pool, IgdRecord::kBlackName);
-    game.white.name = Text(block, pool, IgdRecord::kWhiteName);
+    game.event.name = Line(block, pool, IgdRecord::kEvent);
+    game.black.name = Line(block, pool, IgdRecord::kBlackName);
+    game.white.name = Line(block, pool, IgdRecord::kWhiteName);
     const int date = block.Date();
     if (date > 0) {
         game.dates.first.date = Date{date / 10000, date / 100 % 100, date % 100};
     }
-    IgdResult::Read(block[IgdRecord::kWinner], Text(block, pool, IgdRecord::kResultWords),
+    IgdResult::Read(block[IgdRecord::kWinner], Line(block, pool, IgdRecord::kResultWords),
                     game.result);
     int exponent = block[IgdRecord::kKomiExponent];
     double komi = block[IgdRecord::kKomi];
@@ -87,29 +84,40 @@ void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
         komi /= 10.0;
     }
     game.rules.komi = komi;
-    game.place.name = Text(block, pool, IgdRecord::kPlace);
+    game.place.name = Line(block, pool, IgdRecord::kPlace);
     TimeSettings time;
-    time.remark = Text(block, pool, IgdRecord::kTimeText);
-    time.blackRemark = Text(block, pool, IgdRecord::kFirstTimeText);
-    time.whiteRemark = Text(block, pool, IgdRecord::kSecondTimeText);
+    time.remark = Line(block, pool, IgdRecord::kTimeText);
+    time.blackRemark = Line(block, pool, IgdRecord::kFirstTimeText);
+    time.whiteRemark = Line(block, pool, IgdRecord::kSecondTimeText);
     if (time.IsSet()) {
         game.time.Set(time);
     }
-    const std::string remarks = Text(block, pool, IgdRecord::kDateRemarks);
+    const std::string remarks = Line(block, pool, IgdRecord::kDateRemarks);
     if (!remarks.empty()) {
         game.dates.remarks = "終了時刻:" + remarks;
     }
-    const std::string recorder = Text(block, pool, IgdRecord::kRecorder);
+    const std::string recorder = Line(block, pool, IgdRecord::kRecorder);
     if (!recorder.empty()) {
         game.staff.Edit().recorder.name = recorder;
     }
     game.rules.boardSize.SetSquare(block[IgdRecord::kBoardSize]);
-    game.black.rank = Text(block, pool, IgdRecord::kBlackRank);
-    game.white.rank = Text(block, pool, IgdRecord::kWhiteRank);
-    game.note = Text(block, pool, IgdRecord::kNote);
+    game.black.rank = Line(block, pool, IgdRecord::kBlackRank);
+    game.white.rank = Line(block, pool, IgdRecord::kWhiteRank);
+    game.note = Lines(pool, block[IgdRecord::kNote], block[IgdRecord::kNote + 1]);
     const int first = block[IgdRecord::kFirstPlayer];
     game.rules.firstPlayer = first == StoneColor::kWhite ? StoneColor::kWhite : StoneColor::kBlack;
-    ReadStartComment(Text(block, pool, IgdRecord::kStartComment));
+    ReadStartComment(
+        Lines(pool, block[IgdRecord::kStartComment], block[IgdRecord::kStartComment + 1]));
+}
+
+std::string IgdReader::Line(const IgdRecord& block, const IgdStrings& pool, int field)
+{
+    return checked_.Storable(pool.Cut(block[field], block[field + 1]), false);
+}
+
+std::string IgdReader::Lines(const IgdStrings& pool, int start, int end)
+{
+    return checked_.Storable(pool.Cut(start, end), true);
 }
 
 void IgdReader::ReadStartComment(const std::string& start)
@@ -160,7 +168,7 @@ void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool)
             move.SetFromPair(0, 0);
         }
         target->mainLine.AppendMove(move);
-        const std::string comment = pool.Cut(block[field + 2], block[field + 3]);
+        const std::string comment = Lines(pool, block[field + 2], block[field + 3]);
         if (!comment.empty()) {
             VariationNode node;
             node.key = i;
@@ -206,7 +214,7 @@ void IgdReader::ReadVariations(std::string_view entries, int count, const IgdStr
         }
         node.moveEvaluation = moveEvaluation;
         node.positionEvaluation = positionEvaluation;
-        node.comment = pool.Cut(Int16At(entries, at + 6), Int16At(entries, at + 8));
+        node.comment = Lines(pool, Int16At(entries, at + 6), Int16At(entries, at + 8));
         target->variations.Add(node);
     }
 }

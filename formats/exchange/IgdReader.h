@@ -5,6 +5,7 @@
 
 #include "formats/exchange/IgdRecord.h"
 #include "formats/exchange/IgdStrings.h"
+#include "formats/exchange/ImportedText.h"
 #include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 
@@ -13,7 +14,8 @@
 //
 // Nothing is read beyond the file's bytes: a file shorter than its fixed block is refused, and
 // counts that run past the end of the file, more than 500 moves, or variations whose parent
-// does not come before them are cut there. Each such cut leaves a line in `problems`.
+// does not come before them are cut there. Each such cut leaves a line in `problems`, and so
+// do texts that are no valid Shift-JIS or hold control bytes (ImportedText).
 class IgdReader {
 public:
     std::string path;
@@ -44,4 +46,9 @@ private:
     // nor the pass gives kind 0.
     static Move MoveOf(int column, int row);
     void Problem(const std::string& text) { problems.Add(text); }
+    // The text of the pool pair at `field`, fit for a record: one line, or several.
+    std::string Line(const IgdRecord& block, const IgdStrings& pool, int field);
+    std::string Lines(const IgdStrings& pool, int start, int end);
+
+    ImportedText checked_;
 };

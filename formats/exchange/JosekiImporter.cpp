@@ -28,7 +28,7 @@ void JosekiImporter::Run()
     visited_.assign(static_cast<size_t>(std::max(count, 0)) + 1, -1);
 
     target->Clear();
-    target->header.sourceFile = ExchangeFile::ShownName(path);
+    target->header.sourceFile = ExchangeFile::FileName(path);
     target->game.title = ExchangeFile::ShownTitle(path);
     target->header.dataKind = kJosekiKind;
     if (opened && count < 1) {

@@ -60,21 +60,39 @@ size_t SgfParser::Step(size_t pos) const
     return pos + 1;
 }
 
-bool SgfParser::StartsGameTree(size_t pos) const
+size_t SgfParser::AfterBlanks(size_t pos) const
 {
-    // Text before the first game may hold "(" of its own; a game tree starts with "(" and ";".
-    ++pos;
     while (pos < text_.size() && IsBlank(text_[pos])) {
         ++pos;
     }
-    return pos < text_.size() && text_[pos] == ';';
+    return pos;
+}
+
+bool SgfParser::StartsProperty(size_t pos) const
+{
+    // An identifier of upper-case letters (lower-case ones may follow, as in old files), then
+    // its first value.
+    if (pos >= text_.size() || !IsUpper(text_[pos])) {
+        return false;
+    }
+    while (pos < text_.size() && (IsUpper(text_[pos]) || IsLower(text_[pos]))) {
+        ++pos;
+    }
+    pos = AfterBlanks(pos);
+    return pos < text_.size() && text_[pos] == '[';
+}
+
+bool SgfParser::StartsGameTree(size_t pos) const
+{
+    // Text before the first game may hold "(" of its own; a game tree starts with "(" and ";",
+    // or with "(" and the properties of its root node where a writer left out the ";".
+    pos = AfterBlanks(pos + 1);
+    return pos < text_.size() && (text_[pos] == ';' || StartsProperty(pos));
 }
 
 void SgfParser::SkipBlanks()
 {
-    while (pos_ < text_.size() && IsBlank(text_[pos_])) {
-        ++pos_;
-    }
+    pos_ = AfterBlanks(pos_);
 }
 
 std::string_view SgfParser::ReadValue()
@@ -126,8 +144,17 @@ bool SgfParser::NextNode()
     }
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
-        if (c == '(' && (started_ || StartsGameTree(pos_))) {
+        if (c == '(' && !started_ && StartsGameTree(pos_)) {
             started_ = true;
+            ++depth_;
+            const size_t next = AfterBlanks(pos_ + 1);
+            if (text_[next] != ';') {
+                // The root's properties with no ";" before them: they are the root node.
+                pos_ = next;
+                inNode_ = true;
+                return true;
+            }
+        } else if (c == '(' && started_) {
             ++depth_;
         } else if (c == ')' && started_) {
             ++pos_;

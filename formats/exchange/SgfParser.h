@@ -17,10 +17,11 @@ struct SgfProperty {
 
 // Walks the main line of the first game of an SGF text: the nodes from the first "(" on,
 // stepping into the first variation at every branch and stopping at the first ")" that closes
-// one. A Shift-JIS text is read a character at a time, so a trail byte "\" or "]" of a
-// double-byte character never counts; in a UTF-8 text no byte of a multi-byte character can be
-// taken for one, and bytes are read one by one. A value ends at the first "]" that is not
-// escaped by "\"; a missing "]" ends it at the end of the text.
+// one. Properties between the first "(" and the first ";" are the root node. A Shift-JIS text is
+// read a character at a time, so a trail byte "\" or "]" of a double-byte character never counts;
+// in a UTF-8 text no byte of a multi-byte character can be taken for one, and bytes are read one by
+// one. A value ends at the first "]" that is not escaped by "\"; a missing "]" ends it at the end
+// of the text.
 class SgfParser {
 public:
     explicit SgfParser(std::string_view text, bool shiftJis = true)
@@ -44,6 +45,8 @@ private:
     // The position after the character at pos (two bytes for a Shift-JIS lead byte).
     size_t Step(size_t pos) const;
     void SkipBlanks();
+    size_t AfterBlanks(size_t pos) const;
+    bool StartsProperty(size_t pos) const;
     bool StartsGameTree(size_t pos) const;
     // Reads "[...]" at pos_; returns the raw value.
     std::string_view ReadValue();

@@ -70,7 +70,7 @@ bool SgfReader::Read()
         Problem("ファイルを開けません");
         return false;
     }
-    target->header.sourceFile = ExchangeFile::ShownName(path);
+    target->header.sourceFile = ExchangeFile::FileName(path);
     ReadBytes(file_.Bytes());
     return true;
 }
@@ -84,9 +84,7 @@ void SgfReader::ReadBytes(std::string_view bytes)
     }
     target->header.dataKind = 9;
     ReadGame(text_.Prepare(bytes));
-    if (text_.replaced > 0) {
-        Problem(StrUtil::FromInt(text_.replaced) + "文字をシフトJISに変換できません");
-    }
+    text_.checked.Report(problems);
 }
 
 void SgfReader::ReadGame(std::string_view text)
@@ -239,7 +237,7 @@ void SgfReader::ReadSetup(State& state, const SgfProperty& property)
     const int colour = property.Is("AB") ? StoneColor::kBlack : StoneColor::kWhite;
     for (std::string_view raw : property.values) {
         // "aa:cc" stands for every point of the rectangle between the two corners.
-        const std::string value = Value(raw, true);
+        const std::string value = text_.Point(raw);
         if (value.size() < 2) {
             continue;
         }
@@ -274,7 +272,7 @@ void SgfReader::ReadMove(State& state, const SgfProperty& property)
         return;
     }
     const int colour = property.Is("B") ? StoneColor::kBlack : StoneColor::kWhite;
-    Move move = ReadPoint(state, Value(property.First(), true));
+    Move move = ReadPoint(state, text_.Point(property.First()));
     if (!move.IsSet()) {
         // A point off the board plays no stone: it is kept as a pass, so every later move
         // keeps its colour.

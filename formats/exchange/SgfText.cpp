@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "formats/exchange/CharsetGuess.h"
 #include "formats/exchange/SgfParser.h"
 #include "platform/text/TextCodec.h"
 
@@ -71,7 +72,8 @@ std::string CharsetKey(std::string_view charset)
 
 std::string_view SgfText::Prepare(std::string_view bytes)
 {
-    replaced = 0;
+    checked.Reset();
+    validShiftJis_ = true;
     size_t bomLength = 0;
     if (const int order = Utf16Order(bytes, bomLength); order != 0) {
         source = Source::Utf16;
@@ -88,12 +90,44 @@ std::string_view SgfText::Prepare(std::string_view bytes)
         return bytes;
     }
     const std::string conversion = ConversionName(declared);
-    if (!conversion.empty() &&
-        TextCodec::ToUtf8From(conversion, bytes, converted_, "\xEF\xBF\xBD")) {
-        source = Source::Declared;
+    if (!conversion.empty() && Convert(conversion, bytes)) {
         return converted_;
     }
+    if (IsShiftJisName(declared)) {
+        std::string_view text = AsShiftJis(bytes);
+        // A label that the bytes belie: they are no Shift-JIS, but UTF-8.
+        if (!validShiftJis_ && CharsetGuess::IsUtf8(bytes)) {
+            source = Source::Utf8;
+            validShiftJis_ = true;
+        }
+        return text;
+    }
+    // No label, or one that names no encoding the system knows: the bytes tell.
+    const std::string guessed = CharsetGuess::Of(bytes);
+    if (guessed == "UTF-8") {
+        source = Source::Utf8;
+        return bytes;
+    }
+    if (!guessed.empty() && Convert(guessed, bytes)) {
+        return converted_;
+    }
+    return AsShiftJis(bytes);
+}
+
+bool SgfText::Convert(const std::string& charset, std::string_view bytes)
+{
+    if (!TextCodec::ToUtf8From(charset, bytes, converted_, "\xEF\xBF\xBD")) {
+        return false;
+    }
+    source = Source::Converted;
+    return true;
+}
+
+std::string_view SgfText::AsShiftJis(std::string_view bytes)
+{
     source = Source::ShiftJis;
+    std::string ignored;
+    validShiftJis_ = !HasHighBytes(bytes) || TextCodec::SjisToUtf8(bytes, ignored);
     return bytes;
 }
 
@@ -101,12 +135,19 @@ std::string SgfText::Value(std::string_view raw, bool simple)
 {
     std::string text = SgfParser::DecodeText(raw, simple, IsShiftJis());
     if (IsShiftJis()) {
-        return text;
+        return checked.Storable(std::move(text), !simple, !validShiftJis_);
     }
-    int count = 0;
-    text = Utf8ToShiftJis(text, count);
-    replaced += count;
-    return text;
+    if (HasHighBytes(text)) {
+        int count = 0;
+        text = Utf8ToShiftJis(text, count);
+        checked.invalid += count;
+    }
+    return checked.Storable(std::move(text), !simple, false);
+}
+
+std::string SgfText::Point(std::string_view raw) const
+{
+    return SgfParser::DecodeText(raw, true, IsShiftJis());
 }
 
 std::string SgfText::DeclaredCharset(std::string_view text)
@@ -131,6 +172,19 @@ std::string SgfText::DeclaredCharset(std::string_view text)
 bool SgfText::IsUtf8Name(std::string_view charset)
 {
     return CharsetKey(charset) == "UTF8";
+}
+
+bool SgfText::IsShiftJisName(std::string_view charset)
+{
+    const std::string key = CharsetKey(charset);
+    static const char* const kNames[] = {"SHIFTJIS", "SJIS",       "MSKANJI",
+                                         "CP932",    "WINDOWS31J", "XSJIS"};
+    for (const char* name : kNames) {
+        if (key == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string SgfText::ConversionName(std::string_view charset)

@@ -2,6 +2,7 @@
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"
 #include "foundation/values/Date.h"
@@ -64,10 +65,8 @@ StringArray DatedBackup::ListBackups() const
                           found);
     StringSorter sorter;
     for (int i = 1; i <= found.GetCount(); ++i) {
-        const std::string& name = found[i];
-        if (IsDigits(name, title.size() + 1, 8) &&
-            name == BackupName(name.substr(title.size() + 1, 8))) {
-            sorter.Keys().Add(name);
+        if (IsOwnBackup(found[i])) {
+            sorter.Keys().Add(found[i]);
         }
     }
     sorter.Sort();
@@ -76,6 +75,37 @@ StringArray DatedBackup::ListBackups() const
         names.Add(sorter.Keys()[sorter.Order(i)]);
     }
     return names;
+}
+
+bool DatedBackup::IsOwnBackup(const std::string& name) const
+{
+    std::string path = source;
+    const size_t at = Path(path).GetTitle().size() + 1;
+    return IsDigits(name, at, 8) && name == BackupName(name.substr(at, 8));
+}
+
+// A copy killed midway leaves "title_YYYYMMDD.ext" + the temporary mark + six characters; the
+// next day's backup has another name, so its own copy would never sweep it.
+int DatedBackup::RemoveLeftovers() const
+{
+    std::string path = source;
+    const std::string title = Path(path).GetTitle();
+    const std::string extension = ExtensionOf(source);
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    StringArray found;
+    FileSystem::ListFiles(BackupFolder(),
+                          title + "_*" + (extension.empty() ? "" : ".") + extension + mark + "*",
+                          found);
+    StringArray swept;
+    int removed = 0;
+    for (const std::string& name : found) {
+        const std::string backup = name.substr(0, name.rfind(mark));
+        if (IsOwnBackup(backup) && swept.Find(backup) == 0) {
+            swept.Add(backup);
+            removed += ReplacingFile::RemoveLeftovers(BackupFolder() + backup);
+        }
+    }
+    return removed;
 }
 
 bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) const
@@ -101,6 +131,7 @@ bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) 
 
 bool DatedBackup::RunOn(const std::string& today)
 {
+    RemoveLeftovers();
     const StringArray names = ListBackups();
     std::string path = source;
     bool ok = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);

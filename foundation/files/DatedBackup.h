@@ -16,11 +16,11 @@ public:
     std::string subFolder;      // name of the backup folder beside the source
     std::string source;         // full path of the file to back up
 
-    // Removes the surplus backups and makes today's backup unless there is one. Only this
-    // source's own backups are touched (its exact title, "_", eight digits, its extension),
-    // never those of another file whose title begins alike. False when the backup folder
-    // could not be made, a surplus backup could not be deleted or the copy failed; a missing
-    // source is not a failure (there is nothing to keep yet).
+    // Removes the leftovers of killed backup copies (RemoveLeftovers) and the surplus backups,
+    // and makes today's backup unless there is one. Only this source's own backups are touched (its
+    // exact title, "_", eight digits, its extension), never those of another file whose title
+    // begins alike. False when the backup folder could not be made, a surplus backup could not be
+    // deleted or the copy failed; a missing source is not a failure (there is nothing to keep yet).
     bool Run();
     // Run as on the given day, YYYYMMDD.
     bool RunOn(const std::string& today);
@@ -31,8 +31,13 @@ public:
     std::string BackupFolder() const;
     // This source's own backups (bare names), oldest first.
     StringArray ListBackups() const;
+    // Removes the temporary files that killed copies of this source's backups left in the
+    // backup folder (whatever their day), and nothing else; returns how many were removed.
+    int RemoveLeftovers() const;
 
 private:
+    // Whether a bare name is one of this source's backups: title_YYYYMMDD.extension exactly.
+    bool IsOwnBackup(const std::string& name) const;
     // Deletes all but the latest backups of each month; false when a delete failed.
     bool Prune(const StringArray& names, const std::string& thisMonth) const;
 };

@@ -86,9 +86,35 @@ bool RemoveUnlessHeld(const std::string& nativePath)
     return removed;
 }
 
+// The sweep of RemoveLeftovers on a native path.
+int RemoveLeftoversNative(const std::string& native)
+{
+    const std::string name = NameOf(native);
+    if (native.empty() || name.empty()) {
+        return 0;
+    }
+    const std::string folder = FolderOf(native);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return 0;
+    }
+    int removed = 0;
+    while (dirent* entry = readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, name) &&
+            RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
+            ++removed;
+        }
+    }
+    closedir(dir);
+    return removed;
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string path) : nativePath_(TextCodec::ToNativePath(path)) {}
+ReplacingFile::ReplacingFile(std::string path, Sweep sweep)
+    : nativePath_(TextCodec::ToNativePath(path)), sweep_(sweep)
+{
+}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -101,6 +127,9 @@ bool ReplacingFile::Open()
     failed_ = false;
     if (nativePath_.empty() || nativePath_.back() == '/' || IsReadOnlyNative(nativePath_)) {
         return false;
+    }
+    if (sweep_ == Sweep::Leftovers) {
+        RemoveLeftoversNative(nativePath_);
     }
     std::string pattern = nativePath_ + kTemporaryMark + "XXXXXX";
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
@@ -175,23 +204,5 @@ bool ReplacingFile::IsReadOnly(const std::string& path)
 
 int ReplacingFile::RemoveLeftovers(const std::string& path)
 {
-    const std::string native = TextCodec::ToNativePath(path);
-    const std::string name = NameOf(native);
-    if (native.empty() || name.empty()) {
-        return 0;
-    }
-    const std::string folder = FolderOf(native);
-    DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) {
-        return 0;
-    }
-    int removed = 0;
-    while (dirent* entry = readdir(dir)) {
-        if (IsTemporaryOf(entry->d_name, name) &&
-            RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
-            ++removed;
-        }
-    }
-    closedir(dir);
-    return removed;
+    return RemoveLeftoversNative(TextCodec::ToNativePath(path));
 }

@@ -10,18 +10,24 @@
 // The temporary file is named after the file: its name, kTemporaryMark and six letters or
 // digits ("go.ki5.kiyo-save-Ab12Cd"). A save that was killed leaves it behind; RemoveLeftovers
 // finds those of one file by that name and removes them, never the file of a save still
-// running (it holds a lock on its temporary file as long as it lives).
+// running (it holds a lock on its temporary file as long as it lives). Open sweeps them, so
+// every save of a file clears what killed saves of it left.
 class ReplacingFile {
 public:
     static constexpr char kTemporaryMark[] = ".kiyo-save-";
 
+    // Whether Open first removes the leftovers of this file. A writer of many new files into
+    // one folder (an export) passes None: each sweep reads the whole folder.
+    enum class Sweep { Leftovers, None };
+
     // path: the file to replace, as a Shift-JIS path.
-    explicit ReplacingFile(std::string path);
+    explicit ReplacingFile(std::string path, Sweep sweep = Sweep::Leftovers);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
-    // Creates the temporary file; false when the folder does not take it or when the file is
+    // Removes the leftovers of killed saves of the file (unless made with Sweep::None), then
+    // creates the temporary file; false when the folder does not take it or when the file is
     // read-only (IsReadOnly): a file the user protected is never replaced.
     bool Open();
     bool IsOpen() const { return stream_ != nullptr; }
@@ -48,6 +54,7 @@ public:
 private:
     std::string nativePath_;
     std::string tempPath_;
+    Sweep sweep_;
     FILE* stream_ = nullptr;
     bool failed_ = false;
 };

@@ -1,5 +1,6 @@
 #include "foundation/system/Printer.h"
 
+#include "foundation/text/StrUtil.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
 
@@ -7,7 +8,12 @@ void Printer::Setup()
 {
     if (Printers::HasPrinter()) {
         Printers::ShowSetupDialog(nullptr);
-    } else if (!Printers::PdfFallbackPossible()) {
+    } else if (Printers::PdfFallbackPossible()) {
+        MessageBox::Show("プリンタが見つかりません。" + StrUtil::NewLine() +
+                             "印刷すると、A4の用紙に印刷したPDFファイルを次のフォルダに作ります。" +
+                             StrUtil::NewLine() + Printers::PdfFolder(),
+                         "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    } else {
         MessageBox::Show("プリンタ情報が作成できませんでした", "", MessageBoxFlags::Ok);
     }
 }
@@ -21,4 +27,14 @@ Point Printer::GetPageSize()
         return Point(0, 0);
     }
     return Point(size.cx, size.cy);
+}
+
+void Printer::ReportOutput(const PrintJob& job)
+{
+    if (!job.PrintsToFile()) {
+        return;
+    }
+    MessageBox::Show("プリンタが見つからないため、次のPDFファイルに印刷しました。" +
+                         StrUtil::NewLine() + job.OutputPath(),
+                     "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
 }

@@ -21,6 +21,12 @@ struct BoardSize {
     // Whether the move's pair lies on this board (its kind is not looked at).
     bool Contains(const Move& move) const { return ContainsXY(move.x, move.y); }
     bool ContainsXY(int px, int py) const { return px >= 1 && px <= x && py >= 1 && py <= y; }
+    // Both sides within kMinLines..kMaxLines: what the program makes. A damaged record line
+    // can carry any number.
+    bool IsValid() const
+    {
+        return x >= kMinLines && x <= kMaxLines && y >= kMinLines && y <= kMaxLines;
+    }
     // Both sides n, clamped to 5..19.
     void SetSquare(int n);
 

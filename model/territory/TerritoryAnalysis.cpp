@@ -245,7 +245,7 @@ void TerritoryBoard::SummariseUnit(int number)
             }
         }
     }
-    if (unit.hasWideEyeRegion || unit.eyeRegions > 1 || unit.largestEyeRegion > 6) {
+    if (unit.LivesByItsEyes()) {
         unit.alive = 1;
     }
 }
@@ -261,6 +261,11 @@ void TerritoryBoard::JudgeLifeAndDeath()
     for (int number = 1; number <= units_.GetCount(); ++number) {
         Spread(number);
     }
+    MarkDeadStones();
+}
+
+void TerritoryBoard::MarkDeadStones()
+{
     for (TerritoryCell& cell : cells_) {
         if (cell.unit != 0) {
             cell.deadMark = units_[cell.unit].dead;
@@ -280,7 +285,13 @@ void TerritoryBoard::Spread(int number)
             continue;
         }
         neighbour.alive |= unit.alive;
-        neighbour.dead |= unit.dead;
+        // A neighbour is any unit across a shared empty region, dame included, so "dead"
+        // would otherwise run from one stone in atari through every group; a unit with eyes
+        // of its own stops it.
+        if (unit.dead != 0 && neighbour.dead == 0 && !neighbour.LivesByItsEyes()) {
+            neighbour.dead = 1;
+            neighbour.deadBy = TerritoryUnit::kDeadBySpreading;
+        }
     }
 }
 
@@ -305,16 +316,70 @@ void TerritoryBoard::Judge(int number)
         most = std::max(most, neighbour.liberties);
     }
     int all = unit.adjacentUnits.GetCount();
-    bool dead = (unit.stones == 1 && unit.liberties == 1) || aliveEnemies == all ||
-                (enemies == all && unit.liberties < fewest);
-    if (!dead && unit.liberties <= 4 && most >= 5) {
-        dead = std::none_of(unit.adjacentComponents.begin(), unit.adjacentComponents.end(),
+    if ((unit.stones == 1 && unit.liberties == 1) || aliveEnemies == all ||
+        (enemies == all && unit.liberties < fewest)) {
+        unit.deadBy = TerritoryUnit::kDeadCaptured;
+    } else if (unit.liberties <= 4 && most >= 5 &&
+               std::none_of(unit.adjacentComponents.begin(), unit.adjacentComponents.end(),
                             [&](int c) {
                                 const TerritoryComponent& region = components_[c];
                                 return region.colour == 0 && LeansTowards(region, unit.colour);
-                            });
+                            })) {
+        unit.deadBy = TerritoryUnit::kDeadWeak;
     }
-    unit.dead = dead ? 1 : 0;
+    unit.dead = unit.deadBy != 0 ? 1 : 0;
+}
+
+// Before the board's groups are closed off, one empty region touches nearly every unit, and
+// the verdicts above can then leave no living stone of a colour although the colour plainly
+// lives. Where every unit of a colour ended dead, only first-hand evidence keeps a unit dead:
+// first the units that died by spreading live again, and if that still leaves none alive,
+// also the weak units that no living enemy touches. Units captured outright, and weak units
+// next to a living enemy, stay dead, so a colour that really is dead stays so.
+void TerritoryBoard::SpareWholeColours()
+{
+    bool spared = false;
+    for (int colour : {StoneColor::kBlack, StoneColor::kWhite}) {
+        for (uint8_t cause : {TerritoryUnit::kDeadBySpreading, TerritoryUnit::kDeadWeak}) {
+            if (!WhollyDead(colour)) {
+                break;
+            }
+            for (int number = 1; number <= units_.GetCount(); ++number) {
+                TerritoryUnit& unit = units_[number];
+                const bool firstHand =
+                    cause == TerritoryUnit::kDeadWeak && TouchesLivingEnemy(unit);
+                if (unit.colour == colour && unit.deadBy == cause && !firstHand) {
+                    unit.dead = 0;
+                    unit.deadBy = 0;
+                    spared = true;
+                }
+            }
+        }
+    }
+    if (spared) {
+        MarkDeadStones();
+    }
+}
+
+bool TerritoryBoard::TouchesLivingEnemy(const TerritoryUnit& unit) const
+{
+    return std::any_of(unit.adjacentUnits.begin(), unit.adjacentUnits.end(), [&](int other) {
+        return units_[other].colour != unit.colour && units_[other].alive != 0;
+    });
+}
+
+bool TerritoryBoard::WhollyDead(int colour) const
+{
+    bool any = false;
+    for (const TerritoryUnit& unit : units_) {
+        if (unit.colour == colour) {
+            if (unit.dead == 0) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
 }
 
 // A region leans towards black when black's influence is the greater, towards white otherwise.

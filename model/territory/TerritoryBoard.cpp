@@ -86,6 +86,7 @@ void TerritoryBoard::Count()
     Analyse(true);
     JudgeLifeAndDeath();
     JudgeLifeAndDeath();
+    SpareWholeColours();
     Analyse(true);
     ReviseExcludedPoints();
     MarkNeutralPoints();

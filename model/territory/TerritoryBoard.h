@@ -67,6 +67,22 @@ struct TerritoryUnit {
     bool hasWideEyeRegion = false;
     uint8_t alive = 0;
     uint8_t dead = 0;
+    // What made the unit dead (one of the kDead* causes); 0 while it is not.
+    uint8_t deadBy = 0;
+
+    // Captured: a stone in atari, or only enemies around it, all alive or all with more
+    // liberties.
+    static constexpr uint8_t kDeadCaptured = 1;
+    // Few liberties against a strong enemy, with no region leaning its way.
+    static constexpr uint8_t kDeadWeak = 2;
+    // Spread from a dead unit of its colour across a shared empty region.
+    static constexpr uint8_t kDeadBySpreading = 3;
+
+    // Alive by its own eye regions, whatever its neighbours are: such a unit is never dead.
+    bool LivesByItsEyes() const
+    {
+        return hasWideEyeRegion || eyeRegions > 1 || largestEyeRegion > 6;
+    }
 };
 
 // Black and white counted together.
@@ -151,6 +167,10 @@ private:
     void JudgeLifeAndDeath();
     void Spread(int number);
     void Judge(int number);
+    void SpareWholeColours();
+    bool WhollyDead(int colour) const;
+    bool TouchesLivingEnemy(const TerritoryUnit& unit) const;
+    void MarkDeadStones();
     bool LeansTowards(const TerritoryComponent& region, int colour) const;
     void ReviseExcludedPoints();
     void MarkNeutralPoints();

@@ -25,18 +25,6 @@ QString Native(const std::string& sjisPath)
     return QtText::FromPath(sjisPath);
 }
 
-std::string PdfFolder()
-{
-    std::string folder = TestHooks::PdfFolder();
-    if (folder.empty()) {
-        folder = Platform::ProgramFolder();
-    }
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
-}
-
 // The PDF printer: A4 at 600 dots per inch with the usual margins.
 void SetUpPdf(QPrinter& printer, const QString& path)
 {
@@ -99,6 +87,18 @@ bool Printers::PdfFallbackPossible()
     }
     std::string folder = TextCodec::ToNativePath(PdfFolder());
     return !folder.empty() && access(folder.c_str(), W_OK) == 0;
+}
+
+std::string Printers::PdfFolder()
+{
+    std::string folder = TestHooks::PdfFolder();
+    if (folder.empty()) {
+        folder = Platform::ProgramFolder();
+    }
+    if (!folder.empty() && folder.back() != '/') {
+        folder += '/';
+    }
+    return folder;
 }
 
 std::string Printers::PdfPathFor(const std::string& sjisDocumentName)

@@ -25,6 +25,8 @@ public:
     // The PDF file of a document of this name; a job without a printer writes it, or, when it
     // exists already, the first free numbered name ("name(2).pdf", ...).
     static std::string PdfPathFor(const std::string& sjisDocumentName);
+    // The folder of those PDF files (Shift-JIS, with a trailing "/").
+    static std::string PdfFolder();
 };
 
 // One print job: pages drawn through a device context in the page's device pixels, the

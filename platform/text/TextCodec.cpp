@@ -80,6 +80,39 @@ bool IsAscii(std::string_view text)
     return true;
 }
 
+// Adds the character (UTF-8, or a stray byte) to the list of lost ones in its escaped form,
+// unless it is there already. A long list stops growing: a message names a few characters.
+void NoteLost(std::string& lost, std::string_view character)
+{
+    constexpr size_t kMostKept = 64 * 12;
+    const std::string escaped = TextCodec::FromNativePath(character);
+    if (lost.size() < kMostKept && lost.find(escaped) == std::string::npos) {
+        lost += escaped;
+    }
+}
+
+// Converts Shift-JIS to UTF-8 run by run: `onRun(bytes, converted, whole)` takes each run of
+// bytes that convert, with their UTF-8 form; `whole` is false when a byte that starts no
+// character follows the run. That byte is skipped (a bad trail byte may start the next
+// character). Returns the number of bytes skipped.
+template <class OnRun>
+int ShiftJisRuns(std::string_view sjis, OnRun onRun)
+{
+    int skipped = 0;
+    std::string piece;
+    while (!sjis.empty()) {
+        size_t consumed = 0;
+        const bool whole = SjisToUtf8Converter().Run(sjis, piece, consumed);
+        onRun(sjis.substr(0, consumed), piece, whole);
+        if (whole) {
+            break;
+        }
+        ++skipped;
+        sjis.remove_prefix(std::min(consumed + 1, sjis.size()));
+    }
+    return skipped;
+}
+
 }  // namespace
 
 bool TextCodec::SjisToUtf8(std::string_view sjis, std::string& utf8)
@@ -103,7 +136,7 @@ bool TextCodec::Utf8ToSjis(std::string_view utf8, std::string& sjis)
 }
 
 int TextCodec::Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
-                                   std::string_view replacement)
+                                   std::string_view replacement, std::string* lost)
 {
     sjis.clear();
     int replaced = 0;
@@ -119,9 +152,27 @@ int TextCodec::Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
         size_t skip = CharacterLength(utf8, consumed);
         sjis += replacement;
         ++replaced;
+        if (lost != nullptr) {
+            NoteLost(*lost, utf8.substr(consumed, skip));
+        }
         utf8.remove_prefix(consumed + skip);
     }
     return replaced;
+}
+
+int TextCodec::ValidSjis(std::string_view sjis, std::string& valid, std::string_view replacement)
+{
+    valid.clear();
+    if (IsAscii(sjis)) {
+        valid.assign(sjis);
+        return 0;
+    }
+    return ShiftJisRuns(sjis, [&](std::string_view bytes, const std::string&, bool whole) {
+        valid.append(bytes);
+        if (!whole) {
+            valid += replacement;
+        }
+    });
 }
 
 int TextCodec::SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
@@ -132,21 +183,12 @@ int TextCodec::SjisToUtf8Replacing(std::string_view sjis, std::string& utf8,
         utf8.assign(sjis);
         return 0;
     }
-    int replaced = 0;
-    std::string piece;
-    while (!sjis.empty()) {
-        size_t consumed = 0;
-        bool ok = SjisToUtf8Converter().Run(sjis, piece, consumed);
+    return ShiftJisRuns(sjis, [&](std::string_view, const std::string& piece, bool whole) {
         utf8 += piece;
-        if (ok) {
-            break;
+        if (!whole) {
+            utf8 += replacement;
         }
-        // Skip the byte that could not start a character and go on after it.
-        utf8 += replacement;
-        ++replaced;
-        sjis.remove_prefix(std::min(consumed + 1, sjis.size()));
-    }
-    return replaced;
+    });
 }
 
 void TextCodec::AppendUtf8(std::string& out, uint32_t code)
@@ -183,9 +225,12 @@ std::string TextCodec::ToSjis(std::string_view utf8)
 }
 
 bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
-                           std::string_view replacement)
+                           std::string_view replacement, int* replaced)
 {
     utf8.clear();
+    if (replaced != nullptr) {
+        *replaced = 0;
+    }
     IconvConverter& converter = ConverterFrom(charset);
     if (!converter.Valid()) {
         return false;
@@ -200,6 +245,9 @@ bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std
         }
         // Skip the byte that does not decode and go on after it.
         utf8 += replacement;
+        if (replaced != nullptr) {
+            ++*replaced;
+        }
         bytes.remove_prefix(std::min(consumed + 1, bytes.size()));
     }
     return true;

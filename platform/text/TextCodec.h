@@ -18,9 +18,16 @@ public:
     static bool Utf8ToSjis(std::string_view utf8, std::string& sjis);
 
     // UTF-8 to Shift-JIS where every character without a Shift-JIS form (and every invalid
-    // UTF-8 sequence) becomes `replacement`. Returns the number of characters replaced.
+    // UTF-8 sequence) becomes `replacement`. Returns the number of characters replaced. With
+    // `lost`, each character replaced is appended to it once, in the escape of the paths below
+    // ("é" as "〓00e9"), so that a message can name it: `ToNativePath` gives it back.
     static int Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
-                                   std::string_view replacement);
+                                   std::string_view replacement, std::string* lost = nullptr);
+
+    // The Shift-JIS text with every byte that starts no character of the code page (a lone
+    // lead byte, a lead byte with a bad trail byte, a code with no character) made
+    // `replacement`, the rest kept byte for byte. Returns the number of bytes replaced.
+    static int ValidSjis(std::string_view sjis, std::string& valid, std::string_view replacement);
 
     // Shift-JIS to UTF-8 for showing a text: every byte sequence without a Unicode form (a lone
     // lead byte, a bad trail byte) becomes `replacement` and the rest of the text follows.
@@ -30,9 +37,10 @@ public:
 
     // Bytes in the named encoding (any name glibc's iconv knows: "GB18030", "BIG5", "CP949",
     // "EUC-JP", "ISO-2022-JP"...) to UTF-8; every byte that does not decode becomes
-    // `replacement` and the rest follows. False, `utf8` empty, for an encoding not known.
+    // `replacement` and the rest follows (`replaced`, when given, counts them). False, `utf8`
+    // empty, for an encoding not known.
     static bool ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
-                           std::string_view replacement);
+                           std::string_view replacement, int* replaced = nullptr);
 
     // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
     static void AppendUtf8(std::string& utf8, uint32_t code);
@@ -57,9 +65,10 @@ public:
     //
     // An escape is ASCII after its "〓", never "/" or ".", so path and extension functions
     // work on escaped names unchanged. `ToNativePath` turns the escapes back at every system
-    // call of platform/; `DisplayPath` shows each escaped character as one "〓" where a person
-    // reads the name. A "〓" that does not start a well-formed escape (one that would stand for
-    // an ASCII character, a lone high surrogate, too few hex digits) is the character 〓.
+    // call of platform/ (and where a message names characters that Shift-JIS lacks);
+    // `DisplayPath` shows each escaped character as one "〓" where a person reads the name. A "〓"
+    // that does not start a well-formed escape (one that would stand for an ASCII character, a lone
+    // high surrogate, too few hex digits) is the character 〓.
 
     // A Shift-JIS path as the system takes it (native bytes), escapes turned back. A path that
     // cannot be converted (a byte with no character outside an escape) yields an empty text,

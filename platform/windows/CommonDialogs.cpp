@@ -1,8 +1,17 @@
 #include "platform/windows/CommonDialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QListView>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
 
 #include "platform/Platform.h"
 #include "platform/text/QtText.h"
@@ -18,24 +27,40 @@ QWidget* ParentOf(Window* owner)
                : nullptr;
 }
 
-// "name (pattern pattern ...)" with each pattern in lower and upper case.
+// The patterns of a filter's pattern text: "*.ki5", or several separated by ";", "," or blanks.
+QStringList PatternsOf(const FileFilterSpec& f)
+{
+    QString text = QtText::FromSjis(f.pattern);
+    text.replace(QLatin1Char(';'), QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char(' '));
+    QStringList patterns = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (patterns.isEmpty()) {
+        patterns << QStringLiteral("*");
+    }
+    return patterns;
+}
+
+bool SameIgnoringCase(const QStringList& a, const QStringList& b)
+{
+    return a.join(QLatin1Char(' ')).compare(b.join(QLatin1Char(' ')), Qt::CaseInsensitive) == 0;
+}
+
+// The entry of the file-type box. Qt takes a filter's patterns from the blank-separated text in
+// its last parentheses, so a name that already ends with its own patterns, such as
+// "打碁集データ(*.ki5)", is shown as it stands; any other name gets its patterns added. The
+// dialog matches them whatever the case of a file's name ("*.SGF" lists "game.sgf" too).
 QString FilterText(const FileFilterSpec& f)
 {
-    QString patterns = QtText::FromSjis(f.pattern);
-    patterns.replace(QLatin1Char(';'), QLatin1Char(' '))
-        .replace(QLatin1Char(','), QLatin1Char(' '));
-    QStringList both;
-    for (const QString& p : patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        both << p.toLower();
-        if (p.toUpper() != p.toLower()) {
-            both << p.toUpper();
+    const QString name = QtText::FromSjis(f.name);
+    const QStringList patterns = PatternsOf(f);
+    const qsizetype open = name.lastIndexOf(QLatin1Char('('));
+    if (open >= 0 && name.endsWith(QLatin1Char(')'))) {
+        const QString inside = name.mid(open + 1, name.size() - open - 2);
+        if (SameIgnoringCase(inside.split(QLatin1Char(' '), Qt::SkipEmptyParts), patterns)) {
+            return name;
         }
     }
-    if (both.isEmpty()) {
-        both << QStringLiteral("*");
-    }
-    return QtText::FromSjis(f.name).remove(QLatin1Char('(')).remove(QLatin1Char(')')) +
-           QStringLiteral(" (") + both.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return name + (name.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') +
+           patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 QString Start(const FileDialogOptions& o)
@@ -83,6 +108,110 @@ bool ToSjisPath(const QString& chosen, std::string& sjis)
     return !sjis.empty();
 }
 
+std::string Sjis(const QString& text)
+{
+    return QtText::ToSjis(text);
+}
+
+std::string LabelText(const QFileDialog& dialog, const char* name)
+{
+    const auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+    return label != nullptr ? Sjis(label->text()) : std::string();
+}
+
+// The names of the files the dialog lists in its folder, once the folder has been read.
+std::vector<std::string> ListedFiles(QFileDialog& dialog)
+{
+    std::vector<std::string> files;
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    if (model == nullptr || list == nullptr) {
+        return files;
+    }
+    const QModelIndex root = list->rootIndex();
+    for (int row = 0; row < model->rowCount(root); ++row) {
+        const QModelIndex index = model->index(row, 0, root);
+        if (!model->isDir(index)) {
+            files.push_back(Sjis(model->fileName(index)));
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// Shows the dialog headless, waits until its folder has been read, records what it shows and
+// cancels it: a test sees the dialog a person would see.
+void ShowAndRecord(QFileDialog& dialog)
+{
+    dialog.show();
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    bool loaded = model == nullptr;
+    QEventLoop wait;
+    if (model != nullptr) {
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &wait, [&] {
+            loaded = true;
+            wait.quit();
+        });
+    }
+    constexpr int kFolderReadLimitMs = 5000;
+    QTimer::singleShot(kFolderReadLimitMs, &wait, &QEventLoop::quit);
+    if (!loaded) {
+        wait.exec();
+    }
+    QCoreApplication::processEvents();
+    TestHooks::FileDialogView view;
+    view.title = Sjis(dialog.windowTitle());
+    view.lookInLabel = LabelText(dialog, "lookInLabel");
+    view.fileNameLabel = LabelText(dialog, "fileNameLabel");
+    view.fileTypeLabel = LabelText(dialog, "fileTypeLabel");
+    if (auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))) {
+        for (QAbstractButton* button : box->buttons()) {
+            const auto role = box->buttonRole(button);
+            (role == QDialogButtonBox::AcceptRole ? view.acceptButton : view.cancelButton) =
+                Sjis(button->text());
+        }
+    }
+    for (const QString& filter : dialog.nameFilters()) {
+        view.filters.push_back(Sjis(filter));
+    }
+    view.files = ListedFiles(dialog);
+    TestHooks::RecordFileDialogView(view);
+    dialog.reject();
+}
+
+// Qt's own dialog, not the desktop's: the same on every desktop, in Japanese with Qt's
+// translations, and matching the patterns whatever the case of a name.
+void SetUp(QFileDialog& dialog, const FileDialogOptions& o, bool save)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setNameFilters(NameFilters(o));
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.confirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(o.multiple    ? QFileDialog::ExistingFiles
+                           : o.mustExist ? QFileDialog::ExistingFile
+                                         : QFileDialog::AnyFile);
+    }
+}
+
+// Runs the dialog; false when cancelled. Headless, it is shown only for a test that asks to see
+// it, and then cancelled.
+bool Run(QFileDialog& dialog)
+{
+    if (TestHooks::FileDialogsShown()) {
+        ShowAndRecord(dialog);
+        return false;
+    }
+    return !Platform::IsHeadless() && dialog.exec() == QDialog::Accepted;
+}
+
+bool Headless()
+{
+    return Platform::IsHeadless() && !TestHooks::FileDialogsShown();
+}
+
 }  // namespace
 
 bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>& paths)
@@ -93,16 +222,12 @@ bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>
         paths = *answer;
         return !paths.empty();
     }
-    if (Platform::IsHeadless()) {
+    if (Headless()) {
         return false;
     }
     QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
-    dialog.setNameFilters(NameFilters(o));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(o.multiple    ? QFileDialog::ExistingFiles
-                       : o.mustExist ? QFileDialog::ExistingFile
-                                     : QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted) {
+    SetUp(dialog, o, false);
+    if (!Run(dialog)) {
         return false;
     }
     for (const QString& file : dialog.selectedFiles()) {
@@ -125,14 +250,12 @@ bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
         path = WithExtension(answer->front(), o.defaultExtension);
         return true;
     }
-    if (Platform::IsHeadless()) {
+    if (Headless()) {
         return false;
     }
     QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
-    dialog.setNameFilters(NameFilters(o));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !o.confirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    SetUp(dialog, o, true);
+    if (!Run(dialog) || dialog.selectedFiles().isEmpty()) {
         return false;
     }
     std::string chosen;
@@ -154,8 +277,9 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
     if (Platform::IsHeadless()) {
         return false;
     }
-    QString chosen = QFileDialog::getExistingDirectory(ParentOf(owner), QtText::FromSjis(sjisTitle),
-                                                       QtText::FromPath(sjisStartFolder));
+    QString chosen = QFileDialog::getExistingDirectory(
+        ParentOf(owner), QtText::FromSjis(sjisTitle), QtText::FromPath(sjisStartFolder),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty()) {
         return false;
     }
@@ -183,8 +307,9 @@ bool SystemColorDialog::Choose(Rgb initial, Rgb& chosen, Window* owner)
     if (Platform::IsHeadless()) {
         return false;
     }
-    QColor color = QColorDialog::getColor(
-        QColor(RgbRed(initial), RgbGreen(initial), RgbBlue(initial)), ParentOf(owner));
+    QColor color =
+        QColorDialog::getColor(QColor(RgbRed(initial), RgbGreen(initial), RgbBlue(initial)),
+                               ParentOf(owner), QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid()) {
         return false;
     }

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/text/QtText.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
 
@@ -79,6 +80,14 @@ T* As(const Window* w)
     return qobject_cast<T*>(static_cast<QWidget*>(w->NativeWidget()));
 }
 
+// The text as GetText gives it, read without telling the person anything: a selection is no
+// storing.
+std::string PeekText(QWidget* widget)
+{
+    QString typed;
+    return WindowInternal::TypedText(widget, typed) ? TypedTextLoss::Peek(typed) : std::string();
+}
+
 }  // namespace
 
 // ---- buttons ----------------------------------------------------------------------------------
@@ -116,7 +125,7 @@ void ButtonControl::Click()
 
 void EditControl::SetSel(int start, int end)
 {
-    std::string text = GetText();
+    std::string text = PeekText(static_cast<QWidget*>(NativeWidget()));
     if (auto* line = As<QLineEdit>(this)) {
         if (start < 0) {
             line->deselect();
@@ -128,7 +137,6 @@ void EditControl::SetSel(int start, int end)
     }
     if (auto* edit = As<QPlainTextEdit>(this)) {
         QTextCursor cursor = edit->textCursor();
-        std::string plain = QtText::ToSjis(edit->toPlainText());
         // Positions count the stored CR LF pairs; the box holds LF alone.
         auto toPlain = [&](int pos) {
             int chars = CharsBefore(text, pos);
@@ -148,7 +156,7 @@ void EditControl::SetSel(int start, int end)
 
 void EditControl::GetSel(int& start, int& end) const
 {
-    std::string text = GetText();
+    std::string text = PeekText(static_cast<QWidget*>(NativeWidget()));
     start = end = 0;
     if (auto* line = As<QLineEdit>(this)) {
         int from = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
@@ -159,7 +167,7 @@ void EditControl::GetSel(int& start, int& end) const
         QTextCursor cursor = edit->textCursor();
         QString plain = edit->toPlainText();
         auto toBytes = [&](int pos) {
-            return int(QtText::ToSjis(plain.left(pos).replace("\n", "\r\n")).size());
+            return int(TypedTextLoss::Peek(plain.left(pos).replace("\n", "\r\n")).size());
         };
         start = toBytes(cursor.selectionStart());
         end = toBytes(cursor.selectionEnd());

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -271,6 +272,10 @@ int Dialog::DoModal()
     state_->ended = false;
     state_->result = -1;
     const QPoint placed = state_->frame->pos();
+    // The window active before the dialog gets the keyboard back when it ends, as a dialog's
+    // owner does; a dialog without a parent would otherwise leave no window active (with no
+    // window manager to pick one), and keys such as Esc would reach no window.
+    const QPointer<QWidget> before = QApplication::activeWindow();
     bool focusFirst = OnInitDialog();
     state_->placedByInit = state_->frame != nullptr && state_->frame->pos() != placed;
     if (!state_->ended) {
@@ -284,17 +289,25 @@ int Dialog::DoModal()
         state_->loop = nullptr;
     }
     TearDown();
+    if (before != nullptr && before->isVisible() && QApplication::activeWindow() == nullptr) {
+        before->activateWindow();
+        QApplication::setActiveWindow(before);
+    }
     return state_->result;
 }
 
 void Dialog::ShowFrame(bool focusFirst)
 {
     DialogFrame* frame = state_->frame;
-    if (!state_->placedByInit &&
-        (state_->parent == nullptr || frame->parentWidget() == nullptr)) {
+    if (!state_->placedByInit && (state_->parent == nullptr || frame->parentWidget() == nullptr)) {
         QScreen* screen = QGuiApplication::primaryScreen();
         QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
         frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    } else if (!state_->placedByInit) {
+        // A size given while the dialog initialised (a page layout, a dialog widened to show
+        // all its buttons) is no place of its own: the window system still centres it over
+        // its owner as it shows it.
+        frame->setAttribute(Qt::WA_Moved, false);
     }
     frame->setWindowModality(Qt::ApplicationModal);
     frame->show();

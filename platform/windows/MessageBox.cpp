@@ -87,7 +87,9 @@ int RunNative(const std::string& text, const std::string& caption, unsigned flag
                           : QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(caption)));
-    box.setText(QString::fromStdString(TextCodec::ToUtf8(text)));
+    const bool escapes = (flags & MessageBoxFlags::TextHasEscapes) != 0;
+    box.setText(
+        QString::fromStdString(escapes ? TextCodec::ToNativePath(text) : TextCodec::ToUtf8(text)));
     box.setIcon(IconOf(flags));
     std::vector<std::pair<QPushButton*, int>> made;
     for (const ButtonSpec& b : buttons) {

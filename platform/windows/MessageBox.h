@@ -16,6 +16,9 @@ constexpr unsigned IconWarning = 0x30;
 constexpr unsigned IconInformation = 0x40;
 constexpr unsigned DefaultButton2 = 0x100;
 constexpr unsigned DefaultButton3 = 0x200;
+// The text names characters that Shift-JIS lacks in TextCodec's escape ("〓00e9"): they are
+// shown as themselves.
+constexpr unsigned TextHasEscapes = 0x10000000;
 }  // namespace MessageBoxFlags
 
 class Window;

@@ -35,6 +35,8 @@ struct Hooks {
     std::deque<std::vector<std::string>> fileAnswers;
     FileDialogOptions lastFileDialog;
     bool lastFileDialogSave = false;
+    bool showFileDialogs = false;
+    TestHooks::FileDialogView lastFileDialogView;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
@@ -253,11 +255,13 @@ void TestHooks::TypeText(Window& window, const std::string& sjis)
     }
     window.SetFocus();
     QWidget* target = KeyTarget(window);
-    QString text = QString::fromStdString(TextCodec::ToUtf8(sjis));
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    const QString text = QString::fromStdString(TextCodec::ToNativePath(sjis));
+    // One key a character: a character beyond U+FFFF is one key with both its halves.
+    for (char32_t c : text.toUcs4()) {
+        const QString typed = QString::fromUcs4(&c, 1);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
         QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
         QApplication::sendEvent(target, &release);
     }
 }
@@ -268,16 +272,14 @@ void TestHooks::CommitInputMethodText(Window& window, const std::string& sjis)
         return;
     }
     QInputMethodEvent event;
-    event.setCommitString(QString::fromStdString(TextCodec::ToUtf8(sjis)));
+    event.setCommitString(QString::fromStdString(TextCodec::ToNativePath(sjis)));
     QApplication::sendEvent(KeyTarget(window), &event);
 }
 
-void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+namespace {
+
+void SendKey(QWidget* target, int virtualKey, bool shift, bool ctrl)
 {
-    if (WidgetOf(window) == nullptr) {
-        return;
-    }
-    QWidget* target = KeyTarget(window);
     Qt::KeyboardModifiers mods;
     mods.setFlag(Qt::ShiftModifier, shift);
     mods.setFlag(Qt::ControlModifier, ctrl);
@@ -302,6 +304,28 @@ void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
     QApplication::sendEvent(target, &release);
     H().shift = wasShift;
     H().ctrl = wasCtrl;
+}
+
+}  // namespace
+
+void TestHooks::PressKey(Window& window, int virtualKey, bool shift, bool ctrl)
+{
+    if (WidgetOf(window) == nullptr) {
+        return;
+    }
+    SendKey(KeyTarget(window), virtualKey, shift, ctrl);
+}
+
+void TestHooks::PressKeyOnKeyboard(int virtualKey)
+{
+    Platform::EnsureApplication();
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) {
+        target = QApplication::activeWindow();
+    }
+    if (target != nullptr) {
+        SendKey(target, virtualKey, false, false);
+    }
 }
 
 void TestHooks::HoldKeys(bool shift, bool ctrl)
@@ -467,6 +491,22 @@ const FileDialogOptions& TestHooks::LastFileDialog()
 bool TestHooks::LastFileDialogWasSave()
 {
     return H().lastFileDialogSave;
+}
+void TestHooks::ShowFileDialogs(bool on)
+{
+    H().showFileDialogs = on;
+}
+bool TestHooks::FileDialogsShown()
+{
+    return H().showFileDialogs;
+}
+void TestHooks::RecordFileDialogView(const FileDialogView& view)
+{
+    H().lastFileDialogView = view;
+}
+const TestHooks::FileDialogView& TestHooks::LastFileDialogView()
+{
+    return H().lastFileDialogView;
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {

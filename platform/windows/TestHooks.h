@@ -81,13 +81,18 @@ public:
     // outside it. `whileHeld` runs after the move, before the release.
     static void Drag(Window& window, int x1, int y1, int x2, int y2,
                      const std::function<void()>& whileHeld = {});
-    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus.
+    // Types the text (Shift-JIS) into the window as key presses, after giving it the focus. A
+    // character that Shift-JIS lacks is written in TextCodec's escape ("〓00e9" types "é"), as
+    // for CommitInputMethodText.
     static void TypeText(Window& window, const std::string& sjis);
     // Commits a text from the input method (kana-kanji conversion finished) to the window, or
     // to the control in it that has the focus.
     static void CommitInputMethodText(Window& window, const std::string& sjis);
     // Presses and releases a key (`Vk`) in the window (after giving it the focus).
     static void PressKey(Window& window, int virtualKey, bool shift = false, bool ctrl = false);
+    // Presses and releases a key as the keyboard does: it goes to the focus window of the
+    // active window, and nowhere when no window is active.
+    static void PressKeyOnKeyboard(int virtualKey);
     // Holds Shift and Ctrl down (as `System::IsShiftDown` and `IsCtrlDown` and the mouse
     // messages report them) until released with (false, false).
     static void HoldKeys(bool shift, bool ctrl);
@@ -123,6 +128,21 @@ public:
     // What the last file dialog was asked to show, and whether it was a save dialog.
     static const FileDialogOptions& LastFileDialog();
     static bool LastFileDialogWasSave();
+    // With `ShowFileDialogs(true)`, a file dialog with no answer queued is built and shown
+    // headless exactly as a person would see it, read into `LastFileDialogView`, and cancelled.
+    // Texts are Shift-JIS, as the dialog shows them.
+    struct FileDialogView {
+        std::string title;
+        std::string lookInLabel;
+        std::string fileNameLabel;
+        std::string fileTypeLabel;
+        std::string acceptButton;
+        std::string cancelButton;
+        std::vector<std::string> filters;  // the entries of the file-type box
+        std::vector<std::string> files;    // the files listed under the first filter
+    };
+    static void ShowFileDialogs(bool on);
+    static const FileDialogView& LastFileDialogView();
 
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
@@ -153,6 +173,8 @@ public:
     static std::optional<int> TakePopupAnswer(const Menu& menu);
     static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,
                                                                   bool save);
+    static bool FileDialogsShown();
+    static void RecordFileDialogView(const FileDialogView& view);
     static std::optional<std::string> TakeFolderAnswer();
     static std::optional<std::optional<Rgb>> TakeColorAnswer();
     static std::string PdfFolder();  // empty: the program folder

@@ -30,6 +30,20 @@ Window* OwnerOf(QWidget* widget)
     return nullptr;
 }
 
+bool TypedText(QWidget* widget, QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        text = line->text();
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        text = edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        text = combo->currentText();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace WindowInternal
 
 // Tab controls lie below all their siblings, which are laid over their frames.
@@ -325,6 +339,7 @@ bool Window::IsEnabled() const
 
 void Window::SetText(const std::string& sjis)
 {
+    const bool changed = impl_->text != sjis;
     impl_->text = sjis;
     if (impl_->frame != nullptr) {
         impl_->frame->setWindowTitle(QtText::FromSjis(sjis));
@@ -334,20 +349,18 @@ void Window::SetText(const std::string& sjis)
         ShowText(impl_->widget, Kind(), sjis);
         impl_->programmatic = false;
     }
+    // A static text paints no background of its own: the parent erases the place first, or
+    // the new text would be drawn over the old one.
+    if (changed && Kind() == ControlKind::Static && impl_->parent != nullptr && IsVisible()) {
+        impl_->parent->InvalidateRect(RectInParent(), true);
+    }
 }
 
 std::string Window::GetText() const
 {
-    QWidget* widget = impl_->widget;
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        return QtText::ToSjis(line->text());
-    }
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        return QtText::ToSjis(
-            text->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return QtText::ToSjis(combo->currentText());
+    QString typed;
+    if (TypedText(impl_->widget, typed)) {
+        return TypedTextLoss::Take(this, impl_->toldLost, typed);
     }
     return impl_->text;
 }

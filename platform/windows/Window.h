@@ -149,6 +149,9 @@ public:
 
     // Paints the window and its children into a bitmap of the client size.
     bool RenderTo(GdiBitmap& target);
+    // What the screen shows of the window now, as its top-level window was last painted: old
+    // pixels that a repaint failed to cover show here, where `RenderTo` paints afresh.
+    bool GrabShown(GdiBitmap& target);
 
     // Layer-internal: the native widget behind the window (null when not created).
     void* NativeWidget() const;

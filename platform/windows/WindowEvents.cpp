@@ -49,6 +49,7 @@ bool IsPrintable(const QString& text)
 void WindowEvents::Run(Window& w, const std::function<void()>& standard,
                        const std::function<void()>& handler)
 {
+    TypedTextLoss::Action action;
     Window::Impl& d = *w.impl_;
     const std::function<void()>* savedDefault = d.pendingDefault;
     bool savedDone = d.defaultDone;

@@ -50,6 +50,9 @@ struct Window::Impl {
     bool programmatic = false;  // a change made by the program, not the user
     bool imeOpen = true;
     int limitText = 0;
+    // The characters this edit box could not keep that the person was last told of
+    // (TypedTextLoss).
+    std::string toldLost;
 };
 
 // Calls the handlers of a window for the events its native widget receives.
@@ -77,6 +80,45 @@ public:
     static Window::Impl& ImplOf(Window& w) { return *w.impl_; }
 };
 
+// What a person typed into an edit box or a combo box's edit field, as the program takes it:
+// Shift-JIS, every character that Shift-JIS lacks made "〓". The person is told which
+// characters those were: for one box, once for the same characters; within the handling of
+// one event (a click on OK that reads every field), in one message after the handler, for all
+// the boxes it read. A reading during a box's own change notification (while the person is
+// typing) tells nothing.
+class TypedTextLoss {
+public:
+    // The box's text; `told` is the box's memory of what it told (Window::Impl::toldLost).
+    static std::string Take(const Window* box, std::string& told, const QString& text);
+    // The same text without telling anything (to count positions in it).
+    static std::string Peek(const QString& text);
+    // Around the handling of one event: what the handler's readings lost is told at its end.
+    class Action {
+    public:
+        Action();
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        std::string outerLost_;
+        bool outerAction_;
+    };
+    // Around a box's change notification.
+    class Typing {
+    public:
+        explicit Typing(const Window* box);
+        ~Typing();
+        Typing(const Typing&) = delete;
+        Typing& operator=(const Typing&) = delete;
+
+    private:
+        const Window* outer_;
+    };
+    // The message for the lost characters (in TextCodec's escape, each once), Shift-JIS.
+    static std::string Message(const std::string& lost);
+};
+
 namespace WindowInternal {
 
 constexpr QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 101);
@@ -96,6 +138,10 @@ public:
 
 // The window of the widget or of its nearest ancestor that belongs to one; null when none does.
 Window* OwnerOf(QWidget* widget);
+
+// The text of an edit box, or of a combo box's edit field, as the person sees it (line breaks
+// as CR LF); false for any other widget.
+bool TypedText(QWidget* widget, QString& text);
 
 // Makes the native widget of the window's kind under `parent`, owned by `w`.
 QWidget* MakeNative(Window& w, QWidget* parent);

@@ -221,6 +221,9 @@ Window* Owner(QWidget* widget)
 void NotifyParent(QWidget* widget, int code)
 {
     if (Window* w = Owner(widget)) {
+        // The parent may read the box while the person types: that reading stores nothing yet.
+        const bool typing = code == Notify::Change || code == Notify::ComboEditChange;
+        TypedTextLoss::Typing scope(typing ? w : nullptr);
         WindowEvents::Command(w->Parent(), w->Id(), code);
     }
 }

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <vector>
 
 #include "platform/draw/DeviceContext.h"
@@ -42,15 +44,10 @@ Rgb Window::BackgroundColor() const
     return impl_->background;
 }
 
-bool Window::RenderTo(GdiBitmap& target)
+namespace {
+
+bool CopyImage(const QImage& image, GdiBitmap& target)
 {
-    QWidget* widget = impl_->widget;
-    if (widget == nullptr || widget->width() < 1 || widget->height() < 1) {
-        return false;
-    }
-    QImage image(widget->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    widget->render(&image);
     std::vector<Rgb> pixels;
     pixels.reserve(size_t(image.width()) * image.height());
     for (int y = 0; y < image.height(); ++y) {
@@ -60,6 +57,37 @@ bool Window::RenderTo(GdiBitmap& target)
         }
     }
     return target.CreateFromPixels(image.width(), image.height(), pixels);
+}
+
+}  // namespace
+
+bool Window::RenderTo(GdiBitmap& target)
+{
+    QWidget* widget = impl_->widget;
+    if (widget == nullptr || widget->width() < 1 || widget->height() < 1) {
+        return false;
+    }
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return CopyImage(image, target);
+}
+
+bool Window::GrabShown(GdiBitmap& target)
+{
+    QWidget* widget = impl_->widget;
+    if (widget == nullptr || !widget->isVisible() || widget->width() < 1 || widget->height() < 1) {
+        return false;
+    }
+    QWidget* top = widget->window();
+    QScreen* screen = top->screen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const QPoint at = widget->mapTo(top, QPoint(0, 0));
+    const QPixmap shown =
+        screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
+    return !shown.isNull() && CopyImage(shown.toImage(), target);
 }
 
 // ---- WindowPaint -------------------------------------------------------------------------------

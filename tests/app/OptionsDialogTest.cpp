@@ -57,6 +57,21 @@ protected:
 
 }  // namespace
 
+TEST_F(OptionsDialogTest, OpensCentredOverItsOwner)
+{
+    recordinfo::WithOwnerAt({60, 40, 700, 560}, [&](Dialog& owner) {
+        OptionsDialog shown(&owner);
+        shown.environment = &environment;
+        shown.playSettings = &play;
+        shown.boardSettings = &board;
+        TestHooks::OnDialogOpen(OptionsDialog::kResourceId, [&](Dialog& d) {
+            EXPECT_TRUE(recordinfo::CentredOver(d, owner));
+            TestHooks::ClickItem(d, DialogResult::Cancel);
+        });
+        shown.DoModal();
+    });
+}
+
 TEST_F(OptionsDialogTest, ResetActsAtOnceAndCancelDoesNotUndoIt)
 {
     play.stoneSound = 0;

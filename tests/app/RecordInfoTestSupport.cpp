@@ -1,6 +1,7 @@
 #include "RecordInfoTestSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,41 @@ void ExpectHelpPage(Dialog& dialog, const std::string& helpPath, const std::stri
     EXPECT_SJIS_EQ(helpPath, viewer.arguments[0]);
     EXPECT_SJIS_EQ(page, viewer.arguments[1]);
     TestHooks::InterceptProcessStarts(false);
+}
+
+void WithOwnerAt(const PixelRect& place, const std::function<void(Dialog& owner)>& inside)
+{
+    constexpr int kOwnerId = 7341;
+    DialogDefinition definition;
+    definition.resourceId = kOwnerId;
+    definition.caption = "owner";
+    definition.cx = 100;
+    definition.cy = 60;
+    Dialog owner(kOwnerId);
+    owner.SetDefinition(definition);
+    TestHooks::OnDialogOpen(kOwnerId, [&](Dialog& d) {
+        d.MoveWindow(place, true);
+        TestHooks::PumpEvents();
+        inside(d);
+        d.EndDialog(DialogResult::Ok);
+    });
+    owner.DoModal();
+}
+
+testing::AssertionResult CentredOver(const Window& dialog, const Window& owner)
+{
+    constexpr int kSlack = 3;
+    const PixelRect d = dialog.WindowRect();
+    const PixelRect o = owner.WindowRect();
+    const int dx = (d.left + d.right) / 2 - (o.left + o.right) / 2;
+    const int dy = (d.top + d.bottom) / 2 - (o.top + o.bottom) / 2;
+    if (std::abs(dx) <= kSlack && std::abs(dy) <= kSlack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << "the dialog (" << d.left << ", " << d.top << ") - (" << d.right << ", " << d.bottom
+           << ") lies off the centre of its owner (" << o.left << ", " << o.top << ") - ("
+           << o.right << ", " << o.bottom << ") by (" << dx << ", " << dy << ")";
 }
 
 bool InsideClient(const Window& dialog, const Window& control)

@@ -36,6 +36,11 @@ GameRecord SomeRealGame();
 void ExpectHelpPage(Dialog& dialog, const std::string& helpPath, const std::string& page);
 // Whether the window lies wholly inside the dialog's client area (coordinates of the parent).
 bool InsideClient(const Window& dialog, const Window& control);
+// Runs `inside` in an owner window shown at the given place of the screen (its frame's
+// top-left corner and size in pixels), for a dialog that opens over its owner.
+void WithOwnerAt(const PixelRect& place, const std::function<void(Dialog& owner)>& inside);
+// Whether the dialog's window is centred over the owner's, within a few pixels.
+testing::AssertionResult CentredOver(const Window& dialog, const Window& owner);
 // Saves a picture of the dialog for a person to look at.
 void SavePicture(Window& dialog, const std::string& name);
 

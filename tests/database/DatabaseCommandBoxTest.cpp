@@ -83,6 +83,41 @@ TEST_F(CommandBox, AResultStaysUntilTheCaptionsCatchUpAndEnterRunsTheBox)
     });
 }
 
+// A row number typed into the box belongs to the collection it was typed for: another
+// collection, opened, made or saved under a new name, shows its own caption at once.
+TEST_F(CommandBox, AnotherCollectionShowsItsOwnCaptionAtOnce)
+{
+    const std::string other = dbtest::WriteCollection(Data("other.ki5"), 12);
+    struct Case {
+        const char* name;
+        int command;
+        std::string answer;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"open", kOpen, other, "other 1/12  全1Page"},
+        {"new", kNewCollection, Data("empty.ki5"), "empty 0/0  全1Page"},
+        {"save as", kSaveAs, Data("copy.ki5"), "copy 1/12  全1Page"},
+    };
+    RunOn(40, [&](DatabaseDialog& w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.command == kSaveAs) {
+                TestHooks::AnswerFileDialogs({{other}});
+                Choose(w, kOpen);
+            }
+            w.commandBox.SetText(std::string());
+            TestHooks::TypeText(w.commandBox, "30");
+            TestHooks::PressKey(w.commandBox, Vk::Return);
+            TestHooks::PumpEvents();
+            ASSERT_EQ(w.commandBox.GetText(), "30");
+            TestHooks::AnswerFileDialogs({{c.answer}});
+            Choose(w, c.command);
+            EXPECT_SJIS_EQ(c.caption, w.commandBox.GetText());
+        }
+    });
+}
+
 TEST_F(CommandBox, ShortensSevenCharacterPlayerCodes)
 {
     DatabaseDialog window;

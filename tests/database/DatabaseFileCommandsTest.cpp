@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
+#include "formats/collection/StickyNoteFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
@@ -154,6 +156,27 @@ TEST_F(FileCommands, OpenStoresTheViewOfTheFileLeftAndRestoresTheOneEntered)
         TestHooks::AnswerFileDialogs({{Data("test.ki5")}});
         Choose(w, kOpen);
         EXPECT_EQ(w.listModel.pager.cursor, 7);
+    });
+}
+
+// The desktop's dialog, as a person sees it: the collection filter as the program names it.
+TEST_F(FileCommands, OpenAndSaveAsShowTheCollectionFilterAsNamed)
+{
+    std::ofstream(TextCodec::ToNativePath(Data("memo.txt"))) << "x";
+    RunOn(3, [&](DatabaseDialog& w) {
+        TestHooks::ShowFileDialogs(true);
+        Choose(w, kOpen);
+        const auto& open = TestHooks::LastFileDialogView();
+        EXPECT_EQ(open.filters, std::vector<std::string>{"打碁集データ(*.ki5)"});
+        EXPECT_NE(std::find(open.files.begin(), open.files.end(), "test.ki5"), open.files.end());
+        for (const std::string& file : open.files) {
+            EXPECT_EQ(file.size() - 4, file.rfind(".ki5")) << file;
+        }
+        Choose(w, kSaveAs);
+        EXPECT_EQ(TestHooks::LastFileDialogView().filters,
+                  std::vector<std::string>{"打碁集データ(*.ki5)"});
+        TestHooks::ShowFileDialogs(false);
+        EXPECT_EQ(w.document.path, Data("test.ki5"));  // both cancelled
     });
 }
 
@@ -334,4 +357,210 @@ TEST_F(FileCommands, NothingActsWhileTheCollectionIsBusy)
         EXPECT_EQ(w.document.records.GetCount(), 31);
         EXPECT_FALSE(dbtest::BoxShown("データを削除します"));
     });
+}
+
+namespace {
+
+// The notes file beside a collection, as its lines.
+std::vector<std::string> NoteLines(const std::string& collection)
+{
+    return dbtest::FileLines(StickyNoteFile::PathFor(collection));
+}
+
+std::string NoteLine(int recordCode, const std::string& text)
+{
+    StickyNote note;
+    note.recordCode = recordCode;
+    note.text = text;
+    return note.Save();
+}
+
+// The record game sticks a note and marks only the notes file modified, not the collection.
+class NoteStickingWindow : public DatabaseDialog {
+protected:
+    LaunchResult OpenRecordGame(DialogContext& context, const std::string&) override
+    {
+        StickyNote note;
+        note.recordCode = 101;
+        note.text = "from the game";
+        context.document->notes.notes.Add(note);
+        context.document->notes.modified = true;
+        return {};
+    }
+};
+
+}  // namespace
+
+// Save as writes the notes beside the new file whatever their state: read and unchanged,
+// changed, or none (a notes file of an older collection at that name would give the copy notes
+// that are not its own).
+TEST_F(FileCommands, SaveAsWritesTheStickyNotesBesideTheNewFile)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> notes;  // the open collection's notes file
+        bool addNote;
+        bool staleNotesAtTarget;
+        size_t notesInCopy;
+    };
+    const Case cases[] = {
+        {"notes read and unchanged", {NoteLine(101, "one"), NoteLine(102, "two")}, false, false, 2},
+        {"a note added", {NoteLine(101, "one")}, true, false, 2},
+        {"no notes, another file's notes at the new name", {}, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dbtest::WriteCollection(Data("notes.ki5"), 3);
+        fs::remove(Native(StickyNoteFile::PathFor(path)));
+        if (!c.notes.empty()) {
+            std::string bytes;
+            for (const std::string& line : c.notes) {
+                bytes += line + "\r\n";
+            }
+            WriteBytes(StickyNoteFile::PathFor(path), bytes);
+        }
+        const std::string copy = Data("copy.ki5");
+        fs::remove(Native(copy));
+        fs::remove(Native(StickyNoteFile::PathFor(copy)));
+        if (c.staleNotesAtTarget) {
+            WriteBytes(StickyNoteFile::PathFor(copy), NoteLine(7, "not this one's") + "\r\n");
+        }
+        DatabaseDialog window;
+        Run(window, path, [&](DatabaseDialog& w) {
+            if (c.addNote) {
+                StickyNote note;
+                note.recordCode = 103;
+                w.document.notes.notes.Add(note);
+                w.document.notes.modified = true;
+            }
+            TestHooks::AnswerFileDialogs({{copy}});
+            Choose(w, kSaveAs);
+            EXPECT_EQ(w.document.path, copy);
+            EXPECT_FALSE(w.HasUnsavedChanges());
+        });
+        EXPECT_EQ(dbtest::BoxCount(), 0);
+        CollectionDocument reopened;
+        reopened.path = copy;
+        ASSERT_TRUE(reopened.Open());
+        EXPECT_EQ(reopened.records.GetCount(), 3);
+        EXPECT_EQ(static_cast<size_t>(reopened.notes.notes.GetCount()), c.notesInCopy);
+        EXPECT_EQ(NoteLines(path), c.notes);  // the old file's notes stay as they were
+    }
+}
+
+// A note stuck in the record game changes only the notes, yet it is a change to save: every
+// question of the window asks for it, and Yes writes it, No drops it (the exit writes the notes
+// whatever the answer, as it always does).
+TEST_F(FileCommands, ANoteStuckInTheRecordGameIsAskedForBeforeItCouldBeLost)
+{
+    struct Case {
+        const char* what;
+        int command;
+        int answer;
+        bool noteKept;
+    };
+    const Case cases[] = {
+        {"open, Yes", kOpen, DialogResult::Yes, true},
+        {"open, No", kOpen, DialogResult::No, false},
+        {"new, Yes", kNewCollection, DialogResult::Yes, true},
+        {"new, No", kNewCollection, DialogResult::No, false},
+        {"exit, Yes", kExit, DialogResult::Yes, true},
+        {"exit, No", kExit, DialogResult::No, true},
+    };
+    const std::string other = dbtest::WriteCollection(Data("other.ki5"), 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dbtest::WriteCollection(Data("game.ki5"), 3);
+        fs::remove(Native(StickyNoteFile::PathFor(path)));
+        const std::vector<std::string> collectionBefore = dbtest::FileLines(path);
+        NoteStickingWindow window;
+        Run(window, path, [&](DatabaseDialog& w) {
+            ClickRow(w, 1);
+            Click(w, kRecordGameButton);
+            EXPECT_EQ(w.modified, 0);
+            EXPECT_TRUE(w.HasUnsavedChanges());
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({{c.command == kNewCollection ? Data("new.ki5") : other}});
+            TestHooks::AnswerMessageBoxes({c.answer});
+            Choose(w, c.command);
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+            EXPECT_SJIS_EQ("データを保存しますか？", TestHooks::MessageBoxLog().back().text);
+            if (c.command != kExit) {
+                EXPECT_NE(w.document.path, path);
+                EXPECT_FALSE(w.HasUnsavedChanges());
+            }
+        });
+        EXPECT_EQ(NoteLines(path).size(), c.noteKept ? 1u : 0u);
+        EXPECT_EQ(dbtest::FileLines(path), collectionBefore);  // unchanged records, same lines
+    }
+}
+
+// A notes file or code table that exists but cannot be read is named once as the collection
+// opens; a save that must refuse one (the table was changed) names that table, not the
+// collection, which it did write.
+TEST_F(FileCommands, AnUnreadableTableOrNotesFileIsNamedAtOpenAndAtTheSaveItStops)
+{
+    const std::string path = Data("tables.ki5");
+    const std::string events = Data("kisen.ktb");
+    const std::string players = Data("kisi.ktb");
+    {
+        CollectionDocument writer;
+        writer.path = path;
+        writer.eventTable.fileName = events;
+        writer.playerTable.fileName = players;
+        writer.records.records.push_back(dbtest::MakeRecord(1));
+        writer.StorePositions();
+        ASSERT_TRUE(writer.Save());
+    }
+    WriteBytes(players, "P1\tｺﾊﾞﾔｼ\t小林光一\t\t\t\r\n");
+    fs::create_directories(Native(events));  // there, but no file to read
+    fs::create_directories(Native(StickyNoteFile::PathFor(path)));
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ASSERT_EQ(dbtest::BoxCount(), 1);
+        const std::string atOpen = TestHooks::MessageBoxLog()[0].text;
+        EXPECT_NE(atOpen.find(events), std::string::npos) << TextCodec::ToUtf8(atOpen);
+        EXPECT_NE(atOpen.find(StickyNoteFile::PathFor(path)), std::string::npos);
+        EXPECT_EQ(atOpen.find(path), std::string::npos);
+        EXPECT_EQ(atOpen.find(players), std::string::npos);
+
+        ClickRow(w, 1);
+        Click(w, kAppendButton);
+        w.document.eventTable.AddPair("E2", "本因坊戦");
+        w.document.eventTable.modified = true;
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+        Choose(w, kSave);
+        ASSERT_EQ(dbtest::BoxCount(), 2);
+        const std::string atSave = TestHooks::MessageBoxLog()[1].text;
+        EXPECT_NE(atSave.find("保存できませんでした"), std::string::npos);
+        EXPECT_NE(atSave.find(events), std::string::npos) << TextCodec::ToUtf8(atSave);
+        EXPECT_EQ(atSave.find(path), std::string::npos);
+        EXPECT_EQ(w.modified, 1);
+    });
+    EXPECT_EQ(dbtest::FileLines(path).size(), 3u);  // the collection was written
+    EXPECT_TRUE(fs::is_directory(Native(events)));
+}
+
+// Records read only in part (a line that cannot be deciphered, a board side out of range) are
+// counted in one message as the collection opens; their lines stay as they were.
+TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
+{
+    const std::string path = Data("damaged.ki5");
+    GameRecord record = dbtest::MakeRecord(1);
+    record.game.rules.boardSize.x = 7777;
+    std::string sideLine = StrUtil::EscapeTilde(record.Save());
+    sideLine.replace(sideLine.find("7777"), 4, "0000");
+    const std::string cipherLine = ">ABCDEFGHIjunk";
+    WriteBytes(path, "bE1bM1iA13\r\n" + StrUtil::EscapeTilde(dbtest::MakeRecord(2).Save()) +
+                         "\r\n" + sideLine + "\r\n" + cipherLine + "\r\n");
+    const std::vector<std::string> before = dbtest::FileLines(path);
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ASSERT_EQ(dbtest::BoxCount(), 1);
+        const std::string told = TestHooks::MessageBoxLog()[0].text;
+        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos) << TextCodec::ToUtf8(told);
+        EXPECT_NE(told.find("碁盤の大きさが壊れている棋譜が1件"), std::string::npos);
+        EXPECT_EQ(w.document.records[2].game.rules.boardSize, BoardSize());
+    });
+    EXPECT_EQ(dbtest::FileLines(path), before);
 }

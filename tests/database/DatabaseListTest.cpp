@@ -141,6 +141,41 @@ TEST_F(DatabaseList, ClicksArrowsHomeAndEndMoveTheCursor)
     });
 }
 
+// End after a selection grew by Shift+PageDown (or upward by Shift+click) selects the last row
+// alone: the selection never runs past the list, and the record commands stay usable.
+TEST_F(DatabaseList, EndAfterAWideSelectionKeepsItInsideTheList)
+{
+    RunOn(532, [](DatabaseDialog& w) {
+        ListPager& pager = w.listModel.pager;
+        for (bool upward : {false, true}) {
+            SCOPED_TRACE(upward ? "upward" : "downward");
+            if (upward) {
+                ClickRow(w, 5);
+                ClickRow(w, 2, true);
+                ASSERT_EQ(pager.extent, -2);
+            } else {
+                ClickRow(w, 1);
+                TestHooks::PressKey(w.grid, Vk::Next, true);
+                TestHooks::PumpEvents();
+                ASSERT_EQ(pager.extent, 26);
+            }
+            TestHooks::PressKey(w.grid, Vk::End);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(pager.cursor, 532);
+            EXPECT_EQ(pager.extent, 1);
+            EXPECT_EQ(pager.top, 526);
+            EXPECT_TRUE(pager.IsSelectionEndVisible());
+            EXPECT_SJIS_EQ("test 532/532  全22Page", w.commandBox.GetText());
+            for (int id : {kEditButton, kReplayButton, kRecordGameButton}) {
+                SCOPED_TRACE(id);
+                EXPECT_TRUE(w.Item(id)->IsEnabled());
+            }
+            TestHooks::PressKey(w.grid, Vk::Home);
+            TestHooks::PumpEvents();
+        }
+    });
+}
+
 TEST_F(DatabaseList, HeaderClicksSortOncePerTickNewColumnsAscending)
 {
     RunOn(30, [this](DatabaseDialog& w) {

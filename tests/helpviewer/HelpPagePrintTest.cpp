@@ -86,7 +86,12 @@ TEST_F(HelpPrinting, PrintsOnePageIntoThePdfWithoutAPrinter)
     ASSERT_FALSE(pdf.empty()) << "no PDF was written";
     EXPECT_EQ(0, pdf.compare(0, 5, "%PDF-"));
     EXPECT_EQ(1, CountPdfPages(pdf));
-    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    // The person is told once where the page went.
+    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    const std::string told = TestHooks::MessageBoxLog()[0].text;
+    const std::string path = folder.Path() + "/ヘルプの印刷.pdf";
+    EXPECT_EQ(0u, told.rfind("プリンタが見つからないため", 0)) << TextCodec::ToUtf8(told);
+    EXPECT_EQ(told.size() - path.size(), told.rfind(path)) << TextCodec::ToUtf8(told);
 }
 
 // The picture shows what the view shows at its scroll position, on white: its ink lies where

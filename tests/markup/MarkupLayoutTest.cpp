@@ -100,10 +100,12 @@ protected:
         layout.printer = &printer;
         layout.Run();
         lastWork = layout.Work();
+        lastText = layout.TextParsed();
         return printer.Drawn();
     }
 
     long lastWork = 0;
+    size_t lastText = 0;
     Painter painter;
     MarkupDocument document;
     MarkupElementList links;
@@ -246,12 +248,19 @@ TEST_F(MarkupLayoutFixture, BoundsTheTotalWorkOfPagesThatInsertLargePages)
     for (int i = 0; i < 5000; ++i) {
         big += "x<br>";
     }
+    // One line of 60 KB: few elements, much text.
+    std::string line = "<page name=Line>" + std::string(60000, 'w') + "</page>";
+    std::string lineInserts = "<page name=Main>";
+    for (int i = 0; i < 1000; ++i) {
+        lineInserts += "<insert jname=Line>";
+    }
     const Case cases[] = {
         {"itself", selfInserts + "</page>"},
         {"a large page", otherInserts + "</page>" + big + "</page>"},
         {"a large page in bold", "<page name=Main>" + std::string(2000, ' ') +
                                      "<b><insert jname=Big><insert jname=Big></b></page>" + big +
                                      "</page>"},
+        {"a page of one long line", lineInserts + "</page>" + line},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +269,7 @@ TEST_F(MarkupLayoutFixture, BoundsTheTotalWorkOfPagesThatInsertLargePages)
         Drawn drawn = Layout(c.page);
         EXPECT_FALSE(drawn.empty());
         EXPECT_LE(lastWork, MarkupLayout::kMaxWork + 100000);
+        EXPECT_LE(lastText, MarkupLayout::kMaxText);
     }
 }
 

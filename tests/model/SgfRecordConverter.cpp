@@ -12,10 +12,41 @@
 namespace sgftest {
 namespace {
 
-struct Property {
-    std::string name;
-    std::vector<std::string> values;
-};
+using Property = SgfProperty;
+
+bool ReadSgfProperty(const std::string& sgf, std::size_t& pos, SgfProperty& property)
+{
+    auto skipBlanks = [&] {
+        while (pos < sgf.size() && std::isspace(static_cast<unsigned char>(sgf[pos]))) {
+            ++pos;
+        }
+    };
+    skipBlanks();
+    property = SgfProperty();
+    while (pos < sgf.size() && std::isalpha(static_cast<unsigned char>(sgf[pos]))) {
+        if (std::isupper(static_cast<unsigned char>(sgf[pos]))) {
+            property.name += sgf[pos];
+        }
+        ++pos;
+    }
+    while (true) {
+        skipBlanks();
+        if (pos >= sgf.size() || sgf[pos] != '[') {
+            break;
+        }
+        ++pos;
+        std::string value;
+        while (pos < sgf.size() && sgf[pos] != ']') {
+            if (sgf[pos] == '\\' && pos + 1 < sgf.size()) {
+                ++pos;
+            }
+            value += sgf[pos++];
+        }
+        ++pos;
+        property.values.push_back(value);
+    }
+    return !property.name.empty();
+}
 
 struct Cursor {
     int key = 0;
@@ -76,38 +107,7 @@ private:
         return sjis;
     }
 
-    bool ReadProperty(Property& property)
-    {
-        while (pos_ < sgf_.size() && std::isspace(static_cast<unsigned char>(sgf_[pos_]))) {
-            ++pos_;
-        }
-        property = Property();
-        while (pos_ < sgf_.size() && std::isalpha(static_cast<unsigned char>(sgf_[pos_]))) {
-            if (std::isupper(static_cast<unsigned char>(sgf_[pos_]))) {
-                property.name += sgf_[pos_];
-            }
-            ++pos_;
-        }
-        while (true) {
-            while (pos_ < sgf_.size() && std::isspace(static_cast<unsigned char>(sgf_[pos_]))) {
-                ++pos_;
-            }
-            if (pos_ >= sgf_.size() || sgf_[pos_] != '[') {
-                break;
-            }
-            ++pos_;
-            std::string value;
-            while (pos_ < sgf_.size() && sgf_[pos_] != ']') {
-                if (sgf_[pos_] == '\\' && pos_ + 1 < sgf_.size()) {
-                    ++pos_;
-                }
-                value += sgf_[pos_++];
-            }
-            ++pos_;
-            property.values.push_back(value);
-        }
-        return !property.name.empty();
-    }
+    bool ReadProperty(Property& property) { return ReadSgfProperty(sgf_, pos_, property); }
 
     static Move PointOf(const std::string& value)
     {
@@ -245,7 +245,7 @@ void SgfToRecord(const std::string& sgf, GameRecord& record)
     Reader(sgf, record).Read();
 }
 
-bool ReadSgfFile(const std::string& path, GameRecord& record)
+bool ReadFileBytes(const std::string& path, std::string& bytes)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -253,8 +253,42 @@ bool ReadSgfFile(const std::string& path, GameRecord& record)
     }
     std::stringstream text;
     text << file.rdbuf();
-    SgfToRecord(text.str(), record);
+    bytes = text.str();
     return true;
+}
+
+bool ReadSgfFile(const std::string& path, GameRecord& record)
+{
+    std::string sgf;
+    if (!ReadFileBytes(path, sgf)) {
+        return false;
+    }
+    SgfToRecord(sgf, record);
+    return true;
+}
+
+// The main line is the first branch at every fork, so it ends where the first game tree
+// closes.
+std::vector<SgfNode> MainLineNodes(const std::string& sgf)
+{
+    std::vector<SgfNode> nodes;
+    std::size_t pos = sgf.find('(');
+    while (pos != std::string::npos && pos < sgf.size()) {
+        const char c = sgf[pos++];
+        if (c == ')') {
+            break;
+        }
+        if (c != ';') {
+            continue;
+        }
+        SgfNode node;
+        SgfProperty property;
+        while (ReadSgfProperty(sgf, pos, property)) {
+            node.push_back(property);
+        }
+        nodes.push_back(node);
+    }
+    return nodes;
 }
 
 }  // namespace sgftest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/record/GameRecord.h"
 
@@ -15,5 +16,19 @@ namespace sgftest {
 
 bool ReadSgfFile(const std::string& path, GameRecord& record);
 void SgfToRecord(const std::string& sgf, GameRecord& record);
+
+// One property as the file holds it: its name (upper-case letters only) and its raw values,
+// escapes removed.
+struct SgfProperty {
+    std::string name;
+    std::vector<std::string> values;
+};
+using SgfNode = std::vector<SgfProperty>;
+
+// The nodes of the first game's main line, root first, for tests that need properties the
+// record does not keep (territory marks, komi, result, setup in later nodes).
+std::vector<SgfNode> MainLineNodes(const std::string& sgf);
+// The whole file; false when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 }  // namespace sgftest

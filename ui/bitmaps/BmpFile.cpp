@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 #include "platform/draw/DeviceContext.h"
 #include "platform/text/TextCodec.h"
 
@@ -179,7 +181,14 @@ bool BmpFile::Load()
 {
     dib.Release();
     message.clear();
-    std::ifstream in(TextCodec::ToNativePath(path), std::ios::binary);
+    const std::string native = TextCodec::ToNativePath(path);
+    struct stat info {};
+    // A folder (a picture setting left blank names the picture folder) opens like a file.
+    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        message = kNotOpened;
+        return false;
+    }
+    std::ifstream in(native, std::ios::binary);
     if (!in) {
         message = kNotOpened;
         return false;

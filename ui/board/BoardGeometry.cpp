@@ -16,8 +16,11 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
 {
     const BoardDisplaySettings& s = scene.Settings();
     rect = area;
-    columns = scene.GetPosition().size.x;
-    rows = scene.GetPosition().size.y;
+    // A board side out of range (a damaged record) is drawn as the default board: a side of 0
+    // would divide by zero below.
+    const BoardSize& size = scene.GetPosition().size;
+    columns = size.IsValid() ? size.x : BoardSize::kMaxLines;
+    rows = size.IsValid() ? size.y : BoardSize::kMaxLines;
     visibleArea = s.visibleArea;
     margin = s.marginOn ? rect.Width() / 80 : 0;
     band = 0;

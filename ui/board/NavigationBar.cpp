@@ -222,6 +222,11 @@ void NavigationBar::OnLButtonDown(unsigned keys, PixelPoint point)
     }
 }
 
+void NavigationBar::OnLButtonDblClk(unsigned keys, PixelPoint point)
+{
+    OnLButtonDown(keys, point);
+}
+
 void NavigationBar::OnLButtonUp(unsigned /*keys*/, PixelPoint point)
 {
     ReleaseCapture();

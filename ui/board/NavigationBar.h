@@ -77,6 +77,9 @@ protected:
     void OnSize(int width, int height) override;
     void OnTimer(int id) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
+    // The second press of a quick double click is a press like the first: four quick clicks
+    // on a button step four times.
+    void OnLButtonDblClk(unsigned keys, PixelPoint point) override;
     void OnLButtonUp(unsigned keys, PixelPoint point) override;
     void OnMouseMove(unsigned keys, PixelPoint point) override;
 

@@ -1,5 +1,6 @@
 #include "ui/board/RecordPrinter.h"
 
+#include "foundation/system/Printer.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
@@ -75,5 +76,6 @@ bool RecordPrinter::Print()
         ReportNoPrinter();
         return false;
     }
+    Printer::ReportOutput(job);
     return true;
 }

@@ -12,8 +12,10 @@ public:
 
     explicit RecordPrinter(BoardScene* boardScene) : scene(boardScene) {}
 
-    // True when the page went out. Without a printer and without a writable PDF folder, or when
-    // the job fails, it says "プリンタ情報を作成できませんでした" and prints nothing.
+    // True when the page went out; a page written to a PDF file for want of a printer is
+    // followed by a message naming the file. Without a printer and without a writable PDF
+    // folder, or when the job fails, it says "プリンタ情報を作成できませんでした" and prints
+    // nothing.
     bool Print();
 
     // The page is composed in a bitmap and copied once (mask or copy stones, bitmap stones on).

@@ -127,6 +127,12 @@ void OutlineList::OnPaint()
     CanvasWnd::OnPaint();
 }
 
+void OutlineList::OnSize(int width, int height)
+{
+    CanvasWnd::OnSize(width, height);
+    Draw();
+}
+
 void OutlineList::OnLButtonDown(unsigned /*keys*/, PixelPoint point)
 {
     if (Click(Point{point.x, point.y})) {

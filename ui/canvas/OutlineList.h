@@ -28,6 +28,8 @@ public:
 
 protected:
     void OnPaint() override;
+    // A new size makes a new, empty bitmap: the rows are drawn into it again.
+    void OnSize(int width, int height) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
 
 private:

@@ -1,5 +1,8 @@
 #include "ui/canvas/PictureWnd.h"
 
+#include "ui/bitmaps/BmpFile.h"
+#include "ui/bitmaps/PictureRefusals.h"
+
 void PictureWnd::CreatePicture(int width, int height)
 {
     picture.Create(nullptr, width, height);
@@ -10,10 +13,19 @@ void PictureWnd::CreatePicture(int width, int height)
     context.style.SetDefaults();
 }
 
-bool PictureWnd::LoadPicture(const std::string& path)
+bool PictureWnd::LoadPicture(const std::string& path, PictureRefusals* refusals)
 {
+    BmpFile file;
+    file.path = path;
+    if (!file.Load()) {
+        if (refusals != nullptr) {
+            refusals->Tell(file, this);
+        }
+        return false;
+    }
     OffscreenBitmap loaded;
-    if (!loaded.LoadBmp(nullptr, path)) {
+    loaded.CreateFromDib(nullptr, file.dib);
+    if (!loaded.IsCreated()) {
         return false;
     }
     const PixelSize size = loaded.Bitmap().Size();

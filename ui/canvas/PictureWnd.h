@@ -6,6 +6,8 @@
 #include "ui/canvas/CanvasWnd.h"
 #include "ui/draw/PaintContext.h"
 
+class PictureRefusals;
+
 // A picture panel: a bitmap (loaded from a file or drawn by the owner through `context`)
 // stretched over the control.
 class PictureWnd : public CanvasWnd {
@@ -14,8 +16,9 @@ public:
     PaintContext context;
 
     void CreatePicture(int width, int height);
-    // A file that cannot be read leaves the picture as it was.
-    bool LoadPicture(const std::string& path);
+    // A file that cannot be read leaves the picture as it was; a picture refused as too large
+    // or damaged is told through the refusals when given.
+    bool LoadPicture(const std::string& path, PictureRefusals* refusals = nullptr);
     void Redraw();
 
 protected:

@@ -2,11 +2,13 @@
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/text/PropertyList.h"
+#include "ui/bitmaps/PictureRefusals.h"
 
 AppEnvironment::AppEnvironment()
     : bitmapFolder(FileSystem::GetProgramSubFolder("bmp")),
       soundFolder(FileSystem::GetProgramSubFolder("wav")),
-      defaultPictureFile(StandardPicturePath())
+      defaultPictureFile(StandardPicturePath()),
+      pictureRefusals(std::make_shared<PictureRefusals>())
 {
 }
 

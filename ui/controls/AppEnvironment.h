@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/containers/Rect.h"
 
+class PictureRefusals;
 class PropertyList;
 class SoundBank;
 class StoneBitmaps;
@@ -23,6 +25,8 @@ struct AppEnvironment {
     std::string defaultPictureFile;
     std::string text;
     uint8_t pictureFlag = 0;
+    // The pictures told as refused so far; copies of the environment share them.
+    std::shared_ptr<PictureRefusals> pictureRefusals;
 
     AppEnvironment();
 

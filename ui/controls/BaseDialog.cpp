@@ -17,6 +17,11 @@ void BaseDialog::OnSize(int width, int height)
     SkinDialog::OnSize(width, height);
 }
 
+PictureRefusals* BaseDialog::Refusals()
+{
+    return environment->pictureRefusals.get();
+}
+
 void BaseDialog::PaintBackground()
 {
     const AppEnvironment& env = *environment;

@@ -16,6 +16,7 @@ public:
     void PaintBackground();
 
 protected:
+    PictureRefusals* Refusals() override;
     bool OnInitDialog() override;
     void OnSize(int width, int height) override;
 };

@@ -3,6 +3,7 @@
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "ui/bitmaps/BmpFile.h"
+#include "ui/bitmaps/PictureRefusals.h"
 
 SkinDialog::SkinDialog(int resourceId, Window* parent) : Dialog(resourceId, parent)
 {
@@ -81,6 +82,9 @@ void SkinDialog::LoadBackground(const std::string& path)
     BmpFile file;
     file.path = path;
     if (!file.Load()) {
+        if (PictureRefusals* refusals = Refusals()) {
+            refusals->Tell(file, this);
+        }
         return;
     }
     background.SetPicture(file.dib);

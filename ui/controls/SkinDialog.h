@@ -9,6 +9,8 @@
 #include "ui/controls/SkinBackground.h"
 #include "ui/controls/SkinLayout.h"
 
+class PictureRefusals;
+
 // A dialog with a painted background (a picture or a plain colour) that lays its children out
 // in proportion when it is resized. The relayout waits until the size has stopped changing for
 // the delay, checked on a 300 ms timer, and painting is held back while one is pending.
@@ -31,12 +33,16 @@ public:
 
     explicit SkinDialog(int resourceId = 0, Window* parent = nullptr);
 
+    // The picture becomes the background; a picture refused as too large or damaged is told
+    // through Refusals (once per file), when the dialog has them.
     void LoadBackground(const std::string& path);
     void FitToScreen();
     void MoveTo(int x, int y);
     void RestorePlacement();
 
 protected:
+    // Where refused pictures are told: none here.
+    virtual PictureRefusals* Refusals() { return nullptr; }
     bool OnInitDialog() override;
     void OnPaint() override;
     bool OnEraseBackground(DeviceContext& dc) override;

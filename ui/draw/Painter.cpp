@@ -1,5 +1,7 @@
 #include "ui/draw/Painter.h"
 
+#include <algorithm>
+
 #include "foundation/text/StrUtil.h"
 #include "ui/draw/CellPainter.h"
 
@@ -243,11 +245,26 @@ std::vector<int> Painter::CharacterEnds(const std::string& text)
     return ends;
 }
 
-int Painter::CharsThatFit(const std::string& text, int width) const
+size_t Painter::MeasurableLength(const std::string& text, int width)
+{
+    const size_t n = text.size();
+    size_t end = 0;
+    for (int chars = 0; end < n && chars <= std::max(width, 0); ++chars) {
+        const bool pair = StrUtil::IsLeadByte(static_cast<unsigned char>(text[end])) && end + 1 < n;
+        end += pair ? 2 : 1;
+    }
+    return end;
+}
+
+int Painter::CharsThatFit(const std::string& fullText, int width) const
 {
     if (dc_ == nullptr) {
         return 0;
     }
+    const size_t measurable = MeasurableLength(fullText, width);
+    const std::string shortened =
+        measurable < fullText.size() ? fullText.substr(0, measurable) : std::string();
+    const std::string& text = measurable < fullText.size() ? shortened : fullText;
     const std::vector<int> ends = CharacterEnds(text);
     const int n = static_cast<int>(ends.size());
     if (dc_->GetTextExtent(text).cx <= width) {
@@ -271,7 +288,8 @@ int Painter::CharsThatFit(const std::string& text, int width) const
 
 bool Painter::TextFits(const std::string& text, int width) const
 {
-    return dc_ != nullptr && dc_->GetTextExtent(text).cx <= width;
+    return dc_ != nullptr && MeasurableLength(text, width) == text.size() &&
+           dc_->GetTextExtent(text).cx <= width;
 }
 
 void Painter::CopyMaskedPixels(int x, int y, int width, int height, const DeviceContext& mask,

@@ -56,6 +56,11 @@ public:
     bool TextFits(const std::string& text, int width) const;
     // Byte offset after each character of a Shift-JIS text (a lead byte takes its trail byte).
     static std::vector<int> CharacterEnds(const std::string& text);
+    // The length in bytes of the longest start of the text that a width could ever show: every
+    // character is at least a pixel wide, so no more than width + 1 characters need measuring
+    // to tell what fits. Keeps a long text (a damaged name, a page of one line) from costing a
+    // measurement of all of it per line drawn.
+    static size_t MeasurableLength(const std::string& text, int width);
 
     // Copies the source pixels whose mask pixel is black, one by one.
     void CopyMaskedPixels(int x, int y, int width, int height, const DeviceContext& mask,

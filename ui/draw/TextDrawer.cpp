@@ -315,9 +315,11 @@ Rect CellPainter::WriteMeasured(const std::string& text, bool selectFont)
     if (!IsReady()) {
         return used;
     }
-    const int width = style != nullptr ? painter->TextWidth(text, style->font)
-                                       : painter->GetDC()->GetTextExtent(text).cx;
-    const bool fits = width <= rect.Width();
+    // A text longer than the cell can show is measured only as far as it could show.
+    const std::string measured = text.substr(0, Painter::MeasurableLength(text, rect.Width()));
+    const int width = style != nullptr ? painter->TextWidth(measured, style->font)
+                                       : painter->GetDC()->GetTextExtent(measured).cx;
+    const bool fits = measured.size() == text.size() && width <= rect.Width();
     WriteClipped(text, selectFont);
     used.right = rect.left + (fits ? width : rect.Width()) - 1;
     return used;

@@ -173,6 +173,11 @@ void CellFormatDialog::OnLButtonDown(unsigned /*keys*/, PixelPoint point)
     Invalidate(false);
 }
 
+void CellFormatDialog::OnLButtonDblClk(unsigned keys, PixelPoint point)
+{
+    OnLButtonDown(keys, point);
+}
+
 void CellFormatDialog::OnLButtonUp(unsigned /*keys*/, PixelPoint point)
 {
     PassMouse(&ButtonBar::OnLButtonUp, point);

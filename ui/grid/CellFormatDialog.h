@@ -49,6 +49,9 @@ protected:
     bool OnInitDialog() override;
     void OnPaint() override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
+    // The second press of a quick double click presses a drawn button again (a border toggles
+    // twice).
+    void OnLButtonDblClk(unsigned keys, PixelPoint point) override;
     void OnLButtonUp(unsigned keys, PixelPoint point) override;
     void OnMouseMove(unsigned keys, PixelPoint point) override;
     void OnRButtonDown(unsigned keys, PixelPoint point) override;

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/system/System.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -46,6 +47,38 @@ protected:
         ticksDuringLoad = ticks - ticksBefore;
         textDuringLoad = GetItemText(kText);
         return true;
+    }
+};
+
+// A load whose progress text grows long and then shrinks; it looks at the window meanwhile.
+class ShrinkingProgressDialog : public ReadingFileDialog {
+public:
+    testing::AssertionResult shownAsRepainted = testing::AssertionFailure() << "not loaded";
+    std::string lastText;
+
+protected:
+    bool Load() override
+    {
+        ProgressBoard board;
+        board.SetText("20000");
+        board.Move(0, 1);
+        board.SetText("件目を読んでいます");
+        WaitForTicks();
+        board.Reset();
+        board.SetInt(7);
+        WaitForTicks();
+        lastText = GetItemText(kText);
+        shownAsRepainted = testsupport::ShownAsRepainted(*Item(kText), "reading-file-progress");
+        return true;
+    }
+
+private:
+    static void WaitForTicks()
+    {
+        const uint32_t start = System::TickCount();
+        while (System::TickCount() - start < 700) {
+            System::PumpMessages();
+        }
     }
 };
 
@@ -110,4 +143,12 @@ TEST_F(ReadingFileDialogTest, AFileThatCannotBeReadStillClosesTheWindow)
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_FALSE(dialog.opened);
     EXPECT_EQ(document.records.GetCount(), 0);
+}
+
+TEST_F(ReadingFileDialogTest, EachProgressTextIsDrawnOnAClearedBackground)
+{
+    ShrinkingProgressDialog dialog;
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    EXPECT_SJIS_EQ("ファイル読取り中 7 ", dialog.lastText);
+    EXPECT_TRUE(dialog.shownAsRepainted);
 }

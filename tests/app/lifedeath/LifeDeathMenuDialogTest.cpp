@@ -8,6 +8,7 @@
 #include "formats/exchange/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -146,6 +147,28 @@ TEST_F(LifeDeathMenuDialogTest, AnEmptyCollectionCountsNothing)
         }
         ClickGroup(dialog, 3);
         EXPECT_EQ(0, dialog.problemGrid.problems.GetCount());
+    });
+}
+
+TEST_F(LifeDeathMenuDialogTest, TheOutlineIsDrawnWhenTheDialogOpens)
+{
+    AddProblem(Place(true, false, false), "3333");
+    Run([](LifeDeathMenuDialog& dialog) {
+        TestHooks::PumpEvents();  // shown and painted, nothing clicked
+        GdiBitmap shown;
+        ASSERT_TRUE(dialog.outline.GrabShown(shown));
+        shown.SavePng(testsupport::PicturePath("app-life-death-outline-opened.png"));
+        const Color background = dialog.outline.background;
+        const Color text = dialog.outline.textColour;
+        int backgroundPixels = 0;
+        int textPixels = 0;
+        for (const Rgb pixel : shown.Pixels()) {
+            backgroundPixels += pixel == background.value ? 1 : 0;
+            textPixels += pixel == text.value ? 1 : 0;
+        }
+        const int all = shown.Size().cx * shown.Size().cy;
+        EXPECT_GT(backgroundPixels, all * 3 / 4);
+        EXPECT_GT(textPixels, 50);  // the group names
     });
 }
 

@@ -9,6 +9,7 @@
 #include "app/recordinfo/HandicapDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -189,6 +190,29 @@ TEST_F(GameInfoDialogTest, TypedTextsAreReadByTheirForms)
         // Only the board size, the setup stones and the first player count as the rules.
         EXPECT_EQ(d.rulesChanged, c.field == GameInfoDialog::kBoardSize ? 1 : 0);
     }
+}
+
+// Typed characters that Shift-JIS lacks: each field keeps the rest, with "〓" where they were,
+// and OK tells the person once which characters could not be kept (written in the escape of
+// TextCodec, which the message shows as the characters themselves).
+TEST_F(GameInfoDialogTest, CharactersWithoutShiftJisFormAreReplacedAndNamedOnce)
+{
+    GameRecord record;
+    Run(record, [](GameInfoDialog& g) {
+        TestHooks::CommitInputMethodText(*g.Item(GameInfoDialog::kTitle),
+                                         "T〓00e9st〓20ac〓d83d〓de00①");
+        TestHooks::CommitInputMethodText(*g.Item(GameInfoDialog::kBlack), "李〓c138〓b3cc");
+        TestHooks::CommitInputMethodText(*g.Item(GameInfoDialog::kBlackRank), "九段");
+        ClickOk(g);
+    });
+    EXPECT_SJIS_EQ("T〓st〓〓①", record.game.title);
+    EXPECT_SJIS_EQ("李〓〓", record.game.black.name);
+    EXPECT_SJIS_EQ("九段", record.game.black.rank);
+    const auto& boxes = TestHooks::MessageBoxLog();
+    ASSERT_EQ(1u, boxes.size());
+    const std::string shown = TextCodec::ToNativePath(boxes[0].text);
+    const std::string named = reinterpret_cast<const char*>(u8"「é€😀세돌」");
+    EXPECT_NE(std::string::npos, shown.find(named)) << shown;
 }
 
 TEST_F(GameInfoDialogTest, MainTimeInHoursAndMinutesComesBackAsHoursAndMinutes)

@@ -11,7 +11,9 @@
 #include "model/info/RulesInfo.h"
 #include "model/rules/HandicapPattern.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/StoneBitmaps.h"
 #include "ui/controls/AppEnvironment.h"
@@ -149,6 +151,23 @@ TEST_F(HandicapDialogTest, ClicksToggleStonesAndTheCountFollowsTheNextClick)
     EXPECT_TRUE(rules.setup.black.IsEmpty());
     EXPECT_EQ(rules.setup.white.Count(), 1);
     EXPECT_EQ(rules.setup.white.MoveAt(1), Move::At(4, 4));
+}
+
+TEST_F(HandicapDialogTest, ANewCountIsDrawnOnAClearedBackground)
+{
+    RulesInfo rules = Rules(19);
+    Run(rules, [](HandicapDialog& h) {
+        TestHooks::ChooseItem(h.patterns, 8);  // "9: ９子"
+        ClickPoint(h, 1, 1);
+        ASSERT_EQ(h.counts.GetText(), HandicapDialog::CountText(10, 0));
+        ClickPoint(h, 1, 1);  // one digit fewer
+        ASSERT_EQ(h.counts.GetText(), HandicapDialog::CountText(9, 0));
+        EXPECT_TRUE(testsupport::ShownAsRepainted(h.counts, "handicap-count"));
+        GdiBitmap shown;
+        ASSERT_TRUE(h.counts.GrabShown(shown));
+        EXPECT_GT(testsupport::DarkPixels(shown, {0, 0, shown.Size().cx, shown.Size().cy}), 20);
+        TestHooks::ClickItem(h, DialogResult::Cancel);
+    });
 }
 
 TEST_F(HandicapDialogTest, ClearEmptiesTheBoard)

@@ -1,16 +1,20 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "DialogTestSupport.h"
 #include "RecordInfoTestSupport.h"
 #include "app/pickers/ListSelectDialog.h"
 #include "app/recordinfo/PositionInfoDialog.h"
 #include "app/recordinfo/PositionInfoListDialog.h"
 #include "formats/collection/CodeTable.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -132,6 +136,51 @@ TEST_F(PositionInfoTest, StartPositionHasNoMoveToEvaluate)
     EXPECT_SJIS_EQ(comment, d.node.comment);
 }
 
+TEST_F(PositionInfoTest, DisabledMoveRadiosStayReadableOnThePicture)
+{
+    AppEnvironment environment = apptest::Environment();
+    environment.pictureOn = 1;
+    environment.pictureFile = testsupport::ResourceFolder("bmp") + "AQ020c.bmp";
+    dialog = std::make_unique<PositionInfoDialog>();
+    dialog->environment = &environment;
+    dialog->dataKind = 9;
+    dialog->positionKey = 0;
+    TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(800);  // past the relayout that follows the first size
+        GdiBitmap shown;
+        ASSERT_TRUE(d.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("position-info-start-position.png"));
+        // The labels of the disabled radios, right of their round marks, are grey but clearly
+        // darker than the wood: as many dark pixels as a short label's strokes make.
+        for (int id = 1126; id <= 1131; ++id) {
+            SCOPED_TRACE(id);
+            const PixelRect r = d.Item(id)->RectInParent();
+            const PixelRect label{r.left + 16, r.top, r.right, r.bottom};
+            EXPECT_GT(testsupport::DarkPixels(shown, label, 150), 15);
+        }
+        TestHooks::ClickItem(d, DialogResult::Cancel);
+    });
+    dialog->DoModal();
+}
+
+TEST_F(PositionInfoTest, OpensCentredOverItsOwner)
+{
+    // Eighteen labels (kind 6) widen the dialog while it opens; six leave it as it is.
+    for (int kind : {9, 6}) {
+        SCOPED_TRACE(kind);
+        recordinfo::WithOwnerAt({60, 40, 700, 560}, [&](Dialog& owner) {
+            PositionInfoDialog shown(&owner);
+            shown.dataKind = kind;
+            shown.positionKey = 0;
+            TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [&](Dialog& d) {
+                EXPECT_TRUE(recordinfo::CentredOver(d, owner));
+                TestHooks::ClickItem(d, DialogResult::Cancel);
+            });
+            shown.DoModal();
+        });
+    }
+}
+
 TEST_F(PositionInfoTest, AddingAPhraseCountsItAndMarksTheTableEvenWhenCancelled)
 {
     CodeTable phrases;
@@ -241,6 +290,29 @@ TEST_F(PositionInfoListTest, ShowsOneRowPerAnnotationWithTheCurrentOneSelected)
     });
     RunList(source, 1005, [](PositionInfoListDialog& l) {
         EXPECT_EQ(l.RowOfSelectKey(), 0);  // a variation key matches no row
+        TestHooks::ClickItem(l, DialogResult::Cancel);
+    });
+}
+
+TEST_F(PositionInfoListTest, CellsAreWhiteAndTheSelectedRowIsLight)
+{
+    NodeList source = Annotations();
+    RunList(source, 7, [](PositionInfoListDialog& l) {
+        TestHooks::PumpEvents();
+        GdiBitmap shown;
+        ASSERT_TRUE(l.grid.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("position-info-list-cells.png"));
+        for (int column = 1; column <= 4; ++column) {
+            SCOPED_TRACE(column);
+            const Rect plain = l.grid.view.CellRect(3, column);
+            EXPECT_EQ(shown.GetPixel(plain.left + 2, plain.top + 2), MakeRgb(255, 255, 255));
+            const Rect selected = l.grid.view.CellRect(2, column);
+            const Rgb c = shown.GetPixel(selected.left + 2, selected.top + 2);
+            EXPECT_GT(std::min({RgbRed(c), RgbGreen(c), RgbBlue(c)}), 180) << std::hex << c;
+            // The digits and the comment stay readable: dark text on the light cell.
+            const PixelRect inside{plain.left, plain.top, plain.right, plain.bottom};
+            EXPECT_GT(testsupport::DarkPixels(shown, inside), 3);
+        }
         TestHooks::ClickItem(l, DialogResult::Cancel);
     });
 }

@@ -119,6 +119,38 @@ TEST_F(DiagramEditor, MovesFromTheAnchorPosition)
     EXPECT_EQ(added->comment, "手順の図");
 }
 
+// The timer stores the comment every second while the person types; it must leave the caret
+// where the typing goes on, on a new diagram and on one the record already holds.
+TEST_F(DiagramEditor, TimerWhileTypingKeepsTheComment)
+{
+    struct Case {
+        int key;
+        int shown;
+        std::string before;
+    } cases[] = {{10, 0, ""}, {8, 1, "第一参考図"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::string stored;
+        Edit(c.key, c.shown, [&](D& d) {
+            if (c.shown == 0) {
+                Click(d, D::kAddId);
+            }
+            TestHooks::PressKey(d.commentEdit, Vk::End, false, true);
+            for (const char* piece : {"ref ", "diagram one"}) {
+                TestHooks::TypeText(d.commentEdit, piece);
+                TestHooks::PumpEventsFor(1300);
+            }
+            EXPECT_EQ(d.dirty, 0) << "the timer has stored the comment";
+            stored = d.diagramCopies[d.selected].comment;
+            Click(d, DialogResult::Ok);
+        });
+        EXPECT_SJIS_EQ(c.before + "ref diagram one", stored);
+        const std::vector<std::string> comments = CommentsAt(c.key);
+        ASSERT_GE(comments.size(), 1u);
+        EXPECT_SJIS_EQ(c.before + "ref diagram one", c.shown == 0 ? comments.back() : comments[0]);
+    }
+}
+
 TEST_F(DiagramEditor, DeleteTheLastAndTheOnly)
 {
     Edit(8, 2, [&](D& d) {

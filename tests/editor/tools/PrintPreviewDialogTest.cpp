@@ -2,6 +2,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -288,7 +289,32 @@ TEST_F(PrintPreviewFixture, PrintingWithoutAPrinterWritesOnePdfADiagramAndNeverR
         ASSERT_EQ(second.count(name), 1u);
         EXPECT_EQ(second.at(name), bytes) << "an earlier print is kept";
     }
-    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    // Each job tells which file it wrote: six messages, six different files.
+    const auto& log = TestHooks::MessageBoxLog();
+    ASSERT_EQ(log.size(), 6u);
+    std::set<std::string> named;
+    for (const auto& box : log) {
+        const size_t at = box.text.rfind(folder.Path() + "/");
+        ASSERT_NE(at, std::string::npos) << TextCodec::ToUtf8(box.text);
+        named.insert(box.text.substr(at + folder.Path().size() + 1));
+    }
+    EXPECT_EQ(named.size(), 6u);
+    for (const auto& [name, bytes] : second) {
+        EXPECT_EQ(named.count(TextCodec::ToSjis(name)), 1u) << name;
+    }
+}
+
+// Without a printer, 用紙設定 says so and where printing will write its PDF files.
+TEST_F(PrintPreviewFixture, PaperSetupWithoutAPrinterSaysWherePrintingGoes)
+{
+    Run([&](PrintPreviewDialog& d) { TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId); });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    const std::string told = TestHooks::MessageBoxLog()[0].text;
+    EXPECT_EQ(told.rfind("プリンタが見つかりません。", 0), 0u) << TextCodec::ToUtf8(told);
+    EXPECT_NE(told.find("PDF"), std::string::npos);
+    EXPECT_EQ(told.rfind(folder.Path() + "/"), told.size() - folder.Path().size() - 1)
+        << TextCodec::ToUtf8(told);
+    EXPECT_TRUE(PdfFiles(folder.Path()).empty());  // nothing is printed by it
 }
 
 TEST_F(PrintPreviewFixture, WithNeitherPrinterNorPdfThePrintSaysSo)

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +11,10 @@
 
 #include "FileBytes.h"
 #include "formats/collection/CollectionDocument.h"
+#include "formats/collection/SymbolSet.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/ReplacingFile.h"
+#include "foundation/files/SettingsFile.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/PlayerStats.h"
 #include "platform/text/TextCodec.h"
@@ -112,7 +116,7 @@ TEST_F(CollectionDocumentTest, SaveBacksUpThePreviousVersionAndSavesModifiedTabl
     document.playerTable.modified = true;
     document.eventTable.RowAt(1).name = "not saved";
     ASSERT_TRUE(document.Save());
-    EXPECT_FALSE(document.backupFailed);
+    EXPECT_TRUE(document.unbackedFiles.IsEmpty());
 
     const std::string backup = folder.Path() + "/bak/games_" + Today() + ".ki5";
     EXPECT_EQ(previous, filebytes::Read(backup));
@@ -327,22 +331,111 @@ TEST(CollectionDocumentTables, CountsAndMerges)
 
 // Saves killed before their rename leave temporary files; opening or saving the collection
 // removes those of this collection, and only those.
-TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSaves)
+// A save killed midway leaves its temporary file beside the file it was replacing: the
+// collection's, its notes', its tables', or a backup copy's in "bak" (of any earlier day). Open
+// and Save remove every one of them, and nothing that only looks alike.
+TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSavesOfEveryFile)
 {
     WriteSample();
+    filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12\r\n");
     const std::string mark = ReplacingFile::kTemporaryMark;
-    const std::string mine = "games.ki5" + mark + "Q1w2E3";
-    const std::string theirs = "other.ki5" + mark + "Q1w2E3";
-    filebytes::Write(folder.Path() + "/" + mine, "bE1bM1\r\nhalf a save");
-    filebytes::Write(folder.Path() + "/" + theirs, "bE1bM1\r\nhalf a save");
-    ASSERT_TRUE(document.Open());
-    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
-    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+    const std::string backupDay = "20240131";
+    const std::vector<std::string> leftovers = {
+        "games.ki5" + mark + "Q1w2E3",
+        "games_付箋.ktx" + mark + "Q1w2E3",
+        "kisen.ktb" + mark + "Q1w2E3",
+        "kisi.ktb" + mark + "Q1w2E3",
+        "bak/games_" + backupDay + ".ki5" + mark + "Q1w2E3",
+        "bak/games_" + Today() + ".ki5" + mark + "a1b2c3",
+        "bak/games_付箋_" + backupDay + ".ktx" + mark + "Q1w2E3",
+        "bak/kisen_" + backupDay + ".ktb" + mark + "Q1w2E3",
+        "bak/kisi_" + backupDay + ".ktb" + mark + "Q1w2E3",
+    };
+    const std::vector<std::string> kept = {
+        "other.ki5" + mark + "Q1w2E3",  // another collection's
+        "games.ki5" + mark + "Q1w2",
+        "games.ki5.bak",
+        "bak/games_" + backupDay + ".ki5",  // a backup itself
+        "bak/other_" + backupDay + ".ki5" + mark + "Q1w2E3",
+        "bak/games_old.ki5" + mark + "Q1w2E3",
+    };
+    std::filesystem::create_directory(folder.Path() + "/bak");
+    for (const std::string& name : kept) {
+        filebytes::Write(folder.Path() + "/" + name, "not ours to remove");
+    }
+    for (const char* step : {"Open", "Save"}) {
+        SCOPED_TRACE(step);
+        for (const std::string& name : leftovers) {
+            filebytes::Write(folder.Path() + "/" + name, "bE1bM1\r\nhalf a save");
+        }
+        ASSERT_TRUE(std::string(step) == "Open" ? document.Open() : document.Save());
+        for (const std::string& name : leftovers) {
+            EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + name)) << name;
+        }
+        for (const std::string& name : kept) {
+            EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + name)) << name;
+        }
+    }
+}
 
-    filebytes::Write(folder.Path() + "/" + mine, "killed again");
-    ASSERT_TRUE(document.Save());
-    EXPECT_FALSE(FileSystem::Exists(folder.Path() + "/" + mine));
-    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/" + theirs));
+// The program's own files beside it are replaced the same way; each save of one clears what
+// killed saves of it left, and leaves the others' alone.
+TEST_F(CollectionDocumentTest, EveryKeptFileSweepsItsLeftoversWhenSaved)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> save;
+    };
+    const Case cases[] = {
+        {"設定.ini",
+         [](const std::string& path) {
+             SettingsFile settings(path);
+             settings.List().Set("key", "value");
+             return settings.Save();
+         }},
+        {"coment.txt",
+         [](const std::string& path) {
+             CodeTable phrases;
+             phrases.fileName = path;
+             phrases.CountUse("よろしく", true);
+             return phrases.Save(false);
+         }},
+        {"kigou.txt",
+         [](const std::string& path) {
+             SymbolSet symbols;
+             symbols.fileName = path;
+             symbols.SetDefaults();
+             return symbols.Save();
+         }},
+        {"games_付箋.ktx",
+         [](const std::string& path) {
+             StickyNoteFile notes;
+             notes.fileName = path;
+             notes.notes.SetCount(1);
+             return notes.Save(false);
+         }},
+        {"kisen.ktb",
+         [](const std::string& path) {
+             CodeTable table;
+             table.fileName = path;
+             table.AddPair("E1", "棋聖戦");
+             return table.Save(false);
+         }},
+    };
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempFolder here;
+        const std::string path = here.Path() + "/" + c.name;
+        const std::string leftover = path + mark + "Zx9Yw8";
+        const std::string foreign = here.Path() + "/a" + c.name + mark + "Zx9Yw8";
+        filebytes::Write(leftover, "half a save");
+        filebytes::Write(foreign, "another file's");
+        EXPECT_TRUE(c.save(path));
+        EXPECT_TRUE(FileSystem::Exists(path));
+        EXPECT_FALSE(FileSystem::Exists(leftover));
+        EXPECT_TRUE(FileSystem::Exists(foreign));
+    }
 }
 
 TEST_F(CollectionDocumentTest, ReadOnlyCollectionIsNotReplaced)
@@ -389,6 +482,28 @@ TEST_F(CollectionDocumentTest, UnreadableTablesAndNotesAreReportedAndNeverSavedO
     EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/kisi.ktb"));  // the readable one is saved
     EXPECT_FALSE(document.SaveStickyNotes());
     EXPECT_SJIS_EQ(notes, document.unsavedFiles[1]);
+}
+
+// Each file whose backup could not be made is named, the notes' as well as the collection's
+// and its tables' (the files themselves are still written).
+TEST_F(CollectionDocumentTest, BackupsThatCouldNotBeMadeNameTheirFiles)
+{
+    WriteSample();
+    filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12\r\n");
+    ASSERT_TRUE(document.Open());
+    std::filesystem::remove_all(folder.Path() + "/bak");
+    filebytes::Write(folder.Path() + "/bak", "a file where the folder should be");
+    document.notes.notes.SetCount(1);
+    document.notes.modified = true;
+    ASSERT_TRUE(document.SaveStickyNotes());
+    ASSERT_EQ(1, document.unbackedFiles.GetCount());
+    EXPECT_SJIS_EQ(folder.Path() + "/games_付箋.ktx", document.unbackedFiles[1]);
+
+    document.eventTable.modified = true;
+    ASSERT_TRUE(document.Save());
+    ASSERT_EQ(2, document.unbackedFiles.GetCount());
+    EXPECT_EQ(document.path, document.unbackedFiles[1]);
+    EXPECT_EQ(folder.Path() + "/kisen.ktb", document.unbackedFiles[2]);
 }
 
 TEST_F(CollectionDocumentTest, ReplacedTablesKeepTheirPreviousVersion)

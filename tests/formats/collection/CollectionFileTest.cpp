@@ -251,6 +251,50 @@ TEST_F(CollectionFileTest, UnusualLinesAreKeptAsRead)
     }
 }
 
+// A damaged line may carry any board side; the record reads as the default board, is counted,
+// and its line is written back as it was.
+TEST_F(CollectionFileTest, BoardSidesOutOfRangeReadAsTheDefaultBoard)
+{
+    struct Case {
+        const char* sides;  // the stored sides, as four digits each
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"0000", true}, {"0004", true}, {"-003", true},  {"0020", true},
+        {"9999", true}, {"0005", false}, {"0009", false}, {"0019", false},
+    };
+    std::string bytes = "bE1bM1iA1" + std::to_string(std::size(cases)) + "\r\n";
+    std::vector<std::string> lines;
+    for (const Case& c : cases) {
+        GameRecord record = MakeRecord("盤", "");
+        record.game.rules.boardSize.x = 7777;
+        record.game.rules.boardSize.y = 7777;
+        std::string line = StrUtil::EscapeTilde(record.Save());
+        for (size_t at; (at = line.find("7777")) != std::string::npos;) {
+            line.replace(at, 4, c.sides);
+        }
+        lines.push_back(line);
+        bytes += line + "\r\n";
+    }
+    filebytes::Write(folder.Path() + "/sides.ki5", bytes);
+    CollectionFile file = Bound("sides.ki5");
+    ASSERT_TRUE(file.Read());
+    int damaged = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].sides);
+        const BoardSize& size = collection[static_cast<int>(i) + 1].game.rules.boardSize;
+        const int stored = std::stoi(cases[i].sides);
+        EXPECT_EQ(cases[i].damaged ? 19 : stored, size.x);
+        EXPECT_EQ(cases[i].damaged ? 19 : stored, size.y);
+        damaged += cases[i].damaged ? 1 : 0;
+    }
+    EXPECT_EQ(damaged, file.damagedBoardSizes);
+    const std::vector<std::string> written = SplitCrLf(Save("out.ki5"));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], written[i + 1]);
+    }
+}
+
 TEST_F(CollectionFileTest, FailedWriteWritesNothing)
 {
     collection.records.push_back(MakeRecord("x", ""));

@@ -193,6 +193,32 @@ TEST(IgdReader, ReadsAFileFromDiskWithItsName)
     EXPECT_FALSE(missing.Read());
 }
 
+// A name with a control byte and a byte that starts no Shift-JIS character, a note with a TAB
+// and a line break: what a record cannot keep becomes "〓" and is reported.
+TEST(IgdReader, TextsAreMadeFitForTheRecordAndWhatWasReplacedIsReported)
+{
+    IgdBytes file;
+    file.Put16(6, 0);  // black name: characters 0 to 4
+    file.Put16(8, 4);
+    file.Put16(128, 4);  // note: characters 4 to 10
+    file.Put16(130, 10);
+    file.Put16(60, 19);
+    file.Put16(4860, 10);
+    file.Append(
+        std::string("a\x01"
+                    "b\x80"
+                    "x\r\ny\tz",
+                    10));
+    GameRecord record;
+    StringArray problems;
+    ASSERT_TRUE(ReadBytes(file.Bytes(), record, &problems));
+    EXPECT_SJIS_EQ("a〓b〓", record.game.black.name);
+    EXPECT_SJIS_EQ("x\r\ny z", record.game.note);
+    ASSERT_EQ(2, problems.GetCount());
+    EXPECT_SJIS_EQ("1文字をシフトJISに変換できません", problems[1]);
+    EXPECT_SJIS_EQ("制御文字1個を〓に置き換えました", problems[2]);
+}
+
 TEST(IgdResult, ReadsAndWritesTheWords)
 {
     struct Case {

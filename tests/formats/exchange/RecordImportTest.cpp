@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "formats/exchange/RecordImport.h"
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/Kd6File.h"
+#include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
@@ -81,7 +83,8 @@ TEST(SgfImport, AddsOneRecordPerFileEvenWhenAFileCannotBeRead)
 }
 
 // The files of a real collection of AI games are mostly named in Chinese or Korean: a folder
-// walk finds them all and the import reads every one; the record shows the name with "〓".
+// walk finds them all and the import reads every one. The record keeps each name as the
+// program carries it, so that it still names the file; a person is shown it with "〓".
 TEST(SgfImport, ReadsFilesWhoseNamesHaveNoShiftJisForm)
 {
     testsupport::TempFolder folder;
@@ -105,12 +108,95 @@ TEST(SgfImport, ReadsFilesWhoseNamesHaveNoShiftJisForm)
     ASSERT_EQ(3, collection.GetCount());
     EXPECT_SJIS_EQ("B", collection[1].game.black.name);  // the walk's name order
     EXPECT_EQ("44", collection[1].mainLine.Text());
-    EXPECT_SJIS_EQ("〓〓〓.sgf", collection[1].header.sourceFile);
+    EXPECT_EQ(korean, TextCodec::ToNativePath(collection[1].header.sourceFile));
+    EXPECT_SJIS_EQ("〓〓〓.sgf", TextCodec::DisplayPath(collection[1].header.sourceFile));
     EXPECT_SJIS_EQ("A", collection[2].game.black.name);
-    EXPECT_SJIS_EQ("柯〓-申真〓.sgf", collection[2].header.sourceFile);
+    EXPECT_EQ(chinese, TextCodec::ToNativePath(collection[2].header.sourceFile));
+    EXPECT_SJIS_EQ("柯〓-申真〓.sgf", TextCodec::DisplayPath(collection[2].header.sourceFile));
     // A name that cannot be opened is listed, readably, never dropped.
     ASSERT_EQ(1, batch.errorLines.GetCount());
     EXPECT_SJIS_EQ("3:" + folder.Path() + "/〓.sgf>ファイルを開けません", batch.errorLines[1]);
+}
+
+// Every importer keeps the file's name in the record so that it names the file, whatever its
+// characters; a name that Shift-JIS holds is kept as it is.
+TEST(RecordImport, TheSourceFileKeepsEveryName)
+{
+    auto u8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    const std::string names[] = {
+        u8(u8"本因坊秀策"), u8(u8"四川围棋"), "\xEC\x9D\xB4\xEC\x84\xB8\xEB\x8F\x8C",
+        u8(u8"〓だけ"),     "no\xFFutf8",
+    };
+    for (const std::string& native : names) {
+        SCOPED_TRACE(native);
+        testsupport::TempFolder folder;
+        const std::string base = folder.Path() + "/" + TextCodec::FromNativePath(native);
+        StringArray sgf;
+        sgf.Add(Write(base + ".sgf", "(;PB[A];B[pd])"));
+        StringArray igd;
+        igd.Add(Write(base + ".igd", IgdBytes("B")));
+        StringArray kd6;
+        kd6.Add(WriteJoseki(base + ".kd6", false));
+        Collection collection;
+        SgfImport(collection).Run(sgf);
+        IgdImport(collection).Run(igd);
+        JosekiImport joseki(collection);
+        joseki.AddFiles(kd6);
+        ASSERT_EQ(3, collection.GetCount());
+        EXPECT_EQ(native + ".sgf", TextCodec::ToNativePath(collection[1].header.sourceFile));
+        EXPECT_EQ(native + ".igd", TextCodec::ToNativePath(collection[2].header.sourceFile));
+        EXPECT_EQ(native + ".kd6", TextCodec::ToNativePath(collection[3].header.sourceFile));
+    }
+}
+
+// Files of every encoding, labelled or not, and files with bytes of no character or control
+// bytes: each record line of the collection, as it is written, is Shift-JIS with no control
+// byte.
+TEST(SgfImport, EveryRecordLineIsShiftJisWithoutStrayControlBytes)
+{
+    using namespace std::string_literals;
+    testsupport::TempFolder folder;
+    const std::string made[] = {
+        "(;PB[Jos\xE9]PW[Garc\xED"
+        "a]C[Tr\xE8s bien\r\nl\xE0];B[pd]C[\xE9t\xE9])",
+        "(;PB[\xB9\xC5\xC1\xA6]C[\xC3\xEE\xCA\xD6];B[pd])",
+        "(;PB[" + std::string(reinterpret_cast<const char*>(u8"柯洁")) + "];B[pd])",
+        "(;PB[山下\x80]PW[x\x82 ]C[a\x00"
+        "b\x1B[c\x7F\td];B[pd]C[\x01])"s,
+        "(;CA[UTF-8]PB[a\x00"
+        "b]PW[\xFF];B[pd])"s,
+        "(;CA[Shift_JIS]PB[\x80\xA0\xFD]N[\x00];B[pd])"s,
+    };
+    StringArray paths;
+    for (const std::string& bytes : made) {
+        paths.Add(Write(folder.Path() + "/" + std::to_string(paths.GetCount()) + ".sgf", bytes));
+    }
+    for (const char* real :
+         {"encoding/latin1-noca-maxigos.sgf", "encoding/gbk-noca-multigo-problem.sgf",
+          "encoding/utf8-noca-fox.sgf", "encoding/mixed-encoding-collection-sgfc.sgf",
+          "small-boards/13x13-latin1-zz-moves.sgf", "long-games/oteai-1950-411-moves.sgf",
+          "malformed/sgfc-test-many-errors.sgf"}) {
+        paths.Add(testsupport::TestDataPath(std::string("sgf/") + real));
+    }
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(paths.GetCount(), collection.GetCount());
+    for (int i = 1; i <= collection.GetCount(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const std::string line = StrUtil::EscapeTilde(collection[i].Save());
+        std::string utf8;
+        EXPECT_TRUE(TextCodec::SjisToUtf8(line, utf8)) << testsupport::Readable(line);
+        const auto control = [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        };
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), control)) << testsupport::Readable(line);
+    }
+    EXPECT_SJIS_EQ("Jos〓", collection[1].game.black.name);
+    EXPECT_SJIS_EQ("古力", collection[2].game.black.name);
+    EXPECT_SJIS_EQ("柯〓", collection[3].game.black.name);
+    EXPECT_SJIS_EQ("x〓", collection[4].game.white.name);
+    EXPECT_SJIS_EQ("a〓b〓[c〓 d", collection[4].game.note);
 }
 
 TEST(IgdImport, RefusedFilesLeaveEmptyRecordsAndAFalseResult)

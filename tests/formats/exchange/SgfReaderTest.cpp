@@ -162,13 +162,100 @@ TEST(SgfReader, ConvertsTextsOfUtf8FilesToShiftJis)
     EXPECT_SJIS_EQ("〓", ReadText("(;CA[UTF-8]PB[\xE4\xBA];B[aa])").game.black.name);
 }
 
-TEST(SgfReader, FileWithoutCharsetIsShiftJis)
+// A file that does not say its encoding is read in the one its bytes show; whatever a record
+// cannot keep (no Shift-JIS form, no character at all, control bytes) becomes "〓", reported.
+TEST(SgfReader, FileWithoutCharsetIsReadInTheEncodingItsBytesShow)
 {
-    const std::string sjisName = "山下敬吾";
-    EXPECT_SJIS_EQ(sjisName, ReadText("(;PB[" + sjisName + "];B[aa])").game.black.name);
-    // UTF-8 bytes without CA are not converted.
-    const std::string utf8Name = Utf8(u8"山下x");
-    EXPECT_EQ(utf8Name, ReadText("(;PB[" + utf8Name + "])").game.black.name);
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* note;
+        int problems;
+    };
+    const Case cases[] = {
+        {"Shift-JIS", "(;PB[山下敬吾]C[名局];B[aa])", "山下敬吾", "名局", 0},
+        {"UTF-8", "(;PB[" + Utf8(u8"山下x") + "]C[" + Utf8(u8"名局") + "];B[aa])", "山下x", "名局",
+         0},
+        // GBK 古力, 妙手: read as Shift-JIS, half-width kana.
+        {"GBK", "(;PB[\xB9\xC5\xC1\xA6]C[\xC3\xEE\xCA\xD6];B[aa])", "古力", "妙手", 0},
+        {"Latin-1", "(;PB[Jos\xE9]C[Tr\xE8s bien];B[aa])", "Jos〓", "Tr〓s bien", 1},
+        {"labelled Shift-JIS but UTF-8",
+         "(;CA[Shift_JIS]PB[" + Utf8(u8"山下") + "]C[" + Utf8(u8"名局") + "];B[aa])", "山下",
+         "名局", 0},
+        {"labelled ASCII but Latin-1", "(;CA[ASCII]PB[Jos\xE9]C[ok];B[aa])", "Jos〓", "ok", 1},
+        {"Shift-JIS with stray bytes", "(;PB[山下\x80]C[x\ty\x00z\x7F];B[aa])"s, "山下〓",
+         "x y〓z〓", 2},
+        {"UTF-8 with a control byte",
+         "(;CA[UTF-8]PB[a\x1B"
+         "b]C[ok];B[aa])",
+         "a〓b", "ok", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_SJIS_EQ(c.note, record.game.note);
+        EXPECT_EQ("11", record.mainLine.Text());
+        EXPECT_EQ(c.problems, problems.GetCount());
+    }
+    StringArray problems;
+    ReadText("(;PB[山下\x80]C[x\ty\x00z\x7F];B[aa])"s, &problems);
+    ASSERT_EQ(2, problems.GetCount());
+    EXPECT_SJIS_EQ("1文字をシフトJISに変換できません", problems[1]);
+    EXPECT_SJIS_EQ("制御文字2個を〓に置き換えました", problems[2]);
+}
+
+// Properties written after "(" without the ";" of the root node are the root node's; a trail
+// byte 0x5C of a Shift-JIS character just before "]" escapes nothing.
+TEST(SgfReader, PropertiesBeforeTheFirstSemicolonAreTheRootNode)
+{
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* moves;
+    };
+    const Case cases[] = {
+        {"no semicolon", "(\r\nPB[申眞ソ]\r\nBR[九段]\n;B[pd];W[dp])", "申眞ソ", "g44g"},
+        {"right after the parenthesis", "(PB[ソ]PW[x];B[pd])", "ソ", "g4"},
+        {"with a semicolon", "(;PB[ソ];B[pd])", "ソ", "g4"},
+        {"prose before the game", "see (this) and (those [1]) (PB[ソ];B[pd])", "ソ", "g4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_EQ(c.moves, record.mainLine.Text());
+        EXPECT_TRUE(problems.IsEmpty()) << testsupport::Readable(problems[1]);
+    }
+}
+
+// A record of a national Go association as it publishes them: Shift-JIS without CA, the root's
+// properties with no ";" before them, names whose last byte is 0x5C. Every text comes into
+// the record byte for byte.
+TEST(SgfReader, ReadsTheAssociationsRecordByteForByte)
+{
+    const std::string path = testsupport::TestDataPath("sgf/encoding/sjis-noca-nihonkiin-2025.sgf");
+    GameRecord record;
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_TRUE(reader.problems.IsEmpty()) << testsupport::Readable(reader.problems[1]);
+    const GameInfo& game = record.game;
+    EXPECT_SJIS_EQ("\x90\x5C\xE1\xC1\x83\x5C", game.black.name);  // 申眞ソ
+    EXPECT_SJIS_EQ("\x8B\xE3\x92\x69", game.black.rank);          // 九段
+    EXPECT_SJIS_EQ("\x93\x7D\x8B\x42\x94\xF2", game.white.name);  // 党毅飛
+    EXPECT_SJIS_EQ("\x8B\xE3\x92\x69", game.white.rank);
+    EXPECT_SJIS_EQ("\x8A\xD8\x8D\x91\x8A\xFB\x89\x40", game.place.name);  // 韓国棋院
+    EXPECT_EQ(
+        "g44g3h4h"
+        "3g4f2e44",
+        record.mainLine.Text());
+    EXPECT_EQ(1, game.rules.firstPlayer);
+    EXPECT_EQ("sjis-noca-nihonkiin-2025.sgf", record.header.sourceFile);
 }
 
 TEST(SgfReader, ReadsUtf16Files)

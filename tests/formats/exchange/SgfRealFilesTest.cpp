@@ -1,21 +1,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "formats/exchange/RecordImport.h"
 #include "formats/exchange/SgfReader.h"
 #include "formats/exchange/SgfWriter.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 // Every real SGF file (the copies in tests/data and, where present, the wider shared set): each
 // is read without a crash or a hang, and what it holds of the main line and the game
 // information comes out right. The expected values were taken from the files by hand and by an
-// independent script; names of files in an encoding they do not declare (and of the UTF-8 file
-// that does not say so) are not compared, since those files are read as Shift-JIS bytes.
+// independent script; files that do not declare their encoding are read in the one their bytes
+// show, and a character without a Shift-JIS form is "〓".
 namespace {
 
 struct RealGame {
@@ -53,24 +56,24 @@ const RealGame kGames[] = {
      "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
     {"encoding/gbk-ca-libsgfc.sgf", 0, "", "", 19, nullptr, nullptr, "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
-    {"encoding/gbk-noca-multigo-problem.sgf", 7, "d3e4", "e5c6", 19, nullptr, nullptr, "0000/00/00",
-     0, 0, 0.0, 0.00, 12, 1},
+    {"encoding/gbk-noca-multigo-problem.sgf", 7, "d3e4", "e5c6", 19, u8"", u8"", "0000/00/00", 0, 0,
+     0.0, 0.00, 12, 1},
     {"encoding/iso2022jp-ca-libsgfc.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
     {"encoding/latin1-noca-maxigos.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
     {"encoding/mixed-encoding-collection-sgfc.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0,
      0.0, 0.00, 0, 1},
-    {"encoding/mskanji-label-but-utf8-replacement-chars.sgf", 2, "g44g", "g44g", 19, nullptr,
-     nullptr, "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
+    {"encoding/mskanji-label-but-utf8-replacement-chars.sgf", 2, "g44g", "g44g", 19,
+     u8"〓〓〓R 〓T〓〓", u8"〓R〓〓 〓h〓〓", "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
     {"encoding/sjis-ca-libsgfc.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0, 0.0, 0.00, 0,
      1},
     {"encoding/sjis-ca-mingren-1988-ja.sgf", 268, "h43h", "5131", 19, u8"兪斌", u8"劉小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
     {"encoding/sjis-ca-sabaki-japanese.sgf", 2, "g44g", "g44g", 19, u8"井山 裕太", u8"山下 敬吾",
      "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
-    {"encoding/sjis-noca-nihonkiin-2025.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0, 0.0,
-     0.00, 0, 1},
+    {"encoding/sjis-noca-nihonkiin-2025.sgf", 8, "g44g", "2e44", 19, u8"申眞ソ", u8"党毅飛",
+     "0000/00/00", 0, 0, 0.0, 0.00, 0, 1},
     {"encoding/utf16be-nobom-libsgfc.sgf", 0, "", "", 19, u8"", u8"", "0000/00/00", 0, 0, 0.0, 0.00,
      0, 1},
     {"encoding/utf16le-bom-sabaki.sgf", 164, "h443", "ab86", 19, u8"Kitani Minoru", u8"Go Seigen",
@@ -83,8 +86,8 @@ const RealGame kGames[] = {
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
     {"encoding/utf8-ca-mingren-1988-zh-hant.sgf", 268, "h43h", "5131", 19, u8"〓斌", u8"劉小光",
      "1988/03/02", 1, 1, 1.5, 5.50, 0, 1},
-    {"encoding/utf8-noca-fox.sgf", 92, "g44g", "fidg", 19, nullptr, nullptr, "2020/07/25", 1, 2,
-     0.0, 0.00, 0, 1},
+    {"encoding/utf8-noca-fox.sgf", 92, "g44g", "fidg", 19, u8"whatiskale", u8"注号用名",
+     "2020/07/25", 1, 2, 0.0, 0.00, 0, 1},
     {"encoding/utf8bom-ca-gnugo-tso-igobot.sgf", 231, "g443", "85i7", 19, u8"tso", u8"igobot",
      "0000/00/00", 0, 0, 0.0, 0.50, 0, 1},
     {"encoding/utf8bom-ca-sabaki.sgf", 164, "h443", "ab86", 19, u8"Kitani Minoru", u8"Go Seigen",
@@ -103,8 +106,8 @@ const RealGame kGames[] = {
      "2020/07/20", 2, 2, 0.0, 0.00, 0, 1},
     {"handicap/foxlike-ha2-ab-in-second-node.sgf", 2, "4335", "4335", 19, u8"testname1",
      u8"testname2", "2021/01/01", 3, 3, 0.0, 325.00, 2, 2},
-    {"handicap/glgo-9stones-gbk-noca.sgf", 400, "5343", "hb00", 19, nullptr, nullptr, "2005/02/15",
-     0, 0, 0.0, 6.50, 9, 2},
+    {"handicap/glgo-9stones-gbk-noca.sgf", 400, "5343", "hb00", 19, u8"GNU Go", u8"白",
+     "2005/02/15", 0, 0, 0.0, 6.50, 9, 2},
     {"handicap/gogui-7stones-pass-moves.sgf", 8, "8392", "b200", 19, u8"", u8"", "2015/06/08", 0, 0,
      0.0, 0.00, 7, 2},
     {"handicap/igs-pandanet-ha2.sgf", 204, "gg43", "0000", 19, u8"player2", u8"player1",
@@ -316,4 +319,49 @@ TEST(SgfRealFiles, WrittenGamesReadBackTheSame)
         }
         EXPECT_EQ(written, again.annotations.GetCount());
     }
+}
+
+// Every real file imported into one collection: each record line, as the collection writes it,
+// is Shift-JIS with no control byte, whatever encoding the file was in; and each record keeps
+// the file's name so that it names the file. What had to be replaced is reported per file.
+TEST(SgfRealFiles, EveryRecordLineIsShiftJisWithoutControlBytes)
+{
+    const std::vector<std::string> files = testsupport::RealDataFiles("sgf");
+    StringArray paths;
+    for (const std::string& file : files) {
+        paths.Add(testsupport::RealDataPath(file));
+    }
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(paths.GetCount(), collection.GetCount());
+    int invalidLines = 0;
+    int escapedNames = 0;
+    for (int i = 1; i <= collection.GetCount(); ++i) {
+        const std::string line = StrUtil::EscapeTilde(collection[i].Save());
+        std::string utf8;
+        const bool control = std::any_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (!TextCodec::SjisToUtf8(line, utf8) || control) {
+            ++invalidLines;
+            ADD_FAILURE() << paths[i] << ": " << testsupport::Readable(line);
+        }
+        const std::string& name = collection[i].header.sourceFile;
+        EXPECT_EQ(std::filesystem::path(TextCodec::ToNativePath(paths[i])).filename().string(),
+                  TextCodec::ToNativePath(name));
+        escapedNames += name != TextCodec::DisplayPath(name) ? 1 : 0;
+    }
+    std::set<int> reported;
+    for (const std::string& line : batch.errorLines) {
+        if (line.find("シフトJISに変換できません") != std::string::npos ||
+            line.find("制御文字") != std::string::npos) {
+            reported.insert(StrUtil::ToInt(line));
+        }
+    }
+    EXPECT_EQ(0, invalidLines);
+    std::printf(
+        "%d files: %d record lines not Shift-JIS, %zu files with texts replaced and "
+        "reported, %d names kept in the escape\n",
+        collection.GetCount(), invalidLines, reported.size(), escapedNames);
 }

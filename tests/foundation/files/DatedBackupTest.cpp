@@ -6,6 +6,7 @@
 
 #include "FileTestHelpers.h"
 #include "foundation/files/DatedBackup.h"
+#include "foundation/files/ReplacingFile.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -95,6 +96,53 @@ TEST_F(DatedBackupTest, LeavesOtherFilesInTheBackupFolderAlone)
                                   "go_20060102.ki5", "go_20060104.txt", "go_20060309.ki5",
                                   "go_abcdefgh.ki5", "go_pro_20060101.ki5", "go_pro_20060102.ki5"}),
         BackupNames());
+}
+
+// A save killed while it copied a backup leaves the copy's temporary file in the backup folder.
+// The next backup's own copy has another day's name, so the backup sweeps the leftovers of all
+// of this source's backups itself, and touches nothing that is not one.
+TEST_F(DatedBackupTest, RunSweepsWhatKilledCopiesOfItsBackupsLeft)
+{
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    const std::vector<std::string> leftovers = {
+        "go_20060101.ki5" + mark + "Ab12Cd",  // killed on an earlier day
+        "go_20060101.ki5" + mark + "zz99ZZ",
+        "go_20060309.ki5" + mark + "Q1w2E3",  // killed earlier today
+    };
+    const std::vector<std::string> kept = {
+        "go_20060101.ki5",
+        "go_20060101.ki5" + mark + "Ab12",        // not the six characters of a temporary name
+        "go_20060101.ki5" + mark + "Ab12Cd.x",    // more after them
+        "go_pro_20060101.ki5" + mark + "Ab12Cd",  // another source's backup
+        "GO_20060101.ki5" + mark + "Ab12Cd",      // a name that only looks alike
+        "go_abcdefgh.ki5" + mark + "Ab12Cd",
+        "go.ki5" + mark + "Ab12Cd",
+    };
+    std::filesystem::create_directory(bak);
+    for (const std::string& name : leftovers) {
+        WriteBytes(bak + name, "half a copy");
+    }
+    for (const std::string& name : kept) {
+        WriteBytes(bak + name, name);
+    }
+    // A copy still running (another window of the program) keeps its file.
+    ReplacingFile running(bak + "go_20060102.ki5");
+    ASSERT_TRUE(running.Open());
+
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("go_20060309.ki5");
+    std::vector<std::string> names = BackupNames();
+    ASSERT_EQ(expected.size() + 1, names.size());  // and the running copy's file
+    for (const std::string& name : expected) {
+        EXPECT_TRUE(std::binary_search(names.begin(), names.end(), name)) << name;
+    }
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(std::binary_search(names.begin(), names.end(), name)) << name;
+    }
+    EXPECT_EQ("version 1", ReadBytes(bak + "go_20060309.ki5"));
+    running.Discard();
+    EXPECT_EQ(0, backup.RemoveLeftovers());
 }
 
 TEST_F(DatedBackupTest, ReportsABackupThatCouldNotBeMade)

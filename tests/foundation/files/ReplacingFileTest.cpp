@@ -12,6 +12,7 @@
 
 #include "FileTestHelpers.h"
 #include "foundation/files/ReplacingFile.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -162,7 +163,8 @@ TEST(ReplacingFile, SweepRemovesTheLeftoversOfKilledSavesOfThatFileOnly)
             WriteBytes(folder.Path() + "/" + name, "x");
         }
     }
-    ReplacingFile running(path);
+    // (It does not sweep itself, so that the sweep below meets both.)
+    ReplacingFile running(path, ReplacingFile::Sweep::None);
     ASSERT_TRUE(running.Open());
     running.Write("new", 3);
 
@@ -176,6 +178,31 @@ TEST(ReplacingFile, SweepRemovesTheLeftoversOfKilledSavesOfThatFileOnly)
     EXPECT_TRUE(running.Commit());
     EXPECT_EQ("new", ReadBytes(path));
     EXPECT_EQ(0, ReplacingFile::RemoveLeftovers(path));
+}
+
+// Every file the program keeps is written through a ReplacingFile, so each save of a file
+// clears what killed saves of that file left; an export of many files opts out.
+TEST(ReplacingFile, OpenSweepsTheLeftoversOfThatFileUnlessAskedNotTo)
+{
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    for (const ReplacingFile::Sweep sweep :
+         {ReplacingFile::Sweep::Leftovers, ReplacingFile::Sweep::None}) {
+        const bool swept = sweep == ReplacingFile::Sweep::Leftovers;
+        SCOPED_TRACE(swept ? "sweeping" : "not sweeping");
+        testsupport::TempFolder folder;
+        const std::string path = folder.Path() + "/設定.ini";
+        WriteBytes(path, "old");
+        WriteBytes(path + mark + "Ab12Cd", "half a save");
+        WriteBytes(folder.Path() + "/kigou.txt" + mark + "Ab12Cd", "another file's");
+        ReplacingFile file(path, sweep);
+        ASSERT_TRUE(file.Open());
+        file.Write("new", 3);
+        EXPECT_EQ(swept ? 3 : 4, EntriesIn(folder.Path()));  // with its own temporary file
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ("new", ReadBytes(path));
+        EXPECT_EQ(!swept, std::filesystem::exists(TextCodec::ToNativePath(path + mark + "Ab12Cd")));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/kigou.txt" + mark + "Ab12Cd"));
+    }
 }
 
 }  // namespace

@@ -104,14 +104,18 @@ TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutA
     EXPECT_GT(size.x, 4000);
     EXPECT_GT(size.y, size.x);
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
-    Printer::Setup();  // the PDF printer has nothing to set up: no message
-    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    // The PDF printer has nothing to set up: the setup says so, and where the files will go.
+    Printer::Setup();
+    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    const std::string told = TestHooks::MessageBoxLog()[0].text;
+    EXPECT_EQ(0u, told.rfind("プリンタが見つかりません。", 0));
+    EXPECT_EQ(told.size() - folder.Path().size() - 1, told.rfind(folder.Path() + "/"));
 
     TestHooks::SimulateNoPrinter(true, false);
     EXPECT_EQ((Point{0, 0}), Printer::GetPageSize());
     Printer::Setup();
-    ASSERT_EQ(2u, TestHooks::MessageBoxLog().size());
-    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[1].text);
+    ASSERT_EQ(3u, TestHooks::MessageBoxLog().size());
+    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[2].text);
     TestHooks::Reset();
 }
 

@@ -13,6 +13,7 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/ToolTip.h"
 
@@ -176,6 +177,40 @@ TEST_F(GameSelectTest, EveryKindGivesTheGameItsSettings)
     dialog.DoModal();
     // The games changed no entry of the list.
     EXPECT_EQ(world.userSettings[2].fileKey, "../../oops");
+}
+
+// Esc on the keyboard closes the dialog as 終　了 does, wherever the focus is, and also after
+// a game run from it has ended.
+TEST_F(GameSelectTest, EscCloses)
+{
+    constexpr int kAfterAGame = -1;
+    for (int focus : {0, 1192, 1249, GameSelectDialog::kProverbId, kAfterAGame}) {
+        SCOPED_TRACE(focus);
+        bool closed = false;
+        TestHooks::OnDialogOpen(GameSelectDialog::kResourceId, [&](Dialog& d) {
+            TestHooks::PumpEvents();
+            if (focus == kAfterAGame) {
+                TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [](Dialog& game) {
+                    TestHooks::ClickItem(game, DialogResult::Ok);
+                });
+                TestHooks::ClickItem(d, 1243);
+                TestHooks::PumpEvents();
+            } else if (focus != 0) {
+                d.Item(focus)->SetFocus();
+            }
+            TestHooks::PressKeyOnKeyboard(Vk::Escape);
+            TestHooks::PumpEvents();
+            closed = !d.IsVisible();
+            if (!closed) {
+                d.EndDialog(DialogResult::Ok);
+            }
+        });
+        GameSelectDialog select;
+        select.environment = &world.environment;
+        select.context = world.context;
+        EXPECT_EQ(DialogResult::Cancel, select.DoModal());
+        EXPECT_TRUE(closed);
+    }
 }
 
 TEST_F(GameSelectTest, ButtonsFollowTheCollection)

@@ -59,6 +59,24 @@ void ExpectCountsAddUp(const TerritoryBoard& board)
     EXPECT_EQ(board.CountValue(W), living.white + board.CountMarked(W));
 }
 
+// The verdict as a picture in the form Load reads: living stones "X" and "O", dead ones "x"
+// and "o".
+std::string Verdict(const TerritoryBoard& board)
+{
+    std::string picture;
+    for (int y = 1; y <= board.Rows(); ++y) {
+        for (int x = 1; x <= board.Columns(); ++x) {
+            const TerritoryCell& cell = board.Cell(x, y);
+            const bool dead = cell.deadMark != 0;
+            picture += cell.stone == B   ? (dead ? 'x' : 'X')
+                       : cell.stone == W ? (dead ? 'o' : 'O')
+                                         : '.';
+            picture += x < board.Columns() ? " " : "\n";
+        }
+    }
+    return picture;
+}
+
 // Black's wall on column 4, white's on column 6, dame on column 5, and one white stone inside
 // black's area.
 const char* const kSplitBoard =
@@ -71,6 +89,26 @@ const char* const kSplitBoard =
     ". . . X . O . . .\n"
     ". . . X . O . . .\n"
     ". . . X . O . . .\n";
+
+// A verdict that an earlier count got wrong, shown as diagrams: the position and the stones the
+// count should leave dead ("x", "o").
+struct VerdictCase {
+    const char* name;
+    const char* position;
+    const char* verdict;
+};
+
+void ExpectVerdicts(const std::vector<VerdictCase>& cases)
+{
+    for (const VerdictCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerritoryBoard board;
+        Load(board, c.position);
+        board.Count();
+        EXPECT_EQ(c.verdict, Verdict(board));
+        ExpectCountsAddUp(board);
+    }
+}
 
 }  // namespace
 
@@ -313,5 +351,112 @@ TEST(TerritoryBoard, UnitWhoseOnlyNeighbourIsALivingEnemyIsDead)
     EXPECT_EQ(1, board.CountMarked(B));
     EXPECT_EQ(0, board.CountMarked(W));
     EXPECT_EQ(81 - 8, board.CountOwned(W));
+    ExpectCountsAddUp(board);
+}
+
+// "dead" crosses every shared empty region, so one dead unit used to take every unit of its
+// colour with it, a group alive by its own two eyes included.
+TEST(TerritoryBoard, DeathDoesNotSpreadIntoAGroupWithEyesOfItsOwn)
+{
+    ExpectVerdicts({
+        {"the seed reaches the living group through a stone in the wall",
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . X . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . X X X X\n"
+         "X O . O . X . X .\n",
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . x . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . O . X X X X\n"
+         "x O . O . X . X .\n"},
+    });
+}
+
+// A resigned game: nobody's groups are closed off, one empty region touches them all, and one
+// stone in atari used to make every stone of its colour dead. A colour is wholly dead only
+// where the stones are captured or weak next to a living enemy.
+TEST(TerritoryBoard, OneStoneInAtariDoesNotKillAWholeColour)
+{
+    ExpectVerdicts({
+        {"open board",
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . O X\n",
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X . . . O . .\n"
+         ". . . . . . . O x\n"},
+        {"a colour that is dead stays dead",
+         ". . . . . . . . .\n"
+         ". X . . . . . . .\n"
+         ". . . . . . . . .\n"
+         "X O . . . . . . .\n"
+         "O O O O O O O O O\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n",
+         ". . . . . . . . .\n"
+         ". x . . . . . . .\n"
+         ". . . . . . . . .\n"
+         "x O . . . . . . .\n"
+         "O O O O O O O O O\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"},
+    });
+}
+
+// A finished game: the stones left in the other side's area die together, the one in atari
+// first and the chain beside it with it, while the walls and the dame stay as they are.
+TEST(TerritoryBoard, DeadStonesInTheOtherSidesAreaDieTogether)
+{
+    TerritoryBoard board;
+    Load(board,
+         ". . . X . O . . .\n"
+         ". . . X . O . X .\n"
+         ". . . X . O . X .\n"
+         ". . . X . O . . .\n"
+         ". . . X . O . . .\n"
+         ". . . X . O . . O\n"
+         ". . . X . O . . X\n"
+         ". . . X . O . . O\n"
+         ". . . X . O . . .\n");
+    board.Count();
+    EXPECT_EQ(
+        ". . . X . O . . .\n"
+        ". . . X . O . x .\n"
+        ". . . X . O . x .\n"
+        ". . . X . O . . .\n"
+        ". . . X . O . . .\n"
+        ". . . X . O . . O\n"
+        ". . . X . O . . x\n"
+        ". . . X . O . . O\n"
+        ". . . X . O . . .\n",
+        Verdict(board));
+    EXPECT_EQ(27, board.CountOwned(B));
+    EXPECT_EQ(27 - 2, board.CountOwned(W)) << "columns 7-9 less the two white stones";
+    EXPECT_EQ(9, board.CountNeutral());
     ExpectCountsAddUp(board);
 }

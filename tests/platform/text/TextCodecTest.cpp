@@ -85,6 +85,64 @@ TEST(TextCodec, CutOffSequenceDoesNotSwallowTheNextCharacter)
     EXPECT_EQ("a?]b", out);
 }
 
+// A person's text with characters that Shift-JIS lacks: what is kept, and which characters
+// were lost (each once, escaped, so that a message can show them).
+TEST(TextCodec, NamesEachCharacterWithoutAShiftJisFormOnce)
+{
+    auto u8 = [](const char8_t* text) { return std::string(reinterpret_cast<const char*>(text)); };
+    struct Case {
+        const char* what;
+        std::string utf8;
+        std::string sjis;
+        std::string lost;  // UTF-8
+        int replaced;
+    };
+    const Case cases[] = {
+        {"accent, euro, emoji", u8(u8"Tést€😀①"), "T〓st〓〓①", u8(u8"é€😀"), 3},
+        {"a character twice", u8(u8"éaé"), "〓a〓", u8(u8"é"), 2},
+        {"hanzi and hangul", u8(u8"柯洁이"), "柯〓〓", u8(u8"洁이"), 2},
+        {"no UTF-8",
+         "a\xFF"
+         "b",
+         "a〓b", "\xFF", 1},
+        {"every character kept", u8(u8"本因坊①ｱ～"), "本因坊①ｱ～", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string sjis;
+        std::string lost;
+        EXPECT_EQ(c.replaced, TextCodec::Utf8ToSjisReplacing(c.utf8, sjis, "〓", &lost));
+        EXPECT_SJIS_EQ(c.sjis, sjis);
+        EXPECT_EQ(c.lost, TextCodec::ToNativePath(lost));
+    }
+}
+
+TEST(TextCodec, ValidSjisReplacesOnlyBytesThatStartNoCharacter)
+{
+    struct Case {
+        const char* what;
+        std::string sjis;
+        std::string valid;
+        int replaced;
+    };
+    const Case cases[] = {
+        {"valid", "本因坊ｱ①\\~", "本因坊ｱ①\\~", 0},
+        {"trail bytes like ASCII", "ソ表", "ソ表", 0},
+        {"lone lead at the end", "ab\x82", "ab〓", 1},
+        {"bad trail byte kept as itself", "\x82\x20白", "〓 白", 1},
+        {"bytes of no character", "\x80\xA0\xFD", "〓〓〓", 3},
+        {"unassigned code", "\x85\x40", "〓@", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string valid;
+        EXPECT_EQ(c.replaced, TextCodec::ValidSjis(c.sjis, valid, "〓"));
+        EXPECT_SJIS_EQ(c.valid, valid);
+        std::string utf8;
+        EXPECT_TRUE(TextCodec::SjisToUtf8(valid, utf8));
+    }
+}
+
 // Native names (UTF-8 bytes as the system holds them, or no UTF-8 at all) as the program
 // carries them, what a person is shown, and back.
 TEST(TextCodecPaths, NamesWithoutShiftJisFormRoundTripThroughTheEscape)

@@ -322,6 +322,32 @@ TEST_F(DialogTest, DialogsStackModallyOneAboveTheOther)
     EXPECT_EQ((std::vector<int>{kDialogId, 960}), TestHooks::OpenedDialogs());
 }
 
+// A dialog opened without a parent gives the keyboard back, when it ends, to the window that
+// was active before it: Esc then reaches the dialog below.
+TEST_F(DialogTest, TheKeyboardReturnsToTheDialogBelowWhenOneAboveEnds)
+{
+    EntryDialog below;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        TestHooks::PumpEvents();
+        Dialog above(960);
+        DialogDefinition def;
+        def.resourceId = 960;
+        def.caption = "確認";
+        above.SetDefinition(def);
+        TestHooks::OnDialogOpen(960, [](Dialog&) { TestHooks::PressKeyOnKeyboard(Vk::Escape); });
+        EXPECT_EQ(DialogResult::Cancel, above.DoModal());
+        TestHooks::PumpEvents();
+        TestHooks::PressKeyOnKeyboard(Vk::Escape);
+        TestHooks::PumpEvents();
+        if (d.IsVisible()) {
+            ADD_FAILURE() << "Esc did not reach the dialog below";
+            d.EndDialog(DialogResult::Ok);
+        }
+    });
+    EXPECT_EQ(DialogResult::Cancel, below.DoModal());
+    EXPECT_TRUE(below.cancelled);
+}
+
 // A dialog with a help page and its own keys.
 class HelpDialog : public EntryDialog {
 public:

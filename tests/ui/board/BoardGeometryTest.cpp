@@ -55,6 +55,26 @@ TEST(BoardGeometry, EveryPixelOfACellMapsBackToItsPoint)
     }
 }
 
+// A damaged record can carry any board side: the board is drawn as the default board, never
+// with a side of 0 to divide by.
+TEST(BoardGeometry, SidesOutOfRangeAreDrawnAsTheDefaultBoard)
+{
+    const Point sides[] = {{0, 0}, {0, 19}, {19, 0}, {-5, 9}, {4, 4}, {20, 19}, {1000, 1000}};
+    for (const Point& side : sides) {
+        SCOPED_TRACE(testing::Message() << side.x << " x " << side.y);
+        BoardScene scene;
+        scene.ownPosition.size.x = side.x;
+        scene.ownPosition.size.y = side.y;
+        BoardGeometry g;
+        g.Layout(MakeRect(0, 0, 200, 200), scene);
+        EXPECT_EQ(19, g.columns);
+        EXPECT_EQ(19, g.rows);
+        EXPECT_GT(g.CellWidth(), 1.0);
+        EXPECT_GT(g.CellHeight(), 1.0);
+        EXPECT_EQ(g.PixelToPoint(g.PointCentre(Point{19, 19})), (Point{19, 19}));
+    }
+}
+
 TEST(BoardGeometry, BandAndMarginFollowTheSettings)
 {
     BoardScene scene;

@@ -55,6 +55,14 @@ protected:
         TestHooks::PumpEvents();
     }
 
+    // A quick second click: the window system reports the second press as a double click.
+    void DoubleClickItem(int id)
+    {
+        const Rect& r = bar.bar.FindItem(id).rect;
+        TestHooks::DoubleClickAt(bar, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        TestHooks::PumpEvents();
+    }
+
     int Count(int code, int data)
     {
         int n = 0;
@@ -107,6 +115,26 @@ TEST_F(NavigationBarTest, ClicksPostTheirNumberAfterTheLeftPress)
                              {5, 0},    {1025, 0}, {8, 0},    {1025, 0}, {1025, 0}};
     EXPECT_EQ(expected, host.events);
     EXPECT_EQ(6, bar.clicks);
+}
+
+// Four quick clicks (two double clicks) step four times, on every button that posts its number.
+TEST_F(NavigationBarTest, QuickClicksCountEveryPress)
+{
+    for (int id : {1, 2, 3, 5, 7, 8}) {
+        SCOPED_TRACE(id);
+        host.events.clear();
+        bar.clicks = 0;
+        DoubleClickItem(id);
+        DoubleClickItem(id);
+        EXPECT_EQ(4, Count(id, 0));
+        EXPECT_EQ(4, Count(1025, 0));
+        EXPECT_EQ(4, bar.clicks);
+        EXPECT_EQ(8u, host.events.size());
+    }
+    // A double click on 停止 after 自動送 still ends the automatic replay.
+    ClickItem(NavigationBar::kAutoReplay);
+    DoubleClickItem(NavigationBar::kStop);
+    EXPECT_EQ(NavigationBar::kStop, bar.mode);
 }
 
 TEST_F(NavigationBarTest, FastButtonsRepeatOnlyWhileTheContinuousFlagIsOn)

@@ -141,7 +141,14 @@ TEST_F(RecordPrinterTest, PrintsAFigureToNumberedPdfFilesInBothStoneModes)
         page.scene.settings->bitmapStones = m.bitmapStones;
         EXPECT_EQ(m.bitmapStones != 0, RecordPrinter(&page.scene).ComposesInBitmap());
         g_seen = SeenWhileDrawing();
+        const size_t boxesBefore = TestHooks::MessageBoxLog().size();
         ASSERT_TRUE(page.PrintNow());
+        // One message for the job, naming the file it wrote.
+        ASSERT_EQ(boxesBefore + 1, TestHooks::MessageBoxLog().size());
+        const std::string told = TestHooks::MessageBoxLog().back().text;
+        EXPECT_EQ(0u, told.rfind("プリンタが見つからないため", 0)) << TextCodec::ToUtf8(told);
+        EXPECT_EQ(told.size() - Pdf(m.file).size(), told.rfind(Pdf(m.file)))
+            << TextCodec::ToUtf8(told);
         EXPECT_TRUE(g_seen.busy);  // nothing redraws the scene mid-print
         EXPECT_TRUE(g_seen.printing);
         EXPECT_FALSE(BusyGuard::IsBusy(&page.scene));
@@ -156,7 +163,6 @@ TEST_F(RecordPrinterTest, PrintsAFigureToNumberedPdfFilesInBothStoneModes)
             std::ios::binary)
             << pdf;
     }
-    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
     // The board renderer wrote its point count while printing.
     EXPECT_SJIS_EQ("361", progress.GetCell(progress.GetRow(), progress.GetColumn()));
     page.scene.settings->printStoneMode = 3;

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
+#include "ui/bitmaps/PictureRefusals.h"
 #include "ui/controls/AppEnvironment.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/controls/SkinLayout.h"
@@ -199,6 +202,54 @@ TEST(BaseDialog, PictureCoversADialogLargerThanTheScreen)
     });
     dialog.ownEnvironment.pictureFile = boardtest::StoneFolder() + "AQ020c.bmp";
     dialog.DoModal();
+}
+
+// A background picture refused as too large or damaged is told once, naming the file, however
+// many dialogs of the program load it; a missing picture or a folder leaves the plain
+// background without a word.
+TEST(BaseDialog, ARefusedBackgroundIsToldOnceNamingItsFile)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    testsupport::TempFolder folder;
+    const std::string huge = folder.Path() + "/大きすぎる.bmp";
+    std::vector<uint8_t> bytes = BmpFile::Encode24(1, 1, [](int, int) { return Color(); });
+    for (int at : {18, 22}) {  // 32768 x 32768, in the headers alone
+        bytes[at] = 0;
+        bytes[at + 1] = 0x80;
+    }
+    ASSERT_TRUE(BmpFile::WriteFile(huge, bytes));
+    const std::string damaged = folder.Path() + "/damaged.bmp";
+    ASSERT_TRUE(BmpFile::WriteFile(damaged, {'B', 'M', 'n', 'o'}));
+    struct Case {
+        std::string path;
+        const char* reason;  // null: nothing told
+    };
+    const Case cases[] = {
+        {huge, BmpFile::kTooLarge},
+        {damaged, BmpFile::kUnreadable},
+        {folder.Path() + "/missing.bmp", nullptr},
+        {folder.Path() + "/", nullptr},
+        {boardtest::StoneFolder() + "AQ020c.bmp", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        AppEnvironment shared;
+        shared.pictureOn = 1;
+        shared.pictureFile = c.path;
+        const size_t before = TestHooks::MessageBoxLog().size();
+        for (int i = 0; i < 3; ++i) {
+            ScriptedDialog dialog([](ScriptedDialog& d) { d.PaintBackground(); });
+            dialog.environment = &shared;
+            dialog.DoModal();
+        }
+        const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
+        ASSERT_EQ(before + (c.reason != nullptr ? 1 : 0), log.size());
+        if (c.reason != nullptr) {
+            EXPECT_EQ(PictureRefusals::Text(c.reason, c.path), log.back().text);
+            EXPECT_NE(std::string::npos, log.back().text.find(c.path));
+        }
+    }
 }
 
 TEST(AppEnvironment, SettingsKeysRoundTripAndMissingKeysKeepTheFields)

@@ -162,6 +162,51 @@ TEST_F(PainterFixture, CharsThatFitCountsDoubleByteCharactersOnce)
     painter.Fonts().Release();
 }
 
+// A text far longer than its width is measured only as far as the width could show, and the
+// answers are the ones a measurement of the whole text gives.
+TEST_F(PainterFixture, LongTextsGiveTheAnswersOfAWholeMeasurement)
+{
+    FontStyle font;
+    font.SetDefaults();
+    font.height = 16;
+    font.width = 8;
+    ASSERT_TRUE(painter.Fonts().Select(font));
+    std::string text;
+    while (text.size() < 20000) {
+        text += "黒：本因坊秀策 ";
+    }
+    // The largest start that fits, found by measuring every start in turn.
+    auto slowFit = [&](int width) {
+        const std::vector<int> ends = Painter::CharacterEnds(text);
+        int k = 0;
+        while (k < static_cast<int>(ends.size()) &&
+               bitmap.DC().GetTextExtent(text.substr(0, ends[k])).cx <= width) {
+            ++k;
+        }
+        return k;
+    };
+    for (int width : {0, 1, 7, 40, 123, 400}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(slowFit(width), painter.CharsThatFit(text, width));
+        EXPECT_FALSE(painter.TextFits(text, width));
+    }
+    struct Case {
+        std::string text;
+        int width;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"", 10, 0},     {"abc", 0, 1},  {"abc", 1, 2},      {"abc", 2, 3},
+        {"abc", 50, 3},  {"表ソ", 0, 2}, {"表ソ×", 1, 4},    {"表\x81", 5, 3},
+        {"ab\x81", 5, 3},  // a lead byte at the end stands alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.length, Painter::MeasurableLength(c.text, c.width));
+    }
+    painter.Fonts().Release();
+}
+
 TEST(Painter, UnboundPainterDrawsAndMeasuresNothing)
 {
     Painter painter;

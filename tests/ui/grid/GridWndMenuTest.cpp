@@ -265,3 +265,27 @@ TEST_F(GridMenu, TopLineOverCellsThatDifferIsDrawn)
         }
     });
 }
+
+// A quick double click on 上線 toggles the line twice, as two clicks do.
+TEST_F(GridMenu, DoubleClickOnABorderButtonTogglesTwice)
+{
+    host.Run([this](GridHostDialog& h) {
+        h.grid.SelectCell(2, 2, false);
+        TestHooks::OnDialogOpen(0, [](Dialog& d) {
+            auto& dialog = dynamic_cast<CellFormatDialog&>(d);
+            TestHooks::PumpEvents();
+            ClickTab(d, CellFormatDialog::kBorderPage);
+            ClickItem(d, dialog, CellFormatDialog::kTopLine);
+            ASSERT_TRUE(dialog.summary.format.top.visible);
+            const Rect r = dialog.FindItem(CellFormatDialog::kTopLine).rect;
+            TestHooks::DoubleClickAt(d, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            TestHooks::PumpEvents();
+            EXPECT_TRUE(dialog.summary.format.top.visible);
+            ClickItem(d, dialog, CellFormatDialog::kTopLine);
+            EXPECT_FALSE(dialog.summary.format.top.visible);
+            ClickItem(d, dialog, CellFormatDialog::kCancel);
+        });
+        TestHooks::ChoosePopupItems({GridCommand::kFormat});
+        RightClick(2, 2);
+    });
+}
