@@ -34,8 +34,7 @@ std::vector<std::string> GameResultDialog::Lines()
         // Players whose names do not fit one line of the panel take a line each, white under
         // black.
         const std::string players = "対局者: " + gameInfo->PlayersText();
-        const int room = panel.printer.area.rect.Width();
-        if (room > 0 && panel.painter.TextWidth(players, panel.printer.style.font) > room) {
+        if (!panel.Fits(players)) {
             lines.push_back("対局者: ●" + gameInfo->black.DisplayText(false));
             lines.push_back("　　　  ○" + gameInfo->white.DisplayText(false));
         } else {
