@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "formats/collection/CollectionHeader.h"
 
 class Collection;
+class MemoryBlock;
 struct GameRecord;
 
 // Reads and writes a whole collection file (".ki5"): Shift-JIS, CR LF line ends, the header
@@ -44,6 +47,11 @@ public:
 private:
     static const std::string& LineOf(const GameRecord& record, bool encipher,
                                      std::string& converted);
-    // Turns one line of the file (without its line end) into the next record.
-    GameRecord& AddRecord(const std::string& line, int position);
+    // Turns one line of the file (without its line end), which lies inside the file's bytes,
+    // into the next record.
+    GameRecord& AddRecord(std::string_view line, int position,
+                          const std::shared_ptr<const MemoryBlock>& bytes);
+
+    // The text of an escaped line, unescaped: kept from line to line.
+    std::string unescaped_;
 };

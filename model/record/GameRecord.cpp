@@ -173,44 +173,49 @@ void GameRecord::Load(std::string_view text)
 
 void GameRecord::KeepReadLine(std::string_view line)
 {
+    auto bytes = std::make_shared<MemoryBlock>();
+    bytes->Allocate(static_cast<int>(line.size()));
+    std::copy(line.begin(), line.end(), bytes->GetData());
+    const std::string_view copy(reinterpret_cast<const char*>(bytes->GetData()), line.size());
+    KeepReadLine(std::move(bytes), copy);
+}
+
+void GameRecord::KeepReadLine(std::shared_ptr<const MemoryBlock> bytes, std::string_view line)
+{
     const size_t at = loadedMovesAt_;
-    const size_t length = mainLine.Text().size();
-    cutAt_ = 0;
-    cutLength_ = 0;
-    // Made in a text of its own at its final size: the line may be a view of the kept line.
-    std::string kept;
-    // The cut is made only where the line holds exactly the moves read, so joining them back
-    // gives the same bytes whatever form the line has.
-    if (at != kNoMoves && length > 0 && at + length <= line.size() &&
-        line.substr(at, length) == mainLine.Text()) {
-        kept.reserve(line.size() - length);
-        kept.append(line.substr(0, at));
-        kept.append(line.substr(at + length));
-        cutAt_ = static_cast<uint32_t>(at);
-        cutLength_ = static_cast<uint32_t>(length);
-    } else {
-        kept.assign(line);
-    }
-    keptLine_ = std::move(kept);
+    const std::string_view moves = mainLine.Text();
+    lineBytes_ = line.empty() ? nullptr : std::move(bytes);
+    lineData_ = line.data();
+    lineLength_ = static_cast<uint32_t>(line.size());
+    // The moves are joined back only where the line holds exactly the moves read, so that
+    // joining them gives the same bytes whatever form the line has.
+    lineMovesAt_ = at != kNoMoves && !moves.empty() && at + moves.size() <= line.size() &&
+                           line.substr(at, moves.size()) == moves
+                       ? static_cast<uint32_t>(at)
+                       : kNoMoves;
+    lineMovesLength_ = lineMovesAt_ == kNoMoves ? 0 : static_cast<uint32_t>(moves.size());
 }
 
 void GameRecord::ForgetReadLine()
 {
-    keptLine_ = std::string();
-    cutAt_ = 0;
-    cutLength_ = 0;
+    lineBytes_.reset();
+    lineData_ = nullptr;
+    lineLength_ = 0;
+    lineMovesAt_ = kNoMoves;
+    lineMovesLength_ = 0;
 }
 
 bool GameRecord::CopyReadLine(std::string& out) const
 {
     out.clear();
-    if (cutLength_ == 0) {
-        out = keptLine_;
-    } else if (mainLine.Text().size() == cutLength_) {
-        out.reserve(keptLine_.size() + cutLength_);
-        out.append(keptLine_, 0, cutAt_);
+    const std::string_view line(lineData_, lineLength_);
+    if (lineMovesAt_ == kNoMoves) {
+        out.assign(line);
+    } else if (mainLine.Text().size() == lineMovesLength_) {
+        out.reserve(line.size());
+        out.append(line.substr(0, lineMovesAt_));
         out += mainLine.Text();
-        out.append(keptLine_, cutAt_, std::string::npos);
+        out.append(line.substr(lineMovesAt_ + lineMovesLength_));
     }
     return !out.empty();
 }

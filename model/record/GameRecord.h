@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "foundation/containers/IntArray.h"
+#include "foundation/containers/MemoryBlock.h"
 #include "model/info/RecordInfo.h"
 #include "model/record/NodeList.h"
 #include "model/record/ReferenceDiagram.h"
@@ -107,14 +109,18 @@ struct GameRecord : RecordInfo {
 
     // ---- The line it was read from ---------------------------------------------------------
     // A record read from a collection keeps that line, so that an unmodified record is written
-    // back byte for byte. The main line's moves, which most lines hold as they stand, are not
-    // kept twice: the line is kept without them and joined with the main line when asked for.
+    // back byte for byte. The line is not copied: it stays where the collection's reading put
+    // it, in the bytes of the file, which the records read from it share. Where the line holds
+    // the main line's moves as they were read, the main line is joined back in when the line
+    // is asked for.
 
     // Keeps the line the record was just loaded from (its text as Load read it, or the
-    // escaped or enciphered line that text came from).
+    // escaped or enciphered line that text came from), in a copy of its own.
     void KeepReadLine(std::string_view line);
+    // The same without a copy: the line lies inside the shared bytes, which the record keeps.
+    void KeepReadLine(std::shared_ptr<const MemoryBlock> bytes, std::string_view line);
     void ForgetReadLine();
-    bool HasReadLine() const { return !keptLine_.empty() || cutLength_ > 0; }
+    bool HasReadLine() const { return lineLength_ > 0; }
     // The line as it was read; empty when there is none, or when the main line no longer
     // fits it (changed without the record being marked modified), so that the record must
     // be saved anew.
@@ -125,10 +131,13 @@ struct GameRecord : RecordInfo {
 private:
     static constexpr uint32_t kNoMoves = UINT32_MAX;
 
-    // The kept line without the cut-out moves, where they stood and how long they were.
-    std::string keptLine_;
-    uint32_t cutAt_ = 0;
-    uint32_t cutLength_ = 0;
+    // The bytes that hold the kept line, the line inside them, and where in the line the main
+    // line's moves stood (kNoMoves when the line does not hold them as read).
+    std::shared_ptr<const MemoryBlock> lineBytes_;
+    const char* lineData_ = nullptr;
+    uint32_t lineLength_ = 0;
+    uint32_t lineMovesAt_ = kNoMoves;
+    uint32_t lineMovesLength_ = 0;
     // Where the main line's moves stood in the text the last Load read.
     uint32_t loadedMovesAt_ = kNoMoves;
 
