@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -19,10 +18,10 @@
 #include "database/DatabaseDialog.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
+#include "support/BenchMemory.h"
 
 namespace {
 
@@ -48,22 +47,7 @@ struct Fixture {
         std::filesystem::create_directories(folder / "Data");
         ProgramFolder::SetForTests(folder.string() + "/");
         path = folder.string() + "/Data/large.ki5";
-        std::vector<GameRecord> games;
-        for (const std::string& sgf : bench::SgfPaths()) {
-            GameRecord record;
-            if (SgfReader(sgf, record).Read()) {
-                games.push_back(record);
-            }
-        }
-        CollectionDocument document;
-        document.path = path;
-        document.records.records.reserve(kRecords);
-        for (int i = 0; i < kRecords && !games.empty(); ++i) {
-            GameRecord& record = document.records.records.emplace_back(games[i % games.size()]);
-            record.header.autoCode = i + 1;
-        }
-        document.header.lastRecordCode = kRecords;
-        document.Save();
+        bench::WriteRealCollection(path, kRecords);
     }
     ~Fixture()
     {

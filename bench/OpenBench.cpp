@@ -11,24 +11,20 @@
 // The collection's own reading (`CollectionDocument::Open`) is measured the same way beside
 // it, without the window.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <time.h>
 
 #include "app/shell/ProgramFolder.h"
 #include "database/DatabaseDialog.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
+#include "support/BenchMemory.h"
 
 namespace {
 
@@ -54,23 +50,7 @@ struct Fixture {
         std::filesystem::create_directories(folder / "Data");
         ProgramFolder::SetForTests(folder.string() + "/");
         path = folder.string() + "/Data/large.ki5";
-        std::vector<GameRecord> games;
-        for (const std::string& sgf : bench::SgfPaths()) {
-            GameRecord record;
-            if (SgfReader(sgf, record).Read()) {
-                games.push_back(record);
-            }
-        }
-        CollectionDocument document;
-        document.path = path;
-        document.records.records.reserve(kRecords);
-        for (int i = 0; i < kRecords && !games.empty(); ++i) {
-            GameRecord& record = document.records.records.emplace_back(games[i % games.size()]);
-            record.header.autoCode = i + 1;
-        }
-        document.header.lastRecordCode = kRecords;
-        document.Save();
-        fileSize = static_cast<long>(bench::ReadBytes(path).size());
+        fileSize = bench::WriteRealCollection(path, kRecords);
     }
     ~Fixture()
     {
@@ -84,33 +64,6 @@ Fixture& TheFixture()
 {
     static Fixture fixture;
     return fixture;
-}
-
-long StatusKb(const char* key)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long value = 0;
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, std::strlen(key)) == 0) {
-            value = std::atol(line + std::strlen(key));
-        }
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return value;
-}
-
-// Returns memory to the system and restarts the peak from the present size; the present size.
-long ResetPeak()
-{
-    malloc_trim(0);
-    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-    return StatusKb("VmRSS:");
 }
 
 // One run's figures.
@@ -173,7 +126,7 @@ bool Prepare(benchmark::State& state)
 Run StartOnce()
 {
     Run run;
-    const long baseKb = ResetPeak();
+    const long baseKb = bench::ResetPeak();
     const double wall = ClockSeconds(CLOCK_MONOTONIC);
     const double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
     DatabaseDialog window;
@@ -183,7 +136,7 @@ Run StartOnce()
         window.grid.UpdateWindow();
         run.cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
         run.wall = ClockSeconds(CLOCK_MONOTONIC) - wall;
-        run.peakBytes = static_cast<double>(StatusKb("VmHWM:") - baseKb) * 1024;
+        run.peakBytes = static_cast<double>(bench::StatusKb("VmHWM:") - baseKb) * 1024;
         benchmark::DoNotOptimize(window.listModel.view.Count());
         window.EndDialog(DialogResult::Cancel);
     });
@@ -215,7 +168,7 @@ void BM_OpenDocument(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kRuns; ++i) {
             Run run;
-            const long baseKb = ResetPeak();
+            const long baseKb = bench::ResetPeak();
             const double wall = ClockSeconds(CLOCK_MONOTONIC);
             const double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
             {
@@ -224,7 +177,7 @@ void BM_OpenDocument(benchmark::State& state)
                 benchmark::DoNotOptimize(document.Open());
                 run.cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
                 run.wall = ClockSeconds(CLOCK_MONOTONIC) - wall;
-                run.peakBytes = static_cast<double>(StatusKb("VmHWM:") - baseKb) * 1024;
+                run.peakBytes = static_cast<double>(bench::StatusKb("VmHWM:") - baseKb) * 1024;
             }
             runs.Add(run);
         }

@@ -43,7 +43,9 @@ int WholeFile::Open(const std::string& native)
             return open(native.c_str(), kFlags);
         }
     }
-    return openat(folderFd_, native.c_str() + slash + 1, kFlags);
+    const int fd = openat(folderFd_, native.c_str() + slash + 1, kFlags);
+    // A folder that was replaced since it was opened is found again by the whole path.
+    return fd >= 0 ? fd : open(native.c_str(), kFlags);
 }
 
 bool WholeFile::Read(const std::string& path, long limit)
