@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/shell/ProgramFolder.h"
 #include "database/DatabaseDialog.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
@@ -22,6 +21,7 @@
 #include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
 #include "support/BenchMemory.h"
+#include "support/BenchProgramFolder.h"
 
 namespace {
 
@@ -34,32 +34,11 @@ bool HaveSharedGames()
     return std::filesystem::is_directory(KIYO_SHARED_DATA "/sgf");
 }
 
-// A temporary program folder with the large collection in its data folder.
-struct Fixture {
-    std::filesystem::path folder;
-    std::string path;
-
-    Fixture()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kiyo-db-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder / "Data");
-        ProgramFolder::SetForTests(folder.string() + "/");
-        path = folder.string() + "/Data/large.ki5";
-        bench::WriteRealCollection(path, kRecords);
-    }
-    ~Fixture()
-    {
-        ProgramFolder::SetForTests("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
+using Fixture = bench::ProgramFolderWithCollection;
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
+    static Fixture fixture("kiyo-db-bench", kRecords);
     return fixture;
 }
 

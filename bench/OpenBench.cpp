@@ -11,58 +11,29 @@
 // The collection's own reading (`CollectionDocument::Open`) is measured the same way beside
 // it, without the window.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include "app/shell/ProgramFolder.h"
 #include "database/DatabaseDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
 #include "support/BenchMemory.h"
+#include "support/BenchProgramFolder.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
 constexpr int kRuns = 7;
 
-double ClockSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// A temporary program folder with the large collection in its data folder.
-struct Fixture {
-    std::filesystem::path folder;
-    std::string path;
-    long fileSize = 0;
-
-    Fixture()
-    {
-        folder = bench::MakeTempFolder("kiyo-open-bench");
-        std::filesystem::create_directories(folder / "Data");
-        ProgramFolder::SetForTests(folder.string() + "/");
-        path = folder.string() + "/Data/large.ki5";
-        fileSize = bench::WriteRealCollection(path, kRecords);
-    }
-    ~Fixture()
-    {
-        ProgramFolder::SetForTests("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
+using Fixture = bench::ProgramFolderWithCollection;
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
+    static Fixture fixture("kiyo-open-bench", kRecords);
     return fixture;
 }
 
@@ -127,15 +98,15 @@ Run StartOnce()
 {
     Run run;
     const long baseKb = bench::ResetPeak();
-    const double wall = ClockSeconds(CLOCK_MONOTONIC);
-    const double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double wall = bench::ClockSeconds(CLOCK_MONOTONIC);
+    const double cpu = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
     DatabaseDialog window;
     window.document.path = TheFixture().path;
     TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog&) {
         TestHooks::PumpEvents();
         window.grid.UpdateWindow();
-        run.cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
-        run.wall = ClockSeconds(CLOCK_MONOTONIC) - wall;
+        run.cpu = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        run.wall = bench::ClockSeconds(CLOCK_MONOTONIC) - wall;
         run.peakBytes = static_cast<double>(bench::StatusKb("VmHWM:") - baseKb) * 1024;
         benchmark::DoNotOptimize(window.listModel.view.Count());
         window.EndDialog(DialogResult::Cancel);
@@ -169,14 +140,14 @@ void BM_OpenDocument(benchmark::State& state)
         for (int i = 0; i < kRuns; ++i) {
             Run run;
             const long baseKb = bench::ResetPeak();
-            const double wall = ClockSeconds(CLOCK_MONOTONIC);
-            const double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+            const double wall = bench::ClockSeconds(CLOCK_MONOTONIC);
+            const double cpu = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
             {
                 CollectionDocument document;
                 document.path = TheFixture().path;
                 benchmark::DoNotOptimize(document.Open());
-                run.cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
-                run.wall = ClockSeconds(CLOCK_MONOTONIC) - wall;
+                run.cpu = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+                run.wall = bench::ClockSeconds(CLOCK_MONOTONIC) - wall;
                 run.peakBytes = static_cast<double>(bench::StatusKb("VmHWM:") - baseKb) * 1024;
             }
             runs.Add(run);

@@ -62,4 +62,11 @@ long ResetPeak()
     return StatusKb("VmRSS:");
 }
 
+double ClockSeconds(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace bench

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include <time.h>
+
 // What the benchmarks that open large collections share: the collection written from the real
-// games, and the process's memory as the system counts it.
+// games, the process's memory as the system counts it, and the clocks.
 namespace bench {
 
 // Writes a collection of that many records cut from the real games that read (the files of
@@ -16,5 +18,9 @@ long StatusKb(const char* key);
 // Hands freed memory back to the system and restarts the peak (VmHWM) from the present size;
 // returns that size in KB.
 long ResetPeak();
+
+// The clock's present time in seconds (CLOCK_MONOTONIC for the wall clock,
+// CLOCK_THREAD_CPUTIME_ID for the thread's processor time).
+double ClockSeconds(clockid_t clock);
 
 }  // namespace bench
