@@ -1,16 +1,14 @@
 #include "formats/collection/CollectionFile.h"
 
-#include <cerrno>
-#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "formats/collection/RecordCipher.h"
 #include "foundation/ProgressBoard.h"
+#include "foundation/containers/ByteArena.h"
 #include "foundation/containers/LargePageHeap.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/ReplacingFile.h"
@@ -23,7 +21,7 @@
 namespace {
 
 constexpr char kEncipheredMark = '>';
-constexpr size_t kChunkSize = 1 << 20;  // the writer's
+constexpr size_t kChunkSize = 1 << 20;
 constexpr int kProgressStep = 1000;
 
 bool IsEnciphered(std::string_view line)
@@ -69,13 +67,76 @@ void LoadEscaped(GameRecord& record, std::string_view escaped, std::string& buff
     }
 }
 
-// How a file ends its lines: LF (with or without a CR before it), or, in a file that holds CR
-// but no LF (an old Mac file), CR alone.
+// How a file ends its lines, found in a first quick pass: LF (with or without a CR before
+// it), or, in a file that holds CR but no LF (an old Mac file), CR alone.
 struct LineShape {
     char end = '\n';
-    size_t lines = 0;  // the lines ForEachLine will hand out
+    size_t lines = 0;  // the lines ForEachFileLine will hand out
+    size_t bytes = 0;  // the file's size when it was counted
 };
 
+// Hands every line that ends in the chunk to the visitor (the text before its line end, with
+// the pending start of the line from earlier chunks; with LF ends a CR before the LF is
+// dropped); keeps the rest pending. The visitor reads the line where it stands: the one
+// buffer serves every line, so reading a file allocates nothing per line.
+template <typename Visit>
+void SplitChunk(const char* data, size_t size, char end, std::string& pending, Visit& visit)
+{
+    size_t start = 0;
+    for (;;) {
+        const void* found = std::memchr(data + start, end, size - start);
+        if (found == nullptr) {
+            pending.append(data + start, size - start);
+            return;
+        }
+        const size_t at = static_cast<const char*>(found) - data;
+        pending.append(data + start, at - start);
+        if (end == '\n' && !pending.empty() && pending.back() == '\r') {
+            pending.pop_back();
+        }
+        visit(std::as_const(pending));
+        pending.clear();
+        start = at + 1;
+    }
+}
+
+// Reads the file by chunks and hands every line (without its line end) to the visitor; a
+// final line without a line end counts, an empty rest after the last one does not. A UTF-8
+// byte-order mark at the start is dropped. False when the file exists but cannot be read.
+template <typename Visit>
+bool ForEachFileLine(const std::string& path, char end, bool& missing, Visit visit)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    struct stat info {};
+    missing = native.empty() || stat(native.c_str(), &info) != 0;
+    if (missing) {
+        return true;
+    }
+    FILE* file = S_ISDIR(info.st_mode) ? nullptr : std::fopen(native.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    std::string pending;
+    std::string chunk(kChunkSize, '\0');
+    size_t skip = 0;
+    size_t got = std::fread(chunk.data(), 1, kChunkSize, file);
+    if (got >= 3 && std::memcmp(chunk.data(), "\xEF\xBB\xBF", 3) == 0) {
+        skip = 3;
+    }
+    for (; got > 0; got = std::fread(chunk.data(), 1, kChunkSize, file), skip = 0) {
+        SplitChunk(chunk.data() + skip, got - skip, end, pending, visit);
+    }
+    const bool ok = std::ferror(file) == 0;
+    std::fclose(file);
+    if (ok && !pending.empty()) {
+        visit(std::as_const(pending));
+    }
+    return ok;
+}
+
+// The line ends of the file and the number of lines, counted in one quick pass, so that the
+// records can be made in place once instead of being moved as the collection grows (a record
+// is a large value: moving them doubles the memory at each growth).
 size_t CountByte(const char* data, size_t size, char byte)
 {
     size_t count = 0;
@@ -86,86 +147,32 @@ size_t CountByte(const char* data, size_t size, char byte)
     return count;
 }
 
-// The line ends of the bytes and the number of lines, counted in one quick pass, so that the
-// records can be made in place once instead of being moved as the collection grows (a record
-// is a large value: moving them doubles the memory at each growth).
-LineShape ShapeOf(std::string_view bytes)
+LineShape ShapeOfFile(const std::string& path)
 {
     LineShape shape;
-    const size_t lf = CountByte(bytes.data(), bytes.size(), '\n');
-    const size_t cr = lf == 0 ? CountByte(bytes.data(), bytes.size(), '\r') : 0;
+    FILE* file = std::fopen(TextCodec::ToNativePath(path).c_str(), "rb");
+    if (file == nullptr) {
+        return shape;
+    }
+    std::string chunk(kChunkSize, '\0');
+    size_t lf = 0;
+    size_t cr = 0;
+    bool empty = true;
+    char last = 0;
+    size_t got = 0;
+    while ((got = std::fread(chunk.data(), 1, kChunkSize, file)) > 0) {
+        lf += CountByte(chunk.data(), got, '\n');
+        cr += lf == 0 ? CountByte(chunk.data(), got, '\r') : 0;
+        empty = false;
+        last = chunk[got - 1];
+        shape.bytes += got;
+    }
+    std::fclose(file);
     if (lf == 0 && cr > 0) {
         shape.end = '\r';
     }
-    shape.lines =
-        (shape.end == '\r' ? cr : lf) + (!bytes.empty() && bytes.back() != shape.end ? 1 : 0);
+    shape.lines = (shape.end == '\r' ? cr : lf) + (!empty && last != shape.end ? 1 : 0);
     return shape;
-}
-
-// Hands every line of the bytes (without its line end; with LF ends a CR before the LF is
-// dropped) to the visitor, as a view where it stands; a final line without a line end counts,
-// an empty rest after the last one does not.
-template <typename Visit>
-void ForEachLine(std::string_view bytes, char end, Visit visit)
-{
-    size_t start = 0;
-    while (start < bytes.size()) {
-        const void* found = std::memchr(bytes.data() + start, end, bytes.size() - start);
-        const size_t at =
-            found == nullptr ? bytes.size() : static_cast<const char*>(found) - bytes.data();
-        size_t length = at - start;
-        if (end == '\n' && found != nullptr && length > 0 && bytes[at - 1] == '\r') {
-            --length;
-        }
-        visit(bytes.substr(start, length));
-        start = at + 1;
-    }
-}
-
-// Reads the whole file into one block, with large pages where the system has them (a large
-// collection is read with a few hundred page faults instead of one per 4 KB, and its records
-// keep their lines where they stand in it). A missing file gives no block and true; false
-// when the file exists but cannot be read whole (a folder, a file that grows as it is read,
-// one of 2 GB or more).
-bool ReadWholeFile(const std::string& path, bool& missing, std::shared_ptr<MemoryBlock>& out)
-{
-    out.reset();
-    const std::string native = TextCodec::ToNativePath(path);
-    struct stat info {};
-    missing = native.empty() || stat(native.c_str(), &info) != 0;
-    if (missing) {
-        return true;
-    }
-    if (!S_ISREG(info.st_mode) || info.st_size >= INT32_MAX) {
-        return false;
-    }
-    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    auto block = std::make_shared<MemoryBlock>();
-    const size_t size = static_cast<size_t>(info.st_size);
-    block->Allocate(static_cast<int>(size));
-    MemoryBlock::PreferLargePages(block->GetData(), size);
-    size_t got = 0;
-    bool ok = true;
-    while (ok && got < size) {
-        const ssize_t n = read(fd, block->GetData() + got, size - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        got += ok ? static_cast<size_t>(n) : 0;
-    }
-    // A file that grew while it was read would be cut short: refused, so that no save
-    // replaces it with what was read.
-    char more = 0;
-    ok = ok && read(fd, &more, 1) == 0;
-    close(fd);
-    if (ok && size > 0) {
-        out = std::move(block);
-    }
-    return ok;
 }
 
 // Whether the header line holds more than a header: a line-end byte that did not split the
@@ -274,18 +281,12 @@ bool CollectionFile::Read()
     collection->ResetSignatures();
     undecipherableLines = 0;
     damagedBoardSizes = 0;
-    std::shared_ptr<MemoryBlock> block;
-    bool missing = false;
-    bool ok = ReadWholeFile(path, missing, block);
-    std::string_view bytes;
-    if (block != nullptr) {
-        bytes = std::string_view(reinterpret_cast<const char*>(block->GetData()),
-                                 static_cast<size_t>(block->GetSize()));
-    }
-    const LineShape shape = ShapeOf(bytes);
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
+    const LineShape shape = ShapeOfFile(path);
+    // The records keep their lines in blocks they share, made at the file's size: only the
+    // part the lines fill is ever touched. The block is made before the records' own memory:
+    // made while the heap grows, it may land at the heap's end and keep the heap from growing
+    // in place, which would leave the records' memory without large pages.
+    ByteArena lines(shape.bytes, true);
     collection->records.reserve(shape.lines > 0 ? shape.lines - 1 : 0);
     MemoryBlock::PreferLargePages(collection->records.data(),
                                   collection->records.capacity() * sizeof(GameRecord));
@@ -294,10 +295,10 @@ bool CollectionFile::Read()
     OpeningSignatureCache& signatures = *collection->Signatures();
     ScanBoard board;
     int number = 0;
+    bool missing = false;
     bool headerHoldsMore = false;
-    const std::shared_ptr<const MemoryBlock> shared = std::move(block);
     LargePageHeap heap;
-    ForEachLine(bytes, shape.end, [&](std::string_view line) {
+    bool ok = ForEachFileLine(path, shape.end, missing, [&](const std::string& line) {
         heap.Update();
         if (++number == 1) {
             headerHoldsMore = HeaderHoldsMore(line);
@@ -307,7 +308,7 @@ bool CollectionFile::Read()
         if (number % kProgressStep == 0) {
             progress.SetInt(number);
         }
-        const GameRecord& record = AddRecord(line, number - 1, shared);
+        const GameRecord& record = AddRecord(line, number - 1, lines);
         if (OpeningSignatureCache::Serves(record)) {
             signatures.Signature(record, board);
         }
@@ -326,8 +327,7 @@ bool CollectionFile::Read()
     return ok;
 }
 
-GameRecord& CollectionFile::AddRecord(std::string_view line, int position,
-                                      const std::shared_ptr<const MemoryBlock>& bytes)
+GameRecord& CollectionFile::AddRecord(std::string_view line, int position, ByteArena& lines)
 {
     GameRecord& record = collection->records.emplace_back();
     if (IsEnciphered(line)) {
@@ -345,7 +345,7 @@ GameRecord& CollectionFile::AddRecord(std::string_view line, int position,
         size.Reset();
         ++damagedBoardSizes;
     }
-    record.KeepReadLine(bytes, line);
+    record.KeepReadLine(lines, line);
     record.modified = false;
     record.position = position;
     return record;

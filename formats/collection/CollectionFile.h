@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "formats/collection/CollectionHeader.h"
 
+class ByteArena;
 class Collection;
-class MemoryBlock;
 struct GameRecord;
 
 // Reads and writes a whole collection file (".ki5"): Shift-JIS, CR LF line ends, the header
@@ -47,10 +46,9 @@ public:
 private:
     static const std::string& LineOf(const GameRecord& record, bool encipher,
                                      std::string& converted);
-    // Turns one line of the file (without its line end), which lies inside the file's bytes,
-    // into the next record.
-    GameRecord& AddRecord(std::string_view line, int position,
-                          const std::shared_ptr<const MemoryBlock>& bytes);
+    // Turns one line of the file (without its line end) into the next record, which keeps
+    // the line in the blocks of `lines`.
+    GameRecord& AddRecord(std::string_view line, int position, ByteArena& lines);
 
     // The text of an escaped line, unescaped: kept from line to line.
     std::string unescaped_;

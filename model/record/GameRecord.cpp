@@ -173,27 +173,25 @@ void GameRecord::Load(std::string_view text)
 
 void GameRecord::KeepReadLine(std::string_view line)
 {
-    auto bytes = std::make_shared<MemoryBlock>();
-    bytes->Allocate(static_cast<int>(line.size()));
-    std::copy(line.begin(), line.end(), bytes->GetData());
-    const std::string_view copy(reinterpret_cast<const char*>(bytes->GetData()), line.size());
-    KeepReadLine(std::move(bytes), copy);
+    ByteArena own(line.size());
+    KeepReadLine(own, line);
 }
 
-void GameRecord::KeepReadLine(std::shared_ptr<const MemoryBlock> bytes, std::string_view line)
+void GameRecord::KeepReadLine(ByteArena& arena, std::string_view line)
 {
     const size_t at = loadedMovesAt_;
     const std::string_view moves = mainLine.Text();
-    lineBytes_ = line.empty() ? nullptr : std::move(bytes);
-    lineData_ = line.data();
-    lineLength_ = static_cast<uint32_t>(line.size());
-    // The moves are joined back only where the line holds exactly the moves read, so that
-    // joining them gives the same bytes whatever form the line has.
-    lineMovesAt_ = at != kNoMoves && !moves.empty() && at + moves.size() <= line.size() &&
-                           line.substr(at, moves.size()) == moves
-                       ? static_cast<uint32_t>(at)
-                       : kNoMoves;
-    lineMovesLength_ = lineMovesAt_ == kNoMoves ? 0 : static_cast<uint32_t>(moves.size());
+    // The cut is made only where the line holds exactly the moves read, so joining them back
+    // gives the same bytes whatever form the line has.
+    const bool cut = at != kNoMoves && !moves.empty() && at + moves.size() <= line.size() &&
+                     line.substr(at, moves.size()) == moves;
+    const std::string_view kept =
+        cut ? arena.Append(line.substr(0, at), line.substr(at + moves.size()), lineBytes_)
+            : arena.Append(line, std::string_view(), lineBytes_);
+    lineData_ = kept.data();
+    lineLength_ = static_cast<uint32_t>(kept.size());
+    cutAt_ = cut ? static_cast<uint32_t>(at) : 0;
+    cutLength_ = cut ? static_cast<uint32_t>(moves.size()) : 0;
 }
 
 void GameRecord::ForgetReadLine()
@@ -201,21 +199,21 @@ void GameRecord::ForgetReadLine()
     lineBytes_.reset();
     lineData_ = nullptr;
     lineLength_ = 0;
-    lineMovesAt_ = kNoMoves;
-    lineMovesLength_ = 0;
+    cutAt_ = 0;
+    cutLength_ = 0;
 }
 
 bool GameRecord::CopyReadLine(std::string& out) const
 {
     out.clear();
     const std::string_view line(lineData_, lineLength_);
-    if (lineMovesAt_ == kNoMoves) {
+    if (cutLength_ == 0) {
         out.assign(line);
-    } else if (mainLine.Text().size() == lineMovesLength_) {
-        out.reserve(line.size());
-        out.append(line.substr(0, lineMovesAt_));
+    } else if (mainLine.Text().size() == cutLength_) {
+        out.reserve(line.size() + cutLength_);
+        out.append(line.substr(0, cutAt_));
         out += mainLine.Text();
-        out.append(line.substr(lineMovesAt_ + lineMovesLength_));
+        out.append(line.substr(cutAt_));
     }
     return !out.empty();
 }
