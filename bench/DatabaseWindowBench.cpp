@@ -11,18 +11,17 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "app/shell/ProgramFolder.h"
 #include "database/DatabaseDialog.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchGames.h"
+#include "support/BenchMemory.h"
+#include "support/BenchProgramFolder.h"
 
 namespace {
 
@@ -35,47 +34,11 @@ bool HaveSharedGames()
     return std::filesystem::is_directory(KIYO_SHARED_DATA "/sgf");
 }
 
-// A temporary program folder with the large collection in its data folder.
-struct Fixture {
-    std::filesystem::path folder;
-    std::string path;
-
-    Fixture()
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kiyo-db-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        std::filesystem::create_directories(folder / "Data");
-        ProgramFolder::SetForTests(folder.string() + "/");
-        path = folder.string() + "/Data/large.ki5";
-        std::vector<GameRecord> games;
-        for (const std::string& sgf : bench::SgfPaths()) {
-            GameRecord record;
-            if (SgfReader(sgf, record).Read()) {
-                games.push_back(record);
-            }
-        }
-        CollectionDocument document;
-        document.path = path;
-        document.records.records.reserve(kRecords);
-        for (int i = 0; i < kRecords && !games.empty(); ++i) {
-            GameRecord& record = document.records.records.emplace_back(games[i % games.size()]);
-            record.header.autoCode = i + 1;
-        }
-        document.header.lastRecordCode = kRecords;
-        document.Save();
-    }
-    ~Fixture()
-    {
-        ProgramFolder::SetForTests("");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-};
+using Fixture = bench::ProgramFolderWithCollection;
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
+    static Fixture fixture("kiyo-db-bench", kRecords);
     return fixture;
 }
 

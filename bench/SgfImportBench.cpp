@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include "bench/support/BenchGames.h"
 #include "formats/exchange/ExchangeFile.h"
@@ -150,6 +151,10 @@ void BM_SgfImportVersusParse(benchmark::State& state)
             double times[2][2] = {};  // [parse, import][wall, processor]
             for (int step = 0; step < 2; ++step) {
                 const int side = (step + round) % 2;
+                // Each side starts with the memory the last one freed handed back, as the
+                // program's first import after its start does: otherwise the import, which
+                // keeps every record it makes, reuses the pages the previous round left.
+                malloc_trim(0);
                 const double wallStart = Seconds(CLOCK_MONOTONIC);
                 const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
                 side == 0 ? ParseAndConvertAll(files) : ImportAll(files);

@@ -8,6 +8,8 @@
 
 #include "formats/collection/RecordCipher.h"
 #include "foundation/ProgressBoard.h"
+#include "foundation/containers/ByteArena.h"
+#include "foundation/containers/LargePageHeap.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
@@ -22,15 +24,14 @@ constexpr char kEncipheredMark = '>';
 constexpr size_t kChunkSize = 1 << 20;
 constexpr int kProgressStep = 1000;
 
-bool IsEnciphered(const std::string& line)
+bool IsEnciphered(std::string_view line)
 {
     return !line.empty() && line[0] == kEncipheredMark;
 }
 
 // The escaped text of an enciphered line; false when it cannot be deciphered.
-bool DecipherLine(const std::string& line, std::string& escaped)
+bool DecipherLine(std::string_view view, std::string& escaped)
 {
-    const std::string_view view(line);
     const std::string_view field = view.substr(1, RecordCipher::kFieldLength);
     const std::string_view cipher = view.size() > 1 + RecordCipher::kFieldLength
                                         ? view.substr(1 + RecordCipher::kFieldLength)
@@ -52,15 +53,17 @@ std::string EncipherLine(const std::string& escaped)
 }
 
 // Loads the record from an escaped text. Unescaping changes only texts that hold a tilde or a
-// DEL byte; the rest, most record lines, are read as they are, without a copy.
-void LoadEscaped(GameRecord& record, const std::string& escaped)
+// DEL byte; the rest, most record lines, are read as they are, without a copy. The others are
+// unescaped into the caller's buffer, which serves every line.
+void LoadEscaped(GameRecord& record, std::string_view escaped, std::string& buffer)
 {
     const bool plain = std::memchr(escaped.data(), '~', escaped.size()) == nullptr &&
                        std::memchr(escaped.data(), '\x7f', escaped.size()) == nullptr;
     if (plain) {
         record.Load(escaped);
     } else {
-        record.Load(StrUtil::UnescapeTilde(escaped));
+        StrUtil::UnescapeTilde(escaped, buffer);
+        record.Load(buffer);
     }
 }
 
@@ -69,6 +72,7 @@ void LoadEscaped(GameRecord& record, const std::string& escaped)
 struct LineShape {
     char end = '\n';
     size_t lines = 0;  // the lines ForEachFileLine will hand out
+    size_t bytes = 0;  // the file's size when it was counted
 };
 
 // Hands every line that ends in the chunk to the visitor (the text before its line end, with
@@ -161,6 +165,7 @@ LineShape ShapeOfFile(const std::string& path)
         cr += lf == 0 ? CountByte(chunk.data(), got, '\r') : 0;
         empty = false;
         last = chunk[got - 1];
+        shape.bytes += got;
     }
     std::fclose(file);
     if (lf == 0 && cr > 0) {
@@ -173,7 +178,7 @@ LineShape ShapeOfFile(const std::string& path)
 // Whether the header line holds more than a header: a line-end byte that did not split the
 // file, bytes its tagged text cannot account for, or a field that no header has (the start of
 // a record that lost its line end).
-bool HeaderHoldsMore(const std::string& line)
+bool HeaderHoldsMore(std::string_view line)
 {
     static constexpr std::string_view kHeaderKeys = "EMskAmv";
     if (std::memchr(line.data(), '\r', line.size()) != nullptr ||
@@ -277,6 +282,11 @@ bool CollectionFile::Read()
     undecipherableLines = 0;
     damagedBoardSizes = 0;
     const LineShape shape = ShapeOfFile(path);
+    // The records keep their lines in blocks they share, made at the file's size: only the
+    // part the lines fill is ever touched. The block is made before the records' own memory:
+    // made while the heap grows, it may land at the heap's end and keep the heap from growing
+    // in place, which would leave the records' memory without large pages.
+    ByteArena lines(shape.bytes, true);
     collection->records.reserve(shape.lines > 0 ? shape.lines - 1 : 0);
     MemoryBlock::PreferLargePages(collection->records.data(),
                                   collection->records.capacity() * sizeof(GameRecord));
@@ -287,7 +297,9 @@ bool CollectionFile::Read()
     int number = 0;
     bool missing = false;
     bool headerHoldsMore = false;
+    LargePageHeap heap;
     bool ok = ForEachFileLine(path, shape.end, missing, [&](const std::string& line) {
+        heap.Update();
         if (++number == 1) {
             headerHoldsMore = HeaderHoldsMore(line);
             header->Load(StrUtil::UnescapeTilde(line));
@@ -296,7 +308,7 @@ bool CollectionFile::Read()
         if (number % kProgressStep == 0) {
             progress.SetInt(number);
         }
-        const GameRecord& record = AddRecord(line, number - 1);
+        const GameRecord& record = AddRecord(line, number - 1, lines);
         if (OpeningSignatureCache::Serves(record)) {
             signatures.Signature(record, board);
         }
@@ -315,25 +327,25 @@ bool CollectionFile::Read()
     return ok;
 }
 
-GameRecord& CollectionFile::AddRecord(const std::string& line, int position)
+GameRecord& CollectionFile::AddRecord(std::string_view line, int position, ByteArena& lines)
 {
     GameRecord& record = collection->records.emplace_back();
     if (IsEnciphered(line)) {
         std::string escaped;
         if (DecipherLine(line, escaped)) {
-            LoadEscaped(record, escaped);
+            LoadEscaped(record, escaped, unescaped_);
         } else {
             ++undecipherableLines;
         }
     } else if (!line.empty()) {
-        LoadEscaped(record, line);
+        LoadEscaped(record, line, unescaped_);
     }
     BoardSize& size = record.game.rules.boardSize;
     if (!size.IsValid()) {
         size.Reset();
         ++damagedBoardSizes;
     }
-    record.KeepReadLine(line);
+    record.KeepReadLine(lines, line);
     record.modified = false;
     record.position = position;
     return record;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "formats/collection/CollectionHeader.h"
 
+class ByteArena;
 class Collection;
 struct GameRecord;
 
@@ -44,6 +46,10 @@ public:
 private:
     static const std::string& LineOf(const GameRecord& record, bool encipher,
                                      std::string& converted);
-    // Turns one line of the file (without its line end) into the next record.
-    GameRecord& AddRecord(const std::string& line, int position);
+    // Turns one line of the file (without its line end) into the next record, which keeps
+    // the line in the blocks of `lines`.
+    GameRecord& AddRecord(std::string_view line, int position, ByteArena& lines);
+
+    // The text of an escaped line, unescaped: kept from line to line.
+    std::string unescaped_;
 };

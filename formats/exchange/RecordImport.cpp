@@ -2,6 +2,7 @@
 
 #include "formats/exchange/IgdReader.h"
 #include "formats/exchange/SgfReader.h"
+#include "foundation/containers/LargePageHeap.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/EvalCode.h"
 
@@ -20,7 +21,9 @@ void SgfImport::Run(const StringArray& paths)
     progress.Show(0, 1, "SGFファイル追加", 0, 1);
     ReserveRecords(paths.GetCount());
     SgfReader reader;
+    LargePageHeap heap;
     for (int i = 1; i <= paths.GetCount(); ++i) {
+        heap.Update();
         ShowFileNumber(i, paths.GetCount());
         reader.path = paths[i];
         reader.target = &AppendRecord();
@@ -40,7 +43,9 @@ bool IgdImport::Run(const StringArray& paths)
     ReserveRecords(paths.GetCount());
     bool allRead = true;
     IgdReader reader;
+    LargePageHeap heap;
     for (int i = 1; i <= paths.GetCount(); ++i) {
+        heap.Update();
         ShowFileNumber(i, paths.GetCount());
         reader.path = paths[i];
         reader.target = &AppendRecord();
@@ -73,7 +78,9 @@ void JosekiImport::AddFiles(const StringArray& paths)
     }
     progress.Show(0, 1, "定石ファイル追加", 0, 1);
     ReserveRecords(paths.GetCount());
+    LargePageHeap heap;
     for (int i = 1; i <= paths.GetCount(); ++i) {
+        heap.Update();
         progress.SetInt(i);
         importer_.path = paths[i];
         importer_.target = &AppendRecord();

@@ -15,13 +15,44 @@ constexpr size_t kFirstCapacity = 64 * 1024;
 
 }  // namespace
 
+WholeFile::~WholeFile()
+{
+    if (folderFd_ >= 0) {
+        close(folderFd_);
+    }
+}
+
+// A read that returns less than was asked for has reached the end of a regular file; a folder
+// refuses to be read, and a pipe opened without waiting gives nothing.
+int WholeFile::Open(const std::string& native)
+{
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos || slash + 1 == native.size()) {
+        return open(native.c_str(), kFlags);
+    }
+    const std::string_view folder = std::string_view(native).substr(0, slash + 1);
+    if (folderFd_ < 0 || folder != folder_) {
+        if (folderFd_ >= 0) {
+            close(folderFd_);
+        }
+        folder_.assign(folder);
+        folderFd_ = open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd_ < 0) {
+            folder_.clear();
+            return open(native.c_str(), kFlags);
+        }
+    }
+    const int fd = openat(folderFd_, native.c_str() + slash + 1, kFlags);
+    // A folder that was replaced since it was opened is found again by the whole path.
+    return fd >= 0 ? fd : open(native.c_str(), kFlags);
+}
+
 bool WholeFile::Read(const std::string& path, long limit)
 {
     size_ = 0;
     const std::string native = TextCodec::ToNativePath(path);
-    // A read that returns less than was asked for has reached the end of a regular file; a
-    // folder refuses to be read, and a pipe opened without waiting gives nothing.
-    const int fd = native.empty() ? -1 : open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = native.empty() ? -1 : Open(native);
     if (fd < 0) {
         return false;
     }

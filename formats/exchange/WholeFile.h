@@ -9,6 +9,11 @@
 // is kept from one file to the next: an import reads thousands of small files.
 class WholeFile {
 public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
     // No game file comes near this.
     static constexpr long kDefaultLimit = 64L * 1024 * 1024;
 
@@ -20,8 +25,15 @@ public:
 
 private:
     bool Grow();
+    // The file opened for reading; -1 when it cannot be.
+    int Open(const std::string& native);
 
     std::unique_ptr<char[]> data_;
     size_t capacity_ = 0;
     size_t size_ = 0;
+    // The folder of the last file opened, kept open: the files of an import mostly share one
+    // folder, and opening each by its name inside it spares the system the walk down the
+    // whole path for every file.
+    std::string folder_;
+    int folderFd_ = -1;
 };

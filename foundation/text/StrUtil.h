@@ -186,6 +186,8 @@ public:
     // bytes and lone lead bytes as in Escape.
     static std::string EscapeTilde(std::string_view text);
     static std::string UnescapeTilde(std::string_view text);
+    // The same into the caller's text (its memory serves again).
+    static void UnescapeTilde(std::string_view text, std::string& out);
 
     // ---- Byte ranges (positions 1-based; ranges are clipped to the text) ---------------
 

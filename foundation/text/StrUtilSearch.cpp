@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <cstring>
+
 #include "foundation/containers/IntArray.h"
 #include "foundation/text/StrUtil.h"
 
@@ -238,6 +241,29 @@ bool TakeLoneLead(std::string_view text, size_t i, size_t n, std::string& out)
     return true;
 }
 
+// The first position at or after i whose byte is a tilde or not ASCII (the text's size when
+// there is none). Eight bytes are tested at once: a byte is ASCII without the top bit, and a
+// tilde is the byte whose difference from "~" is zero.
+size_t SkipPlainAscii(std::string_view text, size_t i)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kTops = 0x8080808080808080ULL;
+    constexpr uint64_t kTildes = kOnes * static_cast<unsigned char>('~');
+    while (i + 8 <= text.size()) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, 8);
+        const uint64_t diff = word ^ kTildes;
+        if (((word | ((diff - kOnes) & ~diff)) & kTops) != 0) {
+            break;
+        }
+        i += 8;
+    }
+    while (i < text.size() && text[i] != '~' && static_cast<unsigned char>(text[i]) < 0x80) {
+        ++i;
+    }
+    return i;
+}
+
 constexpr std::string_view kPlain = "\\_@:-/*+=,.";
 constexpr std::string_view kCodes = "123456789ab";
 
@@ -319,12 +345,20 @@ std::string StrUtil::EscapeTilde(std::string_view text)
     return out;
 }
 
-// Copies runs of plain characters in one piece: only an escape or a lone lead byte with its
-// mark breaks a run. Steps over characters as ForEachChar does, so a "~" trail byte is never
-// taken for an escape.
 std::string StrUtil::UnescapeTilde(std::string_view text)
 {
     std::string out;
+    UnescapeTilde(text, out);
+    return out;
+}
+
+// Copies runs of plain characters in one piece: only an escape or a lone lead byte with its
+// mark breaks a run. Steps over characters as ForEachChar does, so a "~" trail byte is never
+// taken for an escape; runs of ASCII without a tilde (the moves, the numbers) are passed
+// eight bytes at a time.
+void StrUtil::UnescapeTilde(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
     const size_t size = text.size();
     size_t run = 0;
@@ -336,6 +370,10 @@ std::string StrUtil::UnescapeTilde(std::string_view text)
         run = i;
     };
     while (i < size) {
+        i = SkipPlainAscii(text, i);
+        if (i >= size) {
+            break;
+        }
         const char c = text[i];
         if (c == '~' && i + 1 < size) {
             const char code = text[i + 1];
@@ -357,5 +395,4 @@ std::string StrUtil::UnescapeTilde(std::string_view text)
         ++i;
     }
     out.append(text.substr(run));
-    return out;
 }

@@ -173,30 +173,32 @@ void GameRecord::Load(std::string_view text)
 
 void GameRecord::KeepReadLine(std::string_view line)
 {
+    ByteArena own(line.size());
+    KeepReadLine(own, line);
+}
+
+void GameRecord::KeepReadLine(ByteArena& arena, std::string_view line)
+{
     const size_t at = loadedMovesAt_;
-    const size_t length = mainLine.Text().size();
-    cutAt_ = 0;
-    cutLength_ = 0;
-    // Made in a text of its own at its final size: the line may be a view of the kept line.
-    std::string kept;
+    const std::string_view moves = mainLine.Text();
     // The cut is made only where the line holds exactly the moves read, so joining them back
     // gives the same bytes whatever form the line has.
-    if (at != kNoMoves && length > 0 && at + length <= line.size() &&
-        line.substr(at, length) == mainLine.Text()) {
-        kept.reserve(line.size() - length);
-        kept.append(line.substr(0, at));
-        kept.append(line.substr(at + length));
-        cutAt_ = static_cast<uint32_t>(at);
-        cutLength_ = static_cast<uint32_t>(length);
-    } else {
-        kept.assign(line);
-    }
-    keptLine_ = std::move(kept);
+    const bool cut = at != kNoMoves && !moves.empty() && at + moves.size() <= line.size() &&
+                     line.substr(at, moves.size()) == moves;
+    const std::string_view kept =
+        cut ? arena.Append(line.substr(0, at), line.substr(at + moves.size()), lineBytes_)
+            : arena.Append(line, std::string_view(), lineBytes_);
+    lineData_ = kept.data();
+    lineLength_ = static_cast<uint32_t>(kept.size());
+    cutAt_ = cut ? static_cast<uint32_t>(at) : 0;
+    cutLength_ = cut ? static_cast<uint32_t>(moves.size()) : 0;
 }
 
 void GameRecord::ForgetReadLine()
 {
-    keptLine_ = std::string();
+    lineBytes_.reset();
+    lineData_ = nullptr;
+    lineLength_ = 0;
     cutAt_ = 0;
     cutLength_ = 0;
 }
@@ -204,13 +206,14 @@ void GameRecord::ForgetReadLine()
 bool GameRecord::CopyReadLine(std::string& out) const
 {
     out.clear();
+    const std::string_view line(lineData_, lineLength_);
     if (cutLength_ == 0) {
-        out = keptLine_;
+        out.assign(line);
     } else if (mainLine.Text().size() == cutLength_) {
-        out.reserve(keptLine_.size() + cutLength_);
-        out.append(keptLine_, 0, cutAt_);
+        out.reserve(line.size() + cutLength_);
+        out.append(line.substr(0, cutAt_));
         out += mainLine.Text();
-        out.append(keptLine_, cutAt_, std::string::npos);
+        out.append(line.substr(cutAt_));
     }
     return !out.empty();
 }

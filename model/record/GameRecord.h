@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "foundation/containers/ByteArena.h"
 #include "foundation/containers/IntArray.h"
+#include "foundation/containers/MemoryBlock.h"
 #include "model/info/RecordInfo.h"
 #include "model/record/NodeList.h"
 #include "model/record/ReferenceDiagram.h"
@@ -107,14 +110,18 @@ struct GameRecord : RecordInfo {
 
     // ---- The line it was read from ---------------------------------------------------------
     // A record read from a collection keeps that line, so that an unmodified record is written
-    // back byte for byte. The main line's moves, which most lines hold as they stand, are not
-    // kept twice: the line is kept without them and joined with the main line when asked for.
+    // back byte for byte. The line is kept in a block that the records read with it share (no
+    // heap block per record), and without the main line's moves where it holds them as they
+    // were read, since the main line holds them already: they are joined back in when the
+    // line is asked for.
 
     // Keeps the line the record was just loaded from (its text as Load read it, or the
-    // escaped or enciphered line that text came from).
+    // escaped or enciphered line that text came from), in a block of its own.
     void KeepReadLine(std::string_view line);
+    // The same in the arena's blocks.
+    void KeepReadLine(ByteArena& arena, std::string_view line);
     void ForgetReadLine();
-    bool HasReadLine() const { return !keptLine_.empty() || cutLength_ > 0; }
+    bool HasReadLine() const { return lineLength_ > 0 || cutLength_ > 0; }
     // The line as it was read; empty when there is none, or when the main line no longer
     // fits it (changed without the record being marked modified), so that the record must
     // be saved anew.
@@ -125,8 +132,11 @@ struct GameRecord : RecordInfo {
 private:
     static constexpr uint32_t kNoMoves = UINT32_MAX;
 
-    // The kept line without the cut-out moves, where they stood and how long they were.
-    std::string keptLine_;
+    // The block that holds the kept line, the kept line inside it (without the cut-out
+    // moves), where the moves stood and how long they were (0: nothing was cut).
+    std::shared_ptr<const MemoryBlock> lineBytes_;
+    const char* lineData_ = nullptr;
+    uint32_t lineLength_ = 0;
     uint32_t cutAt_ = 0;
     uint32_t cutLength_ = 0;
     // Where the main line's moves stood in the text the last Load read.

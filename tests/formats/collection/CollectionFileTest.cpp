@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -174,6 +176,36 @@ TEST_F(CollectionFileTest, LinesLongerThanTheReadBufferStayWhole)
     EXPECT_TRUE(bytes == Save("again.ki5"));
 }
 
+// The records keep their lines inside the bytes of the file they were read from: a record
+// copied out of the collection still writes back its line after the collection has read
+// another file and the first file is gone, and so does a record moved to another collection.
+TEST_F(CollectionFileTest, RecordsKeepTheirLinesAfterTheFileAndCollectionAreGone)
+{
+    collection.records.push_back(MakeRecord("一", "表~\r\n"));
+    collection.records.push_back(MakeRecord("二", ""));
+    collection.records[1].mainLine.SetText("qdpp");
+    const std::vector<std::string> lines = SplitCrLf(Save("first.ki5"));
+    ASSERT_TRUE(Load("first.ki5"));
+    std::vector<GameRecord> copies = collection.records;
+    Collection other;
+    other.records.push_back(std::move(collection.records[1]));
+
+    collection.records.clear();
+    collection.records.push_back(MakeRecord("別", ""));
+    Save("second.ki5");
+    ASSERT_TRUE(Load("second.ki5"));
+    ASSERT_EQ(0, std::remove((folder.Path() + "/first.ki5").c_str()));
+
+    ASSERT_EQ(2u, copies.size());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(copies[i].HasReadLine());
+        EXPECT_SJIS_EQ(lines[i + 1], CollectionFile::RecordLine(copies[i], false));
+    }
+    EXPECT_SJIS_EQ(lines[2], CollectionFile::RecordLine(other.records[0], false));
+    EXPECT_SJIS_EQ("別", collection[1].game.title);
+}
+
 TEST_F(CollectionFileTest, EmptyCollectionAndHeaderOnlyFile)
 {
     header.recordCount = 0;
@@ -260,7 +292,7 @@ TEST_F(CollectionFileTest, BoardSidesOutOfRangeReadAsTheDefaultBoard)
         bool damaged;
     };
     const Case cases[] = {
-        {"0000", true}, {"0004", true}, {"-003", true},  {"0020", true},
+        {"0000", true}, {"0004", true},  {"-003", true},  {"0020", true},
         {"9999", true}, {"0005", false}, {"0009", false}, {"0019", false},
     };
     std::string bytes = "bE1bM1iA1" + std::to_string(std::size(cases)) + "\r\n";

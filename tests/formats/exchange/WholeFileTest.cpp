@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -45,6 +46,39 @@ TEST(WholeFile, ReadsFilesOfAnySizeUpToTheLimitAndNothingElse)
     ASSERT_EQ(0, mkfifo(pipe.c_str(), 0644));
     EXPECT_TRUE(file.Read(pipe));  // opened without waiting for a writer: nothing in it
     EXPECT_TRUE(file.Bytes().empty());
+}
+
+// One reader serves the files of many folders, in any order, and finds a file by its path
+// even when its folder was replaced since the reader last read from it.
+TEST(WholeFile, ReadsEachFileByItsPathWhateverFolderItIsIn)
+{
+    testsupport::TempFolder root;
+    const std::string first = root.Path() + "/one";
+    const std::string second = root.Path() + "/two";
+    ASSERT_EQ(0, mkdir(first.c_str(), 0755));
+    ASSERT_EQ(0, mkdir(second.c_str(), 0755));
+    filebytes::Write(first + "/a.sgf", "first a");
+    filebytes::Write(second + "/a.sgf", "second a");
+    filebytes::Write(root.Path() + "/a.sgf", "root a");
+    WholeFile file;
+    const std::pair<std::string, std::string> reads[] = {
+        {first + "/a.sgf", "first a"},   {second + "/a.sgf", "second a"},
+        {first + "/a.sgf", "first a"},   {root.Path() + "/a.sgf", "root a"},
+        {second + "/a.sgf", "second a"},
+    };
+    for (const auto& [path, bytes] : reads) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(file.Read(path));
+        EXPECT_EQ(bytes, std::string(file.Bytes()));
+    }
+    // The folder goes and comes back with other files.
+    ASSERT_EQ(0, unlink((second + "/a.sgf").c_str()));
+    ASSERT_EQ(0, rmdir(second.c_str()));
+    EXPECT_FALSE(file.Read(second + "/a.sgf"));
+    ASSERT_EQ(0, mkdir(second.c_str(), 0755));
+    filebytes::Write(second + "/a.sgf", "new second a");
+    ASSERT_TRUE(file.Read(second + "/a.sgf"));
+    EXPECT_EQ("new second a", std::string(file.Bytes()));
 }
 
 }  // namespace

@@ -404,6 +404,33 @@ TEST(StrUtil, TildeUnescapeOfAnyBytesFollowsTheCharacters)
     }
 }
 
+TEST(StrUtil, TildeUnescapeOfLongPlainRunsFollowsTheCharacters)
+{
+    // Runs of plain ASCII are passed eight bytes at a time: an escape, a lead byte or a tilde
+    // trail byte at any place of such a run, and at any distance from the text's start, is
+    // read as the characters say. The buffer form gives the same, whatever it held before.
+    const std::string plain = "abcdefgh;[]0123456789";
+    const std::string special("~1jrn\x81\x95\x7F\x7E\r\n\xA0\xFD", 12);
+    uint32_t state = 35;
+    std::string buffer = "left over";
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        state = state * 1103515245u + 12345u;
+        const int length = static_cast<int>((state >> 16) % 48);
+        for (int k = 0; k < length; ++k) {
+            state = state * 1103515245u + 12345u;
+            const uint32_t pick = state >> 16;
+            text += pick % 6 == 0 ? special[(pick / 6) % special.size()]
+                                  : plain[(pick / 6) % plain.size()];
+        }
+        SCOPED_TRACE(Readable(text));
+        const std::string expected = UnescapeTildeByCharacters(text);
+        ASSERT_EQ(expected, StrUtil::UnescapeTilde(text));
+        StrUtil::UnescapeTilde(text, buffer);
+        ASSERT_EQ(expected, buffer);
+    }
+}
+
 TEST(StrUtil, EscapesKeepBrokenShiftJisOnOneLineAndRoundTrip)
 {
     // Lead bytes with no proper trail byte: before a line break, before 0x7F, at the end.

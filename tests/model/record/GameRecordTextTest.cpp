@@ -139,9 +139,9 @@ TEST(GameRecordText, LoadReadsEveryPart)
     EXPECT_EQ(6290, problem.BestResult(0, true));
 }
 
-// The kept line is held without the main line's moves and joined again: the same bytes come
-// back for the line itself and for any other form it was kept in, and a main line that no
-// longer fits gives no line at all.
+// The kept line has the main line's moves joined in where it held them as read: the same bytes
+// come back for the line itself and for any other form it was kept in, and a main line that
+// no longer fits gives no line at all.
 TEST(GameRecordText, KeptLineComesBackWithTheMovesJoinedIn)
 {
     const std::string line = GameRecordLine();
