@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/rules/MoveList.h"
+#include "model/rules/SetupStones.h"
 #include "model/rules/StoneColor.h"
 #include "model/search/ScanBoard.h"
 
@@ -62,8 +63,33 @@ uint16_t OpeningSignature::Setting(const BoardSize& recordSize, int firstPlayer)
     return static_cast<uint16_t>((columns * 20 + rows) * 2 + (WhiteFirst(firstPlayer) ? 1 : 0));
 }
 
+std::array<std::array<uint8_t, OpeningSignature::kEvents>, OpeningSignature::kQuarters>
+OpeningSignature::NoChanges()
+{
+    std::array<std::array<uint8_t, kEvents>, kQuarters> points;
+    for (auto& quarter : points) {
+        quarter.fill(kNoChange);
+    }
+    return points;
+}
+
+uint32_t OpeningSignature::ShortStamp(uint64_t stamp)
+{
+    return stamp < kUnfitStamp ? static_cast<uint32_t>(stamp) : kUnfitStamp;
+}
+
+bool OpeningSignature::StampFits(uint32_t kept, uint64_t stamp)
+{
+    return stamp < kUnfitStamp && kept == stamp;
+}
+
+bool OpeningSignature::Takes(const SetupStones& setup)
+{
+    return setup.white.IsEmpty() && setup.black.Count() <= kEvents;
+}
+
 void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
-                             const MoveList& moves)
+                             const MoveList& setupBlack, const MoveList& moves)
 {
     *this = OpeningSignature();
     setting = Setting(recordSize, firstPlayer);
@@ -75,6 +101,14 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     const CellTable& table = Cells();
     std::array<int, kQuarters> listed{};
     int open = (1 << kQuarters) - 1;
+    if (!setupBlack.IsEmpty()) {
+        AddSetup(table, board, listed, setupBlack);
+        for (int q = 0; q < kQuarters; ++q) {
+            if (listed[q] == kEvents) {
+                open &= ~(1 << q);
+            }
+        }
+    }
     int g = 1;
     for (; g <= last && open != 0; ++g) {
         int x = ScanBoard::Coordinate(text[2 * g - 2]);
@@ -92,7 +126,35 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
         }
     }
     board.Clear();
-    movesStamp = moves.Stamp();
+    movesStamp = ShortStamp(moves.Stamp());
+    setupStamp = ShortStamp(setupBlack.Stamp());
+}
+
+// The setup stones as the changes of move 0, each point once. As in the replay, a stone is
+// compared wherever it lies on the 19 x 19 storage, but stands on the board only inside the
+// record's board.
+void OpeningSignature::AddSetup(const CellTable& table, ScanBoard& board,
+                                std::array<int, kQuarters>& listed, const MoveList& setupBlack)
+{
+    std::array<int, kEvents> indices{};
+    int count = 0;
+    for (int i = 1; i <= setupBlack.Count() && count < kEvents; ++i) {
+        const Move m = setupBlack.MoveAt(i);
+        if (m.IsBoardPoint()) {
+            indices[count++] = ScanBoard::Index(m.x, m.y);
+        }
+    }
+    std::sort(indices.begin(), indices.begin() + count);
+    const int points =
+        static_cast<int>(std::unique(indices.begin(), indices.begin() + count) - indices.begin());
+    for (int i = 0; i < points; ++i) {
+        const int index = indices[i];
+        board.Put(index, StoneColor::kBlack);
+        for (int quarters = table.quarters[index]; quarters != 0; quarters &= quarters - 1) {
+            const int q = std::countr_zero(static_cast<unsigned>(quarters));
+            Add(q, listed[q]++, 0, table.point[q][index], false);
+        }
+    }
 }
 
 // Lists the changes of move g in each quarter still open; returns the quarters still open.
@@ -141,7 +203,8 @@ void OpeningSignature::Add(int quarter, int k, int g, int code, bool isTaken)
 }
 
 bool OpeningSignature::Fits(const BoardSize& recordSize, int firstPlayer,
-                            const MoveList& moves) const
+                            const MoveList& setupBlack, const MoveList& moves) const
 {
-    return movesStamp == moves.Stamp() && setting == Setting(recordSize, firstPlayer);
+    return StampFits(movesStamp, moves.Stamp()) && StampFits(setupStamp, setupBlack.Stamp()) &&
+           setting == Setting(recordSize, firstPlayer);
 }

@@ -246,7 +246,9 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
         verdict.result = Verdict::kUndecided;
         return verdict;
     }
-    if (matchesAtStart_) {
+    // An image that wants no stone matches at the start, unless a setup stone lands in its area
+    // (which its quarter's walk sees).
+    if (matchesAtStart_ && signature.setupStamp == 0) {
         return Verdict{Verdict::kMatches};
     }
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
@@ -306,7 +308,13 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
     // only when its stone is taken.
     uint64_t counts = initialCounts_;
     int k = 0;
-    while (k < OpeningSignature::kEvents && moves[k] != 0 && moves[k] <= limit) {
+    if (matchesAtStart_ && (points[0] == OpeningSignature::kNoChange || moves[0] != 0) &&
+        AnyAtZero(counts, alive)) {
+        return Verdict{Verdict::kMatches};
+    }
+    // The setup stones are the changes of move 0, compared before move 1 as in the replay.
+    while (k < OpeningSignature::kEvents && points[k] != OpeningSignature::kNoChange &&
+           moves[k] <= limit) {
         const int g = moves[k];
         do {
             const int code = points[k];
@@ -319,7 +327,8 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
                 counts -= kSpread[closes[code] & alive];
             }
             ++k;
-        } while (k < OpeningSignature::kEvents && moves[k] == g);
+        } while (k < OpeningSignature::kEvents && moves[k] == g &&
+                 points[k] != OpeningSignature::kNoChange);
         if (AnyAtZero(counts, alive)) {
             return Verdict{Verdict::kMatches};
         }
@@ -347,8 +356,8 @@ std::array<uint64_t, 2> PatternScanner::EmptyAfterList(const OpeningSignature& s
 {
     std::array<uint64_t, 2> empty{~uint64_t{0}, ~uint64_t{0}};
     const auto& points = signature.point[quarter];
-    const auto& moves = signature.move[quarter];
-    for (int k = 0; k < OpeningSignature::kEvents && moves[k] != 0; ++k) {
+    for (int k = 0; k < OpeningSignature::kEvents && points[k] != OpeningSignature::kNoChange;
+         ++k) {
         int point = points[k] & ~OpeningSignature::kWhiteBit;
         uint64_t bit = uint64_t{1} << (point & 63);
         if (((signature.taken[quarter] >> k) & 1) != 0) {
@@ -454,13 +463,20 @@ void PatternScanner::PrepareStoneMasks()
     }
 }
 
-bool PatternScanner::MayMatch(const MoveList& moves, int limit, int firstPlayer) const
+bool PatternScanner::MayMatch(const MoveList& setupBlack, const MoveList& moves, int limit,
+                              int firstPlayer) const
 {
     // Cells off the board (a coordinate of 0) hold no stone bits, so no move needs a test.
     const auto& odd = stoneBits_[firstPlayer == StoneColor::kWhite ? 1 : 0];
     const auto& even = stoneBits_[firstPlayer == StoneColor::kWhite ? 0 : 1];
     const char* text = moves.Text().data();
     uint64_t played = 0;
+    for (int i = 1; i <= setupBlack.Count(); ++i) {
+        const Move m = setupBlack.MoveAt(i);
+        if (m.IsBoardPoint()) {
+            played |= stoneBits_[0][Index(m.x, m.y)];
+        }
+    }
     int g = 1;
     for (; g + 1 <= limit; g += 2) {
         played |= odd[Index(ScanBoard::Coordinate(text[2 * g - 2]),

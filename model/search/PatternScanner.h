@@ -61,7 +61,7 @@ public:
     // setup holds a white stone). Colours by move number from the first player.
     bool Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
                  const MoveList& moves, int moveLimit);
-    // The answer for a record without setup stones whose signature fits it, where limit =
+    // The answer for a record whose signature fits it, where limit =
     // min(moves, move limit) >= 0. An undecided verdict leaves in pending what the moves after
     // the lists must settle.
     Verdict Decide(const OpeningSignature& signature, int limit, Pending* pending = nullptr) const;
@@ -72,9 +72,11 @@ public:
     bool MayMatchAfter(const OpeningSignature& signature, Pending pending, const MoveList& moves,
                        int limit, int firstPlayer) const;
 
-    // A cheap necessary condition for a record without setup stones: some image has each of
-    // its first eight stones played on its point by its colour within moves 1..limit.
-    bool MayMatch(const MoveList& moves, int limit, int firstPlayer) const;
+    // A cheap necessary condition for a record without white setup stones: some image has each
+    // of its first eight stones among the black setup stones or played on its point by its
+    // colour within moves 1..limit.
+    bool MayMatch(const MoveList& setupBlack, const MoveList& moves, int limit,
+                  int firstPlayer) const;
 
     // The board replays use; lent to signature building between replays.
     ScanBoard& Board() { return board_; }

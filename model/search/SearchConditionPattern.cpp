@@ -91,7 +91,8 @@ bool SearchCondition::MatchPattern(const GameRecord& record)
         }
         int limit = std::min(record.mainLine.Count(), moveLimit);
         return limit >= 0 &&
-               scanner_.MayMatch(record.mainLine, limit, record.game.rules.firstPlayer) &&
+               scanner_.MayMatch(record.game.rules.setup.black, record.mainLine, limit,
+                                 record.game.rules.firstPlayer) &&
                MatchPatternByReplay(record);
     }
     int symmetries = oneOrientationOnly ? 1 : kSymmetries;

@@ -11,6 +11,7 @@
 #include "PatternSearchSupport.h"
 #include "SgfRecordConverter.h"
 #include "model/record/GameRecord.h"
+#include "model/rules/Orientation.h"
 #include "model/rules/RulesBoard.h"
 #include "model/rules/TurnOrder.h"
 #include "model/search/SearchCondition.h"
@@ -394,24 +395,109 @@ TEST(OpeningSignature, DamagedRecordsAgreeWithTheReplayPerImage)
     }
 }
 
-// Copies of a condition share the signatures; a reset condition starts without any.
-TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutSetupGetOne)
+// Copies of a condition share the signatures; a reset condition starts without any. Records
+// with black setup stones (handicaps) get one; records with white ones are replayed.
+TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutWhiteSetupGetOne)
 {
     GameRecord plain;
     plain.mainLine.SetText("4433dd");
     GameRecord handicap = plain;
     handicap.game.rules.setup.black = MoveList("gg");
+    GameRecord whiteSetup = plain;
+    whiteSetup.game.rules.setup.white = MoveList("gg");
     SearchCondition condition = PatternCondition({{4, 4, B}}, Rectangle(1, 1, 5, 5), 40);
     EXPECT_EQ(nullptr, condition.Signatures());
+    EXPECT_FALSE(condition.Matches(whiteSetup)) << "only the setup position is compared";
+    EXPECT_EQ(nullptr, condition.Signatures()) << "a record with white setup stones is replayed";
     EXPECT_TRUE(condition.Matches(handicap));
-    EXPECT_EQ(nullptr, condition.Signatures()) << "a record with setup stones is replayed";
-    EXPECT_TRUE(condition.Matches(plain));
     ASSERT_NE(nullptr, condition.Signatures());
+    EXPECT_EQ(1, condition.Signatures()->Count());
+    EXPECT_TRUE(condition.Matches(plain));
     SearchCondition copy = condition;
     EXPECT_TRUE(copy.Matches(plain));
-    EXPECT_EQ(1, condition.Signatures()->Count());
+    EXPECT_TRUE(copy.Matches(handicap));
+    EXPECT_EQ(2, condition.Signatures()->Count());
+    EXPECT_EQ(2, condition.Signatures()->BuildCount());
     condition.Reset();
     EXPECT_EQ(nullptr, condition.Signatures());
+}
+
+namespace {
+
+MoveList Turned(const MoveList& moves, const Orientation& orientation)
+{
+    MoveList turned;
+    for (int g = 1; g <= moves.Count(); ++g) {
+        const Move m = moves.MoveAt(g);
+        turned.AppendMove(m.IsBoardPoint() ? orientation.TransformPoint(19, m, true) : m);
+    }
+    return turned;
+}
+
+}  // namespace
+
+// Handicap games of the test data (and a made one whose handicap stones the shapes use), each
+// under the eight symmetries: the answer decided by the signature, which starts from the
+// handicap stones, is the replay's for corner shapes around the handicap stones, for an empty
+// corner (which a handicap stone spoils) and for a shape cut from the game itself.
+TEST_F(OpeningSignatureTest, HandicapRecordsServedByTheirSignatureAgreeUnderAllSymmetries)
+{
+    std::vector<GameRecord> games;
+    for (const GameRecord& record : records_) {
+        const RulesInfo& rules = record.game.rules;
+        if (rules.boardSize == BoardSize{19, 19} && !rules.setup.black.IsEmpty() &&
+            rules.setup.white.IsEmpty()) {
+            games.push_back(record);
+        }
+    }
+    ASSERT_FALSE(games.empty()) << "the test data holds handicap games";
+    GameRecord made;
+    made.game.rules.setup.black = MoveList("44gggj");
+    made.mainLine.SetText("3367jj3443jg63");
+    games.push_back(made);
+    int hits = 0;
+    int served = 0;
+    for (const GameRecord& game : games) {
+        RulesBoard board = BoardAfter(game, 20);
+        std::vector<Stone> cut;
+        for (const Move& m : Rectangle(1, 1, 7, 7)) {
+            const int colour = board.board.ValueAt(m.x, m.y);
+            if (colour == B || colour == W) {
+                cut.push_back({m.x, m.y, colour});
+            }
+        }
+        for (int limit : {0, 8, 40, kNoLimit}) {
+            std::vector<SearchCondition> conditions = {
+                PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), limit),
+                PatternCondition({{4, 4, B}, {3, 4, W}, {4, 3, B}}, Rectangle(1, 1, 7, 7), limit),
+                PatternCondition({{4, 4, B}, {6, 3, W}}, Rectangle(1, 1, 10, 10), limit),
+                PatternCondition({{4, 4, B}}, {}, limit),
+                PatternCondition({}, Rectangle(1, 1, 5, 5), limit),
+                PatternCondition(cut, Rectangle(1, 1, 7, 7), limit),
+            };
+            for (int symmetry = 1; symmetry <= 8; ++symmetry) {
+                Orientation orientation;
+                orientation.symmetry = symmetry;
+                GameRecord record = game;
+                record.game.rules.setup.black = Turned(game.game.rules.setup.black, orientation);
+                record.mainLine = Turned(game.mainLine, orientation);
+                for (size_t c = 0; c < conditions.size(); ++c) {
+                    const bool expected = ByEachImage(conditions[c], record);
+                    const int64_t builds =
+                        conditions[c].Signatures() ? conditions[c].Signatures()->BuildCount() : 0;
+                    EXPECT_EQ(expected, conditions[c].Matches(record))
+                        << "limit " << limit << ", symmetry " << symmetry << ", shape " << c;
+                    EXPECT_EQ(expected, conditions[c].Matches(record)) << "by the signature";
+                    ASSERT_NE(nullptr, conditions[c].Signatures());
+                    served += conditions[c].Signatures()->BuildCount() > builds ? 1 : 0;
+                    hits += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 16 * static_cast<int>(games.size()));
+    EXPECT_EQ(static_cast<int>(games.size()) * 4 * 8 * 6, served)
+        << "every record is decided by a signature of its own";
 }
 
 // The corner's list of changes ends after seven, well before the moves that decide; what
