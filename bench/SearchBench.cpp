@@ -215,6 +215,9 @@ int HowSettled(PatternScanner& scanner, const SearchCondition& condition, const 
     const RulesInfo& rules = record.game.rules;
     signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, rules.setup.black,
                     record.mainLine);
+    if (signature.setupUnlisted) {
+        return 2;
+    }
     int limit = std::min(record.mainLine.Count(), condition.moveLimit);
     PatternScanner::Pending pending;
     if (scanner.Decide(signature, limit, &pending).result != PatternScanner::Verdict::kUndecided) {
@@ -347,10 +350,10 @@ void BuildOnly(benchmark::State& state)
             const RulesInfo& rules = record.game.rules;
             signature.Build(board, rules.boardSize, rules.firstPlayer, rules.setup.black,
                             record.mainLine);
-            spans += signature.span;
+            spans += signature.completeThrough[0];
         }
     }
-    state.counters["span"] = static_cast<double>(spans) / Records().size();
+    state.counters["listed_through"] = static_cast<double>(spans) / Records().size();
 }
 
 // The signatures' memory per record, as a later search finds it.

@@ -85,7 +85,7 @@ bool OpeningSignature::StampFits(uint32_t kept, uint64_t stamp)
 
 bool OpeningSignature::Takes(const SetupStones& setup)
 {
-    return setup.white.IsEmpty() && setup.black.Count() <= kEvents;
+    return setup.white.IsEmpty();
 }
 
 void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int firstPlayer,
@@ -102,7 +102,10 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     std::array<int, kQuarters> listed{};
     int open = (1 << kQuarters) - 1;
     if (!setupBlack.IsEmpty()) {
-        AddSetup(table, board, listed, setupBlack);
+        if (!AddSetup(table, board, listed, setupBlack)) {
+            setupUnlisted = true;
+            open = 0;
+        }
         for (int q = 0; q < kQuarters; ++q) {
             if (listed[q] == kEvents) {
                 open &= ~(1 << q);
@@ -119,10 +122,9 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
             open = AddMove(table, board, listed, open, g, index, colour);
         }
     }
-    span = static_cast<uint16_t>(g - 1);
     for (int q = 0; q < kQuarters; ++q) {
         if ((open >> q) & 1) {
-            completeThrough[q] = span;
+            completeThrough[q] = static_cast<uint16_t>(g - 1);
         }
     }
     board.Clear();
@@ -133,12 +135,12 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
 // The setup stones as the changes of move 0, each point once. As in the replay, a stone is
 // compared wherever it lies on the 19 x 19 storage, but stands on the board only inside the
 // record's board.
-void OpeningSignature::AddSetup(const CellTable& table, ScanBoard& board,
+bool OpeningSignature::AddSetup(const CellTable& table, ScanBoard& board,
                                 std::array<int, kQuarters>& listed, const MoveList& setupBlack)
 {
-    std::array<int, kEvents> indices{};
+    std::array<int, ScanBoard::kCells> indices;
     int count = 0;
-    for (int i = 1; i <= setupBlack.Count() && count < kEvents; ++i) {
+    for (int i = 1; i <= setupBlack.Count() && count < ScanBoard::kCells; ++i) {
         const Move m = setupBlack.MoveAt(i);
         if (m.IsBoardPoint()) {
             indices[count++] = ScanBoard::Index(m.x, m.y);
@@ -147,6 +149,14 @@ void OpeningSignature::AddSetup(const CellTable& table, ScanBoard& board,
     std::sort(indices.begin(), indices.begin() + count);
     const int points =
         static_cast<int>(std::unique(indices.begin(), indices.begin() + count) - indices.begin());
+    std::array<int, kQuarters> changes{};
+    for (int i = 0; i < points; ++i) {
+        for (int quarters = table.quarters[indices[i]]; quarters != 0; quarters &= quarters - 1) {
+            if (++changes[std::countr_zero(static_cast<unsigned>(quarters))] > kEvents) {
+                return false;
+            }
+        }
+    }
     for (int i = 0; i < points; ++i) {
         const int index = indices[i];
         board.Put(index, StoneColor::kBlack);
@@ -155,6 +165,7 @@ void OpeningSignature::AddSetup(const CellTable& table, ScanBoard& board,
             Add(q, listed[q]++, 0, table.point[q][index], false);
         }
     }
+    return true;
 }
 
 // Lists the changes of move g in each quarter still open; returns the quarters still open.

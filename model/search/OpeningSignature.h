@@ -18,8 +18,9 @@ struct SetupStones;
 // the middle lines, where a change counts in two or four of them. A quarter keeps its first
 // kEvents changes up to move kLastListedMove, and only whole moves: a move whose changes no
 // longer fit ends the list. Black setup stones (a handicap) are the changes of move 0, the
-// position the opening starts from; a record with white setup stones, or with more black ones
-// than a list holds, has no signature (Takes). The signature holds only for the moves and setup
+// position the opening starts from; a record with white setup stones has no signature (Takes),
+// and one whose black stones overflow a quarter's list has one that says so (setupUnlisted) and
+// is replayed. The signature holds only for the moves and setup
 // it was made from: Fits compares the stamps of the record's move list and black setup, which
 // every change renews, so an edited record is never judged by an old signature and an
 // unchanged one is trusted without reading its moves.
@@ -41,8 +42,8 @@ struct OpeningSignature {
     // The stamps of the move list and of the black setup it was made from (MoveList::Stamp).
     uint32_t movesStamp = 0;
     uint32_t setupStamp = 0;
-    // Moves 1..span were replayed (to the end, or until every quarter's list ended).
-    uint16_t span = 0;
+    // More black setup stones in some quarter than its list holds: no list was made.
+    bool setupUnlisted = false;
     // The record's board and first player (Setting).
     uint16_t setting = 0;
     // Per quarter: the last move through which every change is listed, and bit k set when
@@ -85,7 +86,8 @@ private:
     static std::array<std::array<uint8_t, kEvents>, kQuarters> NoChanges();
     static uint32_t ShortStamp(uint64_t stamp);
     static bool StampFits(uint32_t kept, uint64_t stamp);
-    void AddSetup(const CellTable& table, ScanBoard& board, std::array<int, kQuarters>& listed,
+    // False, with nothing listed, when the stones overflow a quarter's list.
+    bool AddSetup(const CellTable& table, ScanBoard& board, std::array<int, kQuarters>& listed,
                   const MoveList& setupBlack);
     int AddMove(const CellTable& table, const ScanBoard& board, std::array<int, kQuarters>& listed,
                 int open, int g, int index, int colour);

@@ -128,6 +128,9 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
     }
     const RulesInfo& rules = record.game.rules;
     const OpeningSignature& signature = signatures_->Signature(record, scanner_.Board());
+    if (signature.setupUnlisted) {
+        return MatchPatternByReplay(record);
+    }
     PatternScanner::Pending pending;
     PatternScanner::Verdict verdict = scanner_.Decide(signature, limit, &pending);
     if (verdict.result == PatternScanner::Verdict::kUndecided) {

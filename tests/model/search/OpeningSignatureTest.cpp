@@ -436,7 +436,7 @@ MoveList Turned(const MoveList& moves, const Orientation& orientation)
 
 }  // namespace
 
-// Handicap games of the test data (and a made one whose handicap stones the shapes use), each
+// Handicap games of the test data (and made ones), each
 // under the eight symmetries: the answer decided by the signature, which starts from the
 // handicap stones, is the replay's for corner shapes around the handicap stones, for an empty
 // corner (which a handicap stone spoils) and for a shape cut from the game itself.
@@ -451,10 +451,15 @@ TEST_F(OpeningSignatureTest, HandicapRecordsServedByTheirSignatureAgreeUnderAllS
         }
     }
     ASSERT_FALSE(games.empty()) << "the test data holds handicap games";
-    GameRecord made;
-    made.game.rules.setup.black = MoveList("44gggj");
-    made.mainLine.SetText("3367jj3443jg63");
-    games.push_back(made);
+    // Made ones: three stones the shapes use; nine stones; and ten stones in one quarter, more
+    // than its list holds, so that the record is replayed.
+    for (const char* setup : {"44gggj", "444a4ga4aaaga4gagg", "1122334455667788991a"}) {
+        GameRecord made;
+        made.game.rules.setup.black = MoveList(setup);
+        made.game.rules.firstPlayer = W;
+        made.mainLine.SetText("3367jj3443jg6336");
+        games.push_back(made);
+    }
     int hits = 0;
     int served = 0;
     for (const GameRecord& game : games) {
