@@ -215,7 +215,7 @@ int HowSettled(PatternScanner& scanner, const SearchCondition& condition, const 
     const RulesInfo& rules = record.game.rules;
     signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, rules.setup.black,
                     record.mainLine);
-    if (signature.setupUnlisted) {
+    if (signature.SetupUnlisted()) {
         return 2;
     }
     int limit = std::min(record.mainLine.Count(), condition.moveLimit);

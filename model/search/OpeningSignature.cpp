@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "model/rules/MoveList.h"
@@ -16,6 +17,28 @@ bool WhiteFirst(int firstPlayer)
     return firstPlayer == StoneColor::kWhite;
 }
 
+// A move number as a quarter's list keeps it: a list complete through a later move is also
+// complete through move 255.
+uint8_t Through(int g)
+{
+    return static_cast<uint8_t>(std::min(g, OpeningSignature::kLastListedMove));
+}
+
+// The filter's points, as distances from a corner's two edges.
+constexpr std::array<std::pair<int, int>, 11> kCornerArrivalPoints = {{
+    {3, 3},
+    {3, 4},
+    {4, 3},
+    {3, 5},
+    {5, 3},
+    {4, 4},
+    {3, 6},
+    {6, 3},
+    {4, 5},
+    {5, 4},
+    {5, 5},
+}};
+
 }  // namespace
 
 const OpeningSignature::CellTable& OpeningSignature::Cells()
@@ -29,6 +52,15 @@ const OpeningSignature::CellTable& OpeningSignature::Cells()
                 for (int q = 0; q < kQuarters; ++q) {
                     made.point[q][index] = static_cast<uint8_t>(PointIn(q, x, y));
                 }
+            }
+        }
+        made.arrivalBit.fill(kNoArrivalBit);
+        int bit = 0;
+        for (int corner = 0; corner < kQuarters; ++corner) {
+            for (auto [dx, dy] : kCornerArrivalPoints) {
+                int x = (corner & 1) != 0 ? 20 - dx : dx;
+                int y = (corner & 2) != 0 ? 20 - dy : dy;
+                made.arrivalBit[ScanBoard::Index(x, y)] = static_cast<uint8_t>(bit++);
             }
         }
         return made;
@@ -103,7 +135,7 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     int open = (1 << kQuarters) - 1;
     if (!setupBlack.IsEmpty()) {
         if (!AddSetup(table, board, listed, setupBlack)) {
-            setupUnlisted = true;
+            setting |= kUnlistedBit;
             open = 0;
         }
         for (int q = 0; q < kQuarters; ++q) {
@@ -124,10 +156,11 @@ void OpeningSignature::Build(ScanBoard& board, const BoardSize& recordSize, int 
     }
     for (int q = 0; q < kQuarters; ++q) {
         if ((open >> q) & 1) {
-            completeThrough[q] = static_cast<uint16_t>(g - 1);
+            completeThrough[q] = Through(g - 1);
         }
     }
     board.Clear();
+    AddArrivals(table, setupBlack, moves, recordSize, firstPlayer);
     movesStamp = ShortStamp(moves.Stamp());
     setupStamp = ShortStamp(setupBlack.Stamp());
 }
@@ -185,7 +218,7 @@ int OpeningSignature::AddMove(const CellTable& table, const ScanBoard& board,
             changes += (table.quarters[stone] >> q) & 1;
         }
         if (listed[q] + changes > kEvents || g > kLastListedMove) {
-            completeThrough[q] = static_cast<uint16_t>(g - 1);
+            completeThrough[q] = Through(g - 1);
             open &= ~(1 << q);
             continue;
         }
@@ -199,7 +232,7 @@ int OpeningSignature::AddMove(const CellTable& table, const ScanBoard& board,
             }
         }
         if (listed[q] == kEvents) {
-            completeThrough[q] = static_cast<uint16_t>(g);
+            completeThrough[q] = Through(g);
             open &= ~(1 << q);
         }
     }
@@ -213,9 +246,59 @@ void OpeningSignature::Add(int quarter, int k, int g, int code, bool isTaken)
     taken[quarter] |= static_cast<uint8_t>(isTaken ? 1 << k : 0);
 }
 
+// The first stone on a point is a setup stone there (compared wherever it lies, as in the
+// replay), else the first move on it when the point is on the record's board: the point is
+// empty until then, so that move always stands. Points off the board take no move.
+void OpeningSignature::AddArrivals(const CellTable& table, const MoveList& setupBlack,
+                                   const MoveList& moves, const BoardSize& recordSize,
+                                   int firstPlayer)
+{
+    constexpr uint64_t kAll = (uint64_t{1} << kArrivalPoints) - 1;
+    uint64_t seen = 0;
+    uint64_t black = 0;
+    for (int i = 1; i <= setupBlack.Count(); ++i) {
+        const Move m = setupBlack.MoveAt(i);
+        const int bit =
+            m.IsBoardPoint() ? table.arrivalBit[ScanBoard::Index(m.x, m.y)] : kNoArrivalBit;
+        if (bit != kNoArrivalBit) {
+            seen |= uint64_t{1} << bit;
+            black |= uint64_t{1} << bit;
+        }
+    }
+    const int columns = std::clamp(recordSize.x, 0, 19);
+    const int rows = std::clamp(recordSize.y, 0, 19);
+    const bool blackOdd = !WhiteFirst(firstPlayer);
+    const char* text = moves.Text().data();
+    for (int g = 1; g <= moves.Count() && seen != kAll; ++g) {
+        const int x = ScanBoard::Coordinate(text[2 * g - 2]);
+        const int y = ScanBoard::Coordinate(text[2 * g - 1]);
+        const int bit = table.arrivalBit[ScanBoard::Index(x, y)];
+        if (bit == kNoArrivalBit || x > columns || y > rows) {
+            continue;
+        }
+        const uint64_t mask = uint64_t{1} << bit;
+        if ((seen & mask) == 0) {
+            seen |= mask;
+            black |= ((g & 1) != 0) == blackOdd ? mask : 0;
+        }
+    }
+    for (size_t i = 0; i < firstBlack.size(); ++i) {
+        firstBlack[i] = static_cast<uint8_t>(black >> (8 * i));
+    }
+}
+
+uint64_t OpeningSignature::FirstBlack() const
+{
+    uint64_t black = 0;
+    for (size_t i = 0; i < firstBlack.size(); ++i) {
+        black |= static_cast<uint64_t>(firstBlack[i]) << (8 * i);
+    }
+    return black;
+}
+
 bool OpeningSignature::Fits(const BoardSize& recordSize, int firstPlayer,
                             const MoveList& setupBlack, const MoveList& moves) const
 {
     return StampFits(movesStamp, moves.Stamp()) && StampFits(setupStamp, setupBlack.Stamp()) &&
-           setting == Setting(recordSize, firstPlayer);
+           (setting & ~kUnlistedBit) == Setting(recordSize, firstPlayer);
 }

@@ -251,11 +251,15 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
     if (matchesAtStart_ && signature.setupStamp == 0) {
         return Verdict{Verdict::kMatches};
     }
+    const uint8_t passing = PassingFilter(signature.FirstBlack());
+    if (passing == 0) {
+        return verdict;
+    }
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
-        if (quarterImages_[q] == 0) {
+        if ((quarterImages_[q] & passing) == 0) {
             continue;
         }
-        Verdict part = DecideQuarter(signature, q, limit, pending);
+        Verdict part = DecideQuarter(signature, q, limit, passing, pending);
         if (part.result == Verdict::kMatches) {
             return part;
         }
@@ -296,14 +300,15 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
 // on what it does, so that the walk's only unforeseeable branch is where it ends. Made part of
 // Decide, which calls it for up to four quarters of every record searched.
 [[gnu::always_inline]] inline PatternScanner::Verdict PatternScanner::DecideQuarter(
-    const OpeningSignature& signature, int quarter, int limit, Pending* pending) const
+    const OpeningSignature& signature, int quarter, int limit, uint8_t passing,
+    Pending* pending) const
 {
     const auto& kills = changeKills_[quarter];
     const auto& closes = changeCloses_[quarter];
     const auto& points = signature.point[quarter];
     const auto& moves = signature.move[quarter];
     const unsigned taken = signature.taken[quarter];
-    uint8_t alive = quarterImages_[quarter];
+    uint8_t alive = quarterImages_[quarter] & passing;
     // Open points per image, one byte each: a point closes only when it is open, and reopens
     // only when its stone is taken.
     uint64_t counts = initialCounts_;
@@ -398,8 +403,9 @@ bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pe
         empty[q] = EmptyAfterList(signature, q);
         from = std::min(from, pending.after[q]);
     }
-    int columns = std::clamp(signature.setting / 2 / 20, 0, 19);
-    int rows = std::clamp(signature.setting / 2 % 20, 0, 19);
+    const int setting = signature.setting & ~OpeningSignature::kUnlistedBit;
+    int columns = std::clamp(setting / 2 / 20, 0, 19);
+    int rows = std::clamp(setting / 2 % 20, 0, 19);
     bool whiteOdd = firstPlayer == StoneColor::kWhite;
     const char* text = moves.Text().data();
     for (int g = from + 1; g <= limit; ++g) {
@@ -442,8 +448,35 @@ bool PatternScanner::AnyClosed(uint8_t alive, const std::array<int, 8>& open)
     return false;
 }
 
+// An image can appear only if the first stone on each of its stones' points had its colour.
+uint8_t PatternScanner::PassingFilter(uint64_t firstBlack) const
+{
+    uint8_t passing = 0;
+    for (int s = 0; s < symmetries_; ++s) {
+        const bool passes = (firstBlack & arrivalBlack_[s]) == arrivalBlack_[s] &&
+                            (firstBlack & arrivalWhite_[s]) == 0;
+        passing |= static_cast<uint8_t>(passes ? 1u << s : 0u);
+    }
+    return passing;
+}
+
 void PatternScanner::PrepareStoneMasks()
 {
+    arrivalBlack_.fill(0);
+    arrivalWhite_.fill(0);
+    const OpeningSignature::CellTable& cells = OpeningSignature::Cells();
+    for (int index = 0; index < kCells; ++index) {
+        const int bit = cells.arrivalBit[index];
+        if (bit == OpeningSignature::kNoArrivalBit) {
+            continue;
+        }
+        for (uint8_t bits = wantBlack_[index]; bits != 0; bits &= bits - 1) {
+            arrivalBlack_[std::countr_zero(bits)] |= uint64_t{1} << bit;
+        }
+        for (uint8_t bits = wantWhite_[index]; bits != 0; bits &= bits - 1) {
+            arrivalWhite_[std::countr_zero(bits)] |= uint64_t{1} << bit;
+        }
+    }
     for (auto& colour : stoneBits_) {
         colour.fill(0);
     }

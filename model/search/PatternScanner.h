@@ -23,7 +23,8 @@ struct MoveList;
 // so each image keeps a count of its open points and is updated only where a stone comes or
 // goes. The replay applies the rules of ScanBoard.
 //
-// Before any replay, Decide tries to settle a record from its opening signature alone.
+// Before any replay, Decide tries to settle a record from its opening signature alone: its
+// filter of first stones near the corners, then the changes of the quarter holding the area.
 class PatternScanner {
 public:
     static constexpr int kStride = ScanBoard::kStride;
@@ -104,9 +105,12 @@ private:
     void PrepareChangeTables();
     void PrepareStoneMasks();
     static bool AnyClosed(uint8_t alive, const std::array<int, 8>& open);
-    // Walks one quarter's changes for its images; kUndecided when they run out too early.
+    // Walks one quarter's changes for its images that passed the filter; kUndecided when they
+    // run out too early.
     Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
-                          Pending* pending) const;
+                          uint8_t passing, Pending* pending) const;
+    // The images the signature's first-stone filter lets pass.
+    uint8_t PassingFilter(uint64_t firstBlack) const;
     bool FirstStone(Pending& pending, int quarter, int point, bool white) const;
     // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
     static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
@@ -146,6 +150,9 @@ private:
     // image the bits of all its stones.
     std::array<std::array<uint64_t, kCells>, 2> stoneBits_{};
     std::array<uint8_t, 8> allStones_{};
+    // Per image: the filter bits (CellTable::arrivalBit) of its black and white stones.
+    std::array<uint64_t, 8> arrivalBlack_{};
+    std::array<uint64_t, 8> arrivalWhite_{};
 
     ScanBoard board_;
 };

@@ -128,7 +128,7 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
     }
     const RulesInfo& rules = record.game.rules;
     const OpeningSignature& signature = signatures_->Signature(record, scanner_.Board());
-    if (signature.setupUnlisted) {
+    if (signature.SetupUnlisted()) {
         return MatchPatternByReplay(record);
     }
     PatternScanner::Pending pending;

@@ -14,6 +14,8 @@
 #include "model/rules/Orientation.h"
 #include "model/rules/RulesBoard.h"
 #include "model/rules/TurnOrder.h"
+#include "model/search/PatternScanner.h"
+#include "model/search/ScanBoard.h"
 #include "model/search/SearchCondition.h"
 #include "support/TestSupport.h"
 
@@ -162,6 +164,78 @@ TEST_F(OpeningSignatureTest, CornerPatternsOfTheBenchmarkAgreeWithTheReplayPerIm
             }
         }
     }
+}
+
+// Corner shapes of six to eight stones, from joseki and cut from the real games, with and without
+// a move limit: on every record of the real games, the search answers as the replay does; a
+// record the signature settles alone (first stones near the corners, the quarter's changes) is
+// settled as the replay settles it; and almost every record that cannot match is settled so,
+// without reading its moves.
+TEST_F(OpeningSignatureTest, CornerShapesOfSeveralStonesAreSettledByTheSignatureAsByTheReplay)
+{
+    std::vector<std::vector<Stone>> shapes = {
+        // Black 3-4, white's high approach, black attaches below and extends.
+        {{3, 4, B}, {5, 4, W}, {4, 4, B}, {5, 5, W}, {5, 3, B}, {6, 3, W}},
+        // The 3-3 invasion under a 4-4 stone.
+        {{4, 4, B}, {3, 4, B}, {6, 3, B}, {3, 3, W}, {4, 3, W}, {5, 3, W}},
+        // Black 3-4, white's low approach, black's one-space pincer and white's 3-3 slide.
+        {{3, 4, B}, {5, 3, W}, {8, 3, B}, {3, 3, W}, {4, 3, B}, {4, 2, W}, {5, 4, B}},
+        {{4, 4, B}, {3, 6, W}, {3, 3, W}, {3, 4, B}, {2, 3, W}, {4, 3, B}, {3, 2, W}, {7, 3, B}},
+    };
+    for (size_t r = 0; r < records_.size() && shapes.size() < 8; r += 7) {
+        RulesBoard board = BoardAfter(records_[r], 60);
+        std::vector<Stone> cut;
+        for (const Move& m : Rectangle(1, 1, 7, 7)) {
+            const int colour = board.board.ValueAt(m.x, m.y);
+            if ((colour == B || colour == W) && cut.size() < 8) {
+                cut.push_back({m.x, m.y, colour});
+            }
+        }
+        if (cut.size() >= 6) {
+            shapes.push_back(cut);
+        }
+    }
+    int hits = 0;
+    int cannotMatch = 0;
+    int settledAlone = 0;
+    ScanBoard board;
+    for (int limit : {40, kNoLimit}) {
+        for (size_t c = 0; c < shapes.size(); ++c) {
+            SearchCondition condition = PatternCondition(shapes[c], Rectangle(1, 1, 8, 8), limit);
+            PatternScanner scanner;
+            scanner.Prepare(condition.patternImages, condition.areaImages, condition.boardSize, 8);
+            ASSERT_TRUE(scanner.UsesSignatures());
+            for (size_t r = 0; r < records_.size(); ++r) {
+                SCOPED_TRACE(testing::Message()
+                             << "limit " << limit << ", shape " << c << ", record " << r);
+                const GameRecord& record = records_[r];
+                const bool expected = ByEachImage(condition, record);
+                EXPECT_EQ(expected, condition.Matches(record));
+                EXPECT_EQ(expected, condition.Matches(record)) << "by the signature";
+                const RulesInfo& rules = record.game.rules;
+                if (!OpeningSignature::Takes(rules.setup)) {
+                    continue;
+                }
+                OpeningSignature signature;
+                signature.Build(board, rules.boardSize, rules.firstPlayer, rules.setup.black,
+                                record.mainLine);
+                if (signature.SetupUnlisted()) {
+                    continue;
+                }
+                const int verdict =
+                    scanner.Decide(signature, std::min(record.mainLine.Count(), limit)).result;
+                if (verdict != PatternScanner::Verdict::kUndecided) {
+                    EXPECT_EQ(expected, verdict == PatternScanner::Verdict::kMatches);
+                }
+                hits += expected ? 1 : 0;
+                cannotMatch += expected ? 0 : 1;
+                settledAlone += !expected && verdict == PatternScanner::Verdict::kFails ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(hits, 0);
+    EXPECT_GE(settledAlone, cannotMatch * 97 / 100)
+        << settledAlone << " of " << cannotMatch << " records that cannot match";
 }
 
 // Every record is searched once, so that its signature exists; then records change in place
