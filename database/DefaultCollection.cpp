@@ -40,6 +40,32 @@ int PlayerToPlay(const std::string& sgfText)
     return 0;
 }
 
+// The text takes the fact's place unless the fact is empty.
+template <typename Text>
+void PutFact(Text& text, const char* fact)
+{
+    if (*fact != '\0') {
+        text = fact;
+    }
+}
+
+void PutFacts(const DefaultCollection::GameFacts& facts, GameInfo& game)
+{
+    PutFact(game.event.name, facts.event);
+    PutFact(game.event.subtitle, facts.round);
+    PutFact(game.place.name, facts.place);
+    PutFact(game.black.name, facts.black);
+    PutFact(game.black.rank, facts.blackRank);
+    PutFact(game.white.name, facts.white);
+    PutFact(game.white.rank, facts.whiteRank);
+    if (*facts.firstDay != '\0') {
+        game.dates.first.date.Parse(facts.firstDay);
+    }
+    if (*facts.lastDay != '\0') {
+        game.dates.last.Edit().date.Parse(facts.lastDay);
+    }
+}
+
 GameRecord& ImportOne(Collection& collection, const std::string& path, StringArray& errors)
 {
     StringArray paths;
@@ -56,16 +82,61 @@ GameRecord& ImportOne(Collection& collection, const std::string& path, StringArr
 
 const std::vector<DefaultCollection::Game>& DefaultCollection::Games()
 {
+    // The files name the players and events in English, and the older ones give no date. The
+    // facts below are the names, ranks (at the time of the game), events and days of play as
+    // Japanese sources give them; a fact that is not certain is left to the file.
     static const std::vector<Game> games = {
-        {"comments/blood-vomiting-game-1835.sgf", "吐血の一局"},
-        {"ff3-and-older/ff3-ear-reddening-1846.sgf", "耳赤の一局"},
-        {"plain-19x19/honinbo-1941-g1.sgf", ""},
-        {"encoding/sjis-ca-mingren-1988-ja.sgf", ""},
-        {"variations/meijin-1996-g2-figures.sgf", ""},
-        {"plain-19x19/lee-sedol-broken-ladder-2003.sgf", ""},
-        {"plain-19x19/russian-women-ch-2011-gokifu.sgf", ""},
-        {"small-boards/9x9-ff3-tt-passes-olympiad2006.sgf", ""},
-        {"small-boards/13x13-kgs-tournament.sgf", ""},
+        {"comments/blood-vomiting-game-1835.sgf",
+         "吐血の一局",
+         {.event = "松平家碁会",
+          .place = "日本",
+          .black = "赤星因徹",
+          .blackRank = "七段",
+          .white = "本因坊丈和",
+          .whiteRank = "名人"}},
+        {"ff3-and-older/ff3-ear-reddening-1846.sgf",
+         "耳赤の一局",
+         {.black = "本因坊秀策",
+          .blackRank = "四段",
+          .white = "井上幻庵因碩",
+          .whiteRank = "八段",
+          .firstDay = "18460911",
+          .lastDay = "18460913"}},
+        {"plain-19x19/honinbo-1941-g1.sgf",
+         "",
+         {.event = "第1期本因坊戦", .round = "決勝第1局", .black = "加藤信", .white = "関山利一"}},
+        {"encoding/sjis-ca-mingren-1988-ja.sgf", "", {.blackRank = "九段", .whiteRank = "九段"}},
+        {"variations/meijin-1996-g2-figures.sgf",
+         "",
+         {.event = "第21期名人戦",
+          .round = "第2局",
+          .black = "武宮正樹",
+          .blackRank = "九段",
+          .white = "趙治勲",
+          .whiteRank = "九段",
+          .firstDay = "19961018",
+          .lastDay = "19961019"}},
+        {"plain-19x19/lee-sedol-broken-ladder-2003.sgf",
+         "",
+         {.event = "第3期KAT杯", .black = "李世ドル", .white = "ホン・ジャンシク"}},
+        {"plain-19x19/russian-women-ch-2011-gokifu.sgf",
+         "",
+         {.event = "2011年ロシア女子選手権",
+          .round = "第2回戦",
+          .place = "ロシア・モスクワ",
+          .black = "スヴェトラーナ・シクシナ",
+          .blackRank = "七段",
+          .white = "アナスタシア・メルキシェワ",
+          .whiteRank = "初段"}},
+        // Games between programs: the programs keep their names.
+        {"small-boards/9x9-ff3-tt-passes-olympiad2006.sgf", "", {}},
+        {"small-boards/13x13-kgs-tournament.sgf",
+         "",
+         {.event = "第11回KGSコンピュータ囲碁大会",
+          .round = "フォーマル部門 第5回戦",
+          .place = "KGS",
+          .blackRank = "13級",
+          .whiteRank = "30級"}},
     };
     return games;
 }
@@ -79,14 +150,15 @@ const std::vector<DefaultCollection::Work>& DefaultCollection::Works()
     return works;
 }
 
-void DefaultCollection::AddGame(Collection& collection, const std::string& path,
-                                const std::string& title, StringArray& errors)
+void DefaultCollection::AddGame(Collection& collection, const std::string& path, const Game& game,
+                                StringArray& errors)
 {
     GameRecord& record = ImportOne(collection, path, errors);
     // Only the game itself: comments are someone's writing, the moves and facts are not.
     record.game.note.clear();
     record.annotations = NodeList();
-    record.game.title = title;
+    record.game.title = game.title;
+    PutFacts(game.facts, record.game);
 }
 
 void DefaultCollection::AddProblem(Collection& collection, const std::string& path,
@@ -95,6 +167,9 @@ void DefaultCollection::AddProblem(Collection& collection, const std::string& pa
     GameRecord& record = ImportOne(collection, path, errors);
     record.header.dataKind = DataKind::kLifeAndDeath;
     record.header.codes.Edit().sourceCode = work;
+    // The files name their volume in a code of their own ("GZP1"): the work is the event.
+    record.game.event.name = work;
+    record.game.event.subtitle = "";
     record.game.title = work + " 第" + std::to_string(number) + "問";
     std::string text;
     int toPlay = ExchangeFile::ReadAll(path, text) ? PlayerToPlay(text) : 0;
@@ -138,7 +213,7 @@ bool DefaultCollection::Build(CollectionDocument& document, const std::string& s
     for (const Game& game : Games()) {
         const std::string path = sgfFolder + game.file;
         whole = whole && FileSystem::Exists(path);
-        AddGame(document.records, path, game.title, errors);
+        AddGame(document.records, path, game, errors);
     }
     for (const Work& work : Works()) {
         const StringArray files = ProblemFiles(problemFolder + work.folder + "/");

@@ -16,10 +16,25 @@ class DefaultCollection {
 public:
     static constexpr const char* kFileName = "_default.ki5";
 
-    // A game: its SGF file below the SGF folder and the title it is known by (may be empty).
+    // What a game's SGF file gives in English or leaves out, written by hand in Japanese. An
+    // empty text keeps what the file gives.
+    struct GameFacts {
+        const char* event = "";
+        const char* round = "";  // the event's subtitle
+        const char* place = "";
+        const char* black = "";
+        const char* blackRank = "";
+        const char* white = "";
+        const char* whiteRank = "";
+        const char* firstDay = "";  // YYYYMMDD
+        const char* lastDay = "";   // of a game played over several days
+    };
+    // A game: its SGF file below the SGF folder, the title it is known by (may be empty) and
+    // its facts.
     struct Game {
         const char* file;
         const char* title;
+        GameFacts facts;
     };
     // A classical problem collection: its folder below the problem folder and its name.
     struct Work {
@@ -29,12 +44,13 @@ public:
     static const std::vector<Game>& Games();
     static const std::vector<Work>& Works();
 
-    // Appends the SGF file as a game record without comments, titled when a title is given.
-    static void AddGame(Collection& collection, const std::string& path, const std::string& title,
+    // Appends the SGF file as a game record without comments, titled when the game has a
+    // title, with the game's facts in place of what the file gives.
+    static void AddGame(Collection& collection, const std::string& path, const Game& game,
                         StringArray& errors);
     // Appends the SGF file as a life-and-death problem: the solution as the main line, 黒先 or
-    // 白先 from its PL or its first move, the work as the source and the work and number as
-    // the title.
+    // 白先 from its PL or its first move, the work as the source and the event, and the work
+    // and number as the title.
     static void AddProblem(Collection& collection, const std::string& path, const std::string& work,
                            int number, StringArray& errors);
     // The problem files of a folder ("*.sgf"), sorted by name.

@@ -5,10 +5,10 @@
 class CommandLine;
 
 // What the help viewer takes from its command line: the help file (argument 1) and the page
-// (argument 2). Without arguments the viewer shows page "Main" of "HelpData/Help.txt" in its
-// own folder.
+// (argument 2). Without arguments the viewer shows the first page, "Main", of the help file the
+// program folder ships, "help/help.txt" in its own folder.
 struct HelpViewerCommandLine {
-    static constexpr const char* kDefaultFile = "HelpData/Help.txt";
+    static constexpr const char* kDefaultFile = "help/help.txt";
     static constexpr const char* kDefaultPage = "Main";
 
     std::string helpFile;

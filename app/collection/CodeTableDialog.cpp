@@ -1,6 +1,9 @@
 #include "app/collection/CodeTableDialog.h"
 
+#include <algorithm>
+
 #include "formats/collection/CollectionDocument.h"
+#include "foundation/containers/IntArray.h"
 #include "foundation/files/Path.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
@@ -57,7 +60,10 @@ void CodeTableDialog::FillGrid(const CodeTable& from)
     grid.options.menu.deleteRows = 0;
     grid.options.menu.format = 0;
     grid.SetSize(from.GetCount(), kColumns);
-    grid.options.fitColumns = 1;
+    // Fitting the columns to their longest texts starves the code, reading and attribute
+    // columns once rows without a code or reading are added from the records: the columns
+    // keep their given proportions instead, scaled to the grid.
+    grid.options.fitColumns = 0;
     FillStyle& cells = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
     cells.SetDefaults();
     cells.color.Set(255, 255, 255);
@@ -71,11 +77,38 @@ void CodeTableDialog::FillGrid(const CodeTable& from)
         grid.SetCellText(i, 3, row.reading);
         grid.SetCellText(i, 4, row.fifth);
     }
+    FitColumns();
     if (from.IsSortedByReading()) {
         MarkBoundaries();
     }
     grid.Refresh();
     grid.Invalidate();
+}
+
+void CodeTableDialog::FitColumns()
+{
+    fittedWidth_ = grid.ClientRect().Width();
+    // The vertical bar's room is always kept, so that the columns do not move when it shows.
+    const int room = fittedWidth_ - grid.options.verticalBarWidth - grid.sheet->RowHeaderWidth();
+    IntArray widths;
+    for (const TableColumn& column : kTableColumns) {
+        widths.Add(column.width);
+    }
+    widths.ScaleToTotal(std::max(room, kColumns));
+    for (int c = 1; c <= kColumns; ++c) {
+        grid.sheet->SetColumnWidths(c, c, widths[c], false);
+    }
+}
+
+// The dialog lays its controls out again a moment after it was resized: the columns follow.
+void CodeTableDialog::OnTimer(int id)
+{
+    BaseDialog::OnTimer(id);
+    if (grid.IsCreated() && grid.ClientRect().Width() != fittedWidth_) {
+        FitColumns();
+        grid.Refresh();
+        grid.Invalidate();
+    }
 }
 
 // A line under every row whose reading starts otherwise than the next row's.

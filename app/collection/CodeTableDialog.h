@@ -47,12 +47,15 @@ protected:
     bool OnCommand(int id, int notifyCode) override;
     intptr_t OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     bool PreTranslateKey(const KeyMessage& key) override;
+    void OnTimer(int id) override;
     void OnOK() override;
     void OnCancel() override;
 
 private:
     // The table as it was when the dialog opened, for Cancel.
     CodeTable tableAtStart_;
+    // The grid's width when its columns were last fitted.
+    int fittedWidth_ = 0;
 
     void AppendRow();
     void InsertRows();
@@ -66,4 +69,6 @@ private:
     bool SaveBeforeSwitch();
     std::string AskTableFile(bool create) const;
     void MarkBoundaries();
+    // The columns share the grid's width in the proportions of their given widths.
+    void FitColumns();
 };

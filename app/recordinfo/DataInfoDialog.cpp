@@ -16,7 +16,8 @@ struct RadioSpec {
     const char* label;
 };
 
-// Positions in client pixels: x and the size are the group's, y each button's.
+// Positions in client pixels of the dialog drawn at its reference size (see `ScaledRect`): x and
+// the size are the group's, y each button's.
 struct RadioColumn {
     int firstId;
     int x;
@@ -57,13 +58,28 @@ constexpr RadioSpec kLevelButtons[] = {
     {259, 8, "神技 ★★★★★"},
 };
 
+// The radio buttons are placed in pixels of the dialog at its reference size, where a dialog
+// unit is 7/4 pixels across and 13/8 pixels down (the base units 7 x 13 of the dialog's 9-point
+// font); their group boxes are placed in dialog units by the definition. Scaling the pixels by
+// the dialog's own units keeps the buttons in their boxes whatever size the font has here.
+PixelRect ScaledRect(const Dialog& dialog, int x, int y, int width, int height)
+{
+    constexpr int kUnits = 4000;  // large, so that the scale keeps its fractions
+    const PixelRect mapped = dialog.MapDialogRect({0, 0, kUnits, kUnits});
+    const auto across = [&](int v) { return v * mapped.right / (kUnits * 7 / 4); };
+    const auto down = [&](int v) { return v * mapped.bottom / (kUnits * 13 / 8); };
+    return {across(x), down(y), across(x + width), down(y + height)};
+}
+
 template <size_t N>
-void MakeButtons(RadioGroup& group, Window* parent, const RadioColumn& column,
+void MakeButtons(RadioGroup& group, Dialog* parent, const RadioColumn& column,
                  const RadioSpec (&buttons)[N])
 {
     for (size_t i = 0; i < N; ++i) {
-        group.AddButton(parent, column.firstId + static_cast<int>(i), column.x, buttons[i].y,
-                        column.width, column.height, buttons[i].value, buttons[i].label);
+        const PixelRect r =
+            ScaledRect(*parent, column.x, buttons[i].y, column.width, column.height);
+        group.AddButton(parent, column.firstId + static_cast<int>(i), r.left, r.top, r.Width(),
+                        r.Height(), buttons[i].value, buttons[i].label);
     }
 }
 

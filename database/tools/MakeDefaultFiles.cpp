@@ -1,5 +1,7 @@
 // Writes the default files of the program folder into the resources folder, for commit:
-//   def/_default.ki5  the default collection, from the shared SGF games and classical problems
+//   def/_default.ki5  the default collection, from the shared SGF games and classical problems,
+//                     with the games' players, ranks, events and dates in Japanese (the facts
+//                     of DefaultCollection::Games, where the files give them in English)
 //   kigou.txt         the default symbol sets
 //   coment.txt        the stock comment phrases, as a code table
 //   def/_TMokuta.ki5, def/_TMokuta2.ki5, def/_TMokuta3.ki5
@@ -118,8 +120,8 @@ int main(int argc, char** argv)
         resources + "def/" + DefaultCollection::kFileName);
     ok = Report(WriteSymbols(resources + "kigou.txt"), resources + "kigou.txt") && ok;
     ok = Report(WritePhrases(resources + "coment.txt"), resources + "coment.txt") && ok;
-    for (int course : {TrainingCourse::kLadder, TrainingCourse::kLifeAndDeath,
-                       TrainingCourse::kCapturingRace}) {
+    for (int course :
+         {TrainingCourse::kLadder, TrainingCourse::kLifeAndDeath, TrainingCourse::kCapturingRace}) {
         const std::string path = resources + "def/" + TrainingCourse::ShippedFileName(course);
         ok = Report(WriteCourse(document, course, path), path) && ok;
     }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr const char* kHeaders[kColumns] = {"年月日", "黒番", "白番", "結果"};
-constexpr int kWidths[kColumns] = {80, 80, 80, 83};
+// Wider than 80 / 80 / 80 / 83 for the names and results, which must show whole.
+constexpr int kWidths[kColumns] = {80, 200, 200, 140};
 constexpr int kRowHeaderWidth = 40;
 
 }  // namespace
@@ -237,6 +238,8 @@ void FusekiSearchDialog::FillResults()
     GridWnd& g = resultGrid;
     ResetWithWhiteCells(g);
     g.SetListMode();
+    // The columns keep their widths: fitted to their texts, the dates would be cut.
+    g.options.fitColumns = 0;
     const Color header = condition.conditionOn ? BoardDisplaySettings::MakeColour(247, 255, 247)
                                                : BoardDisplaySettings::MakeColour(255, 255, 255);
     g.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill.color = header;

@@ -95,6 +95,13 @@ void GameMenuDialog::DrawItems()
     }
 }
 
+// The labels live in the background buffer: a relayout makes the buffer again from the picture
+// alone.
+void GameMenuDialog::OnBackgroundRebuilt()
+{
+    DrawItems();
+}
+
 void GameMenuDialog::OnMouseMove(unsigned /*keys*/, PixelPoint point)
 {
     const int hit = items.HitTest(Point{point.x, point.y});

@@ -36,6 +36,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void OnBackgroundRebuilt() override;
     void OnMouseMove(unsigned keys, PixelPoint point) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
 

@@ -24,6 +24,9 @@ void GameModeDialog::Refresh()
 void GameModeDialog::RefreshBoard(bool atEnd)
 {
     boardView.scene.lastText = atEnd ? engine.info.game.result.ResultText() : std::string();
+    // The result is a caption line: the board shows it only with the caption lines switched
+    // on, which otherwise depends on whether the editor or the replay ran before.
+    boardView.scene.settings->showSceneTexts = 1;
     boardViews_.RedrawAll();
 }
 

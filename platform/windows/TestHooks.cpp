@@ -4,14 +4,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -436,6 +442,26 @@ bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
 {
     GdiBitmap picture;
     return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+bool TestHooks::GrabShown(Window& window, GdiBitmap& target)
+{
+    return window.GrabShown(target);
+}
+
+PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
+{
+    auto* widget = qobject_cast<QLabel*>(static_cast<QWidget*>(label.NativeWidget()));
+    if (widget == nullptr) {
+        return {};
+    }
+    // The label draws its plain text with these flags (its word wrap is always on).
+    const int flags = int(widget->alignment()) | (widget->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect room =
+        QFontMetrics(widget->font())
+            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20),
+                          flags & ~(Qt::AlignVCenter | Qt::AlignBottom), widget->text());
+    return {room.width(), room.height()};
 }
 
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)

@@ -9,6 +9,7 @@
 #include "platform/windows/CommonDialogs.h"
 
 class Dialog;
+class GdiBitmap;
 class Menu;
 class Window;
 
@@ -147,6 +148,13 @@ public:
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
     static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // What the screen shows of the window's client area now: the pixels its top-level window's
+    // repaints left there. `RenderToPng` paints the window afresh instead, so only this shows
+    // what a partial repaint (a control redrawn alone) leaves behind.
+    static bool GrabShown(Window& window, GdiBitmap& target);
+    // The room the text of a static control takes, wrapped as the control wraps it into lines
+    // at most `width` pixels wide (a word longer than a line keeps its whole width).
+    static PixelSize WrappedTextSize(const Window& label, int width);
     // Where the PDF files of printing without a printer go (default: the program folder).
     static void SetPdfFolder(const std::string& sjisFolder);
     // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no

@@ -91,7 +91,24 @@ void WindowEvents::Paint(Window& w, QWidget* widget, QPaintEvent* e,
     }
     QPaintEvent* saved = d.paintEvent;
     d.paintEvent = e;
-    Run(w, standard, [&] { w.OnPaint(); });
+    if (w.Kind() == ControlKind::Custom) {
+        // The standard painting of a window erases what it is asked to paint with the window's
+        // background colour, as the system's class brush does. A plain dialog paints nothing
+        // else; and since labels, check boxes and radio buttons paint no background of their
+        // own, the window is asked to paint under one of them whenever it alone changes: left
+        // unpainted, the old text stays under the new one (drawn twice, it turns bold).
+        const auto eraseThenStandard = [&] {
+            if (d.eraseBackground) {
+                QPainter painter(widget);
+                painter.fillRect(e->rect(), QColor(RgbRed(d.background), RgbGreen(d.background),
+                                                   RgbBlue(d.background)));
+            }
+            standard();
+        };
+        Run(w, eraseThenStandard, [&] { w.OnPaint(); });
+    } else {
+        Run(w, standard, [&] { w.OnPaint(); });
+    }
     d.paintEvent = saved;
 }
 

@@ -1,7 +1,9 @@
 #include "resources/kiyorin/ControlMakers.h"
 
 // Dialog 169: the data attributes of one record. The radio buttons of the three groups are
-// made by the dialog inside the group boxes.
+// made by the dialog at fixed places (pixels of the dialog at its reference size, a dialog unit
+// being 7/4 pixels across and 13/8 down): each group box encloses its buttons, and the other
+// controls keep clear of them.
 namespace {
 
 using namespace controls;
@@ -18,7 +20,7 @@ void AddHeaderCodes(DialogDefinition& d)
         const int y = 180 + 14 * i;
         d.controls.push_back(Label(rows[i].label, 10, y + 2, 52));
         const uint32_t disabled = rows[i].id == 1033 ? Style::Disabled : 0;
-        d.controls.push_back(Edit(rows[i].id, 64, y, 120, 12, disabled));
+        d.controls.push_back(Edit(rows[i].id, 64, y, 100, 12, disabled));
     }
     d.controls.push_back(Label("備　考", 10, 282, 52));
     d.controls.push_back(MultiLineEdit(1032, 64, 280, 380, 34));
@@ -44,10 +46,10 @@ DialogDefinition DataInfoDialogDefinition()
         Button(1174, "今日", 310, 26, 26),
         Label("盤面サイズ", 175, 44, 38),
         Combo(210, 215, 42, 60, 120),
-        Group("題意", 200, 66, 160, 172),
-        Edit(236, 206, 220, 136),
-        Button(1166, "：", 344, 220, 12),
-        Group("出題レベル", 366, 66, 88, 128),
+        Group("題意", 170, 56, 142, 158),
+        Edit(236, 176, 196, 116),
+        Button(1166, "：", 294, 196, 12),
+        Group("出題レベル", 316, 56, 136, 122),
         Button(1, "OK", 340, 318, 50, 14, true),
         Button(2, "ｷｬﾝｾﾙ", 396, 318, 50, 14),
     };

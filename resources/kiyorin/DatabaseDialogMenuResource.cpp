@@ -1,11 +1,16 @@
-#include "resources/ResourceTable.h"
+#include "resources/kiyorin/MenuMakers.h"
 
 namespace {
+
+using namespace menus;
 
 // The database window's own menu, in place while no other is attached.
 const MenuTable kDatabaseDialogMenu({
     .resourceId = 134,
-    .items = {{.id = 32771, .text = "終　了(&X)", .grayed = false, .checked = false, .items = {}}},
+    .items =
+        {
+            Command(32771, "終　了(&X)"),
+        },
 });
 
 }  // namespace

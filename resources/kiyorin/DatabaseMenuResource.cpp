@@ -1,20 +1,8 @@
-#include "resources/ResourceTable.h"
+#include "resources/kiyorin/MenuMakers.h"
 
 namespace {
 
-using Item = MenuItemDefinition;
-
-Item Command(int id, const char* text)
-{
-    return {.id = id, .text = text, .grayed = false, .checked = false, .items = {}};
-}
-
-Item Popup(const char* text, std::vector<Item> items)
-{
-    return {.id = 0, .text = text, .grayed = false, .checked = false, .items = std::move(items)};
-}
-
-const Item kSeparator = Command(0, "");
+using namespace menus;
 
 // The database window's menu.
 const MenuTable kDatabaseMenu(
@@ -30,7 +18,7 @@ const MenuTable kDatabaseMenu(
                           Command(32807, "名前を付けて保存(&A)"),
                           Command(32861, "暗号化保存"),
                           Command(32821, "非暗号化保存"),
-                          kSeparator,
+                          Separator(),
                           Popup("ファイルから追加",
                                 {
                                     Command(32827, "SGF形式のファイル"),
@@ -43,10 +31,10 @@ const MenuTable kDatabaseMenu(
                                     Command(32826, "IGD(囲碁カキト2)"),
                                     Command(32809, "テキスト出力(&T)"),
                                 }),
-                          kSeparator,
+                          Separator(),
                           Command(32837, "選択データを他の打碁集に移動"),
                           Command(32860, "選択データを他の打碁集に複写"),
-                          kSeparator,
+                          Separator(),
                           Command(32771, "終　了(&X)"),
                       }),
                 Popup("編集(&E)",
@@ -56,14 +44,14 @@ const MenuTable kDatabaseMenu(
                           Command(32850, "削除"),
                           Command(32851, "上に移動"),
                           Command(32852, "下に移動"),
-                          kSeparator,
+                          Separator(),
                           Command(32812, "コピー(&C)"),
                           Command(32817, "貼付け(&V)"),
                           Command(32846, "切取り(&X)"),
                           Command(32847, "切取ったDataを挿入"),
-                          kSeparator,
+                          Separator(),
                           Command(32855, "削除したデータを戻す"),
-                          kSeparator,
+                          Separator(),
                           Command(32805, "付箋貼付"),
                       }),
                 Popup("情報(&I)",
@@ -71,15 +59,15 @@ const MenuTable kDatabaseMenu(
                           Command(32836, "データ情報を編集(&D)"),
                           Command(32785, "対局情報を編集(&T)"),
                           Command(32870, "死活分類を編集"),
-                          kSeparator,
+                          Separator(),
                           Command(32883, "選択範囲一括修正"),
                           Command(32890, "選択範囲一覧編集"),
-                          kSeparator,
+                          Separator(),
                           Command(32857, "DBase情報を編集"),
                           Command(32877, "総合情報編集"),
                           Command(32839, "棋戦テーブル編集"),
                           Command(32840, "棋士テーブル編集"),
-                          kSeparator,
+                          Separator(),
                           Command(32842, "対局者の勝敗一覧"),
                           Command(32876, "死活Menuを表示"),
                       }),
@@ -92,7 +80,7 @@ const MenuTable kDatabaseMenu(
                       {
                           Command(32871, "候補評価チェック"),
                           Command(32838, "ACode再割当て"),
-                          kSeparator,
+                          Separator(),
                           Popup("開発用ツール",
                                 {
                                     Command(32856, "開発用特別処理"),

@@ -10,13 +10,14 @@ constexpr uint32_t kGroupBox = kVisible | Style::BtnGroupBox;
 constexpr uint32_t kEdit = kVisible | Style::TabStop | Style::Border | Style::EdAutoHScroll;
 constexpr uint32_t kLabel = kVisible | Style::StLeft;
 
+// The result grid spans the dialog's width, so that its dates, names and results show whole.
 const DialogTable kFusekiSearchDialog({
     .resourceId = 172,
     .caption = "布石検索",
     .x = 0,
     .y = 0,
     .cx = 455,
-    .cy = 387,
+    .cy = 408,
     .fontFace = "",
     .pointSize = 9,
     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
@@ -436,14 +437,14 @@ const DialogTable kFusekiSearchDialog({
              .text = "検索結果",
              .x = 7,
              .y = 246,
-             .cx = 226,
+             .cx = 441,
              .cy = 134,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Button,
              .id = 1,
              .text = "OK",
              .x = 340,
-             .y = 364,
+             .y = 386,
              .cx = 52,
              .cy = 16,
              .style = kButton},
@@ -451,7 +452,7 @@ const DialogTable kFusekiSearchDialog({
              .id = 2,
              .text = "ｷｬﾝｾﾙ",
              .x = 396,
-             .y = 364,
+             .y = 386,
              .cx = 52,
              .cy = 16,
              .style = kButton},

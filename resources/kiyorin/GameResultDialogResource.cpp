@@ -2,12 +2,14 @@
 
 namespace {
 
+// Wider than the 187 units it was drawn with: the players line ("対局者: ●… ○…", names with
+// their ranks) must show whole, and real names need about 290 units of the panel.
 const DialogTable kGameResultDialog({
     .resourceId = 149,
     .caption = "ゲームの結果",
     .x = 0,
     .y = 0,
-    .cx = 187,
+    .cx = 304,
     .cy = 183,
     .fontFace = "",
     .pointSize = 9,
@@ -20,13 +22,13 @@ const DialogTable kGameResultDialog({
              .text = "",
              .x = 7,
              .y = 7,
-             .cx = 173,
+             .cx = 290,
              .cy = 150,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Button,
              .id = 1,
              .text = "OK",
-             .x = 68,
+             .x = 127,
              .y = 162,
              .cx = 50,
              .cy = 14,

@@ -2,12 +2,14 @@
 
 namespace {
 
+// Wider than the 526 units it was drawn with: the problem pane shows the players of a game
+// record ("black - white") whole, which real names need about 200 units for.
 const DialogTable kGeneralGameDialog({
     .resourceId = 211,
     .caption = "一般ゲームモード",
     .x = 0,
     .y = 0,
-    .cx = 526,
+    .cx = 615,
     .cy = 448,
     .fontFace = "",
     .pointSize = 9,
@@ -28,7 +30,7 @@ const DialogTable kGeneralGameDialog({
              .text = "Time",
              .x = 410,
              .y = 5,
-             .cx = 111,
+             .cx = 200,
              .cy = 20,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Static,
@@ -36,7 +38,7 @@ const DialogTable kGeneralGameDialog({
              .text = "",
              .x = 410,
              .y = 28,
-             .cx = 111,
+             .cx = 200,
              .cy = 377,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Button,
@@ -130,7 +132,7 @@ const DialogTable kGeneralGameDialog({
             {.kind = ControlKind::Button,
              .id = 1,
              .text = "終　了",
-             .x = 471,
+             .x = 560,
              .y = 428,
              .cx = 50,
              .cy = 15,

@@ -1,94 +1,36 @@
-#include "resources/ResourceTable.h"
+#include "resources/kiyorin/MenuMakers.h"
 
 namespace {
+
+using namespace menus;
 
 const MenuTable kOverallInfoMenu({
     .resourceId = 218,
     .items =
         {
-            {.id = 0,
-             .text = "リスト",
-             .grayed = false,
-             .checked = false,
-             .items =
-                 {
-                     {.id = 0,
-                      .text = "ソート",
-                      .grayed = false,
-                      .checked = false,
-                      .items =
-                          {
-                              {.id = 32884,
-                               .text = "データ順",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                              {.id = 32882,
-                               .text = "備考",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                              {.id = 32885,
-                               .text = "分類1",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                              {.id = 32886,
-                               .text = "分類2",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                              {.id = 32887,
-                               .text = "分類3",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                          }},
-                     {.id = 0,
-                      .text = "検索",
-                      .grayed = false,
-                      .checked = false,
-                      .items =
-                          {
-                              {.id = 32888,
-                               .text = "全データ表示",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                              {.id = 32889,
-                               .text = "分類",
-                               .grayed = false,
-                               .checked = false,
-                               .items = {}},
-                          }},
-                 }},
-            {.id = 0,
-             .text = "回転変換",
-             .grayed = false,
-             .checked = false,
-             .items =
-                 {
-                     {.id = 32878,
-                      .text = "右に90度回転",
-                      .grayed = false,
-                      .checked = false,
-                      .items = {}},
-                     {.id = 32879,
-                      .text = "左に90度回転",
-                      .grayed = false,
-                      .checked = false,
-                      .items = {}},
-                     {.id = 32880,
-                      .text = "左右に反転",
-                      .grayed = false,
-                      .checked = false,
-                      .items = {}},
-                     {.id = 32881,
-                      .text = "上下に反転",
-                      .grayed = false,
-                      .checked = false,
-                      .items = {}},
-                 }},
+            Popup("リスト",
+                  {
+                      Popup("ソート",
+                            {
+                                Command(32884, "データ順"),
+                                Command(32882, "備考"),
+                                Command(32885, "分類1"),
+                                Command(32886, "分類2"),
+                                Command(32887, "分類3"),
+                            }),
+                      Popup("検索",
+                            {
+                                Command(32888, "全データ表示"),
+                                Command(32889, "分類"),
+                            }),
+                  }),
+            Popup("回転変換",
+                  {
+                      Command(32878, "右に90度回転"),
+                      Command(32879, "左に90度回転"),
+                      Command(32880, "左右に反転"),
+                      Command(32881, "上下に反転"),
+                  }),
         },
 });
 

@@ -2,12 +2,14 @@
 
 namespace {
 
+// Wider than the 322 units it was drawn with: with the record game's columns the grid must hold
+// the players ("●… ○…" with their ranks) and still show the comment column.
 const DialogTable kRankingDialog({
     .resourceId = 150,
     .caption = "成績順位",
     .x = 0,
     .y = 0,
-    .cx = 322,
+    .cx = 414,
     .cy = 352,
     .fontFace = "",
     .pointSize = 9,
@@ -20,7 +22,7 @@ const DialogTable kRankingDialog({
              .text = "Grid",
              .x = 7,
              .y = 7,
-             .cx = 308,
+             .cx = 400,
              .cy = 280,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Static,
@@ -36,14 +38,14 @@ const DialogTable kRankingDialog({
              .text = "",
              .x = 7,
              .y = 307,
-             .cx = 200,
+             .cx = 280,
              .cy = 14,
              .style = Style::Child | Style::Visible | Style::TabStop | Style::Border |
                       Style::EdAutoHScroll},
             {.kind = ControlKind::Button,
              .id = 1265,
              .text = "成績変動グラフ",
-             .x = 215,
+             .x = 307,
              .y = 307,
              .cx = 100,
              .cy = 14,
@@ -51,7 +53,7 @@ const DialogTable kRankingDialog({
             {.kind = ControlKind::Button,
              .id = 1,
              .text = "確認終了",
-             .x = 215,
+             .x = 307,
              .y = 331,
              .cx = 100,
              .cy = 14,

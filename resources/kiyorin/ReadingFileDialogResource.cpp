@@ -2,6 +2,8 @@
 
 namespace {
 
+// The text is one unit taller than the 8 units it was drawn for: the 12-point face here needs
+// 18 pixels for a line, one more than 8 units give.
 const DialogTable kReadingFileDialog({
     .resourceId = 148,
     .caption = "",
@@ -21,7 +23,7 @@ const DialogTable kReadingFileDialog({
              .x = 4,
              .y = 8,
              .cx = 136,
-             .cy = 8},
+             .cy = 9},
         },
 });
 

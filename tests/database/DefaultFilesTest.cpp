@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/CollectionFile.h"
 #include "formats/collection/SymbolSet.h"
+#include "foundation/text/StrUtil.h"
 #include "model/info/DataKind.h"
 #include "support/TestSupport.h"
 
@@ -115,14 +117,101 @@ TEST_F(DefaultCollectionTest, ReimportingTheCopiedGamesGivesTheSameRecords)
         SCOPED_TRACE(name);
         Collection again;
         StringArray errors;
-        DefaultCollection::AddGame(again, copy, game.title, errors);
+        DefaultCollection::AddGame(again, copy, game, errors);
         const GameRecord* kept = FromFile(name);
         ASSERT_NE(kept, nullptr);
         EXPECT_SJIS_EQ(TextOf(*kept), TextOf(again[1]));
     }
     const GameRecord* famous = Titled("耳赤の一局");
     ASSERT_NE(famous, nullptr);
-    EXPECT_EQ(famous->game.black.name, "Shusaku");
+    EXPECT_SJIS_EQ("本因坊秀策", famous->game.black.name);
+}
+
+TEST_F(DefaultCollectionTest, TheGamesNameTheirPlayersAndEventsInJapanese)
+{
+    const struct {
+        const char* file;
+        const char* black;
+        const char* blackRank;
+        const char* white;
+        const char* whiteRank;
+        const char* event;  // with the subtitle
+        const char* firstDay;
+        const char* lastDay;
+    } cases[] = {
+        {"blood-vomiting-game-1835.sgf", "赤星因徹", "七段", "本因坊丈和", "名人", "松平家碁会",
+         "18350727", "00000000"},
+        {"ff3-ear-reddening-1846.sgf", "本因坊秀策", "四段", "井上幻庵因碩", "八段", "", "18460911",
+         "18460913"},
+        {"honinbo-1941-g1.sgf", "加藤信", "", "関山利一", "", "第1期本因坊戦 決勝第1局", "19410000",
+         "00000000"},
+        {"sjis-ca-mingren-1988-ja.sgf", "兪斌", "九段", "劉小光", "九段",
+         "第一期中国名人戦決勝第一局", "19880302", "00000000"},
+        {"meijin-1996-g2-figures.sgf", "武宮正樹", "九段", "趙治勲", "九段", "第21期名人戦 第2局",
+         "19961018", "19961019"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const GameRecord* record = FromFile(c.file);
+        ASSERT_NE(record, nullptr);
+        const GameInfo& game = record->game;
+        EXPECT_SJIS_EQ(c.black, game.black.name);
+        EXPECT_SJIS_EQ(c.blackRank, game.black.rank);
+        EXPECT_SJIS_EQ(c.white, game.white.name);
+        EXPECT_SJIS_EQ(c.whiteRank, game.white.rank);
+        EXPECT_SJIS_EQ(c.event, game.event.DisplayText(false));
+        EXPECT_EQ(c.firstDay, game.dates.first.date.ToText());
+        EXPECT_EQ(c.lastDay, game.dates.last->date.ToText());
+    }
+    // No English is left in the games of people: names and ranks have no Latin letter, events
+    // and places are written in Japanese (an event may keep a sponsor's letters, as KAT杯). The
+    // two games between programs keep the programs' names.
+    const auto hasLatin = [](const std::string& text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            if (StrUtil::IsLeadByte(c)) {
+                ++i;  // a trail byte may look like a letter
+            } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto isAscii = [](const std::string& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    for (int i = 1; i <= static_cast<int>(DefaultCollection::Games().size()); ++i) {
+        const GameInfo& game = committed->records[i].game;
+        SCOPED_TRACE(committed->records[i].header.sourceFile);
+        if (game.rules.boardSize.x != 19) {
+            continue;
+        }
+        for (const std::string& text :
+             {game.black.name, game.black.rank, game.white.name, game.white.rank}) {
+            EXPECT_FALSE(hasLatin(text)) << testsupport::Readable(text);
+        }
+        for (const std::string& text : {game.event.DisplayText(false), game.place.name}) {
+            EXPECT_TRUE(text.empty() || !isAscii(text)) << text;
+        }
+    }
+}
+
+TEST_F(DefaultCollectionTest, TheProblemsNameTheirWorkAsSourceAndEvent)
+{
+    int problems = 0;
+    for (const GameRecord& record : committed->records.records) {
+        if (record.header.dataKind != DataKind::kLifeAndDeath) {
+            continue;
+        }
+        SCOPED_TRACE(testsupport::Readable(record.game.title));
+        ++problems;
+        const std::string& work = record.header.codes->sourceCode;
+        EXPECT_TRUE(work == "玄玄碁経" || work == "官子譜") << testsupport::Readable(work);
+        EXPECT_SJIS_EQ(work, record.game.event.DisplayText(false));
+        EXPECT_EQ(0u, record.game.title.str().find(work + " 第"));
+    }
+    EXPECT_EQ(497, problems);
 }
 
 TEST_F(DefaultCollectionTest, ReimportingTheCopiedProblemsGivesTheSameRecords)

@@ -28,10 +28,10 @@ TEST(HelpViewerCommandLine, TakesTheFileAndThePageWholeFromTheirArguments)
     const Case cases[] = {
         {"no arguments",
          {"/opt/kiyorin/Kiyoview"},
-         "/opt/kiyorin/HelpData/Help.txt",
+         "/opt/kiyorin/help/help.txt",
          "Main",
-         "/opt/kiyorin/HelpData/",
-         "Help.txt"},
+         "/opt/kiyorin/help/",
+         "help.txt"},
         {"file only",
          {"Kiyoview", "/opt/kiyorin/help/help.txt"},
          "/opt/kiyorin/help/help.txt",

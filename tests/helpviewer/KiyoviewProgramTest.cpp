@@ -60,35 +60,81 @@ int RunProgram(const std::vector<std::string>& arguments, const std::vector<std:
     return -1;
 }
 
+// The absolute path of a file of the program folder, empty when it is not there.
+std::string InBinFolder(const std::string& name)
+{
+    const std::string path = BinFolder() + "/" + name;
+    char absolute[4096];
+    if (access(path.c_str(), R_OK) != 0 || realpath(path.c_str(), absolute) == nullptr) {
+        return std::string();
+    }
+    return absolute;
+}
+
+std::string ProgramPath()
+{
+    return InBinFolder("Kiyoview");
+}
+
+// Runs the program with the arguments after its path and loads the window it drew; false when
+// it failed or drew nothing. The picture is kept in the test pictures under the name.
+bool PictureOfRun(const std::vector<std::string>& arguments, const std::string& name,
+                  GdiBitmap& picture)
+{
+    testsupport::TempFolder folder;
+    const std::string png = folder.Path() + "/kiyoview.png";
+    std::vector<std::string> command = {ProgramPath()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const int status =
+        RunProgram(command, {"QT_QPA_PLATFORM=offscreen", "KIYOVIEW_TEST_PNG=" + png}, 60);
+    if (status != 0 || !picture.LoadImageFile(png)) {
+        return false;
+    }
+    picture.SavePng(testsupport::PicturePath(name));
+    return true;
+}
+
+// Dark pixels: the text on the page.
+int Ink(const GdiBitmap& picture)
+{
+    int ink = 0;
+    for (Rgb p : picture.Pixels()) {
+        ink += RgbRed(p) < 120 && RgbGreen(p) < 120 ? 1 : 0;
+    }
+    return ink;
+}
+
 }  // namespace
 
 TEST(Kiyoview, ShowsThePageItIsStartedOnAndEnds)
 {
-    testsupport::TempFolder folder;
-    const std::string program = BinFolder() + "/Kiyoview";
-    const std::string helpFile = BinFolder() + "/help/help.txt";
-    const std::string png = folder.Path() + "/kiyoview.png";
-    ASSERT_EQ(0, access(program.c_str(), X_OK)) << program;
-    char absolute[4096];
-    ASSERT_NE(nullptr, realpath(program.c_str(), absolute));
-    char absoluteHelp[4096];
-    ASSERT_NE(nullptr, realpath(helpFile.c_str(), absoluteHelp));
+    ASSERT_FALSE(ProgramPath().empty()) << BinFolder();
+    const std::string helpFile = InBinFolder("help/help.txt");
+    ASSERT_FALSE(helpFile.empty());
     const std::string page = TextCodec::ToUtf8("Dlog棋譜編集");
-    int status = RunProgram({absolute, absoluteHelp, page},
-                            {"QT_QPA_PLATFORM=offscreen", "KIYOVIEW_TEST_PNG=" + png}, 60);
-    EXPECT_EQ(0, status);
-
     GdiBitmap picture;
-    ASSERT_TRUE(picture.LoadImageFile(png)) << "the program drew no window";
-    picture.SavePng(testsupport::PicturePath("kiyoview-program.png"));
+    ASSERT_TRUE(PictureOfRun({helpFile, page}, "kiyoview-program.png", picture))
+        << "the program drew no window";
     EXPECT_GT(picture.Size().cx, 600);
     // The page shows: plenty of text in the view.
-    int ink = 0;
-    const std::vector<Rgb> pixels = picture.Pixels();
-    for (Rgb p : pixels) {
-        ink += RgbRed(p) < 120 && RgbGreen(p) < 120 ? 1 : 0;
-    }
-    EXPECT_GT(ink, 2000);
+    EXPECT_GT(Ink(picture), 2000);
+}
+
+TEST(Kiyoview, StartedAloneShowsTheFirstPageOfTheShippedHelp)
+{
+    ASSERT_FALSE(ProgramPath().empty()) << BinFolder();
+    GdiBitmap alone;
+    ASSERT_TRUE(PictureOfRun({}, "kiyoview-alone.png", alone)) << "the program drew no window";
+    // The help file's head sizes the window, and its first page fills the view with text.
+    EXPECT_GT(alone.Size().cx, 600);
+    EXPECT_GT(Ink(alone), 2000);
+
+    // The same file on a page it does not have shows only the one line that says so.
+    const std::string helpFile = InBinFolder("help/help.txt");
+    ASSERT_FALSE(helpFile.empty());
+    GdiBitmap missing;
+    ASSERT_TRUE(PictureOfRun({helpFile, "NoSuchPage"}, "kiyoview-no-page.png", missing));
+    EXPECT_LT(Ink(missing), Ink(alone) / 4);
 }
 
 TEST(Kiyoview, CarriesItsVersion)

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "foundation/containers/Rect.h"
+#include "foundation/values/Color.h"
 #include "platform/PlatformTypes.h"
 #include "ui/controls/AppEnvironment.h"
 
+class BoardGeometry;
+class BoardScene;
 class BoardView;
 class StoneBitmaps;
 
@@ -24,5 +30,14 @@ AppEnvironment PlainEnvironment();
 Point ShownPointCentre(const BoardView& view, int size, int x, int y);
 // A click there, after the mouse moved onto it, with the events it posts handled.
 void ClickBoard(BoardView& view, int size, int x, int y, bool right = false);
+
+// The display points with a stone, candidate or mark whose cells reach into the rows of the
+// explanation lines (the captions) as the geometry laid them out (display as record points).
+std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene& scene);
+// The pixels of the area within 30 of the colour in every channel: the strokes of a text
+// written in it (smoothed strokes included).
+int PixelsNear(const Rect& area, Color colour, const std::function<Color(int x, int y)>& pixelAt);
+// The same in a view's picture inside the rows of its explanation lines, in their colour.
+int WrittenInTheCaptionRows(const BoardView& view);
 
 }  // namespace testsupport

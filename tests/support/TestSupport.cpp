@@ -106,8 +106,9 @@ std::vector<std::string> RealDataFiles(std::string_view folder, std::string_view
 
 std::string PicturePath(std::string_view name)
 {
-    std::filesystem::create_directories(KIYO_TEST_PICTURES);
-    return std::string(KIYO_TEST_PICTURES) + "/" + std::string(name);
+    const std::string path = std::string(KIYO_TEST_PICTURES) + "/" + std::string(name);
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    return path;
 }
 
 TempFolder::TempFolder()

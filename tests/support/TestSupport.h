@@ -35,8 +35,9 @@ std::string RealDataPath(std::string_view relative);
 std::vector<std::string> RealDataFiles(std::string_view folder,
                                        std::string_view extension = ".sgf");
 
-// Where a picture meant for a person to look at goes: build/test-pictures/<name> (the folder is
-// made on first use). Only pictures go there; files a test reads back go to its TempFolder.
+// Where a picture meant for a person to look at goes: build/test-pictures/<name> (its folder is
+// made on first use; the name may hold subfolders). Only pictures go there; files a test reads
+// back go to its TempFolder.
 std::string PicturePath(std::string_view name);
 
 // A fresh empty folder under the system's temporary folder, removed by the destructor.

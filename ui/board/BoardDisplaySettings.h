@@ -60,6 +60,12 @@ struct BoardDisplaySettings {
     uint8_t defaultPositionEvaluation = 0;
     uint8_t markRotatedLinks = 0;
     int printStoneMode = 1;
+    // Height over width of a board cell: a real board's cells are a little taller than wide.
+    // 0 stretches the cells to the drawing (a board laid under the cells of another grid).
+    // Not stored.
+    double cellAspect = kRealCellAspect;
+
+    static constexpr double kRealCellAspect = 1.07;
 
     // Exchanges the stored keys with the list: `load` reads (a missing key leaves its field
     // alone), otherwise writes.

@@ -4,11 +4,26 @@
 
 #include "model/rules/Position.h"
 #include "ui/board/BoardScene.h"
+#include "ui/board/BoardSideTexts.h"
 
 namespace {
 
 // Boards up to this many lines are always shown whole by the automatic window.
 constexpr int kSmallBoardLines = 13;
+// Products of a cell size and its count that differ by less than this are the same pixel.
+constexpr double kPixelEpsilon = 1e-6;
+
+// Half the room left over beside the grid, in whole pixels.
+int HalfOf(double spare)
+{
+    return spare > kPixelEpsilon ? static_cast<int>(spare / 2 + kPixelEpsilon) : 0;
+}
+
+// Whether two rectangles that include their corners share a pixel.
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
 
 }  // namespace
 
@@ -28,6 +43,9 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
         band = scene.printing ? rect.Width() / 25
                               : static_cast<int>(scene.scalePercent * s.coordinateWidth * 0.01);
     }
+    cellAspect = s.cellAspect > 0 ? s.cellAspect : 0;
+    reservedTop = 0;
+    reservedBottom = 0;
     visibleArea.right = std::min(visibleArea.right, columns);
     visibleArea.bottom = std::min(visibleArea.bottom, rows);
     if (s.autoViewArea) {
@@ -37,6 +55,78 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
     if (visibleArea.left < 1 || visibleArea.top < 1 || VisibleColumns() < 1 || VisibleRows() < 1) {
         visibleArea.Set(1, 1, columns, rows);
     }
+    PlaceSideTexts(scene);
+}
+
+// The lines go to the edge the settings ask for when no stone lies under them there, else to
+// the other edge when that one is clear; when both hold stones under the rows, the grid makes
+// room for them on the asked edge (it then keeps its size where the room beside it suffices).
+void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
+{
+    sideTextRows = 0;
+    sideTextArea = Rect{};
+    StringArray lines;
+    BoardSideTexts::Build(scene, lines);
+    const int k = lines.GetCount();
+    if (k == 0 || SideTextBand(true, 1).Height() < BoardSideTexts::kRowHeight) {
+        return;
+    }
+    sideTextRows = k;
+    const bool preferTop =
+        BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
+    for (const bool top : {preferTop, !preferTop}) {
+        const Rect candidate = SideTextBand(top, k);
+        if (!HidesContent(candidate, scene)) {
+            sideTextArea = candidate;
+            return;
+        }
+    }
+    sideTextArea = SideTextBand(preferTop, k);
+    // The rows end this far from the edge; the grid starts below them (or ends above them).
+    const int reach = BoardSideTexts::kInset + k * BoardSideTexts::kRowHeight;
+    const int room =
+        std::min(std::max(0, reach - margin - (preferTop ? band : 0)), rect.Height() / 2);
+    if (preferTop) {
+        reservedTop = room;
+    } else {
+        reservedBottom = room;
+    }
+}
+
+Rect BoardGeometry::SideTextBand(bool top, int lines) const
+{
+    Rect area{0, 0, rect.Width() - 1, rect.Height() - 1};
+    area = area.Inset(BoardSideTexts::kInset, BoardSideTexts::kInset);
+    // Clear of the row numerals on the left, and as far in on the right.
+    area.DeflateEdges(band, 0, band, 0);
+    const int height = lines * BoardSideTexts::kRowHeight;
+    if (area.Height() < BoardSideTexts::kRowHeight) {
+        return Rect{area.left, area.top, area.right, area.top - 1};
+    }
+    if (top) {
+        return Rect{area.left, area.top, area.right, area.top + height - 1};
+    }
+    return Rect{area.left, area.bottom - height + 1, area.right, area.bottom};
+}
+
+bool BoardGeometry::HidesContent(const Rect& bandRect, const BoardScene& scene) const
+{
+    const BoardDisplaySettings& s = scene.Settings();
+    const PointTable& points = scene.GetPosition().points;
+    for (int x = visibleArea.left; x <= visibleArea.right; ++x) {
+        for (int y = visibleArea.top; y <= visibleArea.bottom; ++y) {
+            const Move record = s.TransformPoint(Move::At(x, y), columns, false);
+            if (!record.IsBoardPoint() || !points.CellAt(record).HasContent(false)) {
+                continue;
+            }
+            const Point first = PointToPixel(Point{x, y});
+            const Point next = PointToPixel(Point{x + 1, y + 1});
+            if (Overlap(Rect{first.x, first.y, next.x - 1, next.y - 1}, bandRect)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void BoardGeometry::ApplyAutoView(const BoardScene& scene)
@@ -45,14 +135,48 @@ void BoardGeometry::ApplyAutoView(const BoardScene& scene)
     visibleArea = scene.Settings().userOrientation.TransformRect(visibleArea, columns);
 }
 
+double BoardGeometry::RoomWidth() const
+{
+    return static_cast<double>(rect.Width() - 2 * margin - band);
+}
+
+double BoardGeometry::RoomHeight() const
+{
+    return static_cast<double>(rect.Height() - 2 * margin - band - reservedTop - reservedBottom);
+}
+
 double BoardGeometry::CellWidth() const
 {
-    return static_cast<double>(rect.Width() - 2 * margin - band) / VisibleColumns();
+    const double w = RoomWidth() / VisibleColumns();
+    if (cellAspect > 0) {
+        const double h = RoomHeight() / VisibleRows();
+        if (w * cellAspect > h) {
+            return h / cellAspect;
+        }
+    }
+    return w;
 }
 
 double BoardGeometry::CellHeight() const
 {
-    return static_cast<double>(rect.Height() - 2 * margin - band) / VisibleRows();
+    const double h = RoomHeight() / VisibleRows();
+    if (cellAspect > 0) {
+        const double w = RoomWidth() / VisibleColumns();
+        if (h > w * cellAspect) {
+            return w * cellAspect;
+        }
+    }
+    return h;
+}
+
+int BoardGeometry::GridLeft() const
+{
+    return margin + band + HalfOf(RoomWidth() - CellWidth() * VisibleColumns());
+}
+
+int BoardGeometry::GridTop() const
+{
+    return margin + band + reservedTop + HalfOf(RoomHeight() - CellHeight() * VisibleRows());
 }
 
 int BoardGeometry::CellSize() const
@@ -62,8 +186,8 @@ int BoardGeometry::CellSize() const
 
 Point BoardGeometry::PointToPixel(const Point& p) const
 {
-    return Point{static_cast<int>(CellWidth() * (p.x - visibleArea.left) + margin + band),
-                 static_cast<int>(CellHeight() * (p.y - visibleArea.top) + margin + band)};
+    return Point{static_cast<int>(CellWidth() * (p.x - visibleArea.left) + GridLeft()),
+                 static_cast<int>(CellHeight() * (p.y - visibleArea.top) + GridTop())};
 }
 
 Point BoardGeometry::PointCentre(const Point& p) const
@@ -83,15 +207,33 @@ Rect BoardGeometry::PointRect(const Point& p) const
 
 bool BoardGeometry::Contains(const Point& pixel) const
 {
-    return pixel.x >= rect.left + margin + band && pixel.x <= rect.right - margin &&
-           pixel.y >= rect.top + margin + band && pixel.y <= rect.bottom - margin;
+    const Rect e = CellArea();
+    return pixel.x >= rect.left + e.left && pixel.x <= rect.left + e.right &&
+           pixel.y >= rect.top + e.top && pixel.y <= rect.top + e.bottom;
+}
+
+Rect BoardGeometry::CellArea() const
+{
+    const int left = GridLeft();
+    const int top = GridTop();
+    return Rect{left, top, left + UsedWidth() - 1, top + UsedHeight() - 1};
+}
+
+int BoardGeometry::UsedWidth() const
+{
+    return static_cast<int>(CellWidth() * VisibleColumns() + kPixelEpsilon);
+}
+
+int BoardGeometry::UsedHeight() const
+{
+    return static_cast<int>(CellHeight() * VisibleRows() + kPixelEpsilon);
 }
 
 Point BoardGeometry::PixelToPoint(const Point& pixel) const
 {
     const Point offset{pixel.x - rect.left, pixel.y - rect.top};
-    Point p{static_cast<int>((offset.x - margin - band) / CellWidth()) + visibleArea.left,
-            static_cast<int>((offset.y - margin - band) / CellHeight()) + visibleArea.top};
+    Point p{static_cast<int>((offset.x - GridLeft()) / CellWidth()) + visibleArea.left,
+            static_cast<int>((offset.y - GridTop()) / CellHeight()) + visibleArea.top};
     // The division can land one cell short (or past) at a cell's first pixel, since the
     // drawing truncates where each cell starts: the point is the cell drawn at the pixel.
     if (PointToPixel(Point{p.x + 1, p.y}).x <= offset.x) {
@@ -109,29 +251,26 @@ Point BoardGeometry::PixelToPoint(const Point& pixel) const
 
 int BoardGeometry::ColumnX(int column) const
 {
-    return static_cast<int>(CellWidth() * (column - visibleArea.left + 0.5) + band + margin);
+    return static_cast<int>(CellWidth() * (column - visibleArea.left + 0.5) + GridLeft());
 }
 
 int BoardGeometry::RowY(int row) const
 {
-    return static_cast<int>(CellHeight() * (row - visibleArea.top + 0.5) + band + margin);
+    return static_cast<int>(CellHeight() * (row - visibleArea.top + 0.5) + GridTop());
 }
 
 Rect BoardGeometry::GridExtent() const
 {
-    const int width = rect.Width();
-    const int height = rect.Height();
+    const int left = GridLeft();
+    const int top = GridTop();
+    const int right = left + UsedWidth();
+    const int bottom = top + UsedHeight();
     Rect e;
-    e.left =
-        visibleArea.left > 1 ? margin + band : static_cast<int>(CellWidth() * 0.5 + margin + band);
-    e.top =
-        visibleArea.top > 1 ? margin + band : static_cast<int>(CellHeight() * 0.5 + margin + band);
-    e.right = visibleArea.right < columns
-                  ? width - margin
-                  : static_cast<int>(width - margin - CellWidth() * 0.5 + 1);
-    e.bottom = visibleArea.bottom < rows
-                   ? height - margin
-                   : static_cast<int>(height - margin - CellHeight() * 0.5 + 1);
+    e.left = visibleArea.left > 1 ? left : static_cast<int>(CellWidth() * 0.5 + left);
+    e.top = visibleArea.top > 1 ? top : static_cast<int>(CellHeight() * 0.5 + top);
+    e.right = visibleArea.right < columns ? right : static_cast<int>(right - CellWidth() * 0.5 + 1);
+    e.bottom =
+        visibleArea.bottom < rows ? bottom : static_cast<int>(bottom - CellHeight() * 0.5 + 1);
     return e;
 }
 
@@ -166,14 +305,14 @@ Rect BoardGeometry::LeftBandRect() const
 
 Rect BoardGeometry::ColumnLabelRect(int i) const
 {
-    return Rect{static_cast<int>(CellWidth() * (i - 1) + band + margin), 0,
-                static_cast<int>(CellWidth() * i + band + margin), band};
+    return Rect{static_cast<int>(CellWidth() * (i - 1) + GridLeft()), 0,
+                static_cast<int>(CellWidth() * i + GridLeft()), band};
 }
 
 Rect BoardGeometry::RowLabelRect(int i) const
 {
-    return Rect{0, static_cast<int>(CellHeight() * (i - 1) + band + margin), band,
-                static_cast<int>(CellHeight() * i + band + margin)};
+    return Rect{0, static_cast<int>(CellHeight() * (i - 1) + GridTop()), band,
+                static_cast<int>(CellHeight() * i + GridTop())};
 }
 
 void BoardGeometry::AutoViewArea(const Rect& used)

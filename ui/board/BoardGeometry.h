@@ -10,6 +10,11 @@ class BoardScene;
 // (`PointToPixel`, `ColumnX`, the band and board rectangles...) are relative to the top-left
 // of `rect`; `Contains` and `PixelToPoint` take pixels in the coordinates of `rect` itself (a
 // mouse position). Real-to-integer conversions truncate.
+//
+// With a cell aspect the cells keep a real board's shape whatever the rectangle's: the grid
+// takes the largest size that fits and is centred in the room the other way. The explanation
+// lines beside the board get rows at the top or the bottom where they hide nothing; when both
+// edges hold stones there, the grid gives up room to them.
 class BoardGeometry {
 public:
     Rect rect;
@@ -19,6 +24,14 @@ public:
     Rect visibleArea = Rect{1, 1, 19, 19};
     int margin = 0;
     int band = 0;
+    // Height over width of a cell; 0 stretches the cells to fill the rectangle.
+    double cellAspect = 0;
+    // Pixels above and below the grid kept for the explanation lines.
+    int reservedTop = 0;
+    int reservedBottom = 0;
+    // The rows of the explanation lines, relative to `rect`; valid when `sideTextRows` > 0.
+    Rect sideTextArea;
+    int sideTextRows = 0;
 
     void Layout(const Rect& area, const BoardScene& scene);
 
@@ -27,6 +40,9 @@ public:
     double CellWidth() const;
     double CellHeight() const;
     int CellSize() const;
+    // The top-left pixel of the first visible cell, relative to `rect`.
+    int GridLeft() const;
+    int GridTop() const;
 
     Point PointToPixel(const Point& p) const;
     Point PointCentre(const Point& p) const;
@@ -47,10 +63,23 @@ public:
     Rect ColumnLabelRect(int i) const;
     Rect RowLabelRect(int i) const;
 
+    // The rows of `lines` explanation lines along the top or the bottom edge (relative to
+    // `rect`); a band without room for one row has a height below one.
+    Rect SideTextBand(bool top, int lines) const;
+
     // For problems on boards of more than 13 lines: a corner window of 14 or 10 lines that
     // holds the used points (record coordinates) with one line to spare.
     void AutoViewArea(const Rect& used);
 
 private:
     void ApplyAutoView(const BoardScene& scene);
+    void PlaceSideTexts(const BoardScene& scene);
+    // Whether a stone, candidate or mark is drawn in a cell that reaches into the band.
+    bool HidesContent(const Rect& band, const BoardScene& scene) const;
+    double RoomWidth() const;
+    double RoomHeight() const;
+    // The pixels the visible cells cover together, relative to `rect`.
+    Rect CellArea() const;
+    int UsedWidth() const;
+    int UsedHeight() const;
 };

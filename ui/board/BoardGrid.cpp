@@ -164,6 +164,8 @@ void BoardGrid::AfterDraw()
     BoardDisplaySettings& s = *picture.scene.settings;
     s.boardType = showBoard ? BoardDisplaySettings::kNormalBoard : BoardDisplaySettings::kNoBoard;
     s.marginOn = 0;
+    // The stones lie under the grid's own cells, whatever their shape.
+    s.cellAspect = 0;
     s.drawGrid = showBoard;
     s.showMoveNumbers = 1;
     s.numberScale = 0.8;

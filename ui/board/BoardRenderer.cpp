@@ -1,5 +1,7 @@
 #include "ui/board/BoardRenderer.h"
 
+#include <algorithm>
+
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Orientation.h"
@@ -16,6 +18,9 @@ constexpr char kRowNumerals[] =
     "四二五";
 constexpr int kNumeralRows = 25;
 constexpr char kFullWidthBlank[] = "　";
+constexpr int kPrintedStarRadius = 12;
+// A star point's radius is at most this fraction of the cell size.
+constexpr int kCellsPerStarRadius = 8;
 
 Color Rgb3(int r, int g, int b)
 {
@@ -191,7 +196,10 @@ void BoardRenderer::DrawStarPoints()
     }
     const std::vector<int> star = StarLines(geometry->columns);
     const Rect& v = geometry->visibleArea;
-    const int r = scene->printing ? 12 : Settings().starPointRadius;
+    // A star point stays a dot beside the stones however small the board is drawn.
+    const int largest = geometry->CellSize() / kCellsPerStarRadius;
+    const int r =
+        std::min(scene->printing ? kPrintedStarRadius : Settings().starPointRadius, largest);
     const int extra = scene->printing ? 0 : 1;
     for (int x : star) {
         for (int y : star) {

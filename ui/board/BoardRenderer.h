@@ -38,10 +38,10 @@ public:
     void DrawStarPoints();
     void DrawPoints();
     void BuildSideTexts();
-    void AddSideText(const std::string& prefix, const std::string& text, const std::string& more);
     void DrawSideTexts();
     void DrawCaption();
-    // Where the explanation lines go: top or bottom (automatic placement decided).
+    // The edge the settings ask for the explanation lines: top or bottom (automatic placement
+    // decided). The geometry moves them to the other edge where they would hide a stone.
     int SideTextPlacement() const;
     void DrawDisabledShade();
 
@@ -55,9 +55,6 @@ public:
 private:
     const BoardDisplaySettings& Settings() const;
     CellPainter Area(const Rect& relative) const;
-    void AddPositionEvaluation();
-    void AddLastMoveTexts();
-    void AddFollowUps(const std::string& blackPrefix, const std::string& whitePrefix);
     void DrawSideTextRow(const CellPainter& row, const std::string& line);
 
     StringArray ownLines;

@@ -35,6 +35,9 @@ public:
     Color panelColour;
     int scalePercent = 100;
     uint8_t printing = 0;
+    // The scene is a printed page (its preview or the paper): move numbers keep the paper's
+    // proportion to the stones, whatever size in pixels the page is drawn at.
+    uint8_t page = 0;
 
     BoardScene() { ResetStyle(); }
     BoardScene(const BoardScene&) = delete;

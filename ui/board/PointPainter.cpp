@@ -1,5 +1,7 @@
 #include "ui/board/PointPainter.h"
 
+#include <cmath>
+
 #include "foundation/text/StrUtil.h"
 #include "ui/board/BoardScene.h"
 #include "ui/board/BoardTextStyle.h"
@@ -10,6 +12,17 @@ namespace {
 
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
+// Stones from this size on get the lighter number font.
+constexpr int kLargeStone = 100;
+// Stones below this size give their text no inner margin.
+constexpr int kSmallStone = 20;
+// A coloured number stays readable on a stone when its brightness differs this much.
+constexpr double kReadableContrast = 80.0;
+
+double Brightness(Color c)
+{
+    return 0.299 * c.Red() + 0.587 * c.Green() + 0.114 * c.Blue();
+}
 
 Color Rgb3(int r, int g, int b)
 {
@@ -51,15 +64,19 @@ void PointPainter::Draw()
     const BoardDisplaySettings& s = Settings();
     const int a = StoneSide();
     const CellPainter stoneRect = target.CenterSize(a, a);
-    const CellPainter textRect = stoneRect.Inset(2, 2);
+    // Tiny stones (a page previewed small) keep their whole side for the text.
+    const int inset = a >= kSmallStone ? 2 : 0;
+    const CellPainter textRect = stoneRect.Inset(inset, inset);
     const bool hasStone = cell->HasStone(false);
+    const bool numbered = hasStone && cell->info.number > 0 && s.showMoveNumbers;
+    const bool lastMove = s.showLastMove && cell->flags.lastMove;
     if (hasStone) {
         const int displayColour = s.userOrientation.TransformColour(cell->info.stone);
         if (s.drawStones) {
             DrawStone(displayColour, stoneRect);
         }
-        if (cell->info.number > 0 && s.showMoveNumbers) {
-            DrawNumber(displayColour, a, textRect);
+        if (numbered) {
+            DrawNumber(displayColour, a, textRect, lastMove);
         }
     }
     if (!hasStone && s.showCandidates && cell->annotation.IsCandidate()) {
@@ -68,7 +85,8 @@ void PointPainter::Draw()
     if (cell->mark.IsSet()) {
         DrawMark(a, textRect);
     }
-    if (s.showLastMove && cell->flags.lastMove) {
+    // A numbered last move is told by its number's colour: a mark over it would hide it.
+    if (lastMove && !numbered) {
         DrawLastMoveMark(a, textRect);
     }
     if (!hasStone && s.markRotatedLinks && cell->annotation.link.IsRotated()) {
@@ -119,15 +137,40 @@ void PointPainter::DrawBitmapStone(int colour, const CellPainter& stoneRect)
     }
 }
 
-void PointPainter::DrawNumber(int displayColour, int a, const CellPainter& textRect)
+void PointPainter::DrawNumber(int displayColour, int a, const CellPainter& textRect, bool lastMove)
 {
-    const Color colour = displayColour == kBlack ? Rgb3(255, 255, 255) : Rgb3(0, 0, 0);
+    const Color plain = displayColour == kBlack ? Rgb3(255, 255, 255) : Rgb3(0, 0, 0);
+    // The last move's number is written in the last-move colour where that reads on the
+    // stone, else in bold.
+    Color colour = plain;
+    int weight = 0;
+    if (lastMove) {
+        const Color marked = LastMoveColour();
+        const double stone = displayColour == kBlack ? 0.0 : 255.0;
+        if (std::abs(Brightness(marked) - stone) >= kReadableContrast) {
+            colour = marked;
+        } else {
+            weight = FontStyle::kBold;
+        }
+    }
     const double m = Settings().numberScale * a;
-    const bool large = a >= 100;
+    // A page's stones are large in pixels on paper and small in its preview: both take the
+    // proportion of large stones, so that the numbers shrink with the stones.
+    const bool large = a >= kLargeStone || scene->page;
     const int width = static_cast<int>(m * (large ? 0.3 : 0.5));
     const int height = static_cast<int>(m * (large ? 0.7 : 0.9));
     Write(textRect, StrUtil::FromInt(cell->info.number),
-          BoardTextStyle::Centred(width, height, 0, colour));
+          BoardTextStyle::Centred(width, height, weight, colour));
+}
+
+Color PointPainter::LastMoveColour() const
+{
+    const BoardDisplaySettings& s = Settings();
+    if (s.lastMoveColourByEvaluation) {
+        const int code = scene->GetPosition().lastMoveCell.annotation.a.code;
+        return scene->labels->moveEvaluations.ItemByCode(code).colour;
+    }
+    return s.lastMoveColour;
 }
 
 void PointPainter::DrawCandidate(int a, const CellPainter& textRect)
@@ -155,11 +198,7 @@ void PointPainter::DrawMark(int a, const CellPainter& textRect)
 void PointPainter::DrawLastMoveMark(int a, const CellPainter& textRect)
 {
     const BoardDisplaySettings& s = Settings();
-    Color colour = s.lastMoveColour;
-    if (s.lastMoveColourByEvaluation) {
-        const int code = scene->GetPosition().lastMoveCell.annotation.a.code;
-        colour = scene->labels->moveEvaluations.ItemByCode(code).colour;
-    }
+    const Color colour = LastMoveColour();
     const double m = s.lastMoveScale * a;
     Write(
         textRect, s.lastMoveMark,

@@ -34,7 +34,9 @@ private:
     bool HasBitmapStones() const;
     void DrawDrawnStone(int colour, const CellPainter& stoneRect);
     void DrawBitmapStone(int colour, const CellPainter& stoneRect);
-    void DrawNumber(int displayColour, int a, const CellPainter& textRect);
+    void DrawNumber(int displayColour, int a, const CellPainter& textRect, bool lastMove);
+    // The colour of the last-move mark: fixed, or that of the last move's evaluation.
+    Color LastMoveColour() const;
     void DrawCandidate(int a, const CellPainter& textRect);
     void DrawMark(int a, const CellPainter& textRect);
     void DrawLastMoveMark(int a, const CellPainter& textRect);

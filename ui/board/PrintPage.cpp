@@ -7,6 +7,7 @@
 PrintPage::PrintPage()
 {
     scene.ResetStyle();
+    scene.page = 1;
 }
 
 void PrintPage::Render()

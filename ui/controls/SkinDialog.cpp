@@ -48,6 +48,7 @@ void SkinDialog::OnTimer(int /*id*/)
         }
         background.Rebind(this);
         background.BlitBackground();
+        OnBackgroundRebuilt();
         stopwatch.Start();
         Invalidate(false);
     }

@@ -43,6 +43,11 @@ public:
 protected:
     // Where refused pictures are told: none here.
     virtual PictureRefusals* Refusals() { return nullptr; }
+
+    // After a relayout has moved the children and made the background buffer again from the
+    // picture: a dialog that draws into the buffer itself draws there again.
+    virtual void OnBackgroundRebuilt() {}
+
     bool OnInitDialog() override;
     void OnPaint() override;
     bool OnEraseBackground(DeviceContext& dc) override;

@@ -1,6 +1,8 @@
 #include "ui/controls/SkinLayout.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "platform/windows/Window.h"
 
@@ -9,6 +11,27 @@ namespace {
 Rect FromPixelRect(const PixelRect& r)
 {
     return Rect{r.left, r.top, r.right, r.bottom};
+}
+
+// The control of each entry of the table (null where it is gone), in table order: the entry
+// with the n-th recorded id X is the dialog's n-th child with id X. Many labels share the id -1,
+// so an entry is never looked up by its id alone; binding a control to a member object keeps
+// its place among the children, and controls made later come after the recorded ones.
+std::vector<Window*> EntryControls(const Window& dialog, const ChildLayoutTable& table)
+{
+    std::map<int, std::vector<Window*>> byId;
+    for (Window* child : dialog.Children()) {
+        byId[child->Id()].push_back(child);
+    }
+    std::map<int, size_t> taken;
+    std::vector<Window*> controls;
+    controls.reserve(static_cast<size_t>(table.GetCount()));
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const std::vector<Window*>& same = byId[table[i].id];
+        const size_t n = taken[table[i].id]++;
+        controls.push_back(n < same.size() ? same[n] : nullptr);
+    }
+    return controls;
 }
 
 }  // namespace
@@ -38,9 +61,10 @@ void SkinLayout::MoveChildren()
                       std::max(1, reference.right - reference.left);
     const double sy = static_cast<double>(client.bottom - client.top) /
                       std::max(1, reference.bottom - reference.top);
+    const std::vector<Window*> controls = EntryControls(*dialog, table);
     for (int i = 1; i <= table.GetCount(); ++i) {
         const ChildEntry& e = table[i];
-        Window* child = dialog->Item(e.id);
+        Window* child = controls[static_cast<size_t>(i - 1)];
         if (child == nullptr || !child->IsVisible()) {
             continue;  // hidden controls keep their place
         }
@@ -99,9 +123,10 @@ void SkinLayout::ShowPage(int page)
     if (!bound) {
         return;
     }
+    const std::vector<Window*> controls = EntryControls(*dialog, table);
     for (int i = 1; i <= table.GetCount(); ++i) {
         const ChildEntry& e = table[i];
-        Window* child = dialog->Item(e.id);
+        Window* child = controls[static_cast<size_t>(i - 1)];
         if (e.page != 0 && child != nullptr) {
             child->Show(e.page == page);
         }
@@ -143,9 +168,10 @@ void PagedLayout::ArrangePages()
     }
     AssignPages();
     const Rect first = EntryById(firstFrame).AsRect();
+    const std::vector<Window*> controls = EntryControls(*dialog, table);
     for (int i = 1; i <= table.GetCount(); ++i) {
         const ChildEntry& e = table[i];
-        Window* child = dialog->Item(e.id);
+        Window* child = controls[static_cast<size_t>(i - 1)];
         if (e.page == 0 || child == nullptr) {
             continue;
         }

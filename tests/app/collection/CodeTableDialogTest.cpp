@@ -214,3 +214,31 @@ TEST_F(CodeTableDialogTest, RowsAreAddedInsertedDeletedAndMoved)
 }
 
 }  // namespace
+
+// Events the records use without a code come in with empty code, reading and attribute cells:
+// every column keeps its share of the grid all the same.
+TEST_F(CodeTableDialogTest, ColumnsKeepTheirProportionsAfterAddingFromTheRecords)
+{
+    for (const char* name : {"第一期世界囲碁選手権富士通杯決勝五番勝負", "全日本第一位決定戦"}) {
+        GameRecord& record = document.records.records.emplace_back();
+        record.game.event.name = name;
+    }
+    const int given[] = {100, 120, 50, 50};
+    Run([&](CodeTableDialog& d) {
+        TestHooks::ClickItem(d, CodeTableDialog::kFromDataId);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(5, d.DataRows());
+        TestHooks::RenderToPng(d, testsupport::PicturePath("app-code-table-from-data.png"));
+        const int room = d.grid.ClientRect().Width() - d.grid.options.verticalBarWidth -
+                         d.grid.sheet->RowHeaderWidth();
+        int total = 0;
+        for (int c = 1; c <= CodeTableDialog::kColumns; ++c) {
+            SCOPED_TRACE(c);
+            const int width = d.grid.ColumnWidth(c);
+            EXPECT_NEAR(width, given[c - 1] * room / 320, 2);
+            total += width;
+        }
+        EXPECT_EQ(room, total);
+        TestHooks::ClickItem(d, DialogResult::Cancel);
+    });
+}

@@ -6,6 +6,7 @@
 #include "app/collection/ListDisplaySettingsDialog.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ShownPixels.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -130,3 +131,21 @@ TEST_F(ListDisplaySettingsTest, ZeroWidthsComeBackAsThirtyAndAllOffIsKept)
 }
 
 }  // namespace
+
+// "デフォルトに戻す" checks and unchecks boxes by the program: each is drawn afresh over the
+// dialog, not over its old self (which turned its text bold).
+TEST_F(ListDisplaySettingsTest, BoxesResetByTheDefaultsLookAsAFreshPaintingShowsThem)
+{
+    columns.showCodes = 1;
+    for (const Box& box : ListDisplaySettingsDialog::kColumnBoxes) {
+        FlagNumber& entry = columns.FieldEntry(box.fieldId);
+        entry.flag = entry.flag ? 0 : 1;
+    }
+    Run([](Dialog& d) {
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, ListDisplaySettingsDialog::kDefaultsId);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(testsupport::PixelsShownOtherwise(d, "app-179-after-defaults.png"), 0);
+        TestHooks::ClickItem(d, DialogResult::Cancel);
+    });
+}

@@ -176,6 +176,28 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
     EXPECT_EQ(record.header.dataKind, 61);
 }
 
+namespace {
+
+// The group box of the definition (placed in dialog units) with the caption.
+const Window* GroupBox(const Dialog& d, const std::string& caption)
+{
+    for (const Window* child : d.Children()) {
+        if ((child->GetStyle() & Style::BtnKindMask) == Style::BtnGroupBox &&
+            child->GetText() == caption) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool Encloses(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+}  // namespace
+
 TEST_F(DataInfoDialogTest, RadiosLieInsideTheDialogAndF1OpensItsHelp)
 {
     GameRecord record = RecordOfKind(62, true);
@@ -188,6 +210,23 @@ TEST_F(DataInfoDialogTest, RadiosLieInsideTheDialogAndF1OpensItsHelp)
                 EXPECT_TRUE(recordinfo::InsideClient(g, group->Button(i))) << group->Button(i).Id();
             }
         }
+        // Made in pixels, the radios sit inside their group boxes, which the definition places
+        // in dialog units, and keep clear of the fields beside them.
+        const struct {
+            RadioGroup* group;
+            const char* caption;
+        } groups[] = {{&g.kinds, "データ種別"}, {&g.statements, "題意"}, {&g.levels, "出題レベル"}};
+        for (const auto& c : groups) {
+            const Window* box = GroupBox(g, c.caption);
+            ASSERT_NE(box, nullptr) << c.caption;
+            for (int i = 1; i <= c.group->Count(); ++i) {
+                const PixelRect r = c.group->Button(i).RectInParent();
+                EXPECT_TRUE(Encloses(box->RectInParent(), r)) << c.group->Button(i).Id();
+            }
+        }
+        const PixelRect field = g.Item(DataInfoDialog::kSourceFile)->RectInParent();
+        const PixelRect lastStatement = g.statements.Button(11).RectInParent();
+        EXPECT_LE(field.right, lastStatement.left);
         EXPECT_EQ(g.kinds.Count(), 8);
         EXPECT_EQ(g.statements.Count(), 11);
         EXPECT_EQ(g.levels.Count(), 9);

@@ -22,6 +22,8 @@
 #include "model/record/EvalList.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
+#include "ui/board/BoardRenderer.h"
 
 using commandtest::Command;
 using commandtest::GoToKey;
@@ -338,6 +340,57 @@ TEST_F(RecordInfoDialogs, EvaluationKeepsAMoveCodeTheRadiosCannotShow)
                             });
     EXPECT_EQ(out.record.annotations[2].moveEvaluation, 80);
     EXPECT_EQ(out.record.annotations[2].comment, "コメントだけ");
+}
+
+// An evaluation with a comment: the board writes the position's label, the comment and the
+// move's label beside it, on screen and in the picture saved of it.
+TEST_F(RecordInfoDialogs, AnEvaluationsCommentIsWrittenOnTheBoardAndInItsPicture)
+{
+    commandtest::StartTest();
+    const std::string path = folder.Path() + "/評価.bmp";
+    TestHooks::AnswerFileDialogs({{path}});
+    std::vector<std::string> lines;
+    int rows = 0;
+    Rect band;
+    Color colour;
+    RunOn(world, 1, [&](RecordEditDialog& e) {
+        GoToKey(e, 20);
+        TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [](Dialog& d) {
+            TestHooks::ClickItem(d, PositionInfoDialog::kFirstMoveButton + 1);
+            TestHooks::ClickItem(d, PositionInfoDialog::kFirstPositionButton + 1);
+            d.SetItemText(PositionInfoDialog::kComment, "二十手目の解説");
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        Command(e, C::kEvaluateButton);
+        BoardRenderer renderer{CellPainter()};
+        renderer.scene = &e.boardView.scene;
+        renderer.BuildSideTexts();
+        for (const std::string& line : *renderer.lines) {
+            lines.push_back(testsupport::Readable(line));
+        }
+        rows = e.boardView.geometry.sideTextRows;
+        band = e.boardView.geometry.sideTextArea;
+        colour = e.boardView.scene.Settings().explanationColour;
+        TestHooks::RenderToPng(e, testsupport::PicturePath("editor-evaluation-comment.png"));
+        Command(e, C::kSavePicture);
+    });
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].rfind(testsupport::Readable("■"), 0), 0u);
+    EXPECT_EQ(lines[1], testsupport::Readable("※二十手目の解説"));
+    EXPECT_EQ(lines[2].rfind(testsupport::Readable("★"), 0), 0u);
+    ASSERT_EQ(rows, 3);
+    // Every row of the saved picture holds its line.
+    BmpFile file;
+    file.path = path;
+    ASSERT_TRUE(file.Load());
+    const int h = (band.bottom - band.top + 1) / 3;
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(lines[static_cast<size_t>(row)]);
+        const Rect rowArea{band.left, band.top + row * h, band.right, band.top + (row + 1) * h - 1};
+        const int written = testsupport::PixelsNear(
+            rowArea, colour, [&file](int x, int y) { return file.dib.ColorAt(x, y); });
+        EXPECT_GT(written, 40);
+    }
 }
 
 // The settings, the sticky note and adding the position elsewhere never touch the record.

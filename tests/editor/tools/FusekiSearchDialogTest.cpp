@@ -16,6 +16,7 @@
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GridCellSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -527,4 +528,25 @@ TEST_F(FusekiSearchFixture, PickersFillTheirEditsAndPlayersOpenOnTheStoredName)
         DialogResult::Cancel);
     EXPECT_EQ(eventOpenedOn, "typed event");
     EXPECT_EQ(playerOpenedOn, "stored name");
+}
+
+// Every hit's date, players and result show whole in the result grid: every text of up to 32
+// bytes (the longest real player's name of the data has 27; one test file has names of 43 made
+// to be too long).
+TEST_F(FusekiSearchFixture, TheResultGridShowsEveryHitsTextsWhole)
+{
+    if (!HaveGames()) {
+        GTEST_SKIP() << "no SGF games in tests/data/sgf or " << testsupport::SharedDataPath("sgf");
+    }
+    Run(
+        [&](Dlg& d) {
+            Click(d, Dlg::kSearchId);
+            TestHooks::RenderToPng(d, testsupport::PicturePath("editor-fuseki-search-hits.png"));
+            const int hits = d.searchModel.view.Count();
+            ASSERT_EQ(hits, RealGames().records.GetCount());
+            for (const std::string& cut : testsupport::CutCells(d.resultGrid, 1, hits, 32)) {
+                ADD_FAILURE() << cut;
+            }
+        },
+        DialogResult::Cancel);
 }

@@ -77,6 +77,23 @@ TEST(GameMenuItems, HitTestIncludesTheEdges)
     EXPECT_EQ(menu.items[3].file, "TMokuta3.ki5");
 }
 
+// The dialog lays itself out again a moment after it is shown, and makes its background buffer
+// again from the picture: the labels are drawn there again.
+TEST_F(GameMenuTest, TheLabelsStayAfterTheRelayoutThatFollowsTheOpening)
+{
+    TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(1200);
+        ASSERT_EQ(menu.relayoutPending, 0);
+        for (int item = 1; item <= menu.items.GetCount(); ++item) {
+            SCOPED_TRACE(item);
+            EXPECT_GT(Count(item, kWhite), 20);
+        }
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-220-menu-after-relayout.png"));
+        d.EndDialog(DialogResult::Ok);
+    });
+    menu.DoModal();
+}
+
 TEST_F(GameMenuTest, TheItemUnderTheMouseIsDrawnInItsColourAndACourseRunsSurvival)
 {
     GameSettings received;

@@ -17,6 +17,7 @@
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
+#include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
@@ -59,6 +60,7 @@ protected:
         });
     }
     std::string Caption() const { return game.board.scene.firstText; }
+    std::vector<std::string> ignoredLines;
     // Clicks the main line's next move of the current problem.
     void PlayMainLine()
     {
@@ -164,6 +166,55 @@ TEST_F(GeneralGameTest, EveryClassicalProblemIsPosedAndJudged)
         EXPECT_EQ(posed, 497);
         EXPECT_EQ(guanzi, 150);
     }
+}
+
+// Every classical problem, posed and answered, with both captions shown ("黒番です" or the
+// judgement above, the record's title below): no caption hides a stone of the problem, on
+// the edge away from the stones or in room the grid gives up when both edges hold stones.
+TEST_F(GeneralGameTest, NoCaptionHidesAStoneOfAnyClassicalProblem)
+{
+    UseKind(1192);
+    game.settings.problemCount = 99999;
+    game.settings.randomOrder = 0;
+    game.settings.recordRanking = 0;
+    game.settings.keepWrongAnswers = 0;
+    game.settings.showRecordInfo = 1;
+    CloseResultWith(ignoredLines);
+    int checked = 0;
+    int saved = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        for (int i = 1; i <= game.problems.GetCount(); ++i) {
+            const GameRecord& record = world.document.records[game.problems[i].dataIndex];
+            if (record.DataKind() != 9) {
+                SCOPED_TRACE(testsupport::Readable(record.game.title));
+                ASSERT_EQ(game.board.geometry.sideTextRows, 2);
+                EXPECT_TRUE(testsupport::HiddenUnderCaptions(game.board.geometry, game.board.scene)
+                                .empty());
+                const std::string& title = record.game.title;
+                if ((title.find("官子譜") == 0 && title.find("第133問") != std::string::npos) ||
+                    (title.find("玄玄碁経") == 0 && title.find("第65問") != std::string::npos)) {
+                    TestHooks::RenderToPng(
+                        game.board, testsupport::PicturePath("general-game-captions-" +
+                                                             std::to_string(++saved) + ".png"));
+                    EXPECT_GT(testsupport::WrittenInTheCaptionRows(game.board), 100);
+                }
+                int x = 0;
+                int y = 0;
+                ASSERT_TRUE(MainLineMove(game, 0, x, y));
+                ClickPoint(game.board, x, y);
+                EXPECT_TRUE(testsupport::HiddenUnderCaptions(game.board.geometry, game.board.scene)
+                                .empty());
+                ++checked;
+            }
+            if (i < game.problems.GetCount()) {
+                Next(d);
+            }
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_EQ(checked, 497);
+    EXPECT_EQ(saved, 2);
 }
 
 namespace {
@@ -502,4 +553,34 @@ TEST_F(GeneralGameTest, PicturesOfAProblemAndOfTheBanner)
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     game.DoModal();
+}
+
+// The opening games show each record's players in the pane ("black - white"): the pane is wide
+// enough for the players of every game of the default collection.
+TEST_F(GeneralGameTest, TheFusekiPaneShowsThePlayersOfEveryGameWhole)
+{
+    GeneralGameDialog fuseki;
+    fuseki.environment = &world.environment;
+    fuseki.context = &world.context;
+    GameKind::Find(1243)->MakeSettings(fuseki.settings, 0);
+    ASSERT_EQ(fuseki.settings.showRecordInfo, 1);
+    int games = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(1000);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-fuseki-pane.png"));
+        const TextLogWnd& pane = fuseki.pane;
+        const int room = pane.printer.area.rect.Width();
+        for (const GameRecord& record : world.document.records.records) {
+            const std::string players = record.game.black.name + " - " + record.game.white.name;
+            if (record.header.dataKind != DataKind::kGameRecord || players == " - ") {
+                continue;
+            }
+            ++games;
+            SCOPED_TRACE(testsupport::Readable(players));
+            EXPECT_LE(fuseki.pane.painter.TextWidth(players, pane.printer.style.font), room);
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    fuseki.DoModal();
+    EXPECT_GT(games, 5);
 }

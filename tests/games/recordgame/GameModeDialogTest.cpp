@@ -19,6 +19,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/board/BoardView.h"
 
 namespace {
 
@@ -623,3 +624,23 @@ TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
 }
 
 }  // namespace
+
+// At the last move the board writes the record's result, also when no other board window
+// has switched the caption lines on before.
+TEST_F(GameModeDialogTest, TheResultIsWrittenOnTheBoardAtTheLastMove)
+{
+    world.boardSettings.showSceneTexts = 0;
+    GameRecord& record = GameOfSize(19);
+    ASSERT_FALSE(record.game.result.ResultText().empty());
+    Run(record, [&](GameModeDialog& d) {
+        EXPECT_EQ(d.boardView.geometry.sideTextRows, 0);
+        Navigate(d, 8);
+        ASSERT_FALSE(d.engine.HasNextMove());
+        ASSERT_EQ(d.boardView.geometry.sideTextRows, 1);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("record-game-result.png"));
+        EXPECT_GT(testsupport::WrittenInTheCaptionRows(d.boardView), 50);
+        // Back from the end the line goes away.
+        Navigate(d, 3);
+        EXPECT_EQ(d.boardView.geometry.sideTextRows, 0);
+    });
+}

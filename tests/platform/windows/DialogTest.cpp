@@ -11,6 +11,7 @@
 #include "platform/windows/Menu.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ShownPixels.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -519,3 +520,42 @@ TEST_F(DialogTest, MissingDefinitionRunsNothing)
 }
 
 }  // namespace
+
+// A plain dialog paints nothing of its own, and its check boxes, radio buttons and labels
+// paint no background: when the program changes one of them alone, what the screen shows
+// there must still be what a fresh painting of the whole dialog shows, not the new text drawn
+// over the old one (which turns it bold and leaves old characters behind).
+TEST_F(DialogTest, ControlsChangedByTheProgramRepaintOverTheDialogsBackground)
+{
+    const uint32_t child = Style::Child | Style::Visible;
+    DialogDefinition d;
+    d.resourceId = kDialogId;
+    d.caption = "リスト表示設定";
+    d.cx = 200;
+    d.cy = 80;
+    d.controls = {
+        {ControlKind::Button, kCheck, "日付を元号で表示", 10, 10, 120, 12,
+         child | Style::BtnAutoCheckBox},
+        {ControlKind::Button, kEdit, "白先白コウ生", 10, 26, 120, 12,
+         child | Style::BtnAutoRadio | Style::Group},
+        {ControlKind::Static, kList, "ファイル読取り中です。", 10, 44, 150, 10, child},
+    };
+    Dialog dialog(kDialogId);
+    dialog.SetDefinition(d);
+    int differing = -1;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& shown) {
+        TestHooks::PumpEvents();
+        auto* check = static_cast<ButtonControl*>(shown.Item(kCheck));
+        auto* radio = static_cast<ButtonControl*>(shown.Item(kEdit));
+        for (int i = 0; i < 6; ++i) {
+            check->SetCheck(i % 2);
+            radio->SetCheck(i % 2);
+            shown.SetItemText(kList, i % 2 ? "ファイル読取り中で20000" : "ファイル読取り中です。");
+            TestHooks::PumpEvents();
+        }
+        differing = testsupport::PixelsShownOtherwise(shown, "platform-repainted-controls.png");
+        shown.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(0, differing);
+}

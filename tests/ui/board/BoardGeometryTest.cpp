@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
@@ -29,28 +32,36 @@ TEST(BoardGeometry, EveryPixelOfACellMapsBackToItsPoint)
         {13, 250, 260, true, true}, {9, 120, 120, false, false}, {7, 500, 350, true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.size << " lines " << c.width << "x" << c.height);
-        BoardScene scene;
-        scene.ownPosition.size.SetSquare(c.size);
-        scene.ownSettings.showCoordinates = c.coordinates;
-        scene.ownSettings.marginOn = c.margin;
-        BoardGeometry g;
-        g.Layout(MakeRect(0, 0, c.width, c.height), scene);
-        for (int x = 1; x <= c.size; ++x) {
-            for (int y = 1; y <= c.size; ++y) {
-                const Point centre = g.PointCentre(Point{x, y});
-                ASSERT_TRUE(g.Contains(centre)) << x << "," << y;
-                ASSERT_EQ(g.PixelToPoint(centre), (Point{x, y}));
-                const Point line{g.ColumnX(x), g.RowY(y)};
-                ASSERT_EQ(g.PixelToPoint(line), (Point{x, y}));
-                // The first and last pixels of the cell as it is drawn, where the cell size
-                // has a fraction that the drawing truncates.
-                const Point first = g.PointToPixel(Point{x, y});
-                const Point next = g.PointToPixel(Point{x + 1, y + 1});
-                ASSERT_EQ(g.PixelToPoint(first), (Point{x, y})) << x << "," << y;
-                ASSERT_EQ(g.PixelToPoint(Point{next.x - 1, next.y - 1}), (Point{x, y}))
-                    << x << "," << y;
+        for (const double aspect : {0.0, BoardDisplaySettings::kRealCellAspect}) {
+            SCOPED_TRACE(testing::Message() << c.size << " lines " << c.width << "x" << c.height
+                                            << " aspect " << aspect);
+            BoardScene scene;
+            scene.ownPosition.size.SetSquare(c.size);
+            scene.ownSettings.showCoordinates = c.coordinates;
+            scene.ownSettings.marginOn = c.margin;
+            scene.ownSettings.cellAspect = aspect;
+            BoardGeometry g;
+            g.Layout(MakeRect(0, 0, c.width, c.height), scene);
+            for (int x = 1; x <= c.size; ++x) {
+                for (int y = 1; y <= c.size; ++y) {
+                    const Point centre = g.PointCentre(Point{x, y});
+                    ASSERT_TRUE(g.Contains(centre)) << x << "," << y;
+                    ASSERT_EQ(g.PixelToPoint(centre), (Point{x, y}));
+                    const Point line{g.ColumnX(x), g.RowY(y)};
+                    ASSERT_EQ(g.PixelToPoint(line), (Point{x, y}));
+                    // The first and last pixels of the cell as it is drawn, where the cell size
+                    // has a fraction that the drawing truncates.
+                    const Point first = g.PointToPixel(Point{x, y});
+                    const Point next = g.PointToPixel(Point{x + 1, y + 1});
+                    ASSERT_EQ(g.PixelToPoint(first), (Point{x, y})) << x << "," << y;
+                    ASSERT_EQ(g.PixelToPoint(Point{next.x - 1, next.y - 1}), (Point{x, y}))
+                        << x << "," << y;
+                }
             }
+            // Beside the grid (where the cells keep their shape) nothing maps to a point.
+            const Point before = g.PointToPixel(Point{1, 1});
+            EXPECT_FALSE(g.Contains(Point{before.x - 1, before.y}));
+            EXPECT_FALSE(g.Contains(Point{before.x, before.y - 1}));
         }
     }
 }
@@ -75,9 +86,50 @@ TEST(BoardGeometry, SidesOutOfRangeAreDrawnAsTheDefaultBoard)
     }
 }
 
+// A real board's cells are a little taller than wide; the grid keeps that shape in any
+// drawing, takes all the room one way and sits in the middle the other way.
+TEST(BoardGeometry, CellsKeepARealBoardsShapeWhateverTheDrawing)
+{
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool coordinates;
+        Rect window;
+    };
+    const Case cases[] = {
+        {"the general game's board", 684, 635, false, MakeRect(1, 1, 19, 19)},
+        {"the record game's board", 608, 665, false, MakeRect(1, 1, 19, 19)},
+        {"the editor's saved picture", 612, 700, true, MakeRect(1, 1, 19, 19)},
+        {"a wide strip", 1000, 300, true, MakeRect(1, 1, 19, 19)},
+        {"a problem's corner", 150, 150, false, MakeRect(10, 1, 19, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardScene scene;
+        scene.ownSettings.showCoordinates = c.coordinates;
+        scene.ownSettings.visibleArea = c.window;
+        BoardGeometry g;
+        g.Layout(MakeRect(0, 0, c.width - 1, c.height - 1), scene);
+        EXPECT_NEAR(g.CellHeight() / g.CellWidth(), 1.07, 1e-9);
+        const int inner = g.margin + g.band;
+        const Point first = g.PointToPixel(Point{c.window.left, c.window.top});
+        const Point end = g.PointToPixel(Point{c.window.right + 1, c.window.bottom + 1});
+        const int spareLeft = first.x - inner;
+        const int spareRight = c.width - g.margin - end.x;
+        const int spareTop = first.y - inner;
+        const int spareBottom = c.height - g.margin - end.y;
+        EXPECT_GE(std::min({spareLeft, spareRight, spareTop, spareBottom}), 0);
+        EXPECT_LE(std::abs(spareLeft - spareRight), 2);
+        EXPECT_LE(std::abs(spareTop - spareBottom), 2);
+        EXPECT_LE(std::min(spareLeft + spareRight, spareTop + spareBottom), 1);
+    }
+}
+
 TEST(BoardGeometry, BandAndMarginFollowTheSettings)
 {
     BoardScene scene;
+    scene.ownSettings.cellAspect = 0;  // cells stretched to the drawing
     scene.ownSettings.showCoordinates = 1;
     scene.ownSettings.coordinateWidth = 20;
     BoardGeometry g;
@@ -100,6 +152,7 @@ TEST(BoardGeometry, BandAndMarginFollowTheSettings)
 TEST(BoardGeometry, GridLinesStopAtTheOutermostLineOnlyWhereTheBoardEnds)
 {
     BoardScene scene;
+    scene.ownSettings.cellAspect = 0;
     scene.ownSettings.marginOn = 0;
     BoardGeometry g;
     g.Layout(MakeRect(0, 0, 189, 189), scene);  // 10 pixels a cell

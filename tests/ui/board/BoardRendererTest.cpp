@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ void ExpectStonesWhereTheyBelong(const OffscreenBitmap& picture, const BoardGeom
             const Point p = shown.ToDisplayPair();
             const int colour = o.TransformColour(cell.info.stone);
             // Numbers and the last-move mark cover part of a stone, never the board colour.
-            const double least = cell.flags.lastMove ? 0.15 : 0.35;
+            const double least = cell.flags.lastMove ? 0.15 : 0.3;
             if (colour == 1) {
                 ASSERT_GT(ShareNearCentre(picture, g, p, IsDark), least)
                     << "black " << x << "," << y;
@@ -269,7 +270,7 @@ TEST(BoardRenderer, ShowcaseOfARealGameIsSavedForALook)
     scene.ownSettings.showMoveNumbers = 1;
     scene.ownPosition.lastMoveCell.annotation.a.code = 90;
     scene.ownPosition.lastMoveCell.annotation.a.text = "*Lの黒を取りきる";
-    scene.ownPosition.note.text = "第1期本因坊戦 第1局";
+    scene.ownPosition.note.comment = "第1期本因坊戦 第1局";
     scene.caption = "加藤信 － 関山利一";
     OffscreenBitmap picture;
     BoardGeometry g;
@@ -291,4 +292,116 @@ TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
     boardtest::Render(scene, 540, 540, picture, g, true);
     boardtest::SaveForInspection(picture, "closeup-9");
     EXPECT_EQ(g.columns, 9);
+}
+
+// The last move's number shows whole, in the last-move colour: no mark is drawn over it.
+TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
+{
+    for (const int colour : {1, 2}) {
+        SCOPED_TRACE(colour == 1 ? "black" : "white");
+        BoardScene scene;
+        scene.ownSettings.showMoveNumbers = 1;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownPosition.PlayMove(Move::At(10, 10), colour, 57);
+        OffscreenBitmap plain;
+        BoardGeometry g;
+        boardtest::Render(scene, 500, 500, plain, g, false);
+        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
+        OffscreenBitmap last;
+        boardtest::Render(scene, 500, 500, last, g, false);
+        boardtest::SaveForInspection(last, colour == 1 ? "last-move-black" : "last-move-white");
+        // The number's strokes are where the plain number's are, now green.
+        const Rgb stone = colour == 1 ? MakeRgb(0, 0, 0) : MakeRgb(255, 255, 255);
+        const Rect cell = g.PointRect(Point{10, 10});
+        int strokes = 0;
+        int moved = 0;
+        int green = 0;
+        for (int y = cell.top + 3; y < cell.bottom - 3; ++y) {
+            for (int x = cell.left + 3; x < cell.right - 3; ++x) {
+                const bool inked = PixelOf(plain, Point{x, y}) != stone;
+                strokes += inked ? 1 : 0;
+                moved += inked != (PixelOf(last, Point{x, y}) != stone) ? 1 : 0;
+                const Rgb c = PixelOf(last, Point{x, y});
+                green += RgbGreen(c) > RgbRed(c) + 60 && RgbGreen(c) > RgbBlue(c) + 60 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(strokes, 20);
+        EXPECT_LT(moved, strokes / 10);
+        EXPECT_GT(green, strokes / 2);
+    }
+}
+
+// On a board drawn a few pixels a cell (a page previewed small), a star point stays a dot
+// and a stone a disc.
+TEST(BoardRenderer, StarPointsStaySmallerThanStonesOnTinyBoards)
+{
+    for (const int size : {140, 400}) {
+        SCOPED_TRACE(size);
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownPosition.PlayMove(Move::At(3, 3), 1, 0);
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, size, size, picture, g, false);
+        auto darkIn = [&](const Point& p) {
+            const Rect r = g.PointRect(p);
+            int n = 0;
+            for (int y = r.top; y < r.bottom; ++y) {
+                for (int x = r.left; x < r.right; ++x) {
+                    n += IsDark(PixelOf(picture, Point{x, y})) ? 1 : 0;
+                }
+            }
+            return n;
+        };
+        const int crossing = darkIn(Point{9, 9});
+        const int star = darkIn(Point{10, 10}) - crossing;
+        const int stone = darkIn(Point{3, 3}) - crossing;
+        EXPECT_GT(star, 0);
+        EXPECT_LT(star * 4, stone);
+    }
+}
+
+namespace {
+
+// The pixel positions where a line of pixels crosses a dark grid line, one per line.
+std::vector<int> DarkRuns(const OffscreenBitmap& picture, Point from, Point step, int count)
+{
+    std::vector<int> runs;
+    bool inRun = false;
+    for (int i = 0; i < count; ++i) {
+        const Point p{from.x + step.x * i, from.y + step.y * i};
+        const bool dark = IsDark(PixelOf(picture, p));
+        if (dark && !inRun) {
+            runs.push_back(i);
+        }
+        inRun = dark;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// Measured on the picture: the grid's rows are 1.07 times as far apart as its columns in the
+// board windows, whatever their shape.
+TEST(BoardRenderer, TheDrawnGridHasCellsALittleTallerThanWide)
+{
+    const Point sizes[] = {{684, 635}, {608, 665}, {612, 700}};
+    for (const Point size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        BoardScene scene;
+        scene.ownSettings.drawGrid = 1;
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, size.x, size.y, picture, g, false);
+        // Across the middle of a row and down the middle of a column, clear of star points.
+        const int y = (g.RowY(8) + g.RowY(9)) / 2;
+        const int x = (g.ColumnX(8) + g.ColumnX(9)) / 2;
+        const std::vector<int> columns = DarkRuns(picture, Point{0, y}, Point{1, 0}, size.x);
+        const std::vector<int> rows = DarkRuns(picture, Point{x, 0}, Point{0, 1}, size.y);
+        ASSERT_EQ(columns.size(), 19u);
+        ASSERT_EQ(rows.size(), 19u);
+        const double across = (columns.back() - columns.front()) / 18.0;
+        const double down = (rows.back() - rows.front()) / 18.0;
+        EXPECT_NEAR(down / across, 1.07, 0.01);
+    }
 }

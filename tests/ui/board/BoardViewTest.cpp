@@ -234,6 +234,8 @@ TEST_F(BoardViewFixture, TransparentBoardShowsTheWoodOfTheBackgroundPicture)
     EXPECT_EQ(view.offscreen.DC().GetPixel(empty.x + 5, empty.y + 5),
               wood.DC().GetPixel(place.left + empty.x + 5, place.top + empty.y + 5));
     // Stones keep no shadow of the normal board's colour on a transparent board.
+    settings.showMoveNumbers = 0;
+    set.RedrawAll();
     const Point stone = CentreOf(position.lastMove.ToDisplayPair());
     EXPECT_TRUE(boardtest::IsLight(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)) ||
                 boardtest::IsDark(view.offscreen.DC().GetPixel(stone.x - 5, stone.y - 5)));

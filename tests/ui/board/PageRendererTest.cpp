@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include "DrawingTestSupport.h"
 #include "model/record/EvalList.h"
 #include "support/TestSupport.h"
+#include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardScene.h"
 #include "ui/board/PageRenderer.h"
 #include "ui/board/StoneBitmaps.h"
@@ -194,4 +198,93 @@ TEST_F(PageRendererTest, AHalfScaleDrawsTheWholePageInTheUpperLeftQuarter)
     EXPECT_EQ(0, drawingtest::CountDiffering(picture, MakeRect(0, 501, 698, 998), white));
 }
 
+// Two-digit numbers on neighbouring stones, black and white, in the middle of the board.
+void PlaceNumberedRow(BoardScene& scene)
+{
+    const int numbers[] = {87, 82, 16, 20, 99, 56};
+    for (int i = 0; i < 6; ++i) {
+        scene.ownPosition.PlayMove(Move::At(7 + i, 10), 1 + i % 2, numbers[i]);
+    }
+}
+
+// Across the stone a little above its centre (clear of the grid line under it): the share of
+// the stone's side between its edge and the nearest stroke of its number, on the nearer side.
+double NumberClearance(const OffscreenBitmap& picture, const BoardGeometry& g, const Point& p,
+                       int colour)
+{
+    const int a = g.CellSize();
+    const Point c = g.PointCentre(p);
+    const int y = g.rect.top + c.y - a / 8;
+    const int stone = colour == 1 ? 0 : 255;
+    const int left = c.x - a / 2;
+    const int right = c.x + a / 2;
+    int first = -1;
+    int last = -1;
+    // Inside the stone's outline; smoothed strokes count when nearer the number's colour.
+    for (int x = left + a / 10; x <= right - a / 10; ++x) {
+        const Color px = drawingtest::PixelAt(picture, g.rect.left + x, y);
+        if (std::abs(px.Red() - stone) > 128) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    if (first < 0) {
+        return -1;
+    }
+    return static_cast<double>(std::min(first - left, right - last)) / a;
+}
+
 }  // namespace
+
+// On paper the numbers keep their proportion to the stones at every scale: they never reach
+// the stone's edge, so the numbers of neighbouring stones do not run together.
+TEST_F(PageRendererTest, MoveNumbersShrinkWithTheStonesAtEveryScale)
+{
+    scene.settings->bitmapStones = 0;
+    scene.page = 1;
+    scene.printing = 1;
+    PlaceNumberedRow(scene);
+    std::vector<double> clearances;
+    for (const int percent : {100, 40}) {
+        SCOPED_TRACE(percent);
+        CellPainter page = Page(3000, 3001);
+        PageRenderer renderer(page.ScaleCorner(percent * 0.01, percent * 0.01), &scene);
+        renderer.LayoutPage();
+        drawingtest::SaveForInspection(picture, "page-numbers-" + std::to_string(percent));
+        BoardGeometry g;
+        g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+        for (int i = 0; i < 6; ++i) {
+            const double clear = NumberClearance(picture, g, Point{7 + i, 10}, 1 + i % 2);
+            EXPECT_GT(clear, 0.12) << "stone " << i;
+            clearances.push_back(clear);
+        }
+    }
+    // The same look at both scales.
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(clearances[i], clearances[i + 6], 0.05);
+    }
+}
+
+// A page previewed at 40 % has stones of a few pixels: their numbers still show, as on paper.
+TEST_F(PageRendererTest, APreviewDrawnSmallShowsTheNumbersToo)
+{
+    scene.page = 1;
+    scene.settings->bitmapStones = 0;
+    PlaceNumberedRow(scene);
+    CellPainter page = Page(343, 501);
+    PageRenderer(page.ScaleCorner(0.4, 0.4), &scene).LayoutPage();
+    OffscreenBitmap numbered;
+    numbered.Create(nullptr, 344, 502);
+    numbered.DC().BitBlt(0, 0, 344, 502, picture.DC(), 0, 0, Rop::SrcCopy);
+    scene.settings->showMoveNumbers = 0;
+    page = Page(343, 501);
+    PageRenderer(page.ScaleCorner(0.4, 0.4), &scene).LayoutPage();
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 137; ++x) {
+            differing +=
+                drawingtest::PixelAt(numbered, x, y) != drawingtest::PixelAt(picture, x, y);
+        }
+    }
+    EXPECT_GT(differing, 6);
+}

@@ -35,8 +35,23 @@ DialogDefinition LayoutDefinition()
         {ControlKind::Edit, 1003, "", 20, 25, 60, 12, visible},
         {ControlKind::Edit, 1004, "", 115, 25, 60, 12, visible},
         {ControlKind::Button, 1005, "閉じる", 10, 100, 40, 14, visible},
+        // Labels nobody addresses share the id -1: one on each page.
+        {ControlKind::Static, -1, "名前", 20, 45, 60, 9, visible},
+        {ControlKind::Static, -1, "日付", 115, 60, 60, 9, visible},
     };
     return d;
+}
+
+// The dialog's children with the id, in their order.
+std::vector<Window*> ChildrenWithId(Window& dialog, int id)
+{
+    std::vector<Window*> found;
+    for (Window* child : dialog.Children()) {
+        if (child->Id() == id) {
+            found.push_back(child);
+        }
+    }
+    return found;
 }
 
 // A dialog whose script runs inside its event loop, then closes it.
@@ -83,6 +98,10 @@ TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
     TestHooks::Reset();
     ScriptedDialog dialog([](ScriptedDialog& d) {
         const PixelRect before = PlaceOf(d, 1003);
+        const std::vector<Window*> labels = ChildrenWithId(d, -1);
+        ASSERT_EQ(labels.size(), 2u);
+        const PixelRect label1 = labels[0]->RectInParent();
+        const PixelRect label2 = labels[1]->RectInParent();
         const PixelRect client = d.ClientRect();
         d.Item(1004)->Show(false);
         const PixelRect hidden = PlaceOf(d, 1004);
@@ -97,6 +116,12 @@ TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
         EXPECT_EQ(after.left, int(before.left * sx));
         EXPECT_EQ(after.right, int(before.right * sx));
         EXPECT_EQ(PlaceOf(d, 1004), hidden);  // hidden controls keep their place
+        // Each label moves from its own place, not from the first one's.
+        const double sy = double(d.ClientRect().Height()) / client.Height();
+        EXPECT_EQ(labels[0]->RectInParent().left, int(label1.left * sx));
+        EXPECT_EQ(labels[0]->RectInParent().top, int(label1.top * sy));
+        EXPECT_EQ(labels[1]->RectInParent().left, int(label2.left * sx));
+        EXPECT_EQ(labels[1]->RectInParent().top, int(label2.top * sy));
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
 }
@@ -114,6 +139,9 @@ TEST(SkinDialog, PagesAreLaidOverTheFirstFrameAndShownOneAtATime)
         const PixelRect second = PlaceOf(d, 1004);
         const PixelRect frame1 = PlaceOf(d, 1001);
         const PixelRect frame2 = PlaceOf(d, 1002);
+        const std::vector<Window*> labels = ChildrenWithId(d, -1);
+        ASSERT_EQ(labels.size(), 2u);
+        const PixelRect label2 = labels[1]->RectInParent();
         pages.ArrangePages();
         EXPECT_EQ(pages.EntryById(1001).page, 0);  // frames are on no page
         EXPECT_EQ(pages.EntryById(1003).page, 1);
@@ -122,11 +150,17 @@ TEST(SkinDialog, PagesAreLaidOverTheFirstFrameAndShownOneAtATime)
         EXPECT_EQ(PlaceOf(d, 1004).left, second.left - (frame2.left - frame1.left));
         EXPECT_EQ(PlaceOf(d, 1004).top, second.top + 10);
         EXPECT_EQ(PlaceOf(d, 1003).top, first.top + 10);
+        EXPECT_EQ(labels[1]->RectInParent().left, label2.left - (frame2.left - frame1.left));
+        pages.ShowPage(1);
+        EXPECT_TRUE(labels[0]->IsVisible());
+        EXPECT_FALSE(labels[1]->IsVisible());
         pages.ShowPage(2);
         EXPECT_FALSE(d.Item(1003)->IsVisible());
         EXPECT_TRUE(d.Item(1004)->IsVisible());
         EXPECT_TRUE(d.Item(1005)->IsVisible());  // on no page: never hidden
         EXPECT_TRUE(d.Item(1002)->IsVisible());
+        EXPECT_FALSE(labels[0]->IsVisible());
+        EXPECT_TRUE(labels[1]->IsVisible());
     });
     dialog.DoModal();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/text/StringArray.h"
+
+class BoardScene;
+
+// The explanation lines written beside a board: the evaluation and comment of the position,
+// the labels of its last move and the scene's two free texts. They are drawn in rows of
+// `kRowHeight` pixels along the top or the bottom edge of the drawing, `kInset` pixels in.
+class BoardSideTexts {
+public:
+    static constexpr int kRowHeight = 30;
+    static constexpr int kInset = 10;
+
+    // Clears `lines` and adds the lines the scene's settings ask for; a text of several lines
+    // (separated by CR LF) takes one row for each.
+    static void Build(const BoardScene& scene, StringArray& lines);
+    // The edge the settings ask for (`kPlaceTop` or `kPlaceBottom`): automatic placement puts
+    // the lines away from the last move.
+    static int PreferredPlacement(const BoardScene& scene);
+
+private:
+    static void Add(StringArray& lines, const std::string& prefix, const std::string& text,
+                    const std::string& more);
+    static void AddPositionEvaluation(const BoardScene& scene, StringArray& lines);
+    static void AddLastMoveTexts(const BoardScene& scene, StringArray& lines);
+    static void AddFollowUps(const BoardScene& scene, StringArray& lines,
+                             const std::string& blackPrefix, const std::string& whitePrefix);
+};
