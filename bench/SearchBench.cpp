@@ -2,8 +2,9 @@
 // bench/support/SearchCollection.h: real games of 150..300 moves, a third of them handicap
 // games with setup stones): seven patterns, under all eight symmetries, colours as given.
 // Each pattern runs three ways:
-//   Search      the pattern test as a search uses it (signatures first, then the moves where
-//               they leave the record open, a replay where those cannot confirm a match),
+//   Search      the pattern test as a search uses it (signatures first: their filter of first
+//               stones near the corners and the corner quarters' changes; then the moves
+//               where they leave the record open, a replay where those cannot confirm a match),
 //               after an earlier search over the same records;
 //   FirstSearch the first search after the collection was read: each repetition reads the
 //               collection file anew (not timed) and times one search over what the read
@@ -15,11 +16,11 @@
 //
 // The summary at the end gives microseconds per record (CPU time: min, median and max over the
 // repetitions), the ratios to the same run's Replay, the first search against a later one, the
-// share of records the signatures settle alone (of all, and of the handicap records) and the
-// share still replayed. Before timing, the three ways must find the same records, and the
-// per-image replay must agree with them on every different record.
+// share of records the signatures settle alone, filter included (of all, and of the handicap
+// records), and the share still replayed. Before timing, the three ways must find the same
+// records, and the per-image replay must agree with them on every different record.
 //
-// Row c is a real joseki taken from the 3-4 point collection of the test data
+// Row c is a real joseki, a line of the joseki collection of the test data
 // (multi-game/joseki-collection-3-3.sgf): black 3-4, white's high approach, black attaches
 // below and extends: B qd, W od, B pd, W oe, B oc, W nc, drawn in the lower left corner.
 #include <algorithm>

@@ -269,22 +269,66 @@ void OpeningSignature::AddArrivals(const CellTable& table, const MoveList& setup
     const int rows = std::clamp(recordSize.y, 0, 19);
     const bool blackOdd = !WhiteFirst(firstPlayer);
     const char* text = moves.Text().data();
-    for (int g = 1; g <= moves.Count() && seen != kAll; ++g) {
-        const int x = ScanBoard::Coordinate(text[2 * g - 2]);
-        const int y = ScanBoard::Coordinate(text[2 * g - 1]);
-        const int bit = table.arrivalBit[ScanBoard::Index(x, y)];
-        if (bit == kNoArrivalBit || x > columns || y > rows) {
-            continue;
+    const int count = moves.Count();
+    if (columns == 19 && rows == 19) {
+        // Every point is on the board: two moves a step, without a branch. A pair that is no
+        // filter point gives bit 63, which the filter does not keep.
+        const std::array<uint8_t, 65536>& pairs = PairBits();
+        const uint64_t oddBlack = blackOdd ? ~uint64_t{0} : 0;
+        auto at = [&](int g) {
+            const int pair =
+                static_cast<uint8_t>(text[2 * g - 2]) | static_cast<uint8_t>(text[2 * g - 1]) << 8;
+            return (uint64_t{1} << pairs[pair]) & ~seen;
+        };
+        int g = 1;
+        for (; g + 1 <= count; g += 2) {
+            const uint64_t odd = at(g);
+            seen |= odd;
+            black |= odd & oddBlack;
+            const uint64_t even = at(g + 1);
+            seen |= even;
+            black |= even & ~oddBlack;
         }
-        const uint64_t mask = uint64_t{1} << bit;
-        if ((seen & mask) == 0) {
-            seen |= mask;
-            black |= ((g & 1) != 0) == blackOdd ? mask : 0;
+        if (g <= count) {
+            black |= at(g) & oddBlack;
+        }
+        black &= kAll;
+    } else {
+        for (int g = 1; g <= count && seen != kAll; ++g) {
+            const int x = ScanBoard::Coordinate(text[2 * g - 2]);
+            const int y = ScanBoard::Coordinate(text[2 * g - 1]);
+            const int bit = table.arrivalBit[ScanBoard::Index(x, y)];
+            if (bit == kNoArrivalBit || x > columns || y > rows) {
+                continue;
+            }
+            const uint64_t mask = uint64_t{1} << bit;
+            if ((seen & mask) == 0) {
+                seen |= mask;
+                black |= ((g & 1) != 0) == blackOdd ? mask : 0;
+            }
         }
     }
     for (size_t i = 0; i < firstBlack.size(); ++i) {
         firstBlack[i] = static_cast<uint8_t>(black >> (8 * i));
     }
+}
+
+// Per two move characters (the first in the low byte): the filter bit of the point, 63 for a
+// pair that is no filter point.
+const std::array<uint8_t, 65536>& OpeningSignature::PairBits()
+{
+    static const std::array<uint8_t, 65536> table = [] {
+        std::array<uint8_t, 65536> made;
+        const CellTable& cells = Cells();
+        for (int pair = 0; pair < 65536; ++pair) {
+            const int x = ScanBoard::Coordinate(static_cast<char>(pair & 0xFF));
+            const int y = ScanBoard::Coordinate(static_cast<char>(pair >> 8));
+            const int bit = cells.arrivalBit[ScanBoard::Index(x, y)];
+            made[pair] = static_cast<uint8_t>(bit == kNoArrivalBit ? 63 : bit);
+        }
+        return made;
+    }();
+    return table;
 }
 
 uint64_t OpeningSignature::FirstBlack() const

@@ -20,7 +20,10 @@ struct SetupStones;
 // longer fit ends the list. Black setup stones (a handicap) are the changes of move 0, the
 // position the opening starts from; a record with white setup stones has no signature (Takes),
 // and one whose black stones overflow a quarter's list has one that says so (SetupUnlisted) and
-// is replayed.
+// is replayed. The signature holds only for the moves and setup it was made from: Fits compares
+// the stamps of the record's move list and black setup, which every change renews, so an edited
+// record is never judged by an old signature and an unchanged one is trusted without reading
+// its moves.
 //
 // Beside the lists, a filter for corner shapes: for the points near each corner where joseki
 // are played (the 3-3 to 3-6 points, 4-4, 4-5 and 5-5 from each corner), whether the first
@@ -28,10 +31,7 @@ struct SetupStones;
 // stone on each of its points had the shape's colour (a wrong first stone spoils it for good),
 // so most records whose corners the lists leave open are settled by it without reading their
 // moves. The first stone on an empty point of the board is the first move on it, so the filter
-// reads the whole main line but needs no board. The signature holds only for the moves and setup
-// it was made from: Fits compares the stamps of the record's move list and black setup, which
-// every change renews, so an edited record is never judged by an old signature and an
-// unchanged one is trusted without reading its moves.
+// reads the whole main line but needs no board.
 //
 // Stamps are kept in 32 bits so that the signature with its record's address stays within 100
 // bytes; a stamp too large for them is kept as kUnfitStamp, which no list fits, so such a
@@ -87,8 +87,8 @@ struct OpeningSignature {
     static uint16_t Setting(const BoardSize& recordSize, int firstPlayer);
 
     bool SetupUnlisted() const { return (setting & kUnlistedBit) != 0; }
-    // Bit ArrivalBit of each filter point set when its first stone was black; clear when it was
-    // white or none came.
+    // Bit CellTable::arrivalBit of each filter point set when its first stone was black; clear
+    // when it was white or none came.
     uint64_t FirstBlack() const;
     // Whether a record with these setup stones gets a signature.
     static bool Takes(const SetupStones& setup);
@@ -105,6 +105,7 @@ private:
     static std::array<std::array<uint8_t, kEvents>, kQuarters> NoChanges();
     static uint32_t ShortStamp(uint64_t stamp);
     static bool StampFits(uint32_t kept, uint64_t stamp);
+    static const std::array<uint8_t, 65536>& PairBits();
     void AddArrivals(const CellTable& table, const MoveList& setupBlack, const MoveList& moves,
                      const BoardSize& recordSize, int firstPlayer);
     // False, with nothing listed, when the stones overflow a quarter's list.
