@@ -45,7 +45,10 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
     isNew = false;
     size_t i = next_;
     if (i >= count_ || At(i).record != &record) {
-        int found = Lookup(&record);
+        // A record beyond the last of entries in address order (a collection being read) has
+        // none: no halving for it.
+        const bool beyond = ordered_ && (count_ == 0 || At(count_ - 1).record < &record);
+        int found = beyond ? -1 : Lookup(&record);
         if (found < 0) {
             found = static_cast<int>(count_);
             Append(&record);
