@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/shell/GameSettings.h"
 #include "foundation/containers/IntArray.h"
@@ -83,6 +84,10 @@ public:
     const IntArray* problemPositions = nullptr;
 
     explicit GeneralGameDialog(Window* parent = nullptr);
+
+    // The pane's players lines of an opening game: "black - white", or black and white on lines
+    // of their own where that does not fit the pane; none without names.
+    std::vector<std::string> PlayersLines(const GameInfo& game);
 
     // The presets of the built-in kinds, applied over the dialog's own settings.
     void ApplyTsumegoPreset();

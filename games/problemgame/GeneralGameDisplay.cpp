@@ -171,14 +171,25 @@ void GeneralGameDialog::AddRunningLines()
     const int c = model.Cursor();
     pane.AddLineIfNotBlank(record.game.title);
     pane.AddLineIfNotBlank(record.game.event.DisplayText(false));
-    const std::string players = record.game.black.name + " - " + record.game.white.name;
-    if (players != " - ") {
-        pane.AddLine(players);
+    for (const std::string& line : PlayersLines(record.game)) {
+        pane.AddLine(line);
     }
     pane.AddLine(std::to_string(c) + "手");
     if (c == record.mainLine.Count()) {
         pane.AddLineIfNotBlank(record.game.result.DisplayText());
     }
+}
+
+std::vector<std::string> GeneralGameDialog::PlayersLines(const GameInfo& game)
+{
+    const std::string players = game.black.name + " - " + game.white.name;
+    if (players == " - ") {
+        return {};
+    }
+    if (pane.Fits(players)) {
+        return {players};
+    }
+    return {game.black.name + " -", game.white.name};
 }
 
 void GeneralGameDialog::AddEndLines()

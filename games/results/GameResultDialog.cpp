@@ -5,7 +5,7 @@
 
 GameResultDialog::GameResultDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
 
-std::vector<std::string> GameResultDialog::Lines() const
+std::vector<std::string> GameResultDialog::Lines()
 {
     std::vector<std::string> lines = {"ゲーム終了", " "};
     if (!StrUtil::IsBlank(comment)) {
@@ -31,7 +31,15 @@ std::vector<std::string> GameResultDialog::Lines() const
     }
     if (gameInfo != nullptr) {
         lines.push_back("対局日: " + gameInfo->dates.DisplayTextKanji());
-        lines.push_back("対局者: " + gameInfo->PlayersText());
+        // Players whose names do not fit one line of the panel take a line each, white under
+        // black.
+        const std::string players = "対局者: " + gameInfo->PlayersText();
+        if (!panel.Fits(players)) {
+            lines.push_back("対局者: ●" + gameInfo->black.DisplayText(false));
+            lines.push_back("　　　  ○" + gameInfo->white.DisplayText(false));
+        } else {
+            lines.push_back(players);
+        }
         lines.push_back("対局結果: " + gameInfo->result.DisplayText());
     }
     return lines;

@@ -33,8 +33,9 @@ public:
 
     explicit GameResultDialog(Window* parent = nullptr);
 
-    // The panel's lines, in order.
-    std::vector<std::string> Lines() const;
+    // The panel's lines, in order; the players take two lines where one does not fit the panel
+    // as it is laid out.
+    std::vector<std::string> Lines();
 
 protected:
     bool OnInitDialog() override;

@@ -56,10 +56,10 @@ void RankingDialog::FillGrid()
     const std::vector<RankingColumn> all = {
         {"DataNo", kRight, 40, [](const ResultRecord& r) { return std::to_string(r.dataNumber); }},
         {"日付", 0, 80, [](const ResultRecord& r) { return r.playedAt.date.Format(); }},
-        // Wider than 80 and 210: the time of day and the players' names (with their ranks) must
-        // show whole.
+        // Wider than 80 and 210: the time of day and the players' names (with their ranks, long
+        // foreign names in katakana too) must show whole.
         {"日時", 0, 120, [](const ResultRecord& r) { return r.playedAt.Format(); }},
-        {"対局者", 0, 320, [](const ResultRecord& r) { return r.players; }},
+        {"対局者", 0, 410, [](const ResultRecord& r) { return r.players; }},
         {"正解率", kCentre, 50,
          [](const ResultRecord& r) { return Double{r.score}.ToString(1) + "%"; }},
         {"到達距離", kCentre, 50,

@@ -3,13 +3,14 @@
 namespace {
 
 // Wider than the 322 units it was drawn with: with the record game's columns the grid must hold
-// the players ("●… ○…" with their ranks) and still show the comment column.
+// the players ("●… ○…" with their ranks, long foreign names in katakana) and still show the
+// comment column.
 const DialogTable kRankingDialog({
     .resourceId = 150,
     .caption = "成績順位",
     .x = 0,
     .y = 0,
-    .cx = 414,
+    .cx = 470,
     .cy = 352,
     .fontFace = "",
     .pointSize = 9,
@@ -22,7 +23,7 @@ const DialogTable kRankingDialog({
              .text = "Grid",
              .x = 7,
              .y = 7,
-             .cx = 400,
+             .cx = 456,
              .cy = 280,
              .style = Style::Child | Style::Visible},
             {.kind = ControlKind::Static,
@@ -45,7 +46,7 @@ const DialogTable kRankingDialog({
             {.kind = ControlKind::Button,
              .id = 1265,
              .text = "成績変動グラフ",
-             .x = 307,
+             .x = 363,
              .y = 307,
              .cx = 100,
              .cy = 14,
@@ -53,7 +54,7 @@ const DialogTable kRankingDialog({
             {.kind = ControlKind::Button,
              .id = 1,
              .text = "確認終了",
-             .x = 307,
+             .x = 363,
              .y = 331,
              .cx = 100,
              .cy = 14,

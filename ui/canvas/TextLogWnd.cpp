@@ -47,6 +47,12 @@ void TextLogWnd::AddLine(const std::string& text)
     }
 }
 
+bool TextLogWnd::Fits(const std::string& text)
+{
+    const int room = printer.area.rect.Width();
+    return room <= 0 || painter.TextWidth(text, printer.style.font) <= room;
+}
+
 void TextLogWnd::AddLineIfNotBlank(const std::string& text)
 {
     if (!StrUtil::IsBlank(text)) {

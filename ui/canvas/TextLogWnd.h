@@ -25,6 +25,8 @@ public:
     void Draw();
     void AddLine(const std::string& text);
     void AddLineIfNotBlank(const std::string& text);
+    // Whether the text fits one line of the panel as it is laid out (true before the layout).
+    bool Fits(const std::string& text);
     void Redraw();
 
 protected:

@@ -568,16 +568,23 @@ TEST_F(GeneralGameTest, TheFusekiPaneShowsThePlayersOfEveryGameWhole)
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         TestHooks::PumpEventsFor(1000);
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-fuseki-pane.png"));
-        const TextLogWnd& pane = fuseki.pane;
+        TextLogWnd& pane = fuseki.pane;
         const int room = pane.printer.area.rect.Width();
         for (const GameRecord& record : world.document.records.records) {
-            const std::string players = record.game.black.name + " - " + record.game.white.name;
-            if (record.header.dataKind != DataKind::kGameRecord || players == " - ") {
+            const std::vector<std::string> lines = fuseki.PlayersLines(record.game);
+            if (record.header.dataKind != DataKind::kGameRecord || lines.empty()) {
                 continue;
             }
             ++games;
-            SCOPED_TRACE(testsupport::Readable(players));
-            EXPECT_LE(fuseki.pane.painter.TextWidth(players, pane.printer.style.font), room);
+            std::string shown;
+            for (const std::string& line : lines) {
+                SCOPED_TRACE(testsupport::Readable(line));
+                EXPECT_LE(pane.painter.TextWidth(line, pane.printer.style.font), room);
+                shown += line;
+            }
+            // Nothing of either name is left out.
+            EXPECT_NE(shown.find(record.game.black.name), std::string::npos);
+            EXPECT_NE(shown.find(record.game.white.name), std::string::npos);
         }
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
