@@ -1,6 +1,8 @@
 // Loading and saving a large collection file: what opening and saving the open collection does.
 // The file is built once, in a temporary folder of its own, from the real games (read by the
-// program's own SGF reader), repeated to 100,000 records.
+// program's own SGF reader), repeated to 100,000 records. A second file holds the collection
+// of the search benchmark (bench/support/SearchCollection.h: real games of 150..300 moves, a
+// third of them handicap games), whose load is measured the same way.
 //
 // Each figure is set against its floor: reading the file and splitting it into lines for the
 // load, writing the same bytes through the same safe replacement for the save. On a busy
@@ -21,6 +23,7 @@
 #include <time.h>
 
 #include "bench/support/BenchGames.h"
+#include "bench/support/SearchCollection.h"
 #include "formats/collection/CollectionFile.h"
 #include "foundation/files/ReplacingFile.h"
 #include "model/search/Collection.h"
@@ -71,11 +74,19 @@ struct Fixture {
     long fileSize = 0;
     int games = 0;
 
-    Fixture()
+    // The real games repeated, or the search benchmark's collection.
+    explicit Fixture(bool searchCollection)
     {
         folder = bench::MakeTempFolder("kiyo-collection-bench");
         path = folder + "/large.ki5";
         copyPath = folder + "/copy.ki5";
+        if (searchCollection) {
+            const bench::SearchCollection& made = bench::MakeSearchCollection(kRecords);
+            std::printf("search collection: %s\n", bench::Describe(made).c_str());
+            games = made.evenGames + made.handicapGames;
+            Write(made.records);
+            return;
+        }
         std::vector<GameRecord> samples;
         for (GameRecord& game : bench::RealGames()) {
             if (!game.mainLine.IsEmpty()) {
@@ -117,7 +128,13 @@ struct Fixture {
 
 Fixture& TheFixture()
 {
-    static Fixture fixture;
+    static Fixture fixture(false);
+    return fixture;
+}
+
+Fixture& SearchFixture()
+{
+    static Fixture fixture(true);
     return fixture;
 }
 
@@ -171,11 +188,13 @@ struct Pairs {
     std::vector<double> figures;
     std::vector<double> ratios;
     std::vector<double> cpuRatios;
+    std::vector<double> cpus;
 
     void Add(const Timing& floor, const Timing& figure)
     {
         floors.push_back(floor.wall);
         figures.push_back(figure.wall);
+        cpus.push_back(figure.cpu);
         ratios.push_back(figure.wall / floor.wall);
         cpuRatios.push_back(figure.cpu / floor.cpu);
     }
@@ -194,21 +213,21 @@ struct Pairs {
     }
 };
 
-void SetFileCounters(benchmark::State& state)
+void SetFileCounters(benchmark::State& state, const Fixture& fixture = TheFixture())
 {
-    state.counters["file_MB"] = TheFixture().fileSize / 1e6;
-    state.counters["games"] = TheFixture().games;
+    state.counters["file_MB"] = fixture.fileSize / 1e6;
+    state.counters["games"] = fixture.games;
 }
 
 // The floor of the load: the file read whole and split into lines.
-Timing ReadAndSplit()
+Timing ReadAndSplit(const Fixture& fixture)
 {
     // From the same memory state as the load (which hands the heap back first to measure its
     // peak): otherwise the floor reuses the pages the previous load left and the load alone
     // pays for fresh ones.
     malloc_trim(0);
     const Stopwatch watch;
-    const std::string bytes = bench::ReadBytes(TheFixture().path);
+    const std::string bytes = bench::ReadBytes(fixture.path);
     std::vector<std::string> lines;
     size_t begin = 0;
     for (size_t end; (end = bytes.find('\n', begin)) != std::string::npos; begin = end + 1) {
@@ -222,14 +241,14 @@ Timing ReadAndSplit()
 }
 
 // Opening the collection; also the peak memory above what the process held before, in KB.
-Timing Load(long& peakKb)
+Timing Load(const Fixture& fixture, long& peakKb)
 {
     ResetPeak();
     const long baseKb = StatusKb("VmRSS:");
     CollectionHeader header;
     Collection collection;
     CollectionFile file;
-    Bind(file, TheFixture().path, header, collection);
+    Bind(file, fixture.path, header, collection);
     const Stopwatch watch;
     file.Read();
     Timing timing;
@@ -239,20 +258,32 @@ Timing Load(long& peakKb)
     return timing;
 }
 
-void BM_LoadAgainstFloor(benchmark::State& state)
+void LoadAgainstFloor(benchmark::State& state, const Fixture& fixture)
 {
     Pairs pairs;
     long peakKb = 0;
     for (auto _ : state) {
-        const Timing floor = ReadAndSplit();
-        const Timing load = Load(peakKb);
+        const Timing floor = ReadAndSplit(fixture);
+        const Timing load = Load(fixture, peakKb);
         pairs.Add(floor, load);
         state.SetIterationTime(load.wall);
     }
-    SetFileCounters(state);
+    SetFileCounters(state, fixture);
     pairs.Report(state, "load");
+    state.counters["load_cpu_ms"] = SpreadOf(pairs.cpus).median * 1e3;
     state.counters["peak_MB"] = peakKb * 1024 / 1e6;
-    state.counters["peak_per_file"] = peakKb * 1024.0 / TheFixture().fileSize;
+    state.counters["peak_per_file"] = peakKb * 1024.0 / fixture.fileSize;
+}
+
+void BM_LoadAgainstFloor(benchmark::State& state)
+{
+    LoadAgainstFloor(state, TheFixture());
+}
+
+// The search benchmark's collection: a third handicap games, every record with a signature.
+void BM_LoadSearchCollectionAgainstFloor(benchmark::State& state)
+{
+    LoadAgainstFloor(state, SearchFixture());
 }
 
 // The record parser alone, on lines already split: the share of the load that lies in the
@@ -320,6 +351,10 @@ void BM_SaveUnmodifiedAgainstFloor(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_LoadAgainstFloor)->Unit(benchmark::kMillisecond)->Iterations(kPairs)->UseManualTime();
+BENCHMARK(BM_LoadSearchCollectionAgainstFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPairs)
+    ->UseManualTime();
 BENCHMARK(BM_ParseRecordsOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveUnmodifiedAgainstFloor)
     ->Unit(benchmark::kMillisecond)
@@ -329,7 +364,9 @@ BENCHMARK(BM_SaveUnmodifiedAgainstFloor)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    TheFixture();  // built before any timing starts
+    // Both files are made before any timing starts.
+    TheFixture();
+    SearchFixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

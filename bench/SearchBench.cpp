@@ -1,25 +1,32 @@
-// The opening search over 100,000 records of real size: the seven patterns that were measured
-// against an established Go database engine, under all eight symmetries, colours as given.
+// The opening search over 100,000 records of a collection that looks like a real one (see
+// bench/support/SearchCollection.h: real games of 150..300 moves, a third of them handicap
+// games with setup stones): seven patterns, under all eight symmetries, colours as given.
 // Each pattern runs three ways:
-//   Search      the pattern test as a search uses it (signatures first, a replay where they
-//               leave the record open), after an earlier search over the same records;
+//   Search      the pattern test as a search uses it (signatures first: their filter of first
+//               stones near the corners and the corner quarters' changes; then the moves
+//               where they leave the record open, a replay where those cannot confirm a match),
+//               after an earlier search over the same records;
 //   FirstSearch the first search after the collection was read: each repetition reads the
 //               collection file anew (not timed) and times one search over what the read
 //               made, signatures included;
 //   Replay      the plain per-record replay: the one-replay scanner on every record.
-// The summary at the end gives microseconds per record (CPU time, min and median over the
-// repetitions), the ratios to the same run's Replay, the first search against a later one, the
-// share of records the signatures settle and the share still replayed after the moves past
-// the signatures' corner lists were read. Before timing, the three ways must find the same
-// records, and the per-image replay must agree with them on every distinct record.
+// Repetitions of all of them run interleaved in random order (unless the command line says
+// otherwise), so that a change of the machine's load falls on every way alike; pin the process
+// to one core (taskset -c N) for figures worth comparing.
 //
-// The records are the main lines of the real games in the shared SGF folder, read by the
-// benchmarks' tiny reader, each copy turned by one of the eight symmetries so that the corners
-// differ, written to a collection file in a temporary folder and read back as opening the
-// collection does.
+// The summary at the end gives microseconds per record (CPU time: min, median and max over the
+// repetitions), the ratios to the same run's Replay, the first search against a later one, the
+// share of records the signatures settle alone, filter included (of all, and of the handicap
+// records), and the share still replayed. Before timing, the three ways must find the same
+// records, and the per-image replay must agree with them on every different record.
+//
+// Row c is a real joseki, a line of the joseki collection of the test data
+// (multi-game/joseki-collection-3-3.sgf): black 3-4, white's high approach, black attaches
+// below and extends: B qd, W od, B pd, W oe, B oc, W nc, drawn in the lower left corner.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -29,9 +36,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
+#include "bench/support/SearchCollection.h"
 #include "formats/collection/CollectionFile.h"
 #include "model/record/GameRecord.h"
-#include "model/rules/Orientation.h"
 #include "model/search/Collection.h"
 #include "model/search/PatternScanner.h"
 #include "model/search/ScanBoard.h"
@@ -45,52 +52,9 @@ constexpr int kRepetitions = 9;
 constexpr int B = StoneColor::kBlack;
 constexpr int W = StoneColor::kWhite;
 
-// Real games of full size: 19 lines and an opening worth searching.
-std::vector<GameRecord> RealGames()
+const bench::SearchCollection& Made()
 {
-    std::vector<GameRecord> games;
-    for (bench::MainLine& line : bench::MainLines()) {
-        if (line.lines == 19 && line.moves.Count() >= 60) {
-            GameRecord record;
-            record.game.rules.boardSize.SetSquare(line.lines);
-            record.mainLine = std::move(line.moves);
-            games.push_back(std::move(record));
-        }
-    }
-    return games;
-}
-
-struct RecordSet {
-    std::vector<GameRecord> records;
-    // Record i is game i % games under symmetry (i / games) % 8 + 1, so the first distinct
-    // records are all the different ones.
-    int distinct = 0;
-};
-
-const RecordSet& Made()
-{
-    static const RecordSet made = [] {
-        std::vector<GameRecord> games = RealGames();
-        RecordSet set;
-        set.records.reserve(kRecords);
-        for (int i = 0; i < kRecords && !games.empty(); ++i) {
-            const GameRecord& game = games[i % games.size()];
-            Orientation orientation;
-            orientation.symmetry = (i / static_cast<int>(games.size())) % 8 + 1;
-            GameRecord copy;
-            copy.game.rules = game.game.rules;
-            copy.mainLine.Reserve(game.mainLine.Text().size());
-            for (int g = 1; g <= game.mainLine.Count(); ++g) {
-                Move m = game.mainLine.MoveAt(g);
-                copy.mainLine.AppendMove(m.IsBoardPoint() ? orientation.TransformPoint(19, m, true)
-                                                          : m);
-            }
-            set.records.push_back(copy);
-        }
-        set.distinct = std::min<int>(kRecords, 8 * static_cast<int>(games.size()));
-        return set;
-    }();
-    return made;
+    return bench::MakeSearchCollection(kRecords);
 }
 
 // The made records in a collection file of a temporary folder, removed at the end.
@@ -163,17 +127,17 @@ struct PatternCase {
 const std::vector<PatternCase>& Cases()
 {
     static const std::vector<Stone> a = {{4, 4, B}, {3, 3, W}};
-    static const std::vector<Stone> c = {{4, 4, B}, {3, 4, B}, {6, 3, B},
-                                         {3, 3, W}, {4, 3, W}, {5, 3, W}};
+    static const std::vector<Stone> c = {{3, 4, B}, {5, 4, W}, {4, 4, B},
+                                         {5, 5, W}, {5, 3, B}, {6, 3, W}};
     static const std::vector<Stone> d = {{4, 4, B}, {6, 3, W}};
     static const std::vector<PatternCase> cases = {
-        {"a_B44_W33_corner4", a, 4, kNoLimit, 0.65},
-        {"b_B44_W33_corner4_limit40", a, 4, 40, 0.5},
-        {"c_33invasion_corner7", c, 7, kNoLimit, 0.06},
-        {"c_33invasion_corner7_limit40", c, 7, 40, 0.06},
-        {"d_B44_W63_corner10", d, 10, kNoLimit, 0.5},
-        {"d_B44_W63_corner10_limit40", d, 10, 40, 0.45},
-        {"d_B44_W63_stones_only", d, 0, kNoLimit, 1.0},
+        {"a_B44_W33_corner4", a, 4, kNoLimit, 0.6},
+        {"b_B44_W33_corner4_limit40", a, 4, 40, 0.3},
+        {"c_joseki_corner7", c, 7, kNoLimit, 0.05},
+        {"c_joseki_corner7_limit40", c, 7, 40, 0.05},
+        {"d_B44_W63_corner10", d, 10, kNoLimit, 0.3},
+        {"d_B44_W63_corner10_limit40", d, 10, 40, 0.3},
+        {"d_B44_W63_stones_only", d, 0, kNoLimit, 0.6},
     };
     return cases;
 }
@@ -228,34 +192,63 @@ bool ByEachImage(const SearchCondition& condition, const GameRecord& record)
 
 struct CaseFacts {
     int hits = 0;
-    // The shares of records settled by the signature alone, and left to a replay after the
-    // moves past the corner lists were read.
+    // The shares of records settled by the signature alone (of all records, and of those with
+    // setup stones), and of those left to a replay after the moves were read.
     double settled = 0;
+    double settledHandicap = 0;
     double replayed = 0;
 };
+
+bool HasSetup(const GameRecord& record)
+{
+    const SetupStones& setup = record.game.rules.setup;
+    return !setup.black.IsEmpty() || !setup.white.IsEmpty();
+}
+
+// What the signature settles of one record: 0 settled, 1 settled after reading the moves, 2
+// left to a replay.
+int HowSettled(PatternScanner& scanner, const SearchCondition& condition, const GameRecord& record)
+{
+    if (!OpeningSignatureCache::Serves(record)) {
+        return 2;
+    }
+    OpeningSignature signature;
+    const RulesInfo& rules = record.game.rules;
+    signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, rules.setup.black,
+                    record.mainLine);
+    if (signature.SetupUnlisted()) {
+        return 2;
+    }
+    int limit = std::min(record.mainLine.Count(), condition.moveLimit);
+    PatternScanner::Pending pending;
+    if (scanner.Decide(signature, limit, &pending).result != PatternScanner::Verdict::kUndecided) {
+        return 0;
+    }
+    return scanner.MayMatchAfter(signature, pending, record.mainLine, limit, rules.firstPlayer) ? 2
+                                                                                                : 1;
+}
 
 CaseFacts Shares(const SearchCondition& condition)
 {
     PatternScanner scanner;
     scanner.Prepare(condition.patternImages, condition.areaImages, condition.boardSize, 8);
     int settled = 0;
+    int settledHandicap = 0;
+    int handicap = 0;
     int replayed = 0;
     for (const GameRecord& record : Records()) {
-        OpeningSignature signature;
-        const RulesInfo& rules = record.game.rules;
-        signature.Build(scanner.Board(), rules.boardSize, rules.firstPlayer, record.mainLine);
-        int limit = std::min(record.mainLine.Count(), condition.moveLimit);
-        PatternScanner::Pending pending;
-        if (scanner.Decide(signature, limit, &pending).result !=
-            PatternScanner::Verdict::kUndecided) {
-            settled += 1;
-        } else if (scanner.MayMatchAfter(signature, pending, record.mainLine, limit,
-                                         rules.firstPlayer)) {
-            replayed += 1;
+        const int how = HowSettled(scanner, condition, record);
+        settled += how == 0 ? 1 : 0;
+        replayed += how == 2 ? 1 : 0;
+        if (HasSetup(record)) {
+            handicap += 1;
+            settledHandicap += how == 0 ? 1 : 0;
         }
     }
-    double records = static_cast<double>(Records().size());
-    return CaseFacts{0, settled / records, replayed / records};
+    const double records = static_cast<double>(Records().size());
+    return CaseFacts{0, settled / records,
+                     handicap > 0 ? settledHandicap / static_cast<double>(handicap) : 0.0,
+                     replayed / records};
 }
 
 // Hits per case, after checking that every way agrees; empty when one does not.
@@ -268,13 +261,12 @@ std::map<std::string, CaseFacts> CheckedFacts()
         int again = SearchHits(condition);
         int replayed = ReplayHits(condition);
         int disagreeing = 0;
-        for (int i = 0; i < Made().distinct; ++i) {
-            const GameRecord& record = Records()[i];
+        for (const GameRecord& record : Made().distinct) {
             disagreeing += condition.Matches(record) != ByEachImage(condition, record) ? 1 : 0;
         }
         if (found != again || found != replayed || disagreeing != 0) {
-            std::fprintf(stderr, "%s: search %d, again %d, replay %d, %d of %d disagree\n",
-                         pattern.name, found, again, replayed, disagreeing, Made().distinct);
+            std::fprintf(stderr, "%s: search %d, again %d, replay %d, %d of %zu disagree\n",
+                         pattern.name, found, again, replayed, disagreeing, Made().distinct.size());
             return {};
         }
         facts[pattern.name] = Shares(condition);
@@ -357,11 +349,12 @@ void BuildOnly(benchmark::State& state)
         for (const GameRecord& record : Records()) {
             OpeningSignature signature;
             const RulesInfo& rules = record.game.rules;
-            signature.Build(board, rules.boardSize, rules.firstPlayer, record.mainLine);
-            spans += signature.span;
+            signature.Build(board, rules.boardSize, rules.firstPlayer, rules.setup.black,
+                            record.mainLine);
+            spans += signature.completeThrough[0];
         }
     }
-    state.counters["span"] = static_cast<double>(spans) / Records().size();
+    state.counters["listed_through"] = static_cast<double>(spans) / Records().size();
 }
 
 // The signatures' memory per record, as a later search finds it.
@@ -394,34 +387,42 @@ public:
 
     void PrintSummary(const std::map<std::string, CaseFacts>& facts)
     {
-        std::printf("\n%-29s %6s %7s %8s | %-13s | %-13s | %-11s | %-12s | %s\n", "us per record",
-                    "hits", "settled", "replayed", "search min/med", "replay min/med",
-                    "ratio min/med", "first, x later", "target");
+        std::printf("\n%s\n", bench::Describe(Made()).c_str());
+        std::printf("\n%-28s %5s %7s %7s %7s | %-20s | %-20s | %-5s | %-12s | %s\n",
+                    "us per record", "hits", "settled", "of hcp", "replay", "search min/med/max",
+                    "replay min/med/max", "ratio", "first, x later", "target");
         for (const PatternCase& pattern : Cases()) {
-            std::string name = pattern.name;
-            auto [searchMin, searchMedian] = MinMedian("Search/" + name);
-            auto [replayMin, replayMedian] = MinMedian("Replay/" + name);
-            auto [firstMin, firstMedian] = MinMedian("FirstSearch/" + name);
+            const std::string name = pattern.name;
+            const Spread search = SpreadOf("Search/" + name);
+            const Spread replay = SpreadOf("Replay/" + name);
+            const Spread first = SpreadOf("FirstSearch/" + name);
             const CaseFacts& fact = facts.at(name);
             std::printf(
-                "%-29s %6d %6.1f%% %7.1f%% | %6.3f %6.3f | %6.3f %6.3f | %5.3f %5.3f | %6.3f "
-                "%4.1fx | %4.2f %s\n",
-                pattern.name, fact.hits, 100 * fact.settled, 100 * fact.replayed, searchMin,
-                searchMedian, replayMin, replayMedian, searchMin / replayMin,
-                searchMedian / replayMedian, firstMedian, firstMedian / searchMedian,
-                pattern.target, searchMedian <= pattern.target ? "met" : "missed");
+                "%-28s %5d %6.1f%% %6.1f%% %6.1f%% | %6.3f %6.3f %6.3f | %6.3f %6.3f %6.3f | "
+                "%5.3f | %6.3f %4.2fx | %4.2f %s\n",
+                pattern.name, fact.hits, 100 * fact.settled, 100 * fact.settledHandicap,
+                100 * fact.replayed, search.min, search.median, search.max, replay.min,
+                replay.median, replay.max, search.median / replay.median, first.median,
+                first.median / search.median, pattern.target,
+                search.median <= pattern.target ? "met" : "missed");
         }
     }
 
 private:
-    std::pair<double, double> MinMedian(const std::string& name)
+    struct Spread {
+        double min = 0;
+        double median = 0;
+        double max = 0;
+    };
+
+    Spread SpreadOf(const std::string& name)
     {
         std::vector<double> values = times_[name];
         if (values.empty()) {
-            return {0, 0};
+            return Spread{};
         }
         std::sort(values.begin(), values.end());
-        return {values.front(), values[values.size() / 2]};
+        return Spread{values.front(), values[values.size() / 2], values.back()};
     }
 
     std::map<std::string, std::vector<double>> times_;
@@ -458,11 +459,24 @@ void Register()
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions interleaved in random order unless the command line chooses.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    bool chosen = false;
+    for (char* argument : arguments) {
+        chosen =
+            chosen || std::strncmp(argument, "--benchmark_enable_random_interleaving", 38) == 0;
+    }
+    if (!chosen) {
+        arguments.insert(arguments.begin() + 1, interleave);
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     // "--quick" skips the agreement checks and the shares, for profiling one case (the first
     // benchmark run then also makes the records); SEARCH_BENCH_LONG set in the environment
     // runs each repetition for three seconds, for a profiler.
-    bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    bool quick = count > 1 && std::string(arguments[1]) == "--quick";
+    std::printf("%s\n", bench::Describe(Made()).c_str());
     std::map<std::string, CaseFacts> facts;
     if (quick) {
         for (const PatternCase& pattern : Cases()) {
@@ -478,6 +492,11 @@ int main(int argc, char** argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintSummary(facts);
+    const OpeningSignatureCache& signatures = *TheCollection().Signatures();
+    std::printf(
+        "search aids: %.1f bytes a record (%zu bytes for %zu records)\n",
+        static_cast<double>(signatures.MemoryBytes()) / static_cast<double>(Records().size()),
+        signatures.MemoryBytes(), Records().size());
     benchmark::Shutdown();
     return 0;
 }

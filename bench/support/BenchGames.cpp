@@ -11,11 +11,15 @@ namespace bench {
 
 namespace {
 
+bool HasSharedData()
+{
+    return std::filesystem::is_directory(KIYO_SHARED_DATA "/sgf");
+}
+
 std::string SgfFolder()
 {
-    const std::filesystem::path shared(KIYO_SHARED_DATA "/sgf");
-    return std::filesystem::is_directory(shared) ? shared.string()
-                                                 : std::string(KIYO_TEST_DATA "/sgf");
+    return HasSharedData() ? std::string(KIYO_SHARED_DATA "/sgf")
+                           : std::string(KIYO_TEST_DATA "/sgf");
 }
 
 }  // namespace
@@ -30,6 +34,11 @@ std::vector<std::string> SgfPaths()
     }
     std::sort(paths.begin(), paths.end());
     return paths;
+}
+
+std::string DataSetName()
+{
+    return (HasSharedData() ? "the shared data, " : "the copies in tests/data, ") + SgfFolder();
 }
 
 std::string SgfPath(const std::string& relative)

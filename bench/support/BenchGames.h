@@ -19,6 +19,8 @@ struct MainLine {
 // Every .sgf file below the shared SGF folder, sorted; below tests/data/sgf when the shared
 // folder is absent.
 std::vector<std::string> SgfPaths();
+// Which SGF folder SgfPaths reads, in words for a benchmark's output.
+std::string DataSetName();
 // The file below the SGF folder that SgfPaths reads ("plain-19x19/honinbo-1941-g1.sgf").
 std::string SgfPath(const std::string& relative);
 // The whole file; empty when it cannot be read.

@@ -23,8 +23,7 @@ static_assert(sizeof(OpeningSignatureCache::Entry) <= 100);
 
 bool OpeningSignatureCache::Serves(const GameRecord& record)
 {
-    const SetupStones& setup = record.game.rules.setup;
-    return setup.black.IsEmpty() && setup.white.IsEmpty();
+    return OpeningSignature::Takes(record.game.rules.setup);
 }
 
 const OpeningSignature& OpeningSignatureCache::Signature(const GameRecord& record, ScanBoard& board)
@@ -32,8 +31,10 @@ const OpeningSignature& OpeningSignatureCache::Signature(const GameRecord& recor
     const RulesInfo& rules = record.game.rules;
     bool isNew = false;
     OpeningSignature& signature = Find(record, isNew);
-    if (isNew || !signature.Fits(rules.boardSize, rules.firstPlayer, record.mainLine)) {
-        signature.Build(board, rules.boardSize, rules.firstPlayer, record.mainLine);
+    if (isNew ||
+        !signature.Fits(rules.boardSize, rules.firstPlayer, rules.setup.black, record.mainLine)) {
+        signature.Build(board, rules.boardSize, rules.firstPlayer, rules.setup.black,
+                        record.mainLine);
         ++builds_;
     }
     return signature;
@@ -44,7 +45,10 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
     isNew = false;
     size_t i = next_;
     if (i >= count_ || At(i).record != &record) {
-        int found = Lookup(&record);
+        // A record beyond the last of entries in address order (a collection being read) has
+        // none: no halving for it.
+        const bool beyond = ordered_ && (count_ == 0 || At(count_ - 1).record < &record);
+        int found = beyond ? -1 : Lookup(&record);
         if (found < 0) {
             found = static_cast<int>(count_);
             Append(&record);

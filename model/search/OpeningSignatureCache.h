@@ -22,7 +22,8 @@ struct GameRecord;
 // (the records of one collection, visited in order), else through an index made for them.
 class OpeningSignatureCache {
 public:
-    // Whether the search decides the record by its signature: a record without setup stones.
+    // Whether the search decides the record by its signature: a record without white setup
+    // stones (OpeningSignature::Takes).
     static bool Serves(const GameRecord& record);
     // The signature of the record as it stands, built on the board when the entry has none
     // that fits the record.

@@ -246,14 +246,20 @@ PatternScanner::Verdict PatternScanner::Decide(const OpeningSignature& signature
         verdict.result = Verdict::kUndecided;
         return verdict;
     }
-    if (matchesAtStart_) {
+    // An image that wants no stone matches at the start, unless a setup stone lands in its area
+    // (which its quarter's walk sees).
+    if (matchesAtStart_ && signature.setupStamp == 0) {
         return Verdict{Verdict::kMatches};
     }
+    const uint8_t passing = PassingFilter(signature.FirstBlack());
+    if (passing == 0) {
+        return verdict;
+    }
     for (int q = 0; q < OpeningSignature::kQuarters; ++q) {
-        if (quarterImages_[q] == 0) {
+        if ((quarterImages_[q] & passing) == 0) {
             continue;
         }
-        Verdict part = DecideQuarter(signature, q, limit, pending);
+        Verdict part = DecideQuarter(signature, q, limit, passing, pending);
         if (part.result == Verdict::kMatches) {
             return part;
         }
@@ -294,19 +300,26 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
 // on what it does, so that the walk's only unforeseeable branch is where it ends. Made part of
 // Decide, which calls it for up to four quarters of every record searched.
 [[gnu::always_inline]] inline PatternScanner::Verdict PatternScanner::DecideQuarter(
-    const OpeningSignature& signature, int quarter, int limit, Pending* pending) const
+    const OpeningSignature& signature, int quarter, int limit, uint8_t passing,
+    Pending* pending) const
 {
     const auto& kills = changeKills_[quarter];
     const auto& closes = changeCloses_[quarter];
     const auto& points = signature.point[quarter];
     const auto& moves = signature.move[quarter];
     const unsigned taken = signature.taken[quarter];
-    uint8_t alive = quarterImages_[quarter];
+    uint8_t alive = quarterImages_[quarter] & passing;
     // Open points per image, one byte each: a point closes only when it is open, and reopens
     // only when its stone is taken.
     uint64_t counts = initialCounts_;
     int k = 0;
-    while (k < OpeningSignature::kEvents && moves[k] != 0 && moves[k] <= limit) {
+    if (matchesAtStart_ && (points[0] == OpeningSignature::kNoChange || moves[0] != 0) &&
+        AnyAtZero(counts, alive)) {
+        return Verdict{Verdict::kMatches};
+    }
+    // The setup stones are the changes of move 0, compared before move 1 as in the replay.
+    while (k < OpeningSignature::kEvents && points[k] != OpeningSignature::kNoChange &&
+           moves[k] <= limit) {
         const int g = moves[k];
         do {
             const int code = points[k];
@@ -319,7 +332,8 @@ bool AnyAtZero(uint64_t counts, uint8_t images)
                 counts -= kSpread[closes[code] & alive];
             }
             ++k;
-        } while (k < OpeningSignature::kEvents && moves[k] == g);
+        } while (k < OpeningSignature::kEvents && moves[k] == g &&
+                 points[k] != OpeningSignature::kNoChange);
         if (AnyAtZero(counts, alive)) {
             return Verdict{Verdict::kMatches};
         }
@@ -347,8 +361,8 @@ std::array<uint64_t, 2> PatternScanner::EmptyAfterList(const OpeningSignature& s
 {
     std::array<uint64_t, 2> empty{~uint64_t{0}, ~uint64_t{0}};
     const auto& points = signature.point[quarter];
-    const auto& moves = signature.move[quarter];
-    for (int k = 0; k < OpeningSignature::kEvents && moves[k] != 0; ++k) {
+    for (int k = 0; k < OpeningSignature::kEvents && points[k] != OpeningSignature::kNoChange;
+         ++k) {
         int point = points[k] & ~OpeningSignature::kWhiteBit;
         uint64_t bit = uint64_t{1} << (point & 63);
         if (((signature.taken[quarter] >> k) & 1) != 0) {
@@ -389,8 +403,9 @@ bool PatternScanner::MayMatchAfter(const OpeningSignature& signature, Pending pe
         empty[q] = EmptyAfterList(signature, q);
         from = std::min(from, pending.after[q]);
     }
-    int columns = std::clamp(signature.setting / 2 / 20, 0, 19);
-    int rows = std::clamp(signature.setting / 2 % 20, 0, 19);
+    const int setting = signature.setting & ~OpeningSignature::kUnlistedBit;
+    int columns = std::clamp(setting / 2 / 20, 0, 19);
+    int rows = std::clamp(setting / 2 % 20, 0, 19);
     bool whiteOdd = firstPlayer == StoneColor::kWhite;
     const char* text = moves.Text().data();
     for (int g = from + 1; g <= limit; ++g) {
@@ -433,8 +448,35 @@ bool PatternScanner::AnyClosed(uint8_t alive, const std::array<int, 8>& open)
     return false;
 }
 
+// An image can appear only if the first stone on each of its stones' points had its colour.
+uint8_t PatternScanner::PassingFilter(uint64_t firstBlack) const
+{
+    uint8_t passing = 0;
+    for (int s = 0; s < symmetries_; ++s) {
+        const bool passes = (firstBlack & arrivalBlack_[s]) == arrivalBlack_[s] &&
+                            (firstBlack & arrivalWhite_[s]) == 0;
+        passing |= static_cast<uint8_t>(passes ? 1u << s : 0u);
+    }
+    return passing;
+}
+
 void PatternScanner::PrepareStoneMasks()
 {
+    arrivalBlack_.fill(0);
+    arrivalWhite_.fill(0);
+    const OpeningSignature::CellTable& cells = OpeningSignature::Cells();
+    for (int index = 0; index < kCells; ++index) {
+        const int bit = cells.arrivalBit[index];
+        if (bit == OpeningSignature::kNoArrivalBit) {
+            continue;
+        }
+        for (uint8_t bits = wantBlack_[index]; bits != 0; bits &= bits - 1) {
+            arrivalBlack_[std::countr_zero(bits)] |= uint64_t{1} << bit;
+        }
+        for (uint8_t bits = wantWhite_[index]; bits != 0; bits &= bits - 1) {
+            arrivalWhite_[std::countr_zero(bits)] |= uint64_t{1} << bit;
+        }
+    }
     for (auto& colour : stoneBits_) {
         colour.fill(0);
     }
@@ -454,13 +496,20 @@ void PatternScanner::PrepareStoneMasks()
     }
 }
 
-bool PatternScanner::MayMatch(const MoveList& moves, int limit, int firstPlayer) const
+bool PatternScanner::MayMatch(const MoveList& setupBlack, const MoveList& moves, int limit,
+                              int firstPlayer) const
 {
     // Cells off the board (a coordinate of 0) hold no stone bits, so no move needs a test.
     const auto& odd = stoneBits_[firstPlayer == StoneColor::kWhite ? 1 : 0];
     const auto& even = stoneBits_[firstPlayer == StoneColor::kWhite ? 0 : 1];
     const char* text = moves.Text().data();
     uint64_t played = 0;
+    for (int i = 1; i <= setupBlack.Count(); ++i) {
+        const Move m = setupBlack.MoveAt(i);
+        if (m.IsBoardPoint()) {
+            played |= stoneBits_[0][Index(m.x, m.y)];
+        }
+    }
     int g = 1;
     for (; g + 1 <= limit; g += 2) {
         played |= odd[Index(ScanBoard::Coordinate(text[2 * g - 2]),

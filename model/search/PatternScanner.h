@@ -23,7 +23,8 @@ struct MoveList;
 // so each image keeps a count of its open points and is updated only where a stone comes or
 // goes. The replay applies the rules of ScanBoard.
 //
-// Before any replay, Decide tries to settle a record from its opening signature alone.
+// Before any replay, Decide tries to settle a record from its opening signature alone: its
+// filter of first stones near the corners, then the changes of the quarter holding the area.
 class PatternScanner {
 public:
     static constexpr int kStride = ScanBoard::kStride;
@@ -61,7 +62,7 @@ public:
     // setup holds a white stone). Colours by move number from the first player.
     bool Matches(const BoardSize& recordSize, const SetupStones& setup, int firstPlayer,
                  const MoveList& moves, int moveLimit);
-    // The answer for a record without setup stones whose signature fits it, where limit =
+    // The answer for a record whose signature fits it, where limit =
     // min(moves, move limit) >= 0. An undecided verdict leaves in pending what the moves after
     // the lists must settle.
     Verdict Decide(const OpeningSignature& signature, int limit, Pending* pending = nullptr) const;
@@ -72,9 +73,11 @@ public:
     bool MayMatchAfter(const OpeningSignature& signature, Pending pending, const MoveList& moves,
                        int limit, int firstPlayer) const;
 
-    // A cheap necessary condition for a record without setup stones: some image has each of
-    // its first eight stones played on its point by its colour within moves 1..limit.
-    bool MayMatch(const MoveList& moves, int limit, int firstPlayer) const;
+    // A cheap necessary condition for a record without white setup stones: some image has each
+    // of its first eight stones among the black setup stones or played on its point by its
+    // colour within moves 1..limit.
+    bool MayMatch(const MoveList& setupBlack, const MoveList& moves, int limit,
+                  int firstPlayer) const;
 
     // The board replays use; lent to signature building between replays.
     ScanBoard& Board() { return board_; }
@@ -102,9 +105,12 @@ private:
     void PrepareChangeTables();
     void PrepareStoneMasks();
     static bool AnyClosed(uint8_t alive, const std::array<int, 8>& open);
-    // Walks one quarter's changes for its images; kUndecided when they run out too early.
+    // Walks one quarter's changes for its images that passed the filter; kUndecided when they
+    // run out too early.
     Verdict DecideQuarter(const OpeningSignature& signature, int quarter, int limit,
-                          Pending* pending) const;
+                          uint8_t passing, Pending* pending) const;
+    // The images the signature's first-stone filter lets pass.
+    uint8_t PassingFilter(uint64_t firstBlack) const;
     bool FirstStone(Pending& pending, int quarter, int point, bool white) const;
     // Per quarter: bit p set for each point p of the quarter left empty by its listed changes.
     static std::array<uint64_t, 2> EmptyAfterList(const OpeningSignature& signature, int quarter);
@@ -144,6 +150,9 @@ private:
     // image the bits of all its stones.
     std::array<std::array<uint64_t, kCells>, 2> stoneBits_{};
     std::array<uint8_t, 8> allStones_{};
+    // Per image: the filter bits (CellTable::arrivalBit) of its black and white stones.
+    std::array<uint64_t, 8> arrivalBlack_{};
+    std::array<uint64_t, 8> arrivalWhite_{};
 
     ScanBoard board_;
 };

@@ -91,7 +91,8 @@ bool SearchCondition::MatchPattern(const GameRecord& record)
         }
         int limit = std::min(record.mainLine.Count(), moveLimit);
         return limit >= 0 &&
-               scanner_.MayMatch(record.mainLine, limit, record.game.rules.firstPlayer) &&
+               scanner_.MayMatch(record.game.rules.setup.black, record.mainLine, limit,
+                                 record.game.rules.firstPlayer) &&
                MatchPatternByReplay(record);
     }
     int symmetries = oneOrientationOnly ? 1 : kSymmetries;
@@ -127,6 +128,9 @@ bool SearchCondition::MatchBySignature(const GameRecord& record)
     }
     const RulesInfo& rules = record.game.rules;
     const OpeningSignature& signature = signatures_->Signature(record, scanner_.Board());
+    if (signature.SetupUnlisted()) {
+        return MatchPatternByReplay(record);
+    }
     PatternScanner::Pending pending;
     PatternScanner::Verdict verdict = scanner_.Decide(signature, limit, &pending);
     if (verdict.result == PatternScanner::Verdict::kUndecided) {

@@ -384,11 +384,15 @@ TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
     GameRecord& handicap = collection.records.emplace_back();
     handicap.mainLine.SetText("44jj33");
     handicap.game.rules.setup.black = MoveList("aa");
+    handicap.game.rules.firstPlayer = StoneColor::kWhite;
+    GameRecord& whiteSetup = collection.records.emplace_back();
+    whiteSetup.mainLine.SetText("44jj33");
+    whiteSetup.game.rules.setup.white = MoveList("aa");
     Save("search.ki5");
     ASSERT_TRUE(Load("search.ki5"));
-    ASSERT_EQ(6, collection.GetCount());
+    ASSERT_EQ(7, collection.GetCount());
     const OpeningSignatureCache& signatures = *collection.Signatures();
-    EXPECT_EQ(5, signatures.Count()) << "every record but the one with setup stones";
+    EXPECT_EQ(6, signatures.Count()) << "every record but the one with white setup stones";
     const int64_t built = signatures.BuildCount();
 
     SearchCondition condition;
@@ -413,8 +417,14 @@ TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
     EXPECT_EQ(2, searchAll("a move replaced"));
     EXPECT_EQ(built + 1, signatures.BuildCount());
 
+    // The handicap stone moved to the 4-4 point: white's 4-4 finds it taken, and the 3-3
+    // invasion follows.
+    collection[6].game.rules.setup.black = MoveList("44");
+    EXPECT_EQ(3, searchAll("a handicap stone moved"));
+    EXPECT_EQ(built + 2, signatures.BuildCount());
+
     // Growing the collection moves every record in memory.
     collection.records.emplace_back().mainLine.SetText("4433");
     collection.records.emplace_back().mainLine.SetText("jj44aa33");
-    EXPECT_EQ(3, searchAll("after two more records"));
+    EXPECT_EQ(4, searchAll("after two more records"));
 }

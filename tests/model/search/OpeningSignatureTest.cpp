@@ -11,8 +11,11 @@
 #include "PatternSearchSupport.h"
 #include "SgfRecordConverter.h"
 #include "model/record/GameRecord.h"
+#include "model/rules/Orientation.h"
 #include "model/rules/RulesBoard.h"
 #include "model/rules/TurnOrder.h"
+#include "model/search/PatternScanner.h"
+#include "model/search/ScanBoard.h"
 #include "model/search/SearchCondition.h"
 #include "support/TestSupport.h"
 
@@ -161,6 +164,78 @@ TEST_F(OpeningSignatureTest, CornerPatternsOfTheBenchmarkAgreeWithTheReplayPerIm
             }
         }
     }
+}
+
+// Corner shapes of six to eight stones, from joseki and cut from the real games, with and without
+// a move limit: on every record of the real games, the search answers as the replay does; a
+// record the signature settles alone (first stones near the corners, the quarter's changes) is
+// settled as the replay settles it; and almost every record that cannot match is settled so,
+// without reading its moves.
+TEST_F(OpeningSignatureTest, CornerShapesOfSeveralStonesAreSettledByTheSignatureAsByTheReplay)
+{
+    std::vector<std::vector<Stone>> shapes = {
+        // Black 3-4, white's high approach, black attaches below and extends.
+        {{3, 4, B}, {5, 4, W}, {4, 4, B}, {5, 5, W}, {5, 3, B}, {6, 3, W}},
+        // The 3-3 invasion under a 4-4 stone.
+        {{4, 4, B}, {3, 4, B}, {6, 3, B}, {3, 3, W}, {4, 3, W}, {5, 3, W}},
+        // Black 3-4, white's low approach, black's one-space pincer and white's 3-3 slide.
+        {{3, 4, B}, {5, 3, W}, {8, 3, B}, {3, 3, W}, {4, 3, B}, {4, 2, W}, {5, 4, B}},
+        {{4, 4, B}, {3, 6, W}, {3, 3, W}, {3, 4, B}, {2, 3, W}, {4, 3, B}, {3, 2, W}, {7, 3, B}},
+    };
+    for (size_t r = 0; r < records_.size() && shapes.size() < 8; r += 7) {
+        RulesBoard board = BoardAfter(records_[r], 60);
+        std::vector<Stone> cut;
+        for (const Move& m : Rectangle(1, 1, 7, 7)) {
+            const int colour = board.board.ValueAt(m.x, m.y);
+            if ((colour == B || colour == W) && cut.size() < 8) {
+                cut.push_back({m.x, m.y, colour});
+            }
+        }
+        if (cut.size() >= 6) {
+            shapes.push_back(cut);
+        }
+    }
+    int hits = 0;
+    int cannotMatch = 0;
+    int settledAlone = 0;
+    ScanBoard board;
+    for (int limit : {40, kNoLimit}) {
+        for (size_t c = 0; c < shapes.size(); ++c) {
+            SearchCondition condition = PatternCondition(shapes[c], Rectangle(1, 1, 8, 8), limit);
+            PatternScanner scanner;
+            scanner.Prepare(condition.patternImages, condition.areaImages, condition.boardSize, 8);
+            ASSERT_TRUE(scanner.UsesSignatures());
+            for (size_t r = 0; r < records_.size(); ++r) {
+                SCOPED_TRACE(testing::Message()
+                             << "limit " << limit << ", shape " << c << ", record " << r);
+                const GameRecord& record = records_[r];
+                const bool expected = ByEachImage(condition, record);
+                EXPECT_EQ(expected, condition.Matches(record));
+                EXPECT_EQ(expected, condition.Matches(record)) << "by the signature";
+                const RulesInfo& rules = record.game.rules;
+                if (!OpeningSignature::Takes(rules.setup)) {
+                    continue;
+                }
+                OpeningSignature signature;
+                signature.Build(board, rules.boardSize, rules.firstPlayer, rules.setup.black,
+                                record.mainLine);
+                if (signature.SetupUnlisted()) {
+                    continue;
+                }
+                const int verdict =
+                    scanner.Decide(signature, std::min(record.mainLine.Count(), limit)).result;
+                if (verdict != PatternScanner::Verdict::kUndecided) {
+                    EXPECT_EQ(expected, verdict == PatternScanner::Verdict::kMatches);
+                }
+                hits += expected ? 1 : 0;
+                cannotMatch += expected ? 0 : 1;
+                settledAlone += !expected && verdict == PatternScanner::Verdict::kFails ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(hits, 0);
+    EXPECT_GE(settledAlone, cannotMatch * 97 / 100)
+        << settledAlone << " of " << cannotMatch << " records that cannot match";
 }
 
 // Every record is searched once, so that its signature exists; then records change in place
@@ -394,24 +469,114 @@ TEST(OpeningSignature, DamagedRecordsAgreeWithTheReplayPerImage)
     }
 }
 
-// Copies of a condition share the signatures; a reset condition starts without any.
-TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutSetupGetOne)
+// Copies of a condition share the signatures; a reset condition starts without any. Records
+// with black setup stones (handicaps) get one; records with white ones are replayed.
+TEST(OpeningSignature, CopiesShareTheSignaturesAndOnlyRecordsWithoutWhiteSetupGetOne)
 {
     GameRecord plain;
     plain.mainLine.SetText("4433dd");
     GameRecord handicap = plain;
     handicap.game.rules.setup.black = MoveList("gg");
+    GameRecord whiteSetup = plain;
+    whiteSetup.game.rules.setup.white = MoveList("gg");
     SearchCondition condition = PatternCondition({{4, 4, B}}, Rectangle(1, 1, 5, 5), 40);
     EXPECT_EQ(nullptr, condition.Signatures());
+    EXPECT_FALSE(condition.Matches(whiteSetup)) << "only the setup position is compared";
+    EXPECT_EQ(nullptr, condition.Signatures()) << "a record with white setup stones is replayed";
     EXPECT_TRUE(condition.Matches(handicap));
-    EXPECT_EQ(nullptr, condition.Signatures()) << "a record with setup stones is replayed";
-    EXPECT_TRUE(condition.Matches(plain));
     ASSERT_NE(nullptr, condition.Signatures());
+    EXPECT_EQ(1, condition.Signatures()->Count());
+    EXPECT_TRUE(condition.Matches(plain));
     SearchCondition copy = condition;
     EXPECT_TRUE(copy.Matches(plain));
-    EXPECT_EQ(1, condition.Signatures()->Count());
+    EXPECT_TRUE(copy.Matches(handicap));
+    EXPECT_EQ(2, condition.Signatures()->Count());
+    EXPECT_EQ(2, condition.Signatures()->BuildCount());
     condition.Reset();
     EXPECT_EQ(nullptr, condition.Signatures());
+}
+
+namespace {
+
+MoveList Turned(const MoveList& moves, const Orientation& orientation)
+{
+    MoveList turned;
+    for (int g = 1; g <= moves.Count(); ++g) {
+        const Move m = moves.MoveAt(g);
+        turned.AppendMove(m.IsBoardPoint() ? orientation.TransformPoint(19, m, true) : m);
+    }
+    return turned;
+}
+
+}  // namespace
+
+// Handicap games of the test data (and made ones), each
+// under the eight symmetries: the answer decided by the signature, which starts from the
+// handicap stones, is the replay's for corner shapes around the handicap stones, for an empty
+// corner (which a handicap stone spoils) and for a shape cut from the game itself.
+TEST_F(OpeningSignatureTest, HandicapRecordsServedByTheirSignatureAgreeUnderAllSymmetries)
+{
+    std::vector<GameRecord> games;
+    for (const GameRecord& record : records_) {
+        const RulesInfo& rules = record.game.rules;
+        if (rules.boardSize == BoardSize{19, 19} && !rules.setup.black.IsEmpty() &&
+            rules.setup.white.IsEmpty()) {
+            games.push_back(record);
+        }
+    }
+    ASSERT_FALSE(games.empty()) << "the test data holds handicap games";
+    // Made ones: three stones the shapes use; nine stones; and ten stones in one quarter, more
+    // than its list holds, so that the record is replayed.
+    for (const char* setup : {"44gggj", "444a4ga4aaaga4gagg", "1122334455667788991a"}) {
+        GameRecord made;
+        made.game.rules.setup.black = MoveList(setup);
+        made.game.rules.firstPlayer = W;
+        made.mainLine.SetText("3367jj3443jg6336");
+        games.push_back(made);
+    }
+    int hits = 0;
+    int served = 0;
+    for (const GameRecord& game : games) {
+        RulesBoard board = BoardAfter(game, 20);
+        std::vector<Stone> cut;
+        for (const Move& m : Rectangle(1, 1, 7, 7)) {
+            const int colour = board.board.ValueAt(m.x, m.y);
+            if (colour == B || colour == W) {
+                cut.push_back({m.x, m.y, colour});
+            }
+        }
+        for (int limit : {0, 8, 40, kNoLimit}) {
+            std::vector<SearchCondition> conditions = {
+                PatternCondition({{4, 4, B}, {3, 3, W}}, Rectangle(1, 1, 4, 4), limit),
+                PatternCondition({{4, 4, B}, {3, 4, W}, {4, 3, B}}, Rectangle(1, 1, 7, 7), limit),
+                PatternCondition({{4, 4, B}, {6, 3, W}}, Rectangle(1, 1, 10, 10), limit),
+                PatternCondition({{4, 4, B}}, {}, limit),
+                PatternCondition({}, Rectangle(1, 1, 5, 5), limit),
+                PatternCondition(cut, Rectangle(1, 1, 7, 7), limit),
+            };
+            for (int symmetry = 1; symmetry <= 8; ++symmetry) {
+                Orientation orientation;
+                orientation.symmetry = symmetry;
+                GameRecord record = game;
+                record.game.rules.setup.black = Turned(game.game.rules.setup.black, orientation);
+                record.mainLine = Turned(game.mainLine, orientation);
+                for (size_t c = 0; c < conditions.size(); ++c) {
+                    const bool expected = ByEachImage(conditions[c], record);
+                    const int64_t builds =
+                        conditions[c].Signatures() ? conditions[c].Signatures()->BuildCount() : 0;
+                    EXPECT_EQ(expected, conditions[c].Matches(record))
+                        << "limit " << limit << ", symmetry " << symmetry << ", shape " << c;
+                    EXPECT_EQ(expected, conditions[c].Matches(record)) << "by the signature";
+                    ASSERT_NE(nullptr, conditions[c].Signatures());
+                    served += conditions[c].Signatures()->BuildCount() > builds ? 1 : 0;
+                    hits += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hits, 16 * static_cast<int>(games.size()));
+    EXPECT_EQ(static_cast<int>(games.size()) * 4 * 8 * 6, served)
+        << "every record is decided by a signature of its own";
 }
 
 // The corner's list of changes ends after seven, well before the moves that decide; what
