@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include <time.h>
 
 #include "bench/support/BenchGames.h"
+#include "bench/support/BenchMemory.h"
 #include "bench/support/SearchCollection.h"
 #include "formats/collection/CollectionFile.h"
 #include "foundation/files/ReplacingFile.h"
@@ -33,23 +33,16 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kPairs = 9;
 
-double ClockSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Wall-clock and thread CPU time, read together.
 struct Stopwatch {
-    double wall = ClockSeconds(CLOCK_MONOTONIC);
-    double cpu = ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+    double wall = bench::ClockSeconds(CLOCK_MONOTONIC);
+    double cpu = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
 
     // The time since the stopwatch was made: wall-clock, and CPU into cpuOut.
     double Elapsed(double& cpuOut) const
     {
-        cpuOut = ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
-        return ClockSeconds(CLOCK_MONOTONIC) - wall;
+        cpuOut = bench::ClockSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu;
+        return bench::ClockSeconds(CLOCK_MONOTONIC) - wall;
     }
 };
 
@@ -138,32 +131,6 @@ Fixture& SearchFixture()
     return fixture;
 }
 
-long StatusKb(const char* key)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long value = 0;
-    while (status != nullptr && std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, std::strlen(key)) == 0) {
-            value = std::atol(line + std::strlen(key));
-        }
-    }
-    if (status != nullptr) {
-        std::fclose(status);
-    }
-    return value;
-}
-
-// Returns memory to the system and restarts the peak from the present size.
-void ResetPeak()
-{
-    malloc_trim(0);
-    if (FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
 // The lowest, middle and highest of the values.
 struct Spread {
     double low = 0;
@@ -243,8 +210,7 @@ Timing ReadAndSplit(const Fixture& fixture)
 // Opening the collection; also the peak memory above what the process held before, in KB.
 Timing Load(const Fixture& fixture, long& peakKb)
 {
-    ResetPeak();
-    const long baseKb = StatusKb("VmRSS:");
+    const long baseKb = bench::ResetPeak();
     CollectionHeader header;
     Collection collection;
     CollectionFile file;
@@ -254,7 +220,7 @@ Timing Load(const Fixture& fixture, long& peakKb)
     Timing timing;
     timing.wall = watch.Elapsed(timing.cpu);
     benchmark::DoNotOptimize(collection.records.data());
-    peakKb = std::max(peakKb, StatusKb("VmHWM:") - baseKb);
+    peakKb = std::max(peakKb, bench::StatusKb("VmHWM:") - baseKb);
     return timing;
 }
 
