@@ -1,6 +1,9 @@
 #include "ui/grid/GridPainter.h"
 
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/canvas/ButtonItem.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 
@@ -105,7 +108,14 @@ void GridPainter::DrawCell(CellPainter& cell, const CellView& view)
     if (f.right.enabled) {
         cell.RightEdge().StyledLine(f.right);
     }
-    if (!view.text.empty()) {
+    if (!view.text.empty() && cell.IsReady()) {
+        // A text wider than its cell is cut at the cell's edge: drawn whole it would cross the
+        // grid lines beside it, which the next cells' fills leave uncovered.
+        DeviceContext& dc = *cell.painter->GetDC();
+        GdiRegion clip;
+        clip.SetRect(PixelRect{cell.rect.left, cell.rect.top, cell.rect.right, cell.rect.bottom});
+        dc.SetClipRegion(&clip);
         cell.InsetMargins(2, 0, 2, 0).DrawTextWith(view.text, f.font, f.alignment);
+        dc.SetClipRegion(nullptr);
     }
 }

@@ -130,3 +130,41 @@ TEST(GridPicture, BorderPageOfTheFormatDialog)
     });
     EXPECT_FALSE(dialog.RunModal());
 }
+
+// A text wider than its cell is cut at the cell's edge: the grid lines and the cells to its
+// right show nothing of it (the database list's long katakana names once left marks on the
+// lines of the cells beside them).
+TEST(GridPicture, ATextWiderThanItsCellStaysInside)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    GridHostDialog host;
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(4, 3);
+        grid.SetColumn(0, "", 0, 40);
+        grid.SetColumn(1, "白番", 0, 60);
+        grid.SetColumn(2, "置石", 0, 40);
+        grid.SetColumn(3, "手数", 0, 40);
+        grid.SetCellText(1, 1, "アナスタシア・メルキシェワ 初段");
+    };
+    host.Run([](GridHostDialog& h) {
+        GridWnd& grid = h.grid;
+        grid.Refresh();
+        TestHooks::PumpEvents();
+        drawingtest::SaveForInspection(grid.offscreen, "grid-cut-text");
+        const Rect cut = grid.view.CellRect(1, 1);
+        EXPECT_GT(drawingtest::CountDiffering(grid.offscreen, cut, Rgb3(230, 230, 210)), 60)
+            << "the text's start shows in its own cell";
+        for (int c = 2; c <= 3; ++c) {
+            const Rect next = grid.view.CellRect(1, c);
+            for (int x = next.left - 1; x <= next.right; ++x) {
+                for (int y = next.top; y < next.bottom; ++y) {
+                    const Color pixel = GridPixel(grid, x, y);
+                    ASSERT_TRUE(pixel == Rgb3(230, 230, 210) || pixel == Rgb3(200, 200, 200))
+                        << "column " << c << " at " << x << "," << y;
+                }
+            }
+        }
+    });
+}
