@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/text/QtText.h"

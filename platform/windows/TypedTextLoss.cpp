@@ -1,4 +1,5 @@
 #include <QString>
+#include <QWidget>
 
 #include "platform/text/TextCodec.h"
 #include "platform/windows/MessageBox.h"

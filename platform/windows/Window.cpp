@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <map>
 
@@ -17,6 +20,25 @@
 QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
 
 using namespace WindowInternal;
+
+struct WidgetHandle::Guard {
+    QPointer<QWidget> widget;
+};
+
+WidgetHandle::WidgetHandle() : guard_(std::make_unique<Guard>()) {}
+
+WidgetHandle::~WidgetHandle() = default;
+
+WidgetHandle& WidgetHandle::operator=(QWidget* widget)
+{
+    guard_->widget = widget;
+    return *this;
+}
+
+QWidget* WidgetHandle::get() const
+{
+    return guard_->widget.data();
+}
 
 namespace WindowInternal {
 
@@ -185,7 +207,7 @@ void Window::ModifyStyle(uint32_t remove, uint32_t add)
 void Window::ModifyExStyle(uint32_t remove, uint32_t add)
 {
     impl_->exStyle = (impl_->exStyle & ~remove) | add;
-    if (auto* line = qobject_cast<QLineEdit*>(impl_->widget.data())) {
+    if (auto* line = qobject_cast<QLineEdit*>(impl_->widget.get())) {
         line->setFrame((impl_->style & Style::Border) != 0 ||
                        (impl_->exStyle & ExStyle::ClientEdge) != 0);
     }
@@ -266,7 +288,7 @@ PixelRect Window::RectInParent() const
 
 void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
-    QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
     if (target == nullptr) {
         return;
     }
@@ -312,7 +334,7 @@ PixelPoint Window::ScreenToClient(PixelPoint p) const
 void Window::Show(bool show)
 {
     impl_->style = show ? (impl_->style | Style::Visible) : (impl_->style & ~Style::Visible);
-    QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
     if (target != nullptr) {
         target->setVisible(show);
     }
@@ -449,7 +471,7 @@ bool Window::GetWindowRegion(GdiRegion& region) const
 
 void* Window::NativeWidget() const
 {
-    return impl_->widget.data();
+    return impl_->widget.get();
 }
 
 void Window::AttachFrame(void* frame)

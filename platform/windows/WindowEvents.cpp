@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QWheelEvent>
+#include <QWidget>
 #include <functional>
 
 #include "platform/draw/DeviceContext.h"
@@ -58,23 +59,6 @@ void WindowEvents::Run(Window& w, const std::function<void()>& standard,
     handler();
     d.pendingDefault = savedDefault;
     d.defaultDone = savedDone;
-}
-
-bool WindowEvents::Special(Window& w, QEvent* e)
-{
-    if (e->type() == kPostedMessage) {
-        auto* p = static_cast<PostedEvent*>(e);
-        Run(
-            w, [] {}, [&] { w.OnMessage(p->message, p->wParam, p->lParam); });
-        return true;
-    }
-    if (e->type() == kPostedCommand) {
-        auto* p = static_cast<PostedEvent*>(e);
-        Run(
-            w, [] {}, [&] { w.OnCommand(int(p->wParam), int(p->lParam)); });
-        return true;
-    }
-    return false;
 }
 
 void WindowEvents::Paint(Window& w, QWidget* widget, QPaintEvent* e,

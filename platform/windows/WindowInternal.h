@@ -3,10 +3,7 @@
 // Shared by the files that make up `Window` and included only by platform/*.cpp: the window's
 // state, the class that calls its handlers, and the helpers more than one of those files needs.
 
-#include <QEvent>
-#include <QPointer>
-#include <QTimer>
-#include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,13 +13,37 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/Window.h"
 
+// Qt's headers are included by the .cpp files only; here its types are named.
+class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QSize;
+class QString;
+class QTimer;
 class QWheelEvent;
+class QWidget;
+
+// A window's native widget, which becomes null when Qt destroys the widget (a guarded pointer
+// kept where Qt's headers are, in Window.cpp).
+class WidgetHandle {
+public:
+    WidgetHandle();
+    ~WidgetHandle();
+    WidgetHandle(const WidgetHandle&) = delete;
+    WidgetHandle& operator=(const WidgetHandle&) = delete;
+    WidgetHandle& operator=(QWidget* widget);
+    QWidget* get() const;
+    operator QWidget*() const { return get(); }
+    QWidget* operator->() const { return get(); }
+
+private:
+    struct Guard;
+    std::unique_ptr<Guard> guard_;
+};
 
 struct Window::Impl {
-    QPointer<QWidget> widget;
+    WidgetHandle widget;
     QWidget* frame = nullptr;  // a dialog's top-level frame around its client widget
     Window* parent = nullptr;
     int id = 0;
@@ -32,14 +53,7 @@ struct Window::Impl {
     std::map<int, std::unique_ptr<QTimer>> timers;
 
     // A timer may be killed from its own handler: it is stopped now and freed later.
-    void DropTimers()
-    {
-        for (auto& [id, timer] : timers) {
-            timer->stop();
-            timer.release()->deleteLater();
-        }
-        timers.clear();
-    }
+    void DropTimers();
     const std::function<void()>* pendingDefault = nullptr;
     bool defaultDone = false;
     bool erasePending = true;
@@ -121,20 +135,7 @@ public:
 
 namespace WindowInternal {
 
-constexpr QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 101);
-constexpr QEvent::Type kPostedCommand = QEvent::Type(QEvent::User + 102);
 constexpr const char* kOwnerProperty = "kiyoWindow";
-
-class PostedEvent : public QEvent {
-public:
-    PostedEvent(QEvent::Type type, unsigned message, uintptr_t w, intptr_t l)
-        : QEvent(type), message(message), wParam(w), lParam(l)
-    {
-    }
-    unsigned message;
-    uintptr_t wParam;
-    intptr_t lParam;
-};
 
 // The window of the widget or of its nearest ancestor that belongs to one; null when none does.
 Window* OwnerOf(QWidget* widget);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/draw/GdiObjects.h"
@@ -12,6 +13,51 @@
 #include "platform/windows/WindowInternal.h"
 
 using namespace WindowInternal;
+
+namespace {
+
+constexpr QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 101);
+constexpr QEvent::Type kPostedCommand = QEvent::Type(QEvent::User + 102);
+
+// A message or command posted to a window, delivered by the event loop to its widget.
+class PostedEvent : public QEvent {
+public:
+    PostedEvent(QEvent::Type type, unsigned message, uintptr_t w, intptr_t l)
+        : QEvent(type), message(message), wParam(w), lParam(l)
+    {
+    }
+    unsigned message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+}  // namespace
+
+bool WindowEvents::Special(Window& w, QEvent* e)
+{
+    if (e->type() == kPostedMessage) {
+        auto* p = static_cast<PostedEvent*>(e);
+        Run(
+            w, [] {}, [&] { w.OnMessage(p->message, p->wParam, p->lParam); });
+        return true;
+    }
+    if (e->type() == kPostedCommand) {
+        auto* p = static_cast<PostedEvent*>(e);
+        Run(
+            w, [] {}, [&] { w.OnCommand(int(p->wParam), int(p->lParam)); });
+        return true;
+    }
+    return false;
+}
+
+void Window::Impl::DropTimers()
+{
+    for (auto& [id, timer] : timers) {
+        timer->stop();
+        timer.release()->deleteLater();
+    }
+    timers.clear();
+}
 
 // ---- messages and timers -----------------------------------------------------------------------
 
@@ -92,7 +138,7 @@ bool Window::KillTimer(int id)
 
 void Window::SetIcon(const GdiBitmap& picture)
 {
-    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
     if (top != nullptr && picture.IsCreated()) {
         const auto* image = static_cast<const QImage*>(picture.NativeImage());
         top->setWindowIcon(QIcon(QPixmap::fromImage(*image)));
@@ -101,7 +147,7 @@ void Window::SetIcon(const GdiBitmap& picture)
 
 void Window::SetIcons(const GdiBitmap& large, const GdiBitmap& small)
 {
-    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
     if (top == nullptr) {
         return;
     }
@@ -118,7 +164,7 @@ void Window::SetIcons(const GdiBitmap& large, const GdiBitmap& small)
 
 void Window::BringToForeground()
 {
-    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data()) {
+    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
         top->raise();
         top->activateWindow();
     }
@@ -126,20 +172,20 @@ void Window::BringToForeground()
 
 void Window::ShowMinimized()
 {
-    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data()) {
+    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
         top->setWindowState(top->windowState() | Qt::WindowMinimized);
     }
 }
 
 void Window::ShowNormal()
 {
-    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data()) {
+    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
         top->setWindowState(top->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }
 }
 
 bool Window::IsMinimized() const
 {
-    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.data();
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
     return top != nullptr && top->windowState().testFlag(Qt::WindowMinimized);
 }

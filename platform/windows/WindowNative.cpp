@@ -17,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 

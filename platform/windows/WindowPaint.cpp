@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 #include <vector>
 
 #include "platform/draw/DeviceContext.h"
