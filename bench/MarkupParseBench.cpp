@@ -31,6 +31,32 @@ StringArray HelpFile(int pages, int linesPerPage)
     return lines;
 }
 
+// An offscreen bitmap with a painter on it: what every drawing benchmark draws on.
+struct Surface {
+    Surface(int width, int height)
+    {
+        bitmap.Create(nullptr, width, height);
+        painter.SetDC(&bitmap.DC());
+    }
+    CellPainter Area(int left, int top, int right, int bottom)
+    {
+        Rect rect;
+        rect.Set(left, top, right, bottom);
+        return CellPainter(&painter, rect);
+    }
+    OffscreenBitmap bitmap;
+    Painter painter;
+};
+
+// The layout of a document's current page into an area, as the help view sets it up.
+void SetUpLayout(MarkupLayout& layout, MarkupDocument& document, const CellPainter& area)
+{
+    layout.fileElements = &document.fileElements;
+    layout.pageElements = &document.currentPage;
+    layout.area = area;
+    layout.baseFont = document.BaseFont();
+}
+
 void LoadAndShowPage(benchmark::State& state)
 {
     StringArray lines = HelpFile(static_cast<int>(state.range(0)), 50);
@@ -65,22 +91,15 @@ void LayOutPage(benchmark::State& state)
     MarkupDocument document;
     document.LoadFromLines(HelpFile(1, 50));
     document.GoToPage("", "P1");
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, 600, 500);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    Rect rect;
-    rect.Set(0, 0, 600, 500);
+    Surface surface(600, 500);
+    CellPainter area = surface.Area(0, 0, 600, 500);
     for (auto _ : state) {
         MarkupElementList links;
         MarkupLayout layout;
+        SetUpLayout(layout, document, area);
         layout.backgroundColour = 0xDCFAF0;
         layout.lineHeight = 22;
-        layout.fileElements = &document.fileElements;
-        layout.pageElements = &document.currentPage;
         layout.links = &links;
-        layout.area = CellPainter(&painter, rect);
-        layout.baseFont = document.BaseFont();
         layout.Run();
         benchmark::DoNotOptimize(links.GetCount());
     }
@@ -90,13 +109,8 @@ BENCHMARK(LayOutPage)->Unit(benchmark::kMillisecond);
 // The record caption over a 400-pixel board: its area (280 x 200) is tinted pixel by pixel.
 void DrawCaption(benchmark::State& state)
 {
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, 400, 400);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    Rect rect;
-    rect.Set(10, 10, 290, 210);
-    CellPainter area(&painter, rect);
+    Surface surface(400, 400);
+    CellPainter area = surface.Area(10, 10, 290, 210);
     std::string caption =
         "<head><fontbase size=8,16 color=40,100,80></head>"
         "<page name=Main lineheight=20 bgcolor=#ffffff bghalf=0.7 yohaku=5,5,5,5>"
@@ -129,18 +143,11 @@ void LayOutPageInsertingALargePage(benchmark::State& state)
     MarkupDocument document;
     document.LoadFromLines(lines);
     document.GoToPage("", "Main");
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, 600, 500);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    Rect rect;
-    rect.Set(0, 0, 600, 500);
+    Surface surface(600, 500);
+    CellPainter area = surface.Area(0, 0, 600, 500);
     for (auto _ : state) {
         MarkupLayout layout;
-        layout.fileElements = &document.fileElements;
-        layout.pageElements = &document.currentPage;
-        layout.area = CellPainter(&painter, rect);
-        layout.baseFont = document.BaseFont();
+        SetUpLayout(layout, document, area);
         layout.Run();
         benchmark::DoNotOptimize(layout.Work());
     }
@@ -150,13 +157,8 @@ BENCHMARK(LayOutPageInsertingALargePage)->Unit(benchmark::kMillisecond);
 // A record caption whose player's name carries that page: every drawing of the board draws it.
 void DrawCaptionWithALargeName(benchmark::State& state)
 {
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, 400, 400);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    Rect rect;
-    rect.Set(10, 10, 290, 210);
-    CellPainter area(&painter, rect);
+    Surface surface(400, 400);
+    CellPainter area = surface.Area(10, 10, 290, 210);
     std::string name = PageInsertingALargePage();
     name = name.substr(name.find('>') + 1);  // the name goes into the caption's own page
     std::string caption = "<page name=Main lineheight=20>第一局<br>黒：" + name;
@@ -169,13 +171,8 @@ BENCHMARK(DrawCaptionWithALargeName)->Unit(benchmark::kMillisecond);
 // One line of text far wider than its cell: what fits is found without measuring it all.
 void WriteALongLineClipped(benchmark::State& state)
 {
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, 400, 40);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    Rect rect;
-    rect.Set(0, 0, 399, 19);
-    CellPainter cell(&painter, rect);
+    Surface surface(400, 40);
+    CellPainter cell = surface.Area(0, 0, 399, 19);
     std::string text;
     while (text.size() < 60000) {
         text += "黒：本因坊秀策、白：井上因碩。";
