@@ -41,6 +41,21 @@ double ShareNearCentre(const OffscreenBitmap& picture, const BoardGeometry& g, c
     return static_cast<double>(hits) / all;
 }
 
+// The pixels of the point's cell that pass the test.
+template <typename Test>
+int CountInCell(const OffscreenBitmap& picture, const BoardGeometry& g, const Point& point,
+                Test test)
+{
+    const Rect r = g.PointRect(point);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            n += test(PixelOf(picture, Point{x, y})) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 // Checks every point of the position in the picture: stones by their colour as shown, empty
 // points by the board colour.
 void ExpectStonesWhereTheyBelong(const OffscreenBitmap& picture, const BoardGeometry& g,
@@ -190,16 +205,7 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
     OffscreenBitmap labelled;
     boardtest::Render(scene, 500, 500, labelled, g, true);
     boardtest::SaveForInspection(labelled, "marks-labelled");
-    auto count = [&](const Point& p, auto test) {
-        const Rect r = g.PointRect(p);
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                n += test(PixelOf(picture, Point{x, y})) ? 1 : 0;
-            }
-        }
-        return n;
-    };
+    auto count = [&](const Point& p, auto test) { return CountInCell(picture, g, p, test); };
     const Color candidateColour = scene.ownLabels.moveEvaluations.ItemByCode(90).colour;
     ASSERT_EQ(candidateColour.value, MakeRgb(0, 0, 255));
     // Text is smoothed: count the pixels that are clearly of the label's blue.
@@ -343,16 +349,7 @@ TEST(BoardRenderer, StarPointsStaySmallerThanStonesOnTinyBoards)
         OffscreenBitmap picture;
         BoardGeometry g;
         boardtest::Render(scene, size, size, picture, g, false);
-        auto darkIn = [&](const Point& p) {
-            const Rect r = g.PointRect(p);
-            int n = 0;
-            for (int y = r.top; y < r.bottom; ++y) {
-                for (int x = r.left; x < r.right; ++x) {
-                    n += IsDark(PixelOf(picture, Point{x, y})) ? 1 : 0;
-                }
-            }
-            return n;
-        };
+        auto darkIn = [&](const Point& p) { return CountInCell(picture, g, p, IsDark); };
         const int crossing = darkIn(Point{9, 9});
         const int star = darkIn(Point{10, 10}) - crossing;
         const int stone = darkIn(Point{3, 3}) - crossing;
