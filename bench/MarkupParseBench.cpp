@@ -106,18 +106,23 @@ void LayOutPage(benchmark::State& state)
 }
 BENCHMARK(LayOutPage)->Unit(benchmark::kMillisecond);
 
-// The record caption over a 400-pixel board: its area (280 x 200) is tinted pixel by pixel.
-void DrawCaption(benchmark::State& state)
+// Draws a record caption in its area (280 x 200) over a 400-pixel board, once per iteration.
+void DrawCaptionOverABoard(benchmark::State& state, std::string caption)
 {
     Surface surface(400, 400);
     CellPainter area = surface.Area(10, 10, 290, 210);
-    std::string caption =
-        "<head><fontbase size=8,16 color=40,100,80></head>"
-        "<page name=Main lineheight=20 bgcolor=#ffffff bghalf=0.7 yohaku=5,5,5,5>"
-        "第一局<br>黒：本因坊秀策<br>白：井上因碩<br>結果：黒中押し勝ち</page>";
     for (auto _ : state) {
         MarkupRenderer::DrawText(&area, &caption);
     }
+}
+
+// The record caption over a board: its area is tinted pixel by pixel.
+void DrawCaption(benchmark::State& state)
+{
+    DrawCaptionOverABoard(state,
+                          "<head><fontbase size=8,16 color=40,100,80></head>"
+                          "<page name=Main lineheight=20 bgcolor=#ffffff bghalf=0.7 yohaku=5,5,5,5>"
+                          "第一局<br>黒：本因坊秀策<br>白：井上因碩<br>結果：黒中押し勝ち</page>");
 }
 BENCHMARK(DrawCaption)->Unit(benchmark::kMillisecond);
 
@@ -157,14 +162,9 @@ BENCHMARK(LayOutPageInsertingALargePage)->Unit(benchmark::kMillisecond);
 // A record caption whose player's name carries that page: every drawing of the board draws it.
 void DrawCaptionWithALargeName(benchmark::State& state)
 {
-    Surface surface(400, 400);
-    CellPainter area = surface.Area(10, 10, 290, 210);
     std::string name = PageInsertingALargePage();
     name = name.substr(name.find('>') + 1);  // the name goes into the caption's own page
-    std::string caption = "<page name=Main lineheight=20>第一局<br>黒：" + name;
-    for (auto _ : state) {
-        MarkupRenderer::DrawText(&area, &caption);
-    }
+    DrawCaptionOverABoard(state, "<page name=Main lineheight=20>第一局<br>黒：" + name);
 }
 BENCHMARK(DrawCaptionWithALargeName)->Unit(benchmark::kMillisecond);
 
