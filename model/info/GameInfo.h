@@ -24,10 +24,11 @@ struct GameInfo {
     PlayerInfo black;
     PlayerInfo white;
     RarePart<StaffInfo> staff;
-    RulesInfo rules;
     RarePart<TimeSettings> time;
     GameResult result;
     std::string note;
+    // Last, next to the record's main line (see RulesInfo).
+    RulesInfo rules;
 
     void Clear();
     std::string Save() const;

@@ -11,9 +11,10 @@
 // parts: read them with "->", change them through Edit() (see RarePart.h).
 struct RecordInfo {
     RecordHeader header;
-    GameInfo game;
     RarePart<ProblemInfo> problem;
     RarePart<Classification> classification;
+    // Last, so that its rules stand next to the main line of a record (see RulesInfo).
+    GameInfo game;
 
     void Clear() { *this = RecordInfo(); }
 };

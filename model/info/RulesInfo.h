@@ -11,12 +11,16 @@
 // stones (only when there is a stone), "t" first player (1 black, 2 white), "k" komi in points
 // (negative for reverse komi), "m" a note. Because the first player defaults to 1, the text is
 // never empty in practice.
+//
+// The board, the first player and the setup stones stand last, in this order, so that with the
+// record's main line after them (see GameInfo, RecordInfo) everything the opening search reads
+// of a record lies in a few neighbouring cache lines.
 struct RulesInfo {
-    BoardSize boardSize;
-    SetupStones setup;
-    int firstPlayer = 1;
     double komi = 0.0;
     RareText note;
+    BoardSize boardSize;
+    int firstPlayer = 1;
+    SetupStones setup;
 
     bool operator==(const RulesInfo&) const = default;
 
