@@ -26,6 +26,24 @@ bool OpeningSignatureCache::Serves(const GameRecord& record)
     return OpeningSignature::Takes(record.game.rules.setup);
 }
 
+// Inlined where it is used: a function that only prefetches counts as one without effects,
+// and the compiler drops the calls of those.
+[[gnu::always_inline]] inline void OpeningSignatureCache::Prefetch(size_t i) const
+{
+    if (i + kRecordAhead < count_) {
+        // The fields a search reads first stand together, from the board size to the end of
+        // the main line (see RulesInfo): every line they span.
+        const GameRecord* ahead = At(i + kRecordAhead).record;
+        const char* first = reinterpret_cast<const char*>(&ahead->game.rules.boardSize);
+        const char* end = reinterpret_cast<const char*>(&ahead->mainLine + 1);
+        constexpr uintptr_t kLine = 64;
+        for (const char* line = first; line < end; line += kLine) {
+            __builtin_prefetch(line);
+        }
+        __builtin_prefetch(end - 1);
+    }
+}
+
 const OpeningSignature& OpeningSignatureCache::Signature(const GameRecord& record, ScanBoard& board)
 {
     const RulesInfo& rules = record.game.rules;
@@ -63,20 +81,6 @@ OpeningSignature& OpeningSignatureCache::Find(const GameRecord& record, bool& is
         ++seenCount_;
     }
     return At(i).signature;
-}
-
-void OpeningSignatureCache::Prefetch(size_t i) const
-{
-    if (i + kRecordAhead < count_) {
-        // Every field a search reads first, whatever lines they share.
-        const GameRecord* ahead = At(i + kRecordAhead).record;
-        const RulesInfo& rules = ahead->game.rules;
-        __builtin_prefetch(&rules.boardSize);
-        __builtin_prefetch(&rules.setup.black);
-        __builtin_prefetch(&rules.setup.white);
-        __builtin_prefetch(&rules.firstPlayer);
-        __builtin_prefetch(&ahead->mainLine);
-    }
 }
 
 int OpeningSignatureCache::Lookup(const GameRecord* record) const
