@@ -12,15 +12,16 @@
 // (negative for reverse komi), "m" a note. Because the first player defaults to 1, the text is
 // never empty in practice.
 //
-// The board, the first player and the setup stones stand last, in this order, so that with the
+// The setup stones, the board and the first player stand last, in this order, so that with the
 // record's main line after them (see GameInfo, RecordInfo) everything the opening search reads
-// of a record lies in a few neighbouring cache lines.
+// of a record (the setup lists' stamp and size, the board, the first player, the main line's
+// size and stamp) lies within about a hundred bytes.
 struct RulesInfo {
     double komi = 0.0;
     RareText note;
+    SetupStones setup;
     BoardSize boardSize;
     int firstPlayer = 1;
-    SetupStones setup;
 
     bool operator==(const RulesInfo&) const = default;
 

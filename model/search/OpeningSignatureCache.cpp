@@ -31,10 +31,12 @@ bool OpeningSignatureCache::Serves(const GameRecord& record)
 [[gnu::always_inline]] inline void OpeningSignatureCache::Prefetch(size_t i) const
 {
     if (i + kRecordAhead < count_) {
-        // The fields a search reads first stand together, from the board size to the end of
-        // the main line (see RulesInfo): every line they span.
+        // The fields a search reads first stand together, from the black setup list's stamp
+        // (the last member of a move list) to the end of the main line (see RulesInfo): every
+        // line they span.
         const GameRecord* ahead = At(i + kRecordAhead).record;
-        const char* first = reinterpret_cast<const char*>(&ahead->game.rules.boardSize);
+        const char* first = reinterpret_cast<const char*>(&ahead->game.rules.setup.black + 1) -
+                            sizeof(uint64_t);
         const char* end = reinterpret_cast<const char*>(&ahead->mainLine + 1);
         constexpr uintptr_t kLine = 64;
         for (const char* line = first; line < end; line += kLine) {
