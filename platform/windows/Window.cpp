@@ -313,6 +313,20 @@ void Window::MoveWindow(const PixelRect& r, bool repaint)
     MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
 }
 
+void Window::SetMinimumSize(int width, int height)
+{
+    QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
+    if (target == nullptr) {
+        return;
+    }
+    if (target->isWindow() && width > 0 && height > 0) {
+        QRect outer = target->frameGeometry(), inner = target->geometry();
+        width -= outer.width() - inner.width();
+        height -= outer.height() - inner.height();
+    }
+    target->setMinimumSize(std::max(0, width), std::max(0, height));
+}
+
 PixelPoint Window::ClientToScreen(PixelPoint p) const
 {
     if (impl_->widget == nullptr) {

@@ -81,6 +81,9 @@ public:
     PixelRect RectInParent() const;
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const PixelRect& r, bool repaint = true);
+    // The smallest size the window takes, by a person's resize or by `MoveWindow` (a top-level
+    // window's size includes its frame). 0 × 0 lifts the limit.
+    void SetMinimumSize(int width, int height);
     PixelPoint ClientToScreen(PixelPoint p) const;
     PixelPoint ScreenToClient(PixelPoint p) const;
 

@@ -448,6 +448,26 @@ TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
     EXPECT_LE(client.bottom, 300);
 }
 
+TEST_F(DialogTest, DialogKeepsItsMinimumSizeUntilTheLimitIsLifted)
+{
+    EntryDialog dialog;
+    PixelRect limited, lifted;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        d.SetMinimumSize(300, 200);
+        d.MoveWindow(10, 20, 120, 90);
+        TestHooks::PumpEvents();
+        limited = d.WindowRect();
+        d.SetMinimumSize(0, 0);
+        d.MoveWindow(10, 20, 120, 90);
+        TestHooks::PumpEvents();
+        lifted = d.WindowRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((PixelRect{10, 20, 310, 220}), limited);
+    EXPECT_EQ((PixelRect{10, 20, 130, 110}), lifted);
+}
+
 TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)
 {
     TestHooks::EndUnscriptedDialogsAfter(50);
