@@ -102,14 +102,17 @@ void DatabaseDialog::TellDamagedRecords()
     std::string text;
     if (document.undecipherableLines > 0) {
         text += StrUtil::NewLine() + "暗号を解けない棋譜が" +
-                std::to_string(document.undecipherableLines) + "件あります（空の棋譜として表示します）。";
+                std::to_string(document.undecipherableLines) +
+                "件あります（空の棋譜として表示します）。";
     }
     if (document.damagedBoardSizes > 0) {
         text += StrUtil::NewLine() + "碁盤の大きさが壊れている棋譜が" +
-                std::to_string(document.damagedBoardSizes) + "件あります（19路盤として表示します）。";
+                std::to_string(document.damagedBoardSizes) +
+                "件あります（19路盤として表示します）。";
     }
     if (!text.empty()) {
-        Tell(document.path + text + StrUtil::NewLine() + "これらの行は保存しても元のまま残します。");
+        Tell(document.path + text + StrUtil::NewLine() +
+             "これらの行は保存しても元のまま残します。");
     }
 }
 
@@ -144,8 +147,10 @@ void DatabaseDialog::OnNewCollection()
         BusyGuard busy(&document);
         saved = document.Save();
     }
-    if (!saved) {
-        Tell("次のファイルを保存できませんでした。" + StrUtil::NewLine() + chosen);
+    const std::string failures =
+        CollectionDocument::SaveFailureText(document.unsavedFiles, document.unbackedFiles);
+    if (!failures.empty()) {
+        Tell(failures);
     }
     modified = saved ? 0 : 1;
     ClearCutRange();
@@ -192,14 +197,12 @@ bool DatabaseDialog::SaveCollection()
         AddAll(failed, document.unsavedFiles);
         AddAll(unbacked, document.unbackedFiles);
     }
-    if (!failed.IsEmpty()) {
-        Tell("次のファイルを保存できませんでした。" + Lines(failed));
-        return false;
+    // Every file not written and every backup not made, in one message.
+    const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
+    if (!failures.empty()) {
+        Tell(failures);
     }
-    if (!unbacked.IsEmpty()) {
-        Tell("次のファイルのバックアップを作れませんでした。" + Lines(unbacked));
-    }
-    return true;
+    return failed.IsEmpty();
 }
 
 bool DatabaseDialog::OnSave()

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DatabaseTestSupport.h"
@@ -541,6 +542,56 @@ TEST_F(FileCommands, AnUnreadableTableOrNotesFileIsNamedAtOpenAndAtTheSaveItStop
     EXPECT_TRUE(fs::is_directory(Native(events)));
 }
 
+// A save that must refuse a file (a read-only code table) still writes the others, and tells in
+// one message every file it did not write and every backup it could not make: the notes' and
+// the collection's backups as well as the refused table.
+TEST_F(FileCommands, ASaveNamesEveryFileNotWrittenAndEveryBackupNotMadeOnce)
+{
+    const std::string path = Data("tables.ki5");
+    const std::string events = Data("kisen.ktb");
+    const std::string notes = StickyNoteFile::PathFor(path);
+    {
+        CollectionDocument writer;
+        writer.path = path;
+        writer.eventTable.fileName = events;
+        writer.eventTable.AddPair("E1", "棋聖戦");
+        writer.eventTable.modified = true;
+        writer.records.records.push_back(dbtest::MakeRecord(1));
+        writer.StorePositions();
+        ASSERT_TRUE(writer.Save());
+    }
+    WriteBytes(notes, NoteLine(1, "one") + "\r\n");
+    ASSERT_EQ(0, chmod(Native(events).c_str(), 0444));
+    fs::remove_all(Native(Data("bak")));
+    WriteBytes(Data("bak"), "a file where the backup folder should be");
+    const std::string eventsBefore = dbtest::FileLines(events)[0];
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ASSERT_EQ(dbtest::BoxCount(), 0);
+        ClickRow(w, 1);
+        Click(w, kAppendButton);
+        w.document.eventTable.AddPair("E2", "本因坊戦");
+        w.document.eventTable.modified = true;
+        StickyNote note;
+        note.recordCode = 2;
+        note.text = "two";
+        w.document.notes.notes.Add(note);
+        w.document.notes.modified = true;
+        Choose(w, kSave);
+        ASSERT_EQ(dbtest::BoxCount(), 1);
+        const std::string nl = StrUtil::NewLine();
+        EXPECT_SJIS_EQ("次のファイルを保存できませんでした。" + nl + events + nl + nl +
+                           "次のファイルのバックアップを作れませんでした。" + nl + notes + nl +
+                           path,
+                       TestHooks::MessageBoxLog()[0].text);
+        EXPECT_EQ(w.modified, 1);
+    });
+    ASSERT_EQ(0, chmod(Native(events).c_str(), 0644));
+    EXPECT_EQ(dbtest::FileLines(path).size(), 3u);  // the collection was written
+    EXPECT_EQ(NoteLines(path).size(), 2u);          // and so were the notes
+    EXPECT_EQ(dbtest::FileLines(events), std::vector<std::string>{eventsBefore});
+}
+
 // Records read only in part (a line that cannot be deciphered, a board side out of range) are
 // counted in one message as the collection opens; their lines stay as they were.
 TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
@@ -558,7 +609,8 @@ TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
     Run(window, path, [&](DatabaseDialog& w) {
         ASSERT_EQ(dbtest::BoxCount(), 1);
         const std::string told = TestHooks::MessageBoxLog()[0].text;
-        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos) << TextCodec::ToUtf8(told);
+        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos)
+            << TextCodec::ToUtf8(told);
         EXPECT_NE(told.find("碁盤の大きさが壊れている棋譜が1件"), std::string::npos);
         EXPECT_EQ(w.document.records[2].game.rules.boardSize, BoardSize());
     });
