@@ -437,18 +437,23 @@ void DatabaseDialog::ExportRecords(bool igd)
 
 // ---- moving and copying rows to another collection ------------------------------------------
 
+// A cancelled or refused transfer changes nothing: the rows marked by a cut stay marked, ready
+// to be inserted.
 void DatabaseDialog::OnMoveToCollection()
 {
-    if (TransferSelection("移動先のファイルを選択")) {
-        DeleteSelectedRows();
+    if (!TransferSelection("移動先のファイルを選択")) {
+        return;
     }
+    DeleteSelectedRows();
     ClearCutRange();
     RefreshList(true);
 }
 
 void DatabaseDialog::OnCopyToCollection()
 {
-    TransferSelection("複写先のファイルを選択");
+    if (!TransferSelection("複写先のファイルを選択")) {
+        return;
+    }
     ClearCutRange();
     RefreshList(true);
 }

@@ -324,6 +324,61 @@ TEST_F(FileCommands, RowsStayWhenTheTargetCannotBeReadOrWritten)
     });
 }
 
+// Moving or copying that writes nothing (the file dialog cancelled, the target refused or not
+// writable) changes nothing: the rows marked by a cut stay marked, and can still be inserted.
+TEST_F(FileCommands, AnUnfinishedTransferKeepsTheCutRows)
+{
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::string> answer;  // the file dialog's; empty cancels
+        const char* told;                 // a part of the message, or nullptr for none
+    };
+    fs::create_directories(Native(Data("folder.ki5")));
+    const Case cases[] = {
+        {"move, cancelled", kMoveToCollection, {}, nullptr},
+        {"copy, cancelled", kCopyToCollection, {}, nullptr},
+        {"move into the open collection",
+         kMoveToCollection,
+         {Data("test.ki5")},
+         "開いている打碁集"},
+        {"copy into a file that cannot be read",
+         kCopyToCollection,
+         {Data("folder.ki5")},
+         "このファイルは読めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOn(8, [&](DatabaseDialog& w) {
+            ClickRow(w, 2);
+            ClickRow(w, 3, true);
+            Choose(w, kCut);
+            ClickRow(w, 6);
+            ASSERT_TRUE(w.GetMenu()->IsItemEnabled(kInsertCut));
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({c.answer});
+            Choose(w, c.command);
+            if (c.told == nullptr) {
+                EXPECT_EQ(dbtest::BoxCount(), boxes);
+            } else {
+                ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+                EXPECT_SJIS_EQ(c.told, TestHooks::MessageBoxLog().back().text.substr(
+                                           0, std::string(c.told).size()));
+            }
+            EXPECT_EQ(w.cutRange.min, 2);
+            EXPECT_EQ(w.cutRange.max, 3);
+            EXPECT_EQ(w.grid.sheet->EffectiveFormat(2, 1).fill.color.Red(), 240);
+            EXPECT_TRUE(w.GetMenu()->IsItemEnabled(kInsertCut));
+            EXPECT_EQ(w.document.records.GetCount(), 8);
+            EXPECT_EQ(w.modified, 0);
+            Choose(w, kInsertCut);
+            EXPECT_EQ(w.document.records.GetCount(), 8);
+            EXPECT_EQ(w.cutRange.min, 0);
+            EXPECT_EQ(w.modified, 1);
+        });
+    }
+}
+
 // Commands, the list's events, the open button and the exit wait for nothing while a long
 // operation holds the collection: they are dropped.
 TEST_F(FileCommands, NothingActsWhileTheCollectionIsBusy)
