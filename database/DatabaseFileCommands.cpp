@@ -28,6 +28,7 @@ constexpr const char* kCollectionFilter = "打碁集データ(*.ki5)";
 constexpr const char* kCollectionExtension = "ki5";
 constexpr const char* kErrorFile = "err.txt";
 constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
+constexpr const char* kCannotOpen = "ファイルを開けません";
 
 std::string FolderOf(const std::string& path)
 {
@@ -65,6 +66,21 @@ std::string Lines(const StringArray& paths)
     std::string text;
     for (const std::string& path : paths) {
         text += StrUtil::NewLine() + path;
+    }
+    return text;
+}
+
+// The message about the files an import could not read, with their names: the first few, and
+// how many more (the error list, offered next, names them all).
+std::string RefusalText(const std::string& message, const StringArray& paths)
+{
+    constexpr int kNamed = 10;
+    std::string text = message;
+    for (int i = 1; i <= paths.GetCount() && i <= kNamed; ++i) {
+        text += StrUtil::NewLine() + TextCodec::DisplayPath(paths[i]);
+    }
+    if (paths.GetCount() > kNamed) {
+        text += StrUtil::NewLine() + "ほか" + StrUtil::FromInt(paths.GetCount() - kNamed) + "件";
     }
     return text;
 }
@@ -330,15 +346,15 @@ void DatabaseDialog::OnAddIgd()
     }
     const int before = listModel.view.Count();
     IgdImport batch(document.records);
+    bool allRead = true;
     {
         BusyGuard busy(&document);
-        batch.Run(paths);
+        allRead = batch.Run(paths);
     }
-    for (const std::string& line : batch.errorLines) {
-        if (StrUtil::Find(line, "バージョン") > 0) {
-            Tell(kVersionError);
-            break;
-        }
+    // Every refused file, whatever the reason (not opened, too short, another version), is
+    // told by this one message.
+    if (!allRead) {
+        Tell(RefusalText(kVersionError, batch.refusedPaths));
     }
     AfterImport(before);
     RefreshList(true);
@@ -370,6 +386,9 @@ void DatabaseDialog::OnAddKd6()
     }
     progressShown = 0;
     RefreshList(true);
+    if (!batch.refusedPaths.IsEmpty()) {
+        Tell(RefusalText(kCannotOpen, batch.refusedPaths));
+    }
     ReportErrorLines(batch.errorLines);
 }
 

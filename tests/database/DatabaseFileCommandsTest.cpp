@@ -224,7 +224,7 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         EXPECT_FALSE(dbtest::FileExists(Data("err.txt")));
 
         TestHooks::AnswerFileDialogs({{kd6}});
-        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::Yes});
         Choose(w, kAddKd6);
         EXPECT_EQ(w.document.records.GetCount(), 6);
         EXPECT_EQ(w.progressShown, 0);
@@ -237,6 +237,57 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         EXPECT_EQ(w.progressShown, 0);
         EXPECT_EQ(w.document.records.GetCount(), 6);
     });
+}
+
+// Files an import cannot read at all are told in one message box per command, naming them,
+// before the error list is offered: IGD files not opened, cut short or of another version, and
+// joseki files that cannot be opened.
+TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
+{
+    const std::string versionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
+    const std::string cannotOpen = "ファイルを開けません";
+    const std::string shortIgd = Data("short.igd");
+    WriteBytes(shortIgd, std::string("\x02\x00", 2) + std::string(100, 'x'));
+    const std::string oldIgd = Data("old.igd");
+    WriteBytes(oldIgd, std::string("\x01\x00", 2) + std::string(5000, '\0'));
+    const std::string brokenKd6 = Data("broken.kd6");
+    WriteBytes(brokenKd6, std::string(40, '\x7f'));
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::string> files;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"an IGD file that cannot be opened", kAddIgd, {Data("missing.igd")}, versionError},
+        {"an IGD file too short", kAddIgd, {shortIgd}, versionError},
+        {"IGD files refused for every reason",
+         kAddIgd,
+         {Data("missing.igd"), shortIgd, oldIgd},
+         versionError},
+        {"joseki files that cannot be opened",
+         kAddKd6,
+         {Data("missing.kd6"), brokenKd6},
+         cannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOn(2, [&](DatabaseDialog& w) {
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({c.files});
+            TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
+            Choose(w, c.command);
+            EXPECT_EQ(w.document.records.GetCount(), 2 + static_cast<int>(c.files.size()));
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
+            const std::string told = TestHooks::MessageBoxLog()[boxes].text;
+            EXPECT_EQ(0u, told.find(c.message)) << TextCodec::ToUtf8(told);
+            for (const std::string& file : c.files) {
+                EXPECT_NE(told.find(file), std::string::npos) << file;
+            }
+            EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("件のエラーがありました"),
+                      std::string::npos);
+        });
+    }
 }
 
 TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
