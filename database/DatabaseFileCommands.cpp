@@ -28,6 +28,7 @@ constexpr const char* kCollectionFilter = "打碁集データ(*.ki5)";
 constexpr const char* kCollectionExtension = "ki5";
 constexpr const char* kErrorFile = "err.txt";
 constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
+constexpr const char* kCannotOpen = "ファイルを開けません";
 
 std::string FolderOf(const std::string& path)
 {
@@ -69,6 +70,21 @@ std::string Lines(const StringArray& paths)
     return text;
 }
 
+// The message about the files an import could not read, with their names: the first few, and
+// how many more (the error list, offered next, names them all).
+std::string RefusalText(const std::string& message, const StringArray& paths)
+{
+    constexpr int kNamed = 10;
+    std::string text = message;
+    for (int i = 1; i <= paths.GetCount() && i <= kNamed; ++i) {
+        text += StrUtil::NewLine() + TextCodec::DisplayPath(paths[i]);
+    }
+    if (paths.GetCount() > kNamed) {
+        text += StrUtil::NewLine() + "ほか" + StrUtil::FromInt(paths.GetCount() - kNamed) + "件";
+    }
+    return text;
+}
+
 }  // namespace
 
 // ---- open and load --------------------------------------------------------------------------
@@ -102,14 +118,17 @@ void DatabaseDialog::TellDamagedRecords()
     std::string text;
     if (document.undecipherableLines > 0) {
         text += StrUtil::NewLine() + "暗号を解けない棋譜が" +
-                std::to_string(document.undecipherableLines) + "件あります（空の棋譜として表示します）。";
+                std::to_string(document.undecipherableLines) +
+                "件あります（空の棋譜として表示します）。";
     }
     if (document.damagedBoardSizes > 0) {
         text += StrUtil::NewLine() + "碁盤の大きさが壊れている棋譜が" +
-                std::to_string(document.damagedBoardSizes) + "件あります（19路盤として表示します）。";
+                std::to_string(document.damagedBoardSizes) +
+                "件あります（19路盤として表示します）。";
     }
     if (!text.empty()) {
-        Tell(document.path + text + StrUtil::NewLine() + "これらの行は保存しても元のまま残します。");
+        Tell(document.path + text + StrUtil::NewLine() +
+             "これらの行は保存しても元のまま残します。");
     }
 }
 
@@ -144,8 +163,10 @@ void DatabaseDialog::OnNewCollection()
         BusyGuard busy(&document);
         saved = document.Save();
     }
-    if (!saved) {
-        Tell("次のファイルを保存できませんでした。" + StrUtil::NewLine() + chosen);
+    const std::string failures =
+        CollectionDocument::SaveFailureText(document.unsavedFiles, document.unbackedFiles);
+    if (!failures.empty()) {
+        Tell(failures);
     }
     modified = saved ? 0 : 1;
     ClearCutRange();
@@ -192,14 +213,12 @@ bool DatabaseDialog::SaveCollection()
         AddAll(failed, document.unsavedFiles);
         AddAll(unbacked, document.unbackedFiles);
     }
-    if (!failed.IsEmpty()) {
-        Tell("次のファイルを保存できませんでした。" + Lines(failed));
-        return false;
+    // Every file not written and every backup not made, in one message.
+    const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
+    if (!failures.empty()) {
+        Tell(failures);
     }
-    if (!unbacked.IsEmpty()) {
-        Tell("次のファイルのバックアップを作れませんでした。" + Lines(unbacked));
-    }
-    return true;
+    return failed.IsEmpty();
 }
 
 bool DatabaseDialog::OnSave()
@@ -327,15 +346,15 @@ void DatabaseDialog::OnAddIgd()
     }
     const int before = listModel.view.Count();
     IgdImport batch(document.records);
+    bool allRead = true;
     {
         BusyGuard busy(&document);
-        batch.Run(paths);
+        allRead = batch.Run(paths);
     }
-    for (const std::string& line : batch.errorLines) {
-        if (StrUtil::Find(line, "バージョン") > 0) {
-            Tell(kVersionError);
-            break;
-        }
+    // Every refused file, whatever the reason (not opened, too short, another version), is
+    // told by this one message.
+    if (!allRead) {
+        Tell(RefusalText(kVersionError, batch.refusedPaths));
     }
     AfterImport(before);
     RefreshList(true);
@@ -367,6 +386,9 @@ void DatabaseDialog::OnAddKd6()
     }
     progressShown = 0;
     RefreshList(true);
+    if (!batch.refusedPaths.IsEmpty()) {
+        Tell(RefusalText(kCannotOpen, batch.refusedPaths));
+    }
     ReportErrorLines(batch.errorLines);
 }
 
@@ -434,18 +456,23 @@ void DatabaseDialog::ExportRecords(bool igd)
 
 // ---- moving and copying rows to another collection ------------------------------------------
 
+// A cancelled or refused transfer changes nothing: the rows marked by a cut stay marked, ready
+// to be inserted.
 void DatabaseDialog::OnMoveToCollection()
 {
-    if (TransferSelection("移動先のファイルを選択")) {
-        DeleteSelectedRows();
+    if (!TransferSelection("移動先のファイルを選択")) {
+        return;
     }
+    DeleteSelectedRows();
     ClearCutRange();
     RefreshList(true);
 }
 
 void DatabaseDialog::OnCopyToCollection()
 {
-    TransferSelection("複写先のファイルを選択");
+    if (!TransferSelection("複写先のファイルを選択")) {
+        return;
+    }
     ClearCutRange();
     RefreshList(true);
 }

@@ -7,7 +7,7 @@
 #include "foundation/files/Path.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
-#include "platform/text/TextCodec.h"
+#include "foundation/text/StringArray.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/MessageBox.h"
 
@@ -24,6 +24,9 @@ constexpr TableColumn kTableColumns[CodeTableDialog::kColumns] = {
 constexpr const char* kCaptionPrefix = "テーブルの編集  ";
 constexpr const char* kSwitchWarning =
     "テーブルを変更すると、これまでに入力したコードが無効になります。";
+constexpr const char* kCreateTitle = "作成するテーブル名を入力して下さい";
+constexpr const char* kChooseTitle = "テーブルを選択して下さい";
+constexpr const char* kKeepTitle = "入力したテーブルを保存するファイル名を入力して下さい";
 
 std::string FileNamePart(std::string path)
 {
@@ -271,26 +274,43 @@ void CodeTableDialog::AddFromData()
     UpdateButtons();
 }
 
-bool CodeTableDialog::SaveBeforeSwitch()
+bool CodeTableDialog::HasEdits() const
 {
-    if (!gridChanged && !table->modified) {
-        return true;
-    }
-    CodeTable edited = *table;
+    return gridChanged || table->modified;
+}
+
+bool CodeTableDialog::WriteGridTo(const std::string& path)
+{
+    CodeTable edited;
+    edited.fileName = path;
     StoreGrid(edited);
-    if (!edited.Save(false)) {
-        MessageBox::Show(
-            "テーブル " + TextCodec::DisplayPath(table->fileName) + " を保存できませんでした。", "",
-            MessageBoxFlags::Ok | MessageBoxFlags::IconError, this);
+    StringArray unsaved;
+    StringArray unbacked;
+    bool saved = false;
+    if (document != nullptr) {
+        saved = document->SaveCodeTable(edited);
+        unsaved = document->unsavedFiles;
+        unbacked = document->unbackedFiles;
+    } else {
+        saved = edited.Save(false);
+    }
+    if (!saved && unsaved.IsEmpty()) {
+        unsaved.Add(path);
+    }
+    const std::string failures = CollectionDocument::SaveFailureText(unsaved, unbacked);
+    if (!failures.empty()) {
+        const unsigned icon = saved ? MessageBoxFlags::IconWarning : MessageBoxFlags::IconError;
+        MessageBox::Show(failures, "", MessageBoxFlags::Ok | icon, this);
+    }
+    if (!saved) {
         return false;
     }
     *table = edited;
-    table->modified = false;
     gridChanged = 0;
     return true;
 }
 
-std::string CodeTableDialog::AskTableFile(bool create) const
+std::string CodeTableDialog::AskTableFile(const char* title, bool save) const
 {
     FileDialogParams params;
     std::string start = table->fileName;
@@ -302,14 +322,13 @@ std::string CodeTableDialog::AskTableFile(bool create) const
         params.folder = Path(collection).GetDirectory();
     }
     params.filters.Add().Set("テーブル(*.ktb)", "ktb");
-    if (create) {
-        params.title = "作成するテーブル名を入力して下さい";
-        return params.Save();
-    }
-    params.title = "テーブルを選択して下さい";
-    return params.Open();
+    params.title = title;
+    return save ? params.Save() : params.Open();
 }
 
+// What was entered goes to the table's file before the switch. A table that has no file yet
+// has nowhere to keep it: a new table file starts with those rows, and before choosing another
+// table the person is asked where to keep them.
 void CodeTableDialog::SwitchTable(bool create)
 {
     if (table == nullptr) {
@@ -319,18 +338,30 @@ void CodeTableDialog::SwitchTable(bool create)
         MessageBox::Show(kSwitchWarning, "", MessageBoxFlags::OkCancel, this) != DialogResult::Ok) {
         return;
     }
-    if (!SaveBeforeSwitch()) {
-        return;
+    const bool named = !StrUtil::IsBlank(table->fileName);
+    const bool carryRows = create && !named && HasEdits();
+    if (HasEdits() && !carryRows) {
+        const std::string keep = named ? table->fileName : AskTableFile(kKeepTitle, true);
+        if (StrUtil::IsBlank(keep) || !WriteGridTo(keep)) {
+            return;
+        }
     }
-    const std::string path = AskTableFile(create);
+    const std::string path =
+        create ? AskTableFile(kCreateTitle, true) : AskTableFile(kChooseTitle, false);
     if (StrUtil::IsBlank(path)) {
         return;
     }
-    table->fileName = path;
-    if (create) {
-        table->rows.Clear();
+    if (carryRows) {
+        if (!WriteGridTo(path)) {
+            return;
+        }
     } else {
-        table->Load();
+        table->fileName = path;
+        if (create) {
+            table->rows.Clear();
+        } else {
+            table->Load();
+        }
     }
     gridChanged = 1;
     FillGrid(*table);

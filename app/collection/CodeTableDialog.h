@@ -64,10 +64,15 @@ private:
     void AddFromData();
     // "新規作成" and "テーブル選択".
     void SwitchTable(bool create);
-    // Writes the edits so far to the table's file before a switch; false, after a message,
-    // when the file could not be written (the table, grid and flags then stay as they are).
-    bool SaveBeforeSwitch();
-    std::string AskTableFile(bool create) const;
+    // Rows were entered, or the table was changed, since it was last written.
+    bool HasEdits() const;
+    // Writes the grid's rows to the file, which then becomes the table's (backed up as a save
+    // of the collection backs it up); false, after a message naming the file, when it could
+    // not be written (the table, grid and flags then stay as they are). A backup that could
+    // not be made is told as well.
+    bool WriteGridTo(const std::string& path);
+    // A save dialog, or an open dialog for an existing file; empty when cancelled.
+    std::string AskTableFile(const char* title, bool save) const;
     void MarkBoundaries();
     // The columns share the grid's width in the proportions of their given widths.
     void FitColumns();

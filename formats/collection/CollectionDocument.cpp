@@ -137,15 +137,30 @@ bool CollectionDocument::Save()
 {
     unsavedFiles.Clear();
     unbackedFiles.Clear();
-    RemoveLeftovers();
-    if (path.empty() || !MayReplace(path)) {
+    if (path.empty()) {
         return false;
     }
+    RemoveLeftovers();
     header.recordCount = records.GetCount();
     header.eventTableFile = eventTable.fileName;
     header.playerTableFile = playerTable.fileName;
-    BackUpFile(path);
+    bool saved = SaveCollectionFile();
+    // The tables are files of their own: one that can be written is, whatever became of the
+    // collection, so that a save names every file it left unwritten.
+    for (CodeTable* table : {&eventTable, &playerTable}) {
+        if (table->modified && !table->fileName.empty()) {
+            saved = SaveTable(*table) && saved;
+        }
+    }
+    return saved;
+}
 
+bool CollectionDocument::SaveCollectionFile()
+{
+    if (!MayReplace(path)) {
+        return false;
+    }
+    BackUpFile(path);
     CollectionFile file;
     file.path = path;
     file.header = &header;
@@ -155,13 +170,17 @@ bool CollectionDocument::Save()
         unsavedFiles.Add(path);
         return false;
     }
-    bool tablesSaved = true;
-    for (CodeTable* table : {&eventTable, &playerTable}) {
-        if (table->modified && !table->fileName.empty()) {
-            tablesSaved = SaveTable(*table) && tablesSaved;
-        }
+    return true;
+}
+
+bool CollectionDocument::SaveCodeTable(CodeTable& table)
+{
+    unsavedFiles.Clear();
+    unbackedFiles.Clear();
+    if (table.fileName.empty()) {
+        return false;
     }
-    return tablesSaved;
+    return SaveTable(table);
 }
 
 // A table replaced keeps its previous version in "bak", as the collection does.
@@ -176,6 +195,36 @@ bool CollectionDocument::SaveTable(CodeTable& table)
         return false;
     }
     return true;
+}
+
+std::string CollectionDocument::SaveFailureText(const StringArray& unsaved,
+                                                const StringArray& unbacked)
+{
+    StringArray named;
+    const auto lines = [&named](const StringArray& files) {
+        std::string text;
+        for (const std::string& file : files) {
+            if (named.Find(file) == 0) {
+                named.Add(file);
+                text += StrUtil::NewLine() + TextCodec::DisplayPath(file);
+            }
+        }
+        return text;
+    };
+    const std::string notSaved = lines(unsaved);
+    // A file that was not written keeps its previous version: its missing backup loses nothing.
+    const std::string notBackedUp = lines(unbacked);
+    std::string text;
+    if (!notSaved.empty()) {
+        text = "次のファイルを保存できませんでした。" + notSaved;
+    }
+    if (!notBackedUp.empty()) {
+        if (!text.empty()) {
+            text += StrUtil::NewLine() + StrUtil::NewLine();
+        }
+        text += "次のファイルのバックアップを作れませんでした。" + notBackedUp;
+    }
+    return text;
 }
 
 DatedBackup CollectionDocument::BackupOf(const std::string& file)

@@ -49,15 +49,22 @@ public:
     // their backups left behind is removed.
     bool Open();
     // Backs the file up (the previous version, in the folder "bak" beside it), writes it safely
-    // and saves the modified code tables, each backed up the same way. False when anything
-    // was not written (the file that was there stays whole; unsavedFiles names it); the caller
-    // then keeps the collection marked modified. A read-only file is never replaced. What
-    // killed saves left behind is removed as by Open.
+    // and saves the modified code tables, each backed up the same way (a table is saved even
+    // when the collection could not be). False when anything was not written (the file that
+    // was there stays whole; unsavedFiles names it); the caller then keeps the collection
+    // marked modified. A read-only file is never replaced. What killed saves left behind is
+    // removed as by Open.
     bool Save();
+    // Writes one code table at once (its file name must be set), backed up and refused as by
+    // Save; unsavedFiles and unbackedFiles tell what failed. The modified flag is left alone.
+    bool SaveCodeTable(CodeTable& table);
     // Writes the notes file when the notes are modified, backing up the previous one; the
     // notes are then no longer modified.
     bool SaveStickyNotes();
     void Clear();
+    // The message that names every file a save (or several) did not write and every backup it
+    // could not make, each file once; empty when there is nothing to tell.
+    static std::string SaveFailureText(const StringArray& unsaved, const StringArray& unbacked);
 
     // Record codes: positive, unique within the collection, handed out after the header's
     // last code; 0 means none.
@@ -110,6 +117,7 @@ public:
 
 private:
     void OpenTable(CodeTable& table, const std::string& stored);
+    bool SaveCollectionFile();
     bool SaveTable(CodeTable& table);
     // Backs the file up; a failure is added to unbackedFiles.
     void BackUpFile(const std::string& file);

@@ -17,6 +17,9 @@ public:
     ProgressBoard progress;
     bool errorFlag = false;
     StringArray errorLines;
+    // The files of an import that could not be read at all (not opened, or refused whole), in
+    // order, for the one message the command gives about them.
+    StringArray refusedPaths;
     // Every file an export wrote, in order (with the name it got when the planned one was
     // taken).
     StringArray writtenPaths;

@@ -12,10 +12,10 @@ constexpr int kJosekiKind = 62;
 
 }  // namespace
 
-void JosekiImporter::Run()
+bool JosekiImporter::Run()
 {
     if (target == nullptr) {
-        return;
+        return false;
     }
     errorLines.Clear();
     stack_.Clear();
@@ -46,6 +46,7 @@ void JosekiImporter::Run()
         ConvertNode();
     }
     reader_.Close();
+    return opened;
 }
 
 void JosekiImporter::ConvertNode()

@@ -22,8 +22,9 @@ public:
     GameRecord* target = nullptr;
     StringArray errorLines;
 
-    // Converts the file at the path into the target record.
-    void Run();
+    // Converts the file at the path into the target record. False when the file could not be
+    // opened (the record then carries only the file's name, title and kind).
+    bool Run();
     // Converts the entry on top of the stack.
     void ConvertNode();
 

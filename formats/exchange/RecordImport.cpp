@@ -51,6 +51,7 @@ bool IgdImport::Run(const StringArray& paths)
         reader.target = &AppendRecord();
         if (!reader.Read()) {
             allRead = false;
+            refusedPaths.Add(paths[i]);
         }
         AddErrors(i, paths[i], reader.problems);
     }
@@ -84,7 +85,9 @@ void JosekiImport::AddFiles(const StringArray& paths)
         progress.SetInt(i);
         importer_.path = paths[i];
         importer_.target = &AppendRecord();
-        importer_.Run();
+        if (!importer_.Run()) {
+            refusedPaths.Add(paths[i]);
+        }
         AddErrors(i, paths[i], importer_.errorLines);
     }
     progress.SetText(std::string());

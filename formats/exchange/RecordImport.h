@@ -13,7 +13,7 @@ public:
 };
 
 // Adds one record per IGD file. False when any file was refused (it cannot be opened, is cut
-// short or has another version); its record stays, empty.
+// short or has another version); its record stays, empty, and refusedPaths names it.
 class IgdImport : public FileBatch {
 public:
     using FileBatch::FileBatch;
@@ -21,7 +21,8 @@ public:
 };
 
 // Adds one record per joseki file and turns each into a life-and-death problem (kind 62) titled
-// 死活 and its position in four digits.
+// 死活 and its position in four digits. A file that cannot be opened still adds its record and
+// is named in refusedPaths.
 class JosekiImport : public FileBatch {
 public:
     using FileBatch::FileBatch;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "DatabaseTestSupport.h"
@@ -223,7 +224,7 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         EXPECT_FALSE(dbtest::FileExists(Data("err.txt")));
 
         TestHooks::AnswerFileDialogs({{kd6}});
-        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::Yes});
         Choose(w, kAddKd6);
         EXPECT_EQ(w.document.records.GetCount(), 6);
         EXPECT_EQ(w.progressShown, 0);
@@ -236,6 +237,57 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         EXPECT_EQ(w.progressShown, 0);
         EXPECT_EQ(w.document.records.GetCount(), 6);
     });
+}
+
+// Files an import cannot read at all are told in one message box per command, naming them,
+// before the error list is offered: IGD files not opened, cut short or of another version, and
+// joseki files that cannot be opened.
+TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
+{
+    const std::string versionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
+    const std::string cannotOpen = "ファイルを開けません";
+    const std::string shortIgd = Data("short.igd");
+    WriteBytes(shortIgd, std::string("\x02\x00", 2) + std::string(100, 'x'));
+    const std::string oldIgd = Data("old.igd");
+    WriteBytes(oldIgd, std::string("\x01\x00", 2) + std::string(5000, '\0'));
+    const std::string brokenKd6 = Data("broken.kd6");
+    WriteBytes(brokenKd6, std::string(40, '\x7f'));
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::string> files;
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"an IGD file that cannot be opened", kAddIgd, {Data("missing.igd")}, versionError},
+        {"an IGD file too short", kAddIgd, {shortIgd}, versionError},
+        {"IGD files refused for every reason",
+         kAddIgd,
+         {Data("missing.igd"), shortIgd, oldIgd},
+         versionError},
+        {"joseki files that cannot be opened",
+         kAddKd6,
+         {Data("missing.kd6"), brokenKd6},
+         cannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOn(2, [&](DatabaseDialog& w) {
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({c.files});
+            TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
+            Choose(w, c.command);
+            EXPECT_EQ(w.document.records.GetCount(), 2 + static_cast<int>(c.files.size()));
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
+            const std::string told = TestHooks::MessageBoxLog()[boxes].text;
+            EXPECT_EQ(0u, told.find(c.message)) << TextCodec::ToUtf8(told);
+            for (const std::string& file : c.files) {
+                EXPECT_NE(told.find(file), std::string::npos) << file;
+            }
+            EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("件のエラーがありました"),
+                      std::string::npos);
+        });
+    }
 }
 
 TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
@@ -321,6 +373,61 @@ TEST_F(FileCommands, RowsStayWhenTheTargetCannotBeReadOrWritten)
         EXPECT_EQ(w.document.records.GetCount(), 4);
         EXPECT_TRUE(dbtest::BoxShown("書き込めませんでした"));
     });
+}
+
+// Moving or copying that writes nothing (the file dialog cancelled, the target refused or not
+// writable) changes nothing: the rows marked by a cut stay marked, and can still be inserted.
+TEST_F(FileCommands, AnUnfinishedTransferKeepsTheCutRows)
+{
+    struct Case {
+        const char* what;
+        int command;
+        std::vector<std::string> answer;  // the file dialog's; empty cancels
+        const char* told;                 // a part of the message, or nullptr for none
+    };
+    fs::create_directories(Native(Data("folder.ki5")));
+    const Case cases[] = {
+        {"move, cancelled", kMoveToCollection, {}, nullptr},
+        {"copy, cancelled", kCopyToCollection, {}, nullptr},
+        {"move into the open collection",
+         kMoveToCollection,
+         {Data("test.ki5")},
+         "開いている打碁集"},
+        {"copy into a file that cannot be read",
+         kCopyToCollection,
+         {Data("folder.ki5")},
+         "このファイルは読めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunOn(8, [&](DatabaseDialog& w) {
+            ClickRow(w, 2);
+            ClickRow(w, 3, true);
+            Choose(w, kCut);
+            ClickRow(w, 6);
+            ASSERT_TRUE(w.GetMenu()->IsItemEnabled(kInsertCut));
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({c.answer});
+            Choose(w, c.command);
+            if (c.told == nullptr) {
+                EXPECT_EQ(dbtest::BoxCount(), boxes);
+            } else {
+                ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+                EXPECT_SJIS_EQ(c.told, TestHooks::MessageBoxLog().back().text.substr(
+                                           0, std::string(c.told).size()));
+            }
+            EXPECT_EQ(w.cutRange.min, 2);
+            EXPECT_EQ(w.cutRange.max, 3);
+            EXPECT_EQ(w.grid.sheet->EffectiveFormat(2, 1).fill.color.Red(), 240);
+            EXPECT_TRUE(w.GetMenu()->IsItemEnabled(kInsertCut));
+            EXPECT_EQ(w.document.records.GetCount(), 8);
+            EXPECT_EQ(w.modified, 0);
+            Choose(w, kInsertCut);
+            EXPECT_EQ(w.document.records.GetCount(), 8);
+            EXPECT_EQ(w.cutRange.min, 0);
+            EXPECT_EQ(w.modified, 1);
+        });
+    }
 }
 
 // Commands, the list's events, the open button and the exit wait for nothing while a long
@@ -541,6 +648,56 @@ TEST_F(FileCommands, AnUnreadableTableOrNotesFileIsNamedAtOpenAndAtTheSaveItStop
     EXPECT_TRUE(fs::is_directory(Native(events)));
 }
 
+// A save that must refuse a file (a read-only code table) still writes the others, and tells in
+// one message every file it did not write and every backup it could not make: the notes' and
+// the collection's backups as well as the refused table.
+TEST_F(FileCommands, ASaveNamesEveryFileNotWrittenAndEveryBackupNotMadeOnce)
+{
+    const std::string path = Data("tables.ki5");
+    const std::string events = Data("kisen.ktb");
+    const std::string notes = StickyNoteFile::PathFor(path);
+    {
+        CollectionDocument writer;
+        writer.path = path;
+        writer.eventTable.fileName = events;
+        writer.eventTable.AddPair("E1", "棋聖戦");
+        writer.eventTable.modified = true;
+        writer.records.records.push_back(dbtest::MakeRecord(1));
+        writer.StorePositions();
+        ASSERT_TRUE(writer.Save());
+    }
+    WriteBytes(notes, NoteLine(1, "one") + "\r\n");
+    ASSERT_EQ(0, chmod(Native(events).c_str(), 0444));
+    fs::remove_all(Native(Data("bak")));
+    WriteBytes(Data("bak"), "a file where the backup folder should be");
+    const std::string eventsBefore = dbtest::FileLines(events)[0];
+    DatabaseDialog window;
+    Run(window, path, [&](DatabaseDialog& w) {
+        ASSERT_EQ(dbtest::BoxCount(), 0);
+        ClickRow(w, 1);
+        Click(w, kAppendButton);
+        w.document.eventTable.AddPair("E2", "本因坊戦");
+        w.document.eventTable.modified = true;
+        StickyNote note;
+        note.recordCode = 2;
+        note.text = "two";
+        w.document.notes.notes.Add(note);
+        w.document.notes.modified = true;
+        Choose(w, kSave);
+        ASSERT_EQ(dbtest::BoxCount(), 1);
+        const std::string nl = StrUtil::NewLine();
+        EXPECT_SJIS_EQ("次のファイルを保存できませんでした。" + nl + events + nl + nl +
+                           "次のファイルのバックアップを作れませんでした。" + nl + notes + nl +
+                           path,
+                       TestHooks::MessageBoxLog()[0].text);
+        EXPECT_EQ(w.modified, 1);
+    });
+    ASSERT_EQ(0, chmod(Native(events).c_str(), 0644));
+    EXPECT_EQ(dbtest::FileLines(path).size(), 3u);  // the collection was written
+    EXPECT_EQ(NoteLines(path).size(), 2u);          // and so were the notes
+    EXPECT_EQ(dbtest::FileLines(events), std::vector<std::string>{eventsBefore});
+}
+
 // Records read only in part (a line that cannot be deciphered, a board side out of range) are
 // counted in one message as the collection opens; their lines stay as they were.
 TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
@@ -558,7 +715,8 @@ TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
     Run(window, path, [&](DatabaseDialog& w) {
         ASSERT_EQ(dbtest::BoxCount(), 1);
         const std::string told = TestHooks::MessageBoxLog()[0].text;
-        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos) << TextCodec::ToUtf8(told);
+        EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos)
+            << TextCodec::ToUtf8(told);
         EXPECT_NE(told.find("碁盤の大きさが壊れている棋譜が1件"), std::string::npos);
         EXPECT_EQ(w.document.records[2].game.rules.boardSize, BoardSize());
     });

@@ -8,6 +8,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/collection/CodeTableDialog.h"
+#include "foundation/files/Path.h"
 #include "platform/Platform.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
@@ -183,6 +184,107 @@ TEST_F(CodeTableDialogTest, ATableWithoutAFileOffersOnlyTheSwitches)
     });
     // An empty table switches without asking.
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+}
+
+// A table with no file yet, filled from the records: the rows are never lost to a switch. A new
+// table file starts with them; before choosing another table the person is asked where to keep
+// them. A file that cannot be written is named, and everything stays as it was.
+TEST_F(CodeTableDialogTest, RowsAddedToATableWithoutAFileAreKeptThroughASwitch)
+{
+    const std::string keepTitle = "入力したテーブルを保存するファイル名を入力して下さい";
+    struct Case {
+        const char* what;
+        int button;
+        std::vector<std::vector<std::string>> answers;  // the file dialogs', in order
+        const char* tableFile;                          // the table's file afterwards
+        const char* keptIn;  // the file that holds the two rows added, or nullptr
+        int rowsShown;       // the grid's rows afterwards
+        const char* told;    // the file a message names, or nullptr for no message
+        const char* lastTitle;
+    };
+    const Case cases[] = {
+        {"new table",
+         CodeTableDialog::kNewId,
+         {{"new.ktb"}},
+         "new.ktb",
+         "new.ktb",
+         2,
+         nullptr,
+         "作成するテーブル名を入力して下さい"},
+        {"choose a table",
+         CodeTableDialog::kChooseId,
+         {{"kept.ktb"}, {"other.ktb"}},
+         "other.ktb",
+         "kept.ktb",
+         1,
+         nullptr,
+         "テーブルを選択して下さい"},
+        {"new table in a folder that is not there",
+         CodeTableDialog::kNewId,
+         {{"gone/new.ktb"}},
+         "",
+         nullptr,
+         2,
+         "gone/new.ktb",
+         "作成するテーブル名を入力して下さい"},
+        {"choose a table, where to keep the rows cancelled",
+         CodeTableDialog::kChooseId,
+         {{}},
+         "",
+         nullptr,
+         2,
+         nullptr,
+         keepTitle.c_str()},
+    };
+    for (const char* name : {"碁聖戦", "十段戦"}) {
+        GameRecord& record = document.records.records.emplace_back();
+        record.game.event.name = name;
+    }
+    CodeTable other;
+    other.fileName = folder.Path() + "/other.ktb";
+    other.AppendRow().code = "P1";
+    ASSERT_TRUE(other.Save(false));
+    const auto inFolder = [&](const std::string& name) {
+        return name.empty() ? name : folder.Path() + "/" + name;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        table.Clear();
+        std::vector<std::vector<std::string>> answers;
+        for (const std::vector<std::string>& answer : c.answers) {
+            answers.push_back(answer.empty() ? answer : std::vector{inFolder(answer[0])});
+        }
+        TestHooks::AnswerFileDialogs(answers);
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+        Run([&](CodeTableDialog& d) {
+            TestHooks::ClickItem(d, CodeTableDialog::kFromDataId);
+            ASSERT_EQ(2, d.DataRows());
+            TestHooks::ClickItem(d, c.button);
+            EXPECT_EQ(inFolder(c.tableFile), table.fileName);
+            EXPECT_EQ(c.rowsShown, d.DataRows());
+            std::string file = table.fileName;
+            EXPECT_SJIS_EQ("テーブルの編集  " + Path(file).GetFileName(), d.GetText());
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        EXPECT_SJIS_EQ(c.lastTitle, TestHooks::LastFileDialog().title);
+        if (c.told == nullptr) {
+            EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        } else {
+            ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+            EXPECT_NE(std::string::npos, TestHooks::MessageBoxLog()[0].text.find(inFolder(c.told)));
+        }
+        if (c.keptIn != nullptr) {
+            CodeTable kept;
+            kept.fileName = inFolder(c.keptIn);
+            ASSERT_TRUE(kept.Load());
+            ASSERT_EQ(2, kept.GetCount());
+            EXPECT_SJIS_EQ("碁聖戦", kept.rows[1].name);
+            EXPECT_SJIS_EQ("十段戦", kept.rows[2].name);
+        }
+        EXPECT_EQ(c.rowsShown, table.GetCount());  // OK keeps what the grid shows
+    }
 }
 
 TEST_F(CodeTableDialogTest, RowsAreAddedInsertedDeletedAndMoved)

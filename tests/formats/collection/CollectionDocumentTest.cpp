@@ -15,6 +15,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/files/SettingsFile.h"
+#include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/PlayerStats.h"
 #include "platform/text/TextCodec.h"
@@ -504,6 +505,64 @@ TEST_F(CollectionDocumentTest, BackupsThatCouldNotBeMadeNameTheirFiles)
     ASSERT_EQ(2, document.unbackedFiles.GetCount());
     EXPECT_EQ(document.path, document.unbackedFiles[1]);
     EXPECT_EQ(folder.Path() + "/kisen.ktb", document.unbackedFiles[2]);
+}
+
+// A collection that may not be replaced leaves its tables to be saved all the same: each file
+// is written or named.
+TEST_F(CollectionDocumentTest, ARefusedCollectionStillSavesItsChangedTables)
+{
+    WriteSample();
+    ASSERT_TRUE(document.Open());
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0444));
+    document.eventTable.AddPair("E2", "本因坊戦");
+    document.eventTable.modified = true;
+    EXPECT_FALSE(document.Save());
+    ASSERT_EQ(0, chmod(document.path.c_str(), 0644));
+    ASSERT_EQ(1, document.unsavedFiles.GetCount());
+    EXPECT_EQ(document.path, document.unsavedFiles[1]);
+    CodeTable events;
+    events.fileName = folder.Path() + "/kisen.ktb";
+    ASSERT_TRUE(events.Load());
+    EXPECT_EQ(2, events.GetCount());
+}
+
+// One message for a save (or the notes' save and the collection's together): the files not
+// written, then the backups not made, each file once. A file not written kept its previous
+// version, so its backup is not asked for.
+TEST(CollectionDocumentSaveFailures, NameEveryFileOnce)
+{
+    auto list = [](std::initializer_list<const char*> files) {
+        StringArray out;
+        for (const char* file : files) {
+            out.Add(file);
+        }
+        return out;
+    };
+    const std::string nl = StrUtil::NewLine();
+    const std::string notSaved = "次のファイルを保存できませんでした。";
+    const std::string notBackedUp = "次のファイルのバックアップを作れませんでした。";
+    struct Case {
+        const char* what;
+        StringArray unsaved;
+        StringArray unbacked;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"nothing failed", {}, {}, ""},
+        {"a table refused", list({"/d/kisen.ktb"}), {}, notSaved + nl + "/d/kisen.ktb"},
+        {"backups only",
+         {},
+         list({"/d/a.ki5", "/d/a_付箋.ktx"}),
+         notBackedUp + nl + "/d/a.ki5" + nl + "/d/a_付箋.ktx"},
+        {"a table refused, the other backups failed", list({"/d/kisen.ktb", "/d/kisen.ktb"}),
+         list({"/d/a_付箋.ktx", "/d/a.ki5", "/d/kisen.ktb", "/d/a.ki5"}),
+         notSaved + nl + "/d/kisen.ktb" + nl + nl + notBackedUp + nl + "/d/a_付箋.ktx" + nl +
+             "/d/a.ki5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_SJIS_EQ(c.expected, CollectionDocument::SaveFailureText(c.unsaved, c.unbacked));
+    }
 }
 
 TEST_F(CollectionDocumentTest, ReplacedTablesKeepTheirPreviousVersion)

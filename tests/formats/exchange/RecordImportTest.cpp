@@ -217,6 +217,9 @@ TEST(IgdImport, RefusedFilesLeaveEmptyRecordsAndAFalseResult)
     EXPECT_EQ("good.igd", collection[2].header.sourceFile);
     EXPECT_EQ(2, batch.errorLines.GetCount());
     EXPECT_TRUE(batch.errorFlag);
+    ASSERT_EQ(2, batch.refusedPaths.GetCount());
+    EXPECT_EQ(paths[1], batch.refusedPaths[1]);
+    EXPECT_EQ(paths[3], batch.refusedPaths[2]);
 
     IgdImport good(collection);
     StringArray one;
@@ -250,8 +253,28 @@ TEST(JosekiImport, MakesNumberedLifeAndDeathProblems)
         EXPECT_SJIS_EQ("コウ (両コウまたは曲四目)", answer.comment);
         EXPECT_EQ(6290, answer.positionEvaluation);
     }
+    EXPECT_TRUE(batch.refusedPaths.IsEmpty());
     // The third file's walk reported one line.
     ASSERT_EQ(1, batch.errorLines.GetCount());
     EXPECT_SJIS_EQ("3:" + paths[3] + ">1:リンク先9がありません", batch.errorLines[1]);
     EXPECT_TRUE(batch.errorFlag);
+}
+
+// A joseki file that cannot be opened still adds its record, and is named for the message the
+// command gives once.
+TEST(JosekiImport, FilesThatCannotBeOpenedAreNamed)
+{
+    testsupport::TempFolder folder;
+    StringArray paths;
+    paths.Add(folder.Path() + "/missing.kd6");
+    paths.Add(WriteJoseki(folder.Path() + "/good.kd6", false));
+    paths.Add(Write(folder.Path() + "/broken.kd6", std::string(40, '\x7f')));
+    Collection collection;
+    JosekiImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(3, collection.GetCount());
+    EXPECT_EQ("missing.kd6", collection[1].header.sourceFile);
+    ASSERT_EQ(2, batch.refusedPaths.GetCount());
+    EXPECT_EQ(paths[1], batch.refusedPaths[1]);
+    EXPECT_EQ(paths[3], batch.refusedPaths[2]);
 }
