@@ -2,6 +2,7 @@
 
 #include "foundation/Util.h"
 #include "foundation/text/StrUtil.h"
+#include "platform/system/BusyGuard.h"
 
 namespace {
 
@@ -9,11 +10,21 @@ struct BoardState {
     std::string cells[ProgressBoard::kRows][ProgressBoard::kColumns];
     int row = 1;
     int column = 1;
+    unsigned long operation = 0;  // the long operation that last used the board
 };
 
+// Every long operation holds a busy guard while it runs. The first use of the board in a new
+// operation finds it as the program started: what an earlier operation left there (a record
+// number it wrote last, a name it never took back) would otherwise stand in front of the new
+// operation's counts in every progress window until the program ends.
 BoardState& Board()
 {
     static BoardState board;
+    const unsigned long operation = BusyGuard::OperationsStarted();
+    if (BusyGuard::IsAnyBusy() && board.operation != operation) {
+        board = BoardState();
+        board.operation = operation;
+    }
     return board;
 }
 
@@ -121,5 +132,8 @@ const std::string& ProgressBoard::GetCell(int row, int column) const
 
 void ProgressBoard::Reset()
 {
-    Board() = BoardState();
+    BoardState& board = Board();
+    const unsigned long operation = board.operation;
+    board = BoardState();
+    board.operation = operation;
 }

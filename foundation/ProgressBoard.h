@@ -5,7 +5,9 @@
 // The one program-wide board of short texts (10 rows of 5 cells) where long operations write
 // what they do and how far they are. Every write lets waiting window events run, so that the
 // timer of the window in front can fetch the board with GetText and show it meanwhile.
-// All ProgressBoard objects share the one board; an object holds nothing itself.
+// All ProgressBoard objects share the one board; an object holds nothing itself. Each long
+// operation (one that holds a `BusyGuard` while it runs, not nested in another) starts from an
+// empty board with the cursors at (1, 1).
 class ProgressBoard {
 public:
     static constexpr int kRows = 10;

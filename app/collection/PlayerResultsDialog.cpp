@@ -1,32 +1,19 @@
 #include "app/collection/PlayerResultsDialog.h"
 
 #include "formats/collection/CollectionDocument.h"
-#include "foundation/text/StrUtil.h"
 
 namespace {
 
 struct ResultColumn {
     const char* header;
-    int widthBytes;  // in a fixed-pitch font: a full-width character takes two
-    bool centred;
+    int alignment;  // 0 leaves the grid's own, 2 centres
+    int width;      // pixels
 };
 
 constexpr ResultColumn kColumns[PlayerResultsDialog::kColumnCount] = {
-    {"棋士名", 36, false}, {"対戦数", 8, true}, {"勝数", 8, true},
-    {"負数", 8, true},     {"引分数", 8, true}, {"その他", 8, true},
+    {"棋士名", 0, 260}, {"対戦数", 2, 60}, {"勝数", 2, 60},
+    {"負数", 2, 60},    {"引分数", 2, 60}, {"その他", 2, 60},
 };
-
-constexpr int kHeadingHeight = 20;
-
-std::string Padded(const std::string& text, const ResultColumn& column)
-{
-    const int room = column.widthBytes - static_cast<int>(text.size());
-    if (room <= 0) {
-        return text + " ";
-    }
-    const int before = column.centred ? room / 2 : 0;
-    return StrUtil::Spaces(before) + text + StrUtil::Spaces(room - before);
-}
 
 }  // namespace
 
@@ -56,20 +43,11 @@ StringTable PlayerResultsDialog::CellTexts(const PlayerStats& stats)
     return table;
 }
 
-std::string PlayerResultsDialog::LineOf(const StringArray& row)
-{
-    std::string line;
-    for (int c = 1; c <= kColumnCount; ++c) {
-        line += Padded(row[c], kColumns[c - 1]);
-    }
-    StrUtil::TrimRight(line);
-    return line;
-}
-
 bool PlayerResultsDialog::OnInitDialog()
 {
     // A plain dialog: no background picture and no relayout.
     Dialog::OnInitDialog();
+    grid.BindToItem(*this, kGridId);
     if (document != nullptr) {
         document->GatherPlayerStats(stats);
     }
@@ -79,24 +57,24 @@ bool PlayerResultsDialog::OnInitDialog()
 
 void PlayerResultsDialog::FillGrid()
 {
-    Window* placeholder = Item(kGridId);
-    if (placeholder == nullptr) {
-        return;
-    }
-    const PixelRect area = placeholder->RectInParent();
-    placeholder->Show(false);
-    font_.Create(14, 0, 0, false, false, "ＭＳ ゴシック");
-    heading_.Create(this, 0, PixelRect{area.left, area.top, area.right, area.top + kHeadingHeight},
-                    Style::Child | Style::Visible, LineOf(Headers()));
-    heading_.SetFont(font_);
-    rows_.Create(this, kGridId + 1,
-                 PixelRect{area.left, area.top + kHeadingHeight, area.right, area.bottom},
-                 Style::Child | Style::Visible | Style::VScroll | Style::Border);
-    rows_.SetFont(font_);
     const StringTable cells = CellTexts(stats);
-    StringArray lines;
-    for (const StringArray& row : cells) {
-        lines.Add(LineOf(row));
+    const int n = cells.GetCount();
+    grid.ResetDefaults(true);
+    grid.ResetView();
+    grid.options.verticalBarMode = GridOptions::kBarWhenNeeded;
+    grid.options.fitColumns = 0;
+    FillStyle& fill = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
+    fill.SetDefaults();
+    fill.color.Set(255, 255, 255);
+    grid.SetSize(n, kColumnCount);
+    for (int c = 1; c <= kColumnCount; ++c) {
+        const ResultColumn& column = kColumns[c - 1];
+        grid.SetColumn(c, column.header, column.alignment, column.width);
     }
-    rows_.Fill(lines);
+    for (int i = 1; i <= n; ++i) {
+        for (int c = 1; c <= kColumnCount; ++c) {
+            grid.SetCellText(i, c, cells.Cell(i, c));
+        }
+    }
+    grid.Refresh();
 }

@@ -167,11 +167,12 @@ bool GameInfoDialog::OnPickerButton(int id)
             return true;
         case kBlackRankPicker:
         case kWhiteRankPicker:
-            PickFromPopup(id == kBlackRankPicker ? kBlackRank : kWhiteRank, RankItems(document));
+            PickFromPopup(id, id == kBlackRankPicker ? kBlackRank : kWhiteRank,
+                          RankItems(document));
             return true;
         case kBlackAffiliationPicker:
         case kWhiteAffiliationPicker:
-            PickFromPopup(id == kBlackAffiliationPicker ? kBlackAffiliation : kWhiteAffiliation,
+            PickFromPopup(id, id == kBlackAffiliationPicker ? kBlackAffiliation : kWhiteAffiliation,
                           AffiliationItems(document));
             return true;
         default:
@@ -243,13 +244,20 @@ void GameInfoDialog::PickPerson(int fieldId)
     });
 }
 
-// The popup opens by the mouse's last point over the dialog, counted from the window's corner
-// (so a little above and left of the mouse, which then lies inside the popup).
-void GameInfoDialog::PickFromPopup(int fieldId, const StringArray& items)
+// The popup opens where its button was pressed: its corner is the window's corner moved by the
+// button's middle in client coordinates, so that it lies beside the field, a little above and
+// left of the mouse. (The dialog sees no mouse moves over its controls, so its own last mouse
+// point may lie anywhere, even at its corner.)
+void GameInfoDialog::PickFromPopup(int buttonId, int fieldId, const StringArray& items)
 {
     PopupListDialog popup(this);
     const PixelRect frame = WindowRect();
-    popup.position = Point{frame.left + lastMouse.x, frame.top + lastMouse.y};
+    PixelPoint pressed{0, 0};
+    if (const Window* button = Item(buttonId)) {
+        const PixelRect r = button->RectInParent();
+        pressed = PixelPoint{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    popup.position = Point{frame.left + pressed.x, frame.top + pressed.y};
     popup.items = items;
     popup.currentText = GetItemText(fieldId);
     if (popup.DoModal() == DialogResult::Ok && popup.chosen != 0) {

@@ -449,9 +449,3 @@ bool GameInfoDialog::OnHelp()
     HelpLauncher::Of(*environment).ShowHelp(kHelpPage, this);
     return true;
 }
-
-void GameInfoDialog::OnMouseMove(unsigned /*keys*/, PixelPoint point)
-{
-    lastMouse = point;
-    Default();
-}

@@ -90,7 +90,6 @@ public:
     GameInfo info;
     uint8_t changed = 0;
     uint8_t rulesChanged = 0;
-    PixelPoint lastMouse;
 
     explicit GameInfoDialog(Window* parent = nullptr);
 
@@ -105,7 +104,6 @@ protected:
     void OnOK() override;
     bool OnCommand(int id, int notifyCode) override;
     bool OnHelp() override;
-    void OnMouseMove(unsigned keys, PixelPoint point) override;
 
 private:
     void BindFields();
@@ -155,8 +153,8 @@ private:
     void PickEvent();
     void PickSubtitle();
     void PickPerson(int fieldId);
-    // The popup list at the mouse; the chosen item goes into the field.
-    void PickFromPopup(int fieldId, const StringArray& items);
+    // The popup list at the button pressed; the chosen item goes into the field.
+    void PickFromPopup(int buttonId, int fieldId, const StringArray& items);
 
     std::vector<std::unique_ptr<EditBox>> edits_;
     ComboBoxCtl boardSize_;

@@ -10,10 +10,19 @@ std::map<const void*, int>& Counts()
     return counts;
 }
 
+unsigned long& Started()
+{
+    static unsigned long started = 0;
+    return started;
+}
+
 }  // namespace
 
 BusyGuard::BusyGuard(const void* document) : document_(document)
 {
+    if (Counts().empty()) {
+        ++Started();
+    }
     ++Counts()[document];
 }
 
@@ -33,4 +42,9 @@ bool BusyGuard::IsBusy(const void* document)
 bool BusyGuard::IsAnyBusy()
 {
     return !Counts().empty();
+}
+
+unsigned long BusyGuard::OperationsStarted()
+{
+    return Started();
 }

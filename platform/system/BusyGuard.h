@@ -19,6 +19,9 @@ public:
 
     static bool IsBusy(const void* document);
     static bool IsAnyBusy();
+    // How many times the program has gone from idle to busy: a guard made while nothing was
+    // busy starts a new operation and counts it. Guards made inside it do not.
+    static unsigned long OperationsStarted();
 
 private:
     const void* document_;

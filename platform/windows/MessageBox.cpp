@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,16 +43,23 @@ std::vector<ButtonSpec> ButtonsOf(unsigned flags)
     }
 }
 
-// What Esc and the close box answer.
-int EscapeAnswer(const std::vector<ButtonSpec>& buttons)
+// The button Esc and the close box press: Cancel where the box has one, OK in a box with only
+// OK. A Yes/No or Abort/Retry/Ignore box has none: there the person must choose.
+const ButtonSpec* EscapeButton(const std::vector<ButtonSpec>& buttons)
 {
     for (const ButtonSpec& b : buttons) {
         if (b.result == DialogResult::Cancel) {
-            return b.result;
+            return &b;
         }
     }
-    if (buttons.size() == 1) {
-        return buttons.front().result;
+    return buttons.size() == 1 ? &buttons.front() : nullptr;
+}
+
+// What a box closed without a button answers (the program ends under it, say).
+int UnansweredResult(const std::vector<ButtonSpec>& buttons)
+{
+    if (const ButtonSpec* escape = EscapeButton(buttons)) {
+        return escape->result;
     }
     return buttons.back().result == DialogResult::No ? DialogResult::No : buttons.back().result;
 }
@@ -79,8 +88,29 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
-int RunNative(const std::string& text, const std::string& caption, unsigned flags, Window* owner,
-              const std::vector<ButtonSpec>& buttons)
+// Presses a test's keys in the open box as the keyboard would; a box they leave open is closed
+// without an answer.
+void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys)
+{
+    QTimer::singleShot(0, &box, [&box, keys] {
+        box.activateWindow();
+        QApplication::setActiveWindow(&box);
+        for (int key : keys) {
+            if (!box.isVisible()) {
+                return;
+            }
+            TestHooks::PressKeyOnKeyboard(key);
+        }
+        if (box.isVisible()) {
+            box.done(0);
+        }
+    });
+}
+
+// The answer of the button pressed; none when the box was closed without one.
+std::optional<int> RunNative(const std::string& text, const std::string& caption, unsigned flags,
+                             Window* owner, const std::vector<ButtonSpec>& buttons,
+                             const std::vector<int>* testKeys)
 {
     QWidget* parent = owner != nullptr && owner->NativeWidget() != nullptr
                           ? static_cast<QWidget*>(owner->NativeWidget())->window()
@@ -92,19 +122,29 @@ int RunNative(const std::string& text, const std::string& caption, unsigned flag
         QString::fromStdString(escapes ? TextCodec::ToNativePath(text) : TextCodec::ToUtf8(text)));
     box.setIcon(IconOf(flags));
     std::vector<std::pair<QPushButton*, int>> made;
+    const ButtonSpec* escape = EscapeButton(buttons);
+    QPushButton* escapeButton = nullptr;
     for (const ButtonSpec& b : buttons) {
         made.emplace_back(box.addButton(QString::fromUtf8(b.text), QMessageBox::AcceptRole),
                           b.result);
+        if (&b == escape) {
+            escapeButton = made.back().first;
+        }
     }
     box.setDefaultButton(made[DefaultIndex(flags, made.size())].first);
-    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    // The buttons are our own, so the box cannot tell which one cancels; without an escape
+    // button it ignores Esc and its close box.
+    box.setEscapeButton(escapeButton);
+    if (testKeys != nullptr) {
+        PressKeysWhenShown(box, *testKeys);
+    }
     box.exec();
     for (const auto& [button, result] : made) {
         if (box.clickedButton() == button) {
             return result;
         }
     }
-    return EscapeAnswer(buttons);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -120,12 +160,15 @@ int MessageBox::Show(const std::string& text, const std::string& caption, unsign
         title = program.substr(program.rfind('/') + 1);
     }
     int answer = 0;
-    if (std::optional<int> queued = TestHooks::TakeMessageBoxAnswer()) {
+    if (std::optional<std::vector<int>> keys = TestHooks::TakeMessageBoxKeys()) {
+        answer = RunNative(text, title, flags, owner, buttons, &*keys).value_or(0);
+    } else if (std::optional<int> queued = TestHooks::TakeMessageBoxAnswer()) {
         answer = *queued;
     } else if (Platform::IsHeadless()) {
         answer = buttons[DefaultIndex(flags, buttons.size())].result;
     } else {
-        answer = RunNative(text, title, flags, owner, buttons);
+        answer = RunNative(text, title, flags, owner, buttons, nullptr)
+                     .value_or(UnansweredResult(buttons));
     }
     TestHooks::RecordMessageBox({text, title, flags, answer});
     return answer;

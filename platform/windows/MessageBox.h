@@ -24,8 +24,9 @@ constexpr unsigned TextHasEscapes = 0x10000000;
 class Window;
 
 // The system's message box: a text, a caption and buttons; modal; returns the `DialogResult`
-// of the button pressed (Esc and the close box give Cancel, or No where there is no Cancel,
-// or OK for a box with only OK). Texts are Shift-JIS.
+// of the button pressed. Esc and the close box give Cancel in a box with a Cancel button and OK
+// in a box with only OK; a Yes/No or Abort/Retry/Ignore box takes neither, and waits for a
+// button. Texts are Shift-JIS.
 class MessageBox {
 public:
     static int Show(const std::string& text, const std::string& caption = {},

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
@@ -33,6 +34,7 @@ namespace {
 
 struct Hooks {
     std::deque<int> messageBoxAnswers;
+    std::optional<std::vector<int>> messageBoxKeys;
     std::vector<TestHooks::MessageBoxRecord> messageBoxLog;
     std::multimap<int, std::function<void(Dialog&)>> scripts;
     std::vector<int> openedDialogs;
@@ -138,6 +140,11 @@ void TestHooks::Reset()
 void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
 {
     H().messageBoxAnswers.insert(H().messageBoxAnswers.end(), answers.begin(), answers.end());
+}
+
+void TestHooks::PressKeysInNextMessageBox(const std::vector<int>& virtualKeys)
+{
+    H().messageBoxKeys = virtualKeys;
 }
 
 const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
@@ -478,6 +485,11 @@ void TestHooks::SimulateNoPrinter(bool noPrinter, bool pdfPossible)
 std::optional<int> TestHooks::TakeMessageBoxAnswer()
 {
     return Take(H().messageBoxAnswers);
+}
+
+std::optional<std::vector<int>> TestHooks::TakeMessageBoxKeys()
+{
+    return std::exchange(H().messageBoxKeys, std::nullopt);
 }
 
 void TestHooks::RecordMessageBox(const MessageBoxRecord& record)

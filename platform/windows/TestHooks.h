@@ -51,6 +51,10 @@ public:
     };
     // The next message boxes answer with these results (`DialogResult`), in order.
     static void AnswerMessageBoxes(const std::vector<int>& answers);
+    // The next message box is shown (headless) as a person sees it, and the keys (`Vk`) are
+    // pressed on the keyboard one after another while it is open; its answer is the button they
+    // press. A box the keys leave open is closed and answers 0. Comes before `AnswerMessageBoxes`.
+    static void PressKeysInNextMessageBox(const std::vector<int>& virtualKeys);
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
 
     // ---- modal dialogs
@@ -177,6 +181,7 @@ public:
     static void RecordOpenedDocument(const std::string& sjisTarget);
     static void DialogOpened(Dialog& dialog);
     static std::optional<int> TakeMessageBoxAnswer();
+    static std::optional<std::vector<int>> TakeMessageBoxKeys();
     static void RecordMessageBox(const MessageBoxRecord& record);
     static std::optional<int> TakePopupAnswer(const Menu& menu);
     static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,

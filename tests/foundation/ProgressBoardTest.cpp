@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ProgressBoard.h"
+#include "platform/system/BusyGuard.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -82,6 +83,43 @@ TEST_F(ProgressBoardTest, RowsBelowTheCursorAreNotShown)
     EXPECT_EQ("", board.GetText());  // row 1 has no text yet
     board.SetText("first");
     EXPECT_EQ("first ", board.GetText());
+}
+
+// A tool that writes record numbers into the cell it finds and never takes them back, then a
+// collection read that steps one column right for its count: the read must not show the tool's
+// last number in front of its own.
+TEST_F(ProgressBoardTest, EachLongOperationStartsFromAnEmptyBoard)
+{
+    int document = 0;
+    int other = 0;
+    {
+        BusyGuard busy(&document);
+        for (int record = 26300; record <= 26306; ++record) {
+            board.SetInt(record);
+        }
+    }
+    EXPECT_EQ("26306 ", board.GetText());  // left as it was until the next operation
+    {
+        BusyGuard busy(&document);
+        EXPECT_EQ("", board.GetText());
+        EXPECT_EQ(1, board.GetRow());
+        EXPECT_EQ(1, board.GetColumn());
+        board.Move(0, 1);
+        board.SetInt(3000);
+        {
+            // An operation inside the running one (another document's) keeps the board.
+            BusyGuard inner(&other);
+            board.Show(0, 1, "SGF", 0, -1);
+        }
+        EXPECT_EQ("3000 SGF ", board.GetText());
+    }
+    // Outside every operation the board is left alone, as the stacking of nested operations
+    // needs it.
+    board.Reset();
+    board.SetText("outer");
+    board.Move(0, 1);
+    board.SetText("inner");
+    EXPECT_EQ("outer inner ", board.GetText());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/ProgressBoard.h"
 #include "platform/Platform.h"
+#include "platform/system/BusyGuard.h"
 #include "platform/system/System.h"
 #include "platform/windows/TestHooks.h"
 #include "support/ScreenTestSupport.h"
@@ -82,6 +83,30 @@ private:
     }
 };
 
+// A load that uses the board as the collection reader does: one column to the right of where
+// it starts, a count there every thousand records, and back at the end.
+class ColumnCountDialog : public ReadingFileDialog {
+public:
+    std::string textDuringLoad;
+
+protected:
+    bool Load() override
+    {
+        ProgressBoard board;
+        board.Move(0, 1);
+        board.SetText("");
+        board.SetInt(3000);
+        const uint32_t start = System::TickCount();
+        while (System::TickCount() - start < 700) {
+            System::PumpMessages();
+        }
+        textDuringLoad = GetItemText(kText);
+        board.SetText("");
+        board.Move(-1, 1);
+        return true;
+    }
+};
+
 class ReadingFileDialogTest : public testing::Test {
 protected:
     void SetUp() override
@@ -151,4 +176,25 @@ TEST_F(ReadingFileDialogTest, EachProgressTextIsDrawnOnAClearedBackground)
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_SJIS_EQ("ファイル読取り中 7 ", dialog.lastText);
     EXPECT_TRUE(dialog.shownAsRepainted);
+}
+
+// The database window loads a file under its busy guard; an earlier command under the same
+// guard (the candidate check writes each record's number and leaves the last one) must not
+// show in front of the count.
+TEST_F(ReadingFileDialogTest, ALoadAfterAnotherToolShowsOnlyItsOwnCount)
+{
+    CollectionDocument document;
+    {
+        BusyGuard busy(&document);
+        ProgressBoard board;
+        for (int record = 26300; record <= 26306; ++record) {
+            board.SetInt(record);
+        }
+    }
+    ColumnCountDialog dialog;
+    {
+        BusyGuard busy(&document);
+        EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    }
+    EXPECT_SJIS_EQ("ファイル読取り中 3000 ", dialog.textDuringLoad);
 }

@@ -340,7 +340,9 @@ TEST_F(GameInfoPickersTest, YearPickerWritesTheChosenYearOnly)
     }
 }
 
-TEST_F(GameInfoPickersTest, RankAndAffiliationPopupsOpenAtTheMouseWithTheFieldsItem)
+// Each popup opens beside its own field, at the button pressed (whatever the mouse last crossed
+// on the dialog: here its top-left corner), with the field's item selected.
+TEST_F(GameInfoPickersTest, RankAndAffiliationPopupsOpenAtTheirFieldWithTheFieldsItem)
 {
     struct Case {
         int button;
@@ -361,15 +363,19 @@ TEST_F(GameInfoPickersTest, RankAndAffiliationPopupsOpenAtTheMouseWithTheFieldsI
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         PixelRect frame;
-        PixelPoint mouse;
+        PixelRect field;
+        PixelRect button;
+        PixelPoint origin;
         PixelRect popupRect;
         int selected = -1;
         std::string text;
         Run(
             [&](G& g) {
-                TestHooks::MoveMouse(g, 30, 40);
+                TestHooks::MoveMouse(g, 2, 2);
                 frame = g.WindowRect();
-                mouse = g.lastMouse;
+                origin = g.ClientToScreen(PixelPoint{0, 0});
+                field = g.Item(c.field)->WindowRect();
+                button = g.Item(c.button)->WindowRect();
                 TestHooks::OnDialogOpen(PopupListDialog::kResourceId, [&](Dialog& d) {
                     auto& popup = static_cast<PopupListDialog&>(d);
                     popupRect = d.WindowRect();
@@ -386,10 +392,15 @@ TEST_F(GameInfoPickersTest, RankAndAffiliationPopupsOpenAtTheMouseWithTheFieldsI
                 TestHooks::ClickItem(g, DialogResult::Cancel);
             },
             &document);
-        EXPECT_EQ(mouse.x, 30);
-        // Within the popup's thin border.
-        EXPECT_NEAR(frame.left + mouse.x, popupRect.left, 3);
-        EXPECT_NEAR(frame.top + mouse.y, popupRect.top, 3);
+        // The window's corner moved by the button's middle in client coordinates (within the
+        // popup's thin border): beside the field's right end and in its row, give or take the
+        // window's frame; never over the dialog's first rows.
+        EXPECT_NEAR(popupRect.left, frame.left + (button.left + button.right) / 2 - origin.x, 3);
+        EXPECT_NEAR(popupRect.top, frame.top + (button.top + button.bottom) / 2 - origin.y, 3);
+        EXPECT_GE(popupRect.left, field.right - (origin.x - frame.left) - 3);
+        EXPECT_LE(popupRect.left, button.right);
+        EXPECT_GE(popupRect.top, field.top - (origin.y - frame.top) - 3);
+        EXPECT_LE(popupRect.top, field.bottom);
         EXPECT_EQ(c.selected, selected);
         EXPECT_SJIS_EQ(c.expected, text);
     }
