@@ -56,6 +56,12 @@ void ReplayDialog::SetUpBoards()
 {
     BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
                                   context.boardSettings, Record().header.dataKind, &model.position);
+    // The replay opens as the editor does: the candidates of each position are shown, whatever
+    // the options said before. Shared: they stay on after the replay closes.
+    if (context.boardSettings != nullptr) {
+        context.boardSettings->showCandidates = 1;
+        context.boardSettings->candidateLabelStyle = 1;
+    }
 }
 
 void ReplayDialog::SetUpPanes()

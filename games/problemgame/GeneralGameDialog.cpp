@@ -13,7 +13,6 @@
 #include "games/problemgame/GamePresets.h"
 #include "games/results/GameFiles.h"
 #include "model/info/DataKind.h"
-#include "model/rules/StoneColor.h"
 #include "model/search/SelectionView.h"
 #include "platform/windows/MessageBox.h"
 
@@ -81,6 +80,8 @@ bool GeneralGameDialog::OnInitDialog()
     autoNextBox.BindToItem(*this, kAutoNextId);
     BaseDialog::OnInitDialog();
     SetCaption(settings.title);
+    const PixelRect frame = WindowRect();
+    SetMinimumSize(frame.Width() * kMinimumPercent / 100, frame.Height() * kMinimumPercent / 100);
 
     if (context != nullptr && context->playSettings != nullptr) {
         model.options = context->playSettings->ViewOptions();
@@ -122,6 +123,8 @@ void GeneralGameDialog::BindBoard()
     }
     KeepDisplaySettings();
     board.scene.settings->drawStones = settings.showStones;
+    // The turn and the judgement are read while the board is clicked: they cover no point.
+    board.geometry.linesOffGrid = true;
 }
 
 void GeneralGameDialog::SetUpControls()
@@ -223,11 +226,8 @@ void GeneralGameDialog::LoadProblem()
     model.ResetFromRecord();
     boards.SetDataKind(record.DataKind());
     boards.BindModel(&model.position);
-    const int colour = model.turnOrder.NextColour();
+    // The caption names the colour to play until the first judgement.
     statusText.clear();
-    if (StoneColor::IsStone(colour)) {
-        statusText = StoneColor::Name(colour) + "番です";
-    }
     answered = 0;
 }
 

@@ -51,6 +51,9 @@ public:
     static constexpr int kLeftButton = 1025;
     static constexpr int kRightButton = 1028;
     static constexpr int kPaneRows = 10;
+    // The window shrinks to this share of its first size, in percent: below it the texts of
+    // the check boxes and buttons no longer fit them.
+    static constexpr int kMinimumPercent = 81;
 
     CheckBox soundBox;
     BoxLabel timeLabel;
@@ -71,8 +74,9 @@ public:
     uint8_t showBanner = 0;
     int elapsedSeconds = 0;
     int totalSeconds = 0;
-    // The board's first caption: the colour to play, then the judgement of the last answer; it
-    // stays until the next judgement or problem, through the redraws between.
+    // The judgement of the last answer, the board's first caption until the next judgement or
+    // problem, through the redraws between. Without one the caption names the colour to play
+    // in the position shown, which follows every move, forward or back.
     std::string statusText;
     WrongAnswerList wrongAnswers;
     std::string wrongAnswerPath;
@@ -156,6 +160,8 @@ private:
     void OnWrong(ProblemState& state);
     void EnableControls();
     void SetBoardCaptions();
+    // "黒番です" or "白番です" for the position shown; empty when neither is to play.
+    std::string TurnText() const;
     void AddRunningLines();
     void AddEndLines();
     void RecordResult(int rank, double score, int time);

@@ -84,11 +84,12 @@ void GeneralGameDialog::EnableControls()
 void GeneralGameDialog::SetBoardCaptions()
 {
     BoardDisplaySettings& shown = *board.scene.settings;
+    const std::string caption = StrUtil::IsBlank(statusText) ? TurnText() : statusText;
     board.scene.firstText.clear();
-    if (!StrUtil::IsBlank(statusText)) {
+    if (!caption.empty()) {
         shown.showExplanations = 1;
         shown.showSceneTexts = 1;
-        board.scene.firstText = statusText;
+        board.scene.firstText = caption;
     }
     board.scene.lastText.clear();
     if (settings.showRecordInfo && model.Cursor() == 0) {
@@ -97,6 +98,12 @@ void GeneralGameDialog::SetBoardCaptions()
         shown.showSceneTexts = 1;
         board.scene.lastText = record.game.title + " " + record.game.event.DisplayText(false);
     }
+}
+
+std::string GeneralGameDialog::TurnText() const
+{
+    const int colour = model.turnOrder.NextColour();
+    return StoneColor::IsStone(colour) ? StoneColor::Name(colour) + "番です" : std::string();
 }
 
 void GeneralGameDialog::DrawTestBanner()

@@ -21,9 +21,13 @@ std::string GameModeDialog::RankingPathFor(const std::string& collectionPath)
 bool GameModeDialog::OnInitDialog()
 {
     BaseDialog::OnInitDialog();
+    const PixelRect frame = WindowRect();
+    SetMinimumSize(frame.Width() * kMinimumPercent / 100, frame.Height() * kMinimumPercent / 100);
     navigationBar.BindToItem(*this, kNavigationId);
     infoPane.BindToItem(*this, kInfoPaneId);
     boardView.BindToItem(*this, kBoardId);
+    passBox.BindToItem(*this, kPassBoxId);
+    passLabel.BindToItem(*this, kPassLabelId);
     if (context.record != nullptr) {
         engine.record = context.record;
     }
@@ -56,6 +60,7 @@ void GameModeDialog::SetUpBoard()
     settings->candidateLabelStyle = 1;
     boardViews_.Clear();
     boardViews_.view = &boardView;
+    boardViews_.pass = &passBox;
     boardViews_.SetStoneBitmaps(environment->stones);
     boardViews_.RefreshAll();
     boardViews_.SetBackground(&background.picture);
@@ -74,6 +79,8 @@ void GameModeDialog::SetUpInfoPane()
     infoPane.record = &engine.info;
     infoPane.EnsureOffscreen();
     infoPane.SetDefaultColours();
+    passLabel.font.SetDefaults();
+    passLabel.font.color.Set(255, 255, 0);
 }
 
 void GameModeDialog::OnDestroy()
@@ -98,6 +105,11 @@ intptr_t GameModeDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t 
     switch (message) {
         case kBoardId:
             OnBoardMessage(static_cast<int>(wParam));
+            return 0;
+        case kPassBoxId:
+            // The pass box names no point: during a game a click on it finds nothing, and
+            // while viewing it plays the main line's pass when that is next, else steps on.
+            HandleClick(static_cast<int>(wParam), Move{Move::kPass, 0, 0});
             return 0;
         case kNavigationId:
             if (NavigationBar::IsButton(wParam)) {

@@ -12,7 +12,9 @@
 #include "ui/board/BoardViewSet.h"
 #include "ui/board/InfoPane.h"
 #include "ui/board/NavigationBar.h"
+#include "ui/board/SmallBoardView.h"
 #include "ui/controls/BaseDialog.h"
+#include "ui/draw/FontLabel.h"
 
 // "ゲームモード": the record game. One record of the open collection is replayed as a guessing
 // game: the program plays one side from the main line, the user finds the other side's moves
@@ -32,6 +34,8 @@ public:
     static constexpr int kBoardId = 1002;
     static constexpr int kInfoPaneId = 1042;
     static constexpr int kNavigationId = 1005;
+    static constexpr int kPassBoxId = 1148;
+    static constexpr int kPassLabelId = 1059;
     static constexpr int kStartButton = 1049;
     static constexpr int kAutoBlackRadio = 1030;
     static constexpr int kAutoWhiteRadio = 1031;
@@ -48,12 +52,19 @@ public:
     static constexpr int kReplyTimerPeriod = 200;
     static constexpr int kReplyWaitTimer = 2;
     static constexpr int kReplyWaitMilliseconds = 1000;
+    // The window shrinks to this share of its first size, in percent: below it the pane no
+    // longer holds every line of a game with a long name and event, its score last.
+    static constexpr int kMinimumPercent = 92;
     // "ゲーム終了" gives a result before the end of the main line from this many found moves.
     static constexpr int kResultAfterFound = 30;
 
     NavigationBar navigationBar;
     InfoPane infoPane;
     BoardView boardView;
+    // Shows a pass the moment it is played, as the other board windows do; a click on it is a
+    // click that names no point.
+    SmallBoardView passBox;
+    FontLabel passLabel;
     DialogContext context;
     std::string rankingPath;
     RecordGame engine;

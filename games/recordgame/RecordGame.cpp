@@ -82,10 +82,14 @@ void RecordGame::ShowNote()
 
 bool RecordGame::TryPlay(const Move& point, bool sound)
 {
-    if (!controller.IsLegal(point)) {
+    const CellAnnotation& annotation = controller.position.points.CellAt(point).annotation;
+    // The record's own pass stands even right after a pass: two passes end a game.
+    const bool recordedPass =
+        point.kind == Move::kPass && annotation.IsCandidate() && annotation.mainLine;
+    if (!recordedPass && !controller.IsLegal(point)) {
         return false;
     }
-    if (!settings->freePlay && !controller.position.points.CellAt(point).annotation.IsCandidate()) {
+    if (!settings->freePlay && !annotation.IsCandidate()) {
         return false;
     }
     controller.PlayAndRecord(point);
@@ -110,10 +114,14 @@ Move RecordGame::NextStep() const
 {
     const PointTable& points = controller.position.points;
     Move next = points.FirstFlaggedCandidate();
+    // The main line goes on past its passes; a variation's only continuation is played only
+    // when it is a board point (a pass node may be its own parent).
+    if (next.kind == Move::kPass) {
+        return next;
+    }
     if (!next.IsSet() && points.CountCandidates() == 1) {
         next = points.NthCandidate(1);
     }
-    // The engine never plays a pass (nor the other special moves).
     return next.kind == Move::kPoint ? next : Move{};
 }
 
@@ -210,7 +218,8 @@ int RecordGame::MainLineEnd() const
 {
     const int last = std::min(record->MainLineCount(), kLastMainLineKey);
     for (int i = 1; i <= last; ++i) {
-        if (record->mainLine.MoveAt(i).kind != Move::kPoint) {
+        const int kind = record->mainLine.MoveAt(i).kind;
+        if (kind != Move::kPoint && kind != Move::kPass) {
             return i - 1;
         }
     }
@@ -219,7 +228,7 @@ int RecordGame::MainLineEnd() const
 
 FlagPair RecordGame::NavStates() const
 {
-    // Forward is what stepping forward would do: a pass ahead, or a branch inside a variation,
-    // is no step (the controller alone would also offer the later moves it keeps).
+    // Forward is what stepping forward would do: a branch inside a variation is no step (the
+    // controller alone would also offer the later moves it keeps).
     return FlagPair{controller.CanGoBack(), NextStep().IsSet()};
 }

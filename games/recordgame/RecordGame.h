@@ -12,10 +12,11 @@
 
 // The engine of the record game: one record's position with the candidate points of the
 // position marked (the next main-line move and the first moves of the variations hanging from
-// it), and moving along the record. It never steps onto a pass.
+// it), and moving along the record.
 //
-// For the game, the main line ends before its first move that is not a board point (a pass):
-// no click can name such a move, so the game is over once the stones before it are found.
+// The main line's passes are played as the record holds them, a pass right after a pass
+// included (that is how a game ends); the main line ends before a move that is neither a board
+// point nor a pass. Inside a variation the engine never steps onto a pass.
 class RecordGame : public PositionSource {
 public:
     // Navigation codes of the navigation bar.
@@ -60,7 +61,8 @@ public:
 
     bool TryPlay(const Move& point, bool sound);
     bool PlayCandidate(const Move& point, bool sound);
-    // The next main-line move, or inside a variation its only continuation; never a pass.
+    // The next main-line move (a pass included), or inside a variation its only continuation
+    // when that is a board point.
     bool StepForward(bool sound);
     void OnFreeClick(const Move& point);
 
@@ -74,9 +76,11 @@ public:
     void GoTo(int n);
 
     int MoveNumber() const { return controller.turnOrder.moveNumber; }
-    // The number of main-line moves the game plays: those before the first pass, at most the
-    // last addressable main-line position.
+    // The number of main-line moves the game plays: board points and passes up to the first
+    // other move, at most the last addressable main-line position.
     int MainLineEnd() const;
+    // The next step is the main line's pass.
+    bool PassIsNext() const { return NextStep().kind == Move::kPass; }
     bool HasNextMove() const { return MoveNumber() < MainLineEnd(); }
     FlagPair NavStates() const;
     void SetSoundFolder(const std::string& folder) { sounds.SetFolder(folder); }

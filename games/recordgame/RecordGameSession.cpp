@@ -35,13 +35,22 @@ bool RecordGameSession::IsProgramsTurn() const
     return autoBlack ? colour == StoneColor::kBlack : colour == StoneColor::kWhite;
 }
 
+bool RecordGameSession::AutoMoveDue() const
+{
+    return engine->HasNextMove() && (IsProgramsTurn() || engine->PassIsNext());
+}
+
 bool RecordGameSession::AutoReply()
 {
-    if (!IsProgramsTurn() || !engine->HasNextMove()) {
+    if (!AutoMoveDue()) {
         return false;
     }
-    engine->StepForward(true);
-    NewCounter();
+    // A move the record holds that cannot be played stops the program where it is.
+    replyPending = engine->StepForward(true) && AutoMoveDue() ? 1 : 0;
+    // The next counter stands for the user's next point, when one is left to find.
+    if (!replyPending && engine->HasNextMove()) {
+        NewCounter();
+    }
     return true;
 }
 
@@ -66,13 +75,18 @@ int RecordGameSession::JudgeMove(const Move& point)
 {
     PointTable& points = engine->controller.position.points;
     // A reply pending means the program is to move: such a click would be judged against the
-    // program's own move. Past the game's end (a pass) no click can be right.
-    if (!point.IsBoardPoint() || points.CellAt(point).HasStone(false) || IsProgramsTurn() ||
-        replyPending || !engine->HasNextMove()) {
+    // program's own move. Past the main line's end no click can be right.
+    if (IsProgramsTurn() || replyPending || !engine->HasNextMove()) {
+        return kIgnored;
+    }
+    // The user's pass is no point to find (navigation may have led here): the program plays
+    // it as it plays its own.
+    if (engine->PassIsNext()) {
+        replyPending = 1;
         return kIgnored;
     }
     const Move next = points.FirstFlaggedCandidate();
-    if (!next.IsBoardPoint()) {
+    if (!point.IsBoardPoint() || points.CellAt(point).HasStone(false) || !next.IsBoardPoint()) {
         return kIgnored;
     }
     RestartCount();

@@ -26,7 +26,8 @@ public:
     // 1: the program plays black and the user white; 0: the other way round.
     uint8_t autoBlack = 1;
     RecordGameScore scoreKeeper;
-    // Set by a correct click until the program has answered.
+    // Set by a correct click until the program has answered, and while the program's moves
+    // (passes included) follow one another.
     uint8_t replyPending = 0;
     // Whether the last `Finish` could add its result to the ranking file.
     bool appended = true;
@@ -36,10 +37,15 @@ public:
     // Counting from the shown position: a fresh count, its first counter, and the program's
     // move when it is the program's turn.
     void Start();
-    // Plays the program's next main-line move when it is the program's turn; false otherwise.
+    // Plays the next main-line move when it is the program's (its own move, or a pass of
+    // either side: no click can name a pass); false otherwise. When a further such move
+    // follows, the reply stays pending for it.
     bool AutoReply();
+    // The next main-line move is the program's to play.
+    bool AutoMoveDue() const;
     // Judges a click on a board point. Clicks on stones, clicks while the program is to move
-    // and clicks where no main-line move follows are ignored.
+    // and clicks where no main-line move follows are ignored; a click where the user's pass
+    // is next lets the program play it.
     int JudgeMove(const Move& point);
     // Ends the count, enters the result in the top list when it ranks and adds it to the file
     // in every case; returns the rank (0: not ranked).

@@ -1,11 +1,17 @@
 #include "GameTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "games/problemgame/GeneralGameDialog.h"
 #include "platform/Platform.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/StoneBitmaps.h"
@@ -71,6 +77,62 @@ void GameWorld::SetUp(const std::string& source, const std::string& name)
 void GameWorld::Reopen()
 {
     document.Open();
+}
+
+std::vector<int> CutTexts(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
+                          const std::vector<int>& boxed, int boxRoom)
+{
+    // A control's frame and the space Qt keeps around the text.
+    constexpr int kFrame = 6;
+    GdiFont font;
+    font.Create(-12, 0, 0, false, false, face);
+    DeviceContext dc;
+    dc.SelectFont(&font);
+    std::vector<int> cut;
+    for (int id : ids) {
+        const Window* control = dialog.Item(id);
+        if (control == nullptr || !control->IsVisible()) {
+            continue;
+        }
+        const PixelSize text = dc.GetTextExtent(control->GetText());
+        const bool box = std::find(boxed.begin(), boxed.end(), id) != boxed.end();
+        const PixelRect place = control->RectInParent();
+        if (text.cx + (box ? boxRoom : kFrame) > place.Width() || text.cy > place.Height()) {
+            cut.push_back(id);
+        }
+    }
+    return cut;
+}
+
+void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
+                       const std::vector<int>& boxed, int percent, const std::string& picture)
+{
+    const PixelRect frame = dialog.WindowRect();
+    const int smallestWidth = frame.Width() * percent / 100;
+    const int smallestHeight = frame.Height() * percent / 100;
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{frame.Width(), frame.Height()},
+                 {smallestWidth, smallestHeight},
+                 {smallestWidth - 100, smallestHeight - 100},
+                 {200, frame.Height()},
+                 {frame.Width(), 150}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << "asked " << size.width << " x " << size.height);
+        dialog.MoveWindow(frame.left, frame.top, size.width, size.height);
+        // The children move once the size has stayed for the relayout's delay.
+        TestHooks::PumpEventsFor(1000);
+        // The share was taken of the frame before the window was first shown, which may differ
+        // from the frame now by a pixel.
+        const PixelRect now = dialog.WindowRect();
+        EXPECT_NEAR(now.Width(), std::max(size.width, smallestWidth), 1);
+        EXPECT_NEAR(now.Height(), std::max(size.height, smallestHeight), 1);
+        EXPECT_EQ(CutTexts(dialog, face, ids, boxed), std::vector<int>{});
+    }
+    dialog.MoveWindow(frame.left, frame.top, smallestWidth, smallestHeight);
+    TestHooks::PumpEventsFor(1000);
+    TestHooks::RenderToPng(dialog, testsupport::PicturePath(picture));
 }
 
 PixelPoint PointPixel(const BoardView& view, int x, int y)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/shell/AppConfig.h"
 #include "app/shell/DialogContext.h"
@@ -15,6 +16,7 @@
 #include "ui/controls/AppEnvironment.h"
 
 class BoardView;
+class Dialog;
 class GeneralGameDialog;
 class StoneBitmaps;
 class Window;
@@ -61,6 +63,19 @@ public:
 private:
     void SetUp(const std::string& source, const std::string& name);
 };
+
+// The controls among `ids` whose text is cut where they stand: wider or taller than the control
+// in the dialog's font (9 points of `face`), with `boxRoom` pixels for the box of a check box
+// or radio button among `boxed` and a few for a button's frame.
+std::vector<int> CutTexts(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
+                          const std::vector<int>& boxed, int boxRoom = 18);
+
+// Resizes the dialog to its first size, to the share of it given in percent, and below that
+// (both ways, and each way alone): the window keeps at least that share, and no text of the
+// controls among `ids` is cut at any of those sizes. The picture at the smallest size is saved
+// under `picture`.
+void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
+                       const std::vector<int>& boxed, int percent, const std::string& picture);
 
 // The centre of a board point in the view's client pixels.
 PixelPoint PointPixel(const BoardView& view, int x, int y);

@@ -49,7 +49,8 @@ void ClickBoard(BoardView& view, int size, int x, int y, bool right)
     TestHooks::PumpEvents();
 }
 
-std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene& scene)
+std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene& scene,
+                                       bool everyPoint)
 {
     std::vector<Point> hidden;
     if (g.sideTextRows == 0) {
@@ -59,7 +60,7 @@ std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene&
     const PointTable& points = scene.GetPosition().points;
     for (int x = g.visibleArea.left; x <= g.visibleArea.right; ++x) {
         for (int y = g.visibleArea.top; y <= g.visibleArea.bottom; ++y) {
-            if (!points.CellAt(Move::At(x, y)).HasContent(false)) {
+            if (!everyPoint && !points.CellAt(Move::At(x, y)).HasContent(false)) {
                 continue;
             }
             const Point first = g.PointToPixel(Point{x, y});

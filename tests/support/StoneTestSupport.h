@@ -31,9 +31,11 @@ Point ShownPointCentre(const BoardView& view, int size, int x, int y);
 // A click there, after the mouse moved onto it, with the events it posts handled.
 void ClickBoard(BoardView& view, int size, int x, int y, bool right = false);
 
-// The display points with a stone, candidate or mark whose cells reach into the rows of the
-// explanation lines (the captions) as the geometry laid them out (display as record points).
-std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene& scene);
+// The display points with a stone, candidate or mark (with `everyPoint`, every point) whose
+// cells reach into the rows of the explanation lines (the captions) as the geometry laid them
+// out (display as record points).
+std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene& scene,
+                                       bool everyPoint = false);
 // The pixels of the area within 30 of the colour in every channel: the strokes of a text
 // written in it (smoothed strokes included).
 int PixelsNear(const Rect& area, Color colour, const std::function<Color(int x, int y)>& pixelAt);

@@ -72,6 +72,15 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
         return;
     }
     sideTextRows = k;
+    if (linesOffGrid) {
+        const bool top =
+            scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
+        sideTextArea = SideTextBand(top, k);
+        if (Overlap(sideTextArea, CellArea())) {
+            ReserveSideTextRoom(top, k);
+        }
+        return;
+    }
     const bool preferTop =
         BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
     for (const bool top : {preferTop, !preferTop}) {
@@ -82,11 +91,15 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
         }
     }
     sideTextArea = SideTextBand(preferTop, k);
-    // The rows end this far from the edge; the grid starts below them (or ends above them).
-    const int reach = BoardSideTexts::kInset + k * BoardSideTexts::kRowHeight;
-    const int room =
-        std::min(std::max(0, reach - margin - (preferTop ? band : 0)), rect.Height() / 2);
-    if (preferTop) {
+    ReserveSideTextRoom(preferTop, k);
+}
+
+void BoardGeometry::ReserveSideTextRoom(bool top, int lines)
+{
+    // The rows end this far from the edge.
+    const int reach = BoardSideTexts::kInset + lines * BoardSideTexts::kRowHeight;
+    const int room = std::min(std::max(0, reach - margin - (top ? band : 0)), rect.Height() / 2);
+    if (top) {
         reservedTop = room;
     } else {
         reservedBottom = room;

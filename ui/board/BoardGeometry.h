@@ -32,6 +32,11 @@ public:
     // The rows of the explanation lines, relative to `rect`; valid when `sideTextRows` > 0.
     Rect sideTextArea;
     int sideTextRows = 0;
+    // Set by the owner for a board that is answered by clicks: the lines cover no point, empty
+    // or not. They keep to one edge (the top, unless the settings ask for the bottom), so that
+    // the grid does not move under the mouse from move to move, and the grid gives up room
+    // for them there where it would reach into them. Layout keeps it.
+    bool linesOffGrid = false;
 
     void Layout(const Rect& area, const BoardScene& scene);
 
@@ -74,6 +79,9 @@ public:
 private:
     void ApplyAutoView(const BoardScene& scene);
     void PlaceSideTexts(const BoardScene& scene);
+    // Keeps room for the rows of `lines` lines at the edge: the grid starts below them (or
+    // ends above them).
+    void ReserveSideTextRoom(bool top, int lines);
     // Whether a stone, candidate or mark is drawn in a cell that reaches into the band.
     bool HidesContent(const Rect& band, const BoardScene& scene) const;
     double RoomWidth() const;

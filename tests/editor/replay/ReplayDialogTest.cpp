@@ -11,6 +11,7 @@
 #include "editor/replay/ReplayDialog.h"
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 using commandtest::BuildFixture;
@@ -218,6 +219,42 @@ TEST_F(Replay, SettingsAndStickyNoteLeaveTheRecord)
     EXPECT_EQ(MoveList(note.t), record.mainLine.Left(7));
     EXPECT_TRUE(world.document.notes.modified);
     EXPECT_EQ(record.Save(), text);
+}
+
+// The replay opens as the editor does, with both candidate displays on, also when they were
+// switched off in the options: the next move's point carries its mark, drawn in its
+// evaluation's colour.
+TEST_F(Replay, OpensWithTheCandidatesShown)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+    world.board.showCandidates = 0;
+    world.board.candidateLabelStyle = 0;
+    Run([&](R& r) {
+        EXPECT_EQ(world.board.showCandidates, 1);
+        EXPECT_EQ(world.board.candidateLabelStyle, 1);
+        const Move next = record.mainLine.MoveAt(1);
+        const CellAnnotation& candidate = r.model.position.points.CellAt(next).annotation;
+        ASSERT_TRUE(candidate.IsCandidate());
+        const Color colour =
+            r.boardView.scene.labels->moveEvaluations.ItemByCode(candidate.a.code).colour;
+        const Point centre = testsupport::ShownPointCentre(r.boardView, 19, next.x, next.y);
+        const int half = r.boardView.geometry.CellSize() / 2;
+        const Rect cell{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
+        const int marked = testsupport::PixelsNear(cell, colour, [&r](int x, int y) {
+            Color c;
+            c.value = r.boardView.offscreen.DC().GetPixel(x, y);
+            return c;
+        });
+        EXPECT_GT(marked, half);
+        TestHooks::RenderToPng(r, testsupport::PicturePath("replay-candidates.png"));
+    });
+    // Shared, as the editor leaves them.
+    EXPECT_EQ(world.board.showCandidates, 1);
+    EXPECT_EQ(world.board.candidateLabelStyle, 1);
 }
 
 }  // namespace

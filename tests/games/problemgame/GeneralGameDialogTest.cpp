@@ -51,6 +51,14 @@ protected:
         GameKind::Find(buttonId)->MakeSettings(game.settings,
                                                world.document.records.CountNonEmpty());
     }
+    // The tsumego race in collection order, writing no result and no wrong answer.
+    void UseQuietTsumego()
+    {
+        UseKind(1192);
+        game.settings.randomOrder = 0;
+        game.settings.recordRanking = 0;
+        game.settings.keepWrongAnswers = 0;
+    }
     // Answers the result dialog that ends a game with OK, keeping its lines.
     void CloseResultWith(std::vector<std::string>& lines)
     {
@@ -173,11 +181,8 @@ TEST_F(GeneralGameTest, EveryClassicalProblemIsPosedAndJudged)
 // the edge away from the stones or in room the grid gives up when both edges hold stones.
 TEST_F(GeneralGameTest, NoCaptionHidesAStoneOfAnyClassicalProblem)
 {
-    UseKind(1192);
+    UseQuietTsumego();
     game.settings.problemCount = 99999;
-    game.settings.randomOrder = 0;
-    game.settings.recordRanking = 0;
-    game.settings.keepWrongAnswers = 0;
     game.settings.showRecordInfo = 1;
     CloseResultWith(ignoredLines);
     int checked = 0;
@@ -215,6 +220,133 @@ TEST_F(GeneralGameTest, NoCaptionHidesAStoneOfAnyClassicalProblem)
     game.DoModal();
     EXPECT_EQ(checked, 497);
     EXPECT_EQ(saved, 2);
+}
+
+// After the game, "前の問題" poses a problem again; a candidate played, "最終形" and "一手戻す"
+// then change the colour to play, and the board's caption follows it: "白番です" only while
+// white is to play.
+TEST_F(GeneralGameTest, AfterTheGameTheCaptionNamesTheColourToPlay)
+{
+    // A white-first problem whose main line has an even number of moves and more than two,
+    // then any problem.
+    IntArray positions;
+    for (int i = 1; i <= world.document.records.GetCount() && positions.GetCount() == 0; ++i) {
+        const GameRecord& record = world.document.records[i];
+        const int m = record.mainLine.Count();
+        if (record.DataKind() != DataKind::kGameRecord &&
+            record.game.rules.firstPlayer == StoneColor::kWhite && m > 2 && m % 2 == 0) {
+            positions.Add(i);
+        }
+    }
+    ASSERT_EQ(positions.GetCount(), 1);
+    positions.Add(positions[1] + 1);
+    game.problemPositions = &positions;
+    UseQuietTsumego();
+    CloseResultWith(ignoredLines);
+    std::vector<std::string> captions;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(game.problems.GetCount(), 2);
+        PlayMainLine();
+        Next(d);
+        TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(game.ended, 1);
+        TestHooks::ClickItem(d, GeneralGameDialog::kPreviousId);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(game.current, 1);
+        const int m = world.document.records[positions[1]].mainLine.Count();
+        const struct {
+            const char* what;
+            int id;  // 0: the main line's next move clicked on the board
+            int cursor;
+        } steps[] = {
+            {"posed again", -1, 0},
+            {"a candidate played", 0, 1},
+            {"one move back", GeneralGameDialog::kTakeBackId, 0},
+            {"the final position", GeneralGameDialog::kFinalId, m},
+            {"one move back from it", GeneralGameDialog::kTakeBackId, m - 1},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.what);
+            if (step.id == 0) {
+                PlayMainLine();
+            } else if (step.id > 0) {
+                TestHooks::ClickItem(d, step.id);
+                TestHooks::PumpEvents();
+            }
+            ASSERT_EQ(game.model.Cursor(), step.cursor);
+            const int toPlay = step.cursor % 2 == 0 ? StoneColor::kWhite : StoneColor::kBlack;
+            EXPECT_SJIS_EQ(StoneColor::Name(toPlay) + "番です", game.board.scene.firstText);
+            EXPECT_GT(testsupport::WrittenInTheCaptionRows(game.board), 50);
+            captions.push_back(game.board.scene.firstText);
+        }
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-turn-after-the-end.png"));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_EQ(captions.size(), 5u);
+}
+
+// The captions (the colour to play or the judgement, and the record's title) cover no point of
+// the board at any size the window takes, tall or wide, before and after the answer.
+TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
+{
+    UseQuietTsumego();
+    game.settings.showRecordInfo = 1;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        const PixelRect frame = d.WindowRect();
+        const struct {
+            int width;
+            int height;
+        } sizes[] = {{frame.Width(), frame.Height()},
+                     {900, 608},
+                     {1100, 728},
+                     {1150, 760},
+                     {1280, 1024},
+                     {800, 1000},
+                     {1280, 600},
+                     {300, 200}};
+        int picture = 0;
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+            d.MoveWindow(frame.left, frame.top, size.width, size.height);
+            TestHooks::PumpEventsFor(900);
+            game.Refresh();
+            const BoardGeometry& g = game.board.geometry;
+            ASSERT_EQ(g.sideTextRows, 2);
+            EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, game.board.scene, true).empty());
+            EXPECT_GT(testsupport::WrittenInTheCaptionRows(game.board), 50);
+            TestHooks::RenderToPng(
+                d, testsupport::PicturePath("game-211-size-" + std::to_string(++picture) + ".png"));
+            PlayMainLine();
+            EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, game.board.scene, true).empty());
+            EXPECT_GT(testsupport::WrittenInTheCaptionRows(game.board), 50);
+            TestHooks::ClickItem(d, GeneralGameDialog::kTakeBackId);
+            TestHooks::PumpEvents();
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// The window shrinks no further than its texts allow: its check boxes and buttons keep them
+// whole from its first size down to its smallest.
+TEST_F(GeneralGameTest, TheWindowKeepsItsTextsWholeDownToItsSmallestSize)
+{
+    UseKind(1192);
+    game.settings.recordRanking = 0;
+    world.config.systemView = 1;  // "テスト" shown too
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        using G = GeneralGameDialog;
+        gametest::CheckSmallestSize(d, "MS PGothic",
+                                    {G::kNextId, G::kPreviousId, G::kStopId, G::kPastResultsId,
+                                     G::kRetryId, G::kTakeBackId, G::kFinalId, G::kStudyBoardId,
+                                     G::kTestId, DialogResult::Ok, G::kAutoNextId, G::kSoundId},
+                                    {G::kAutoNextId, G::kSoundId}, G::kMinimumPercent,
+                                    "game-211-smallest.png");
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "model/info/DataKind.h"
+#include "model/rules/StoneColor.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -378,14 +380,18 @@ TEST_F(GameModeDialogTest, TheEndButtonGivesAResultFromThirtyFoundMoves)
 }
 
 // Plays the last moves of the record's main line in a game that the user ends by finding the
-// last stone: the program takes the side that does not play it.
+// last stone: the program takes the side that does not play it, and plays the passes after it.
 void PlayToTheEnd(GameModeDialog& d, int movesToFind)
 {
-    const int end = d.engine.MainLineEnd();
-    d.engine.GoTo(end - 2 * movesToFind);
+    const GameRecord& record = *d.engine.record;
+    int last = d.engine.MainLineEnd();
+    while (last > 0 && record.mainLine.MoveAt(last).kind != Move::kPoint) {
+        --last;
+    }
+    d.engine.GoTo(last - 2 * movesToFind);
     d.Refresh();
     // The user plays the colour of the last stone.
-    const bool userBlack = (end % 2 == 1) == (d.engine.record->game.rules.firstPlayer != 2);
+    const bool userBlack = (last % 2 == 1) == (record.game.rules.firstPlayer != 2);
     d.gameSession.autoBlack = userBlack ? 0 : 1;
     TestHooks::ClickItem(d, GameModeDialog::kStartButton);
     TestHooks::PumpEvents();
@@ -397,6 +403,10 @@ void PlayToTheEnd(GameModeDialog& d, int movesToFind)
         if (d.engine.HasNextMove()) {
             WaitForReply(d);
         }
+    }
+    // The program's passes come a second apart.
+    for (int i = 0; i < 100 && d.running && d.engine.HasNextMove(); ++i) {
+        TestHooks::PumpEventsFor(100);
     }
 }
 
@@ -457,26 +467,161 @@ TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
                            world.temp.Path()));
 }
 
-TEST_F(GameModeDialogTest, AGameEndingInPassesEndsAtItsLastStone)
+// A game that ends in passes goes on past its last stone: the program plays the passes, and
+// the result comes at the main line's last move.
+TEST_F(GameModeDialogTest, AGameEndingInPassesGoesOnToItsLastPass)
 {
     GameRecord record;
     const std::string path = testsupport::RealDataPath("sgf/scoring/9x9-game-to-count.sgf");
-    ASSERT_FALSE(path.empty());
+    if (path.empty()) {
+        GTEST_SKIP() << "no ../shared/data/sgf/scoring";
+    }
     SgfReader reader(path, record);
     ASSERT_TRUE(reader.Read());
     record.header.dataKind = DataKind::kGameRecord;
     const int count = record.MainLineCount();
     ASSERT_EQ(record.mainLine.MoveAt(count).kind, Move::kPass);
+    ASSERT_EQ(record.mainLine.MoveAt(count - 1).kind, Move::kPass);
     NameTheResult("Saburo", "");
     Run(record, [&](GameModeDialog& d) {
-        EXPECT_LT(d.engine.MainLineEnd(), count);
+        EXPECT_EQ(d.engine.MainLineEnd(), count);
         PlayToTheEnd(d, 2);
-        EXPECT_EQ(d.engine.MoveNumber(), d.engine.MainLineEnd());
+        EXPECT_EQ(d.engine.MoveNumber(), count);
         EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kFinished);
     });
     const RankingContents contents = ReadRanking(rankingPath);
     ASSERT_EQ(contents.top.size(), 1u);
     EXPECT_EQ(contents.top[0].comment, "Saburo");
+}
+
+// The colour of the stone the pass box shows, from its pixels: most of the box is a white or
+// a black stone after a pass (its middle holds the last-move mark), none at other moves.
+int PassBoxStone(const GameModeDialog& d)
+{
+    const Rect& r = d.passBox.canvas.rect;
+    int white = 0;
+    int black = 0;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
+            Color c;
+            c.value = d.passBox.offscreen.DC().GetPixel(x, y);
+            const int low = std::min({c.Red(), c.Green(), c.Blue()});
+            const int high = std::max({c.Red(), c.Green(), c.Blue()});
+            // A white stone is shaded light grey; the wood is yellower.
+            white += low >= 170 && high - low <= 25 ? 1 : 0;
+            black += high <= 60 ? 1 : 0;
+        }
+    }
+    const int fifth = (r.Width() + 1) * (r.Height() + 1) / 5;
+    return white > fifth ? StoneColor::kWhite : black > fifth ? StoneColor::kBlack : 0;
+}
+
+// A pass in the main line does not end the game: the program plays it, its own and the user's
+// alike, a second after the move before, the pass box shows it, and the game goes on to the
+// main line's end, where the result is given once.
+TEST_F(GameModeDialogTest, TheGameGoesOnPastThePassesOfTheMainLine)
+{
+    GameRecord record;
+    record.game.rules.boardSize.SetSquare(9);
+    record.header.dataKind = DataKind::kGameRecord;
+    record.position = 1;
+    const Move pass{Move::kPass, 0, 0};
+    // Black (the program) passes at 3 and 9, white (the user) at 6 and 10.
+    for (const Move& m : {Move::At(3, 3), Move::At(7, 7), pass, Move::At(3, 7), Move::At(7, 3),
+                          pass, Move::At(5, 5), Move::At(5, 3), pass, pass}) {
+        record.mainLine.AppendMove(m);
+    }
+    NameTheResult("Shiro", "");
+    Run(record, [&](GameModeDialog& d) {
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(d.engine.MoveNumber(), 1);
+        EXPECT_EQ(PassBoxStone(d), 0);
+        const struct {
+            Move find;
+            bool wrongFirst;
+            std::vector<int> replies;  // the move number after each of the program's moves
+        } turns[] = {
+            {Move::At(7, 7), false, {3}},
+            {Move::At(3, 7), true, {5, 6, 7}},
+            {Move::At(5, 3), false, {9, 10}},
+        };
+        for (const auto& turn : turns) {
+            SCOPED_TRACE("finding " + turn.find.ToChars());
+            if (turn.wrongFirst) {
+                ClickPoint(d, WrongPoint(d));
+            }
+            ClickPoint(d, turn.find);
+            ASSERT_EQ(d.engine.MoveNumber(), turn.replies.front() - 1);
+            for (int reached : turn.replies) {
+                WaitForReply(d);
+                ASSERT_EQ(d.engine.MoveNumber(), reached);
+                if (record.mainLine.MoveAt(reached).kind != Move::kPass) {
+                    EXPECT_EQ(PassBoxStone(d), 0);
+                    continue;
+                }
+                const bool black = reached % 2 == 1;
+                if (reached == 6) {
+                    TestHooks::RenderToPng(d, testsupport::PicturePath("record-game-pass.png"));
+                }
+                EXPECT_EQ(PassBoxStone(d), black ? StoneColor::kBlack : StoneColor::kWhite)
+                    << "move " << reached;
+                if (reached < 10) {
+                    // No result before the main line's end.
+                    EXPECT_EQ(TestHooks::OpenedDialogs().size(), 1u);
+                    EXPECT_EQ(d.running, 1);
+                    EXPECT_EQ(d.boardView.scene.lastText, "");
+                }
+            }
+        }
+        EXPECT_EQ(d.running, 0);
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kFinished);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters.CountSolved(), 3);
+        EXPECT_EQ(d.gameSession.scoreKeeper.counters.CountFirstTry(), 2);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId,
+                                       RankingDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    const RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 1u);
+    EXPECT_NEAR(contents.top[0].score, 66.666, 0.01);
+}
+
+// Record 15 of the default collection (Aya - GNU Go, 109 moves), where white passes from move
+// 50 on: after the start and a wrong click, "全送" shows the record to its last move; back at
+// move 49 a click gives no result but lets the program play white's pass.
+TEST_F(GameModeDialogTest, TheStepsToTheEndGoOverThePassesOfRecordFifteen)
+{
+    GameRecord* aya = nullptr;
+    for (GameRecord& record : world.document.records.records) {
+        aya = aya == nullptr && record.game.black.name == "Aya" ? &record : aya;
+    }
+    ASSERT_NE(aya, nullptr);
+    ASSERT_EQ(aya->MainLineCount(), 109);
+    ASSERT_EQ(aya->mainLine.MoveAt(50).kind, Move::kPass);
+    Run(*aya, [&](GameModeDialog& d) {
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        TestHooks::PumpEvents();
+        ClickPoint(d, WrongPoint(d));
+        ASSERT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kCounting);
+        Navigate(d, NavigationBar::kToEnd);
+        EXPECT_EQ(d.engine.MoveNumber(), 109);
+        EXPECT_EQ(d.boardView.scene.lastText, aya->game.result.ResultText());
+        d.engine.GoTo(49);
+        d.Refresh();
+        EXPECT_EQ(d.boardView.scene.lastText, "");
+        ClickPoint(d, Move::At(5, 5));
+        EXPECT_EQ(TestHooks::OpenedDialogs().size(), 1u);
+        EXPECT_EQ(d.gameSession.scoreKeeper.state, RecordGameScore::kCounting);
+        EXPECT_EQ(d.engine.MoveNumber(), 49);
+        WaitForReply(d);
+        EXPECT_EQ(d.engine.MoveNumber(), 50);
+        EXPECT_EQ(PassBoxStone(d), StoneColor::kWhite);
+        WaitForReply(d);
+        EXPECT_EQ(d.engine.MoveNumber(), 51);
+        EXPECT_EQ(PassBoxStone(d), 0);
+        EXPECT_EQ(TestHooks::OpenedDialogs().size(), 1u);
+    });
 }
 
 TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
@@ -621,6 +766,60 @@ TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)
     const std::vector<std::string>& arguments = TestHooks::StartedProcesses()[0].arguments;
     ASSERT_FALSE(arguments.empty());
     EXPECT_EQ(arguments.back(), GameModeDialog::kHelpPage);
+}
+
+// The window shrinks no further than its texts allow: its buttons and, during a game, its
+// radio buttons keep them whole from its first size down to its smallest.
+TEST_F(GameModeDialogTest, TheWindowKeepsItsTextsWholeDownToItsSmallestSize)
+{
+    GameRecord& record = GameOfSize(19);
+    Run(record, [&](GameModeDialog& d) {
+        using G = GameModeDialog;
+        TestHooks::ClickItem(d, G::kStartButton);
+        TestHooks::PumpEvents();
+        gametest::CheckSmallestSize(
+            d, "ＭＳ Ｐゴシック",
+            {G::kStartButton, G::kEndButton, G::kAutoBlackRadio, G::kAutoWhiteRadio,
+             G::kPastResultsButton, G::kStickyNoteButton, G::kStudyBoardButton, DialogResult::Ok},
+            {G::kAutoBlackRadio, G::kAutoWhiteRadio}, G::kMinimumPercent, "game-162-smallest.png");
+    });
+}
+
+// Whether the information pane writes its last line, the game's score: it does when the pane
+// ends lower with the line than without it.
+bool PaneShowsTheScore(GameModeDialog& d)
+{
+    d.Refresh();
+    const int withScore = d.infoPane.printer.y;
+    d.infoPane.extraLines.Clear();
+    d.infoPane.Redraw();
+    const int without = d.infoPane.printer.y;
+    d.Refresh();
+    return withScore > without;
+}
+
+// At the window's smallest size the pane still shows every line of each game of the default
+// collection during a game, the score line last, as at its first size.
+TEST_F(GameModeDialogTest, ThePaneShowsTheScoreOfEveryGameAtTheSmallestSize)
+{
+    int games = 0;
+    for (GameRecord& record : world.document.records.records) {
+        if (record.header.dataKind != DataKind::kGameRecord) {
+            continue;
+        }
+        SCOPED_TRACE(testsupport::Readable(record.game.title));
+        ++games;
+        Run(record, [&](GameModeDialog& d) {
+            TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+            TestHooks::PumpEvents();
+            EXPECT_TRUE(PaneShowsTheScore(d));
+            const PixelRect frame = d.WindowRect();
+            d.MoveWindow(frame.left, frame.top, frame.Width() / 2, frame.Height() / 2);
+            TestHooks::PumpEventsFor(1000);
+            EXPECT_TRUE(PaneShowsTheScore(d));
+        });
+    }
+    EXPECT_EQ(games, 9);
 }
 
 }  // namespace

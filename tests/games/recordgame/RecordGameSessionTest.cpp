@@ -201,22 +201,57 @@ TEST_F(RecordGameSessionTest, BackAtMoveOneAClickRestartsTheCount)
     EXPECT_EQ(session.scoreKeeper.state, RecordGameScore::kCounting);
 }
 
-TEST_F(RecordGameSessionTest, AMainLineEndingInPassesEndsWithItsLastStone)
+// The main line's passes are the program's to play, its own and the user's alike: each comes as
+// a pending reply, the game goes on past them to the main line's end, and no counter stands
+// for a pass.
+TEST_F(RecordGameSessionTest, TheProgramPlaysThePassesOfBothSidesToTheMainLinesEnd)
 {
-    Use(LineRecord({Move::At(4, 4), Move::At(16, 16), Move::At(16, 4), kPass, kPass}));
+    // Black (the program) passes at 3 and 9, white (the user) at 6 and 10.
+    Use(LineRecord({Move::At(4, 4), Move::At(16, 16), kPass, Move::At(16, 4), Move::At(4, 16),
+                    kPass, Move::At(10, 10), Move::At(3, 3), kPass, kPass}));
     session.autoBlack = 1;
     session.Start();
-    ASSERT_EQ(session.JudgeMove(Move::At(16, 16)), RecordGameSession::kCorrect);
-    Reply();
-    EXPECT_EQ(game.MoveNumber(), 3);
+    ASSERT_EQ(game.MoveNumber(), 1);
+    EXPECT_FALSE(session.replyPending);
+    const struct {
+        Move find;
+        std::vector<int> replies;  // the move number after each pending reply
+    } turns[] = {
+        {Move::At(16, 16), {3}},
+        {Move::At(16, 4), {5, 6, 7}},
+        {Move::At(3, 3), {9, 10}},
+    };
+    const PointCell& passCell = game.controller.position.points.CellAt(kPass);
+    for (const auto& turn : turns) {
+        SCOPED_TRACE("finding " + turn.find.ToChars());
+        ASSERT_EQ(session.JudgeMove(turn.find), RecordGameSession::kCorrect);
+        for (int reached : turn.replies) {
+            ASSERT_TRUE(session.replyPending);
+            // While the program's moves follow one another, clicks are no answers.
+            EXPECT_EQ(session.JudgeMove(Move::At(9, 9)), RecordGameSession::kIgnored);
+            Reply();
+            EXPECT_EQ(game.MoveNumber(), reached);
+            const bool passed = record.mainLine.MoveAt(reached).kind == Move::kPass;
+            EXPECT_EQ(passCell.info.stone,
+                      passed ? game.controller.turnOrder.ColourAt(reached) : StoneColor::kEmpty);
+        }
+        EXPECT_FALSE(session.replyPending);
+    }
     EXPECT_FALSE(game.HasNextMove());
-    // Nothing is left to find: a click is not judged wrong, and the program does not pass.
-    EXPECT_EQ(session.JudgeMove(Move::At(9, 9)), RecordGameSession::kIgnored);
     EXPECT_FALSE(Cell(9, 9).mark.IsSet());
-    session.autoBlack = 0;
-    EXPECT_FALSE(session.AutoReply());
-    EXPECT_EQ(game.MoveNumber(), 3);
-    EXPECT_EQ(Counters().CountSolved(), 1);
+    EXPECT_EQ(Counters().CountSolved(), 3);
+    EXPECT_EQ(Counters().CountFirstTry(), 3);
+    EXPECT_EQ(Counters().GetCount(), 3);
+    EXPECT_EQ(game.sounds.StonePlays(), 7);  // every move of the program, passes included
+
+    // Led by navigation to the user's pass, a click lets the program play it.
+    game.GoTo(5);
+    ASSERT_TRUE(game.PassIsNext());
+    EXPECT_EQ(session.JudgeMove(Move::At(9, 9)), RecordGameSession::kIgnored);
+    EXPECT_TRUE(session.replyPending);
+    Reply();
+    EXPECT_EQ(game.MoveNumber(), 6);
+    EXPECT_EQ(passCell.info.stone, StoneColor::kWhite);
 
     // An empty main line offers nothing at all.
     Use(LineRecord({}));

@@ -105,7 +105,7 @@ TEST_F(RecordGameTest, MarksTheCandidatesOfEachPosition)
         {2, Move::At(17, 3), 1001, false, 2},     // a variation: its node's evaluation
         {2, Move::At(3, 17), 1002, false, 0},     // evaluation 7 is shown as 0
         {4, Move::At(10, 10), 5, true, 3},        // node 7 on the same point keeps the main line
-        {5, pass, 6, true, 3},                    // the pass is marked, never stepped onto
+        {5, pass, 6, true, 3},                    // the main line's pass, as its points
         {1001, Move::At(17, 4), 1003, false, 0},  // inside the variation
         {1003, Move::At(15, 3), 1004, false, 5},
         {1003, Move::At(16, 3), 1005, false, 1},
@@ -143,17 +143,30 @@ TEST_F(RecordGameTest, ShowsTheNoteOfTheMainLineAnnotationOrTheNode)
     }
 }
 
-TEST_F(RecordGameTest, SteppingStopsAtABranchAThePassAndOnTheDamagedNodes)
+TEST_F(RecordGameTest, SteppingGoesOverTheMainLinesPassAndStopsAtABranchAndOnTheDamagedNodes)
 {
-    // The main line ends before its pass: move 5 is the last the game plays.
-    EXPECT_EQ(game.MainLineEnd(), 5);
+    // The main line goes on past its pass (move 6, white's) to its last move.
+    EXPECT_EQ(game.MainLineEnd(), 7);
+    game.GoTo(5);
+    EXPECT_TRUE(game.PassIsNext());
+    EXPECT_TRUE(game.NavStates().canGoForward);
+    ASSERT_TRUE(game.StepForward(true));
+    EXPECT_EQ(game.MoveNumber(), 6);
+    EXPECT_EQ(game.currentKey, 6);
+    // The pass cell, which the pass box shows, holds the colour that passed.
+    const Move pass{Move::kPass, 0, 0};
+    EXPECT_EQ(game.controller.position.points.CellAt(pass).info.stone, StoneColor::kWhite);
+    EXPECT_TRUE(Cell(3, 3).annotation.IsCandidate());
     game.ToEnd();
-    EXPECT_EQ(game.MoveNumber(), 5);
-    EXPECT_EQ(game.currentKey, 5);
+    EXPECT_EQ(game.MoveNumber(), 7);
+    EXPECT_EQ(game.currentKey, 7);
     EXPECT_FALSE(game.HasNextMove());
     EXPECT_FALSE(game.StepForward(true));
     EXPECT_FALSE(game.NavStates().canGoForward);
-    EXPECT_FALSE(Cell(3, 3).HasStone(false));
+    EXPECT_EQ(Cell(3, 3).info.stone, StoneColor::kBlack);
+    EXPECT_FALSE(game.controller.position.points.CellAt(pass).HasStone(false));
+    game.BackOne();
+    EXPECT_EQ(game.controller.position.points.CellAt(pass).info.stone, StoneColor::kWhite);
 
     // Inside the variation it follows the only continuation up to the branch.
     Reach(1001);
@@ -207,8 +220,8 @@ TEST_F(RecordGameTest, NavigationCodesWithContinuousSteppingOffAndOn)
     } cases[] = {
         {false, 4, 1, 0, 0}, {false, 5, 2, 2, 0}, {true, 5, 2, 4, 0},  {false, 4, 3, 3, 0},
         {false, 0, 3, 0, 0}, {false, 2, 4, 2, 0}, {false, 2, 5, 3, 1}, {false, 2, 6, 3, 1},
-        {false, 0, 7, 3, 0}, {true, 0, 7, 1, 0},  {false, 1, 7, 4, 0}, {false, 0, 8, 5, 0},
-        {true, 0, 8, 5, 0},  {false, 2, 9, 2, 0}, {false, 4, 7, 5, 0},
+        {false, 0, 7, 3, 0}, {true, 0, 7, 1, 0},  {false, 1, 7, 4, 0}, {false, 0, 8, 7, 0},
+        {true, 0, 8, 7, 0},  {false, 2, 9, 2, 0}, {false, 4, 7, 7, 0},
     };
     game.settings->fastStep = 3;
     for (const NavCase& c : cases) {
@@ -268,6 +281,39 @@ TEST_F(RecordGameTest, StartsFromTheRecordsSetupStonesAndFirstPlayer)
     EXPECT_EQ(game.MainLineEnd(), 0);
     EXPECT_FALSE(game.HasNextMove());
     EXPECT_FALSE(game.NavStates().canGoForward);
+}
+
+// The record's moves are facts: the main line is played through its passes, a pass right after
+// a pass included, and ends only before a move that is neither a point nor a pass.
+TEST_F(RecordGameTest, TheMainLineEndsOnlyBeforeAMoveThatIsNeitherAPointNorAPass)
+{
+    const Move pass{Move::kPass, 0, 0};
+    const Move special{Move::kSpecial3, 0, 0};
+    const struct {
+        const char* what;
+        std::vector<Move> moves;
+        int end;
+    } cases[] = {
+        {"two passes end the game", {Move::At(4, 4), Move::At(16, 16), pass, pass}, 4},
+        {"a pass in the middle", {Move::At(4, 4), pass, Move::At(16, 16), Move::At(3, 3)}, 4},
+        {"a pass first", {pass, Move::At(16, 16)}, 2},
+        {"another special move", {Move::At(4, 4), special, Move::At(16, 16)}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        record = GameRecord();
+        for (const Move& m : c.moves) {
+            record.mainLine.AppendMove(m);
+        }
+        game.LoadRecord();
+        EXPECT_EQ(game.MainLineEnd(), c.end);
+        game.ToEnd();
+        EXPECT_EQ(game.MoveNumber(), c.end);
+        EXPECT_FALSE(game.HasNextMove());
+        game.ToStart();
+        game.GoTo(c.end);
+        EXPECT_EQ(game.MoveNumber(), c.end);
+    }
 }
 
 }  // namespace
