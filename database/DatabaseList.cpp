@@ -61,7 +61,7 @@ void DatabaseDialog::RefreshList(bool withCaption)
     grid.ResetDefaults(true);
     SetPageColour();
     grid.SetSize(kPageRows, kStartColumns);
-    grid.SetHeaderAlignment(2, 1, 0);
+    grid.SetCellAlignment(2, 1, 0);
     grid.SetColumn(0, std::string(), 0, kRowHeaderWidth);
     if (IsStickyNoteList()) {
         FillStickyNoteList();
