@@ -72,6 +72,11 @@ void DatabaseDialog::RefreshList(bool withCaption)
     SelectPageRows();
     grid.quickViewShown = false;
     grid.Refresh();
+    // A grid lower than the page shows its first rows; when the selection ends below them the
+    // grid scrolls down so far that its end shows.
+    if (grid.view.EnsureVisible(true, false)) {
+        grid.Refresh();
+    }
     if (withCaption) {
         ShowPageCaption();
     }
