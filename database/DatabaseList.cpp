@@ -61,7 +61,7 @@ void DatabaseDialog::RefreshList(bool withCaption)
     grid.ResetDefaults(true);
     SetPageColour();
     grid.SetSize(kPageRows, kStartColumns);
-    grid.SetHeaderAlignment(2, 1, 0);
+    grid.SetCellAlignment(2, 1, 0);
     grid.SetColumn(0, std::string(), 0, kRowHeaderWidth);
     if (IsStickyNoteList()) {
         FillStickyNoteList();
@@ -72,6 +72,11 @@ void DatabaseDialog::RefreshList(bool withCaption)
     SelectPageRows();
     grid.quickViewShown = false;
     grid.Refresh();
+    // A grid lower than the page shows its first rows; when the selection ends below them the
+    // grid scrolls down so far that its end shows.
+    if (grid.view.EnsureVisible(true, false)) {
+        grid.Refresh();
+    }
     if (withCaption) {
         ShowPageCaption();
     }

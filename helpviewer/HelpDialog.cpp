@@ -8,8 +8,14 @@
 #include "helpviewer/HelpWindowSize.h"
 #include "markup/MarkupCodes.h"
 #include "platform/Platform.h"
+#include "ui/controls/LayoutFloor.h"
 
 namespace {
+
+// The buttons keep their texts whole down to these shares of the size they were laid out for:
+// across, "戻　る" and "進　む" are the first to touch their frames; down, the exit button.
+constexpr double kSmallestWidthShare = 0.7;
+constexpr double kSmallestHeightShare = 0.78;
 
 // The link event of the view (its other events, such as the plain left click, change nothing).
 constexpr uintptr_t kLinkEvent = MarkupView::kLinkClicked;
@@ -61,6 +67,7 @@ void HelpDialog::BindControls()
     scrollBar.created = 1;
     // The controls were replaced by their bound windows: the layout records those.
     layout.RecordChildren(this);
+    KeepLayoutReadable(*this, kSmallestWidthShare, kSmallestHeightShare);
 }
 
 void HelpDialog::OpenDocument()
@@ -96,6 +103,11 @@ void HelpDialog::ApplyHeadWindowSize()
     const PixelRect before = WindowRect();
     const PixelPoint corner = CornerOnScreen({before.left, before.top}, size, area);
     const PixelRect clientBefore = ClientRect();
+    // The head's size stands also below the smallest size of the definition's layout, since
+    // the buttons keep their size and only the view takes the change; a side the head leaves
+    // out stays at least at that smallest size (the frame, known by now, added again).
+    const PixelSize smallest = KeepLayoutReadable(*this, kSmallestWidthShare, kSmallestHeightShare);
+    SetMinimumSize(size.cx > 0 ? 1 : smallest.cx, size.cy > 0 ? 1 : smallest.cy);
     MoveWindow(corner.x, corner.y, size.cx, size.cy);
     const PixelRect clientAfter = ClientRect();
     const int dw = clientAfter.Width() - clientBefore.Width();
@@ -104,6 +116,7 @@ void HelpDialog::ApplyHeadWindowSize()
     MoveItemBy(exitButton, dw, dh, 0, 0);
     MoveItemBy(scrollBar, dw, 0, 0, dh);
     layout.RecordChildren(this);
+    KeepLayoutReadable(*this, kSmallestWidthShare, kSmallestHeightShare);
 }
 
 void HelpDialog::MoveItemBy(Window& item, int dx, int dy, int dw, int dh)
@@ -113,22 +126,22 @@ void HelpDialog::MoveItemBy(Window& item, int dx, int dy, int dw, int dh)
                     std::max(0, r.Height() + dh));
 }
 
+// The scroll bar counts the page's lines: all of them, down to the last text or picture, and a
+// page of as many as the view shows whole, so that its last position shows the page's end.
 void HelpDialog::Refresh()
 {
     view.Relayout();
     view.Invalidate(false);
     backButton.Enable(document.history.CanGoBack());
     forwardButton.Enable(document.history.CanGoForward());
-    const int lh = std::max(1, view.lineHeight);
+    const int lh = std::max(1, view.PageLineHeight());
     const int position = (view.top + lh) / lh;
-    const int total = view.contentHeight / lh;
-    const int page = (view.Window::ClientRect().Height() + 1) / lh;
-    scrollBar.Configure(position, 1, total, page);
+    scrollBar.Configure(position, 1, view.LineCount(), view.LinesShown());
 }
 
 void HelpDialog::Scroll(int code, int thumbPosition)
 {
-    const int lh = std::max(1, view.lineHeight);
+    const int lh = std::max(1, view.PageLineHeight());
     const int total = scrollBar.range.area.Height();
     const int page = scrollBar.range.cellSize.y;
     int line = (view.top + lh) / lh;
@@ -175,6 +188,7 @@ void HelpDialog::OnLinkClicked(int link)
 {
     document.FollowLink(view.links[link]);
     view.top = 1;
+    view.left = 0;
     Refresh();
 }
 
@@ -250,10 +264,29 @@ bool HelpDialog::PreTranslateKey(const KeyMessage& key)
         case Vk::Down:
             Scroll(ScrollCode::LineDown);
             break;
+        case Vk::Left:
+            view.ScrollSideways(ScrollCode::LineUp);
+            break;
+        case Vk::Right:
+            view.ScrollSideways(ScrollCode::LineDown);
+            break;
         default:
             break;
     }
     return false;
+}
+
+// The view has its new size: the scroll bar counts its lines again, and a view that grew
+// scrolls back as far as it now can, so that no blank shows below the page's last line.
+void HelpDialog::OnBackgroundRebuilt()
+{
+    Refresh();
+    const int lh = std::max(1, view.PageLineHeight());
+    const int last = std::max(view.LineCount() - view.LinesShown() + 1, 1);
+    if ((view.top + lh) / lh > last) {
+        view.top = (last - 1) * lh + 1;
+        Refresh();
+    }
 }
 
 // Every size change waits for the relayout, whatever its size.

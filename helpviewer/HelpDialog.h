@@ -67,6 +67,7 @@ protected:
     bool PreTranslateKey(const KeyMessage& key) override;
     void OnSize(int width, int height) override;
     void OnPaint() override;
+    void OnBackgroundRebuilt() override;
 
 private:
     void BindControls();

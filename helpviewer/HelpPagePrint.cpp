@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/system/Printer.h"
-#include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupView.h"
@@ -18,14 +17,6 @@ PixelSize SizeOf(const OffscreenBitmap& picture)
 {
     const PixelRect box = picture.DC().GetClipBox();
     return {box.Width(), box.Height()};
-}
-
-// The line height the view lays the page out with: the page's own when it gives one. The
-// picture uses the same, so that it shows what the view shows at the view's scroll position.
-int ViewLineHeight(const MarkupView& view, const MarkupDocument& document)
-{
-    const int own = document.currentPage.pageElement.attributes.Int(MarkupAttrCode::kLineHeight, 0);
-    return own > 0 ? own : view.lineHeight;
 }
 
 }  // namespace
@@ -49,7 +40,9 @@ void HelpPagePrint::DrawPicture(const MarkupView& view, const MarkupDocument& do
     MarkupElementList links;
     MarkupLayout layout;
     layout.backgroundColour = 0xFFFFFF;
-    layout.lineHeight = ViewLineHeight(view, document);
+    // The view's line height and scroll position, so that the picture shows what the view
+    // shows.
+    layout.lineHeight = view.PageLineHeight();
     layout.linkColour = view.linkColour;
     layout.top = view.top;
     layout.baseFolder = document.baseFolder;
@@ -57,6 +50,7 @@ void HelpPagePrint::DrawPicture(const MarkupView& view, const MarkupDocument& do
     layout.pageElements = &document.currentPage;
     layout.links = &links;
     layout.area = context.cell;
+    layout.area.rect = view.PageArea(context.cell.rect);
     layout.baseFont = document.BaseFont();
     layout.Run();
 }

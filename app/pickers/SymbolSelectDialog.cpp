@@ -26,6 +26,8 @@ void SymbolSelectDialog::FillGrid()
     const int columns = symbols->rows.MaxColumns();
     grid.ResetDefaults(true);
     grid.SetSize(rows, columns);
+    // A symbol in the middle of its cell, where a board point would show it.
+    grid.SetCellAlignment(TextPlacement::kCentre, TextPlacement::kCentre, TextPlacement::kOneLine);
     CellFormat& cells = grid.sheet->BaseFormats()[GridSheet::kDataBase];
     cells.fill.color = gridColour;
     cells.font.SetDefaults();

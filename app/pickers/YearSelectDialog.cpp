@@ -100,7 +100,7 @@ void YearSelectDialog::FillGrid()
     grid.options.wholeRows = 1;
     grid.options.extend = 0;
     grid.SetSize(n, 1);
-    grid.SetHeaderAlignment(2, 2, 0);
+    grid.SetCellAlignment(2, 2, 0);
     FillStyle& fill = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
     fill.SetDefaults();
     fill.color.Set(255, 255, 255);

@@ -43,7 +43,7 @@ void PositionInfoListDialog::FillGrid()
     grid.ResetView();
     grid.options.editable = 0;
     grid.SetSize(list.GetCount(), kColumns);
-    grid.SetHeaderAlignment(2, 1, 0);
+    grid.SetCellAlignment(2, 1, 0);
     for (int c = 1; c <= kColumns; ++c) {
         const ColumnSpec& spec = kColumnSpecs[c - 1];
         grid.SetColumn(c, spec.header, spec.alignment, spec.width);

@@ -146,7 +146,7 @@ void PartialRecordInputDialog::SetUpGrid()
     ResetWithWhiteCells(partialGrid);
     partialGrid.SetSize(Rows(), Columns());
     SizeBoardCells(partialGrid, Columns(), Rows());
-    partialGrid.SetHeaderAlignment(2, 1, 0);
+    partialGrid.SetCellAlignment(2, 1, 0);
     partialGrid.MarkStarPoints();
 }
 

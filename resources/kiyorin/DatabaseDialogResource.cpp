@@ -8,6 +8,9 @@ constexpr int kRight = 472;  // the column of buttons right of the list
 constexpr int kRightWidth = 90;
 constexpr int kHalfWidth = 44;
 constexpr int kRightHalf = 518;
+// The labels over the combo boxes are a little higher than a line, so that their text still
+// fits when the window is made smaller and they shrink with it.
+constexpr int kLabelHeight = 11;
 
 ControlDefinition Button(int id, const char* text, int x, int y, int cx, int cy = kButtonHeight)
 {
@@ -83,12 +86,12 @@ const DialogTable kDatabaseDialog({
             Button(1015, "付箋一覧", kRightHalf, 214, kHalfWidth),
             Button(1024, "付箋削除", kRight, 232, kHalfWidth),
             Button(1025, "付箋終了", kRightHalf, 232, kHalfWidth),
-            Control(ControlKind::Static, 1059, "ダブルクリック時の動作", kRight, 256, kRightWidth,
-                    9, kShown),
+            Control(ControlKind::Static, 1059, "ダブルクリック時の動作", kRight, 254, kRightWidth,
+                    kLabelHeight, kShown),
             Control(ControlKind::ComboBox, 1079, "", kRight, 266, kRightWidth, 80,
                     kShown | Style::TabStop | Style::VScroll | Style::CbDropDown),
-            Control(ControlKind::Static, 1062, "追加時入力種別", kRight, 286, kRightWidth, 9,
-                    kShown),
+            Control(ControlKind::Static, 1062, "追加時入力種別", kRight, 284, kRightWidth,
+                    kLabelHeight, kShown),
             Control(ControlKind::ComboBox, 1083, "", kRight, 296, kRightWidth, 60,
                     kShown | Style::TabStop | Style::VScroll | Style::CbDropDown),
             Control(ControlKind::Button, 1082, "棋譜簡易表示", kRight, 318, kRightWidth, 12,

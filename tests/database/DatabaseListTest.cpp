@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DatabaseTestSupport.h"
+#include "DialogLayoutCheck.h"
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
@@ -285,5 +286,82 @@ TEST_F(DatabaseList, QuickViewDrawsTheCurrentRecordOverTheList)
         // Two rows selected: no picture.
         ClickRow(w, 6, true);
         EXPECT_FALSE(w.grid.quickViewShown);
+    });
+}
+
+// Made smaller than it can show its controls, the window stops at its smallest size, where
+// every control keeps its text whole and clear of the others. The list there has no scroll bar
+// of its own beside the window's: the page's rows that it cannot show come into view with the
+// cursor.
+TEST_F(DatabaseList, StopsAtASizeThatKeepsItsControlsWholeWithOneScrollBar)
+{
+    RunOn(60, [](DatabaseDialog& w) {
+        const PixelRect before = w.WindowRect();
+        w.MoveWindow(before.left, before.top, 100, 100);
+        SettleLayout(w);
+        const PixelRect smallest = w.WindowRect();
+        EXPECT_GT(smallest.Width(), before.Width() / 2);
+        EXPECT_GT(smallest.Height(), before.Height() / 2);
+        EXPECT_TRUE(TestHooks::RenderToPng(w, testsupport::PicturePath("database-smallest.png")));
+        for (const std::string& fault :
+             layouttest::LayoutFaults(w, *DialogResources::Find(DatabaseDialog::kResourceId))) {
+            ADD_FAILURE() << fault;
+        }
+        EXPECT_FALSE(w.grid.VerticalBarShown());
+        EXPECT_FALSE(w.grid.verticalBar.IsVisible());
+        EXPECT_TRUE(w.scrollBar.IsVisible());
+        ASSERT_LT(w.grid.view.LastVisibleCell().y, 25) << "the smallest list shows a whole page";
+        ClickRow(w, 1);
+        for (int row = 2; row <= 25; ++row) {
+            TestHooks::PressKey(w.grid, Vk::Down);
+            TestHooks::PumpEvents();
+        }
+        EXPECT_EQ(25, w.listModel.pager.cursor);
+        EXPECT_EQ(25, w.grid.view.LastVisibleCell().y);
+        EXPECT_TRUE(w.grid.view.IsVisible(25, 1));
+        TestHooks::RenderToPng(w, testsupport::PicturePath("database-smallest-row25.png"));
+    });
+}
+
+// The list scrolled to its last columns in a small window scrolls back as the window grows:
+// the last column stays at the right edge and every column before it that now fits comes into
+// view, so that no blank is left where one would fit; once all of them fit, from タイトル on and
+// without the bar. The bar's thumb stands where the list is.
+TEST_F(DatabaseList, AGrownWindowShowsTheColumnsThatNowFit)
+{
+    RunOn(30, [](DatabaseDialog& w) {
+        const PixelRect r = w.WindowRect();
+        for (const int width : {1280, 1600}) {
+            SCOPED_TRACE(width);
+            w.MoveWindow(r.left, r.top, 100, 100);
+            SettleLayout(w);
+            ASSERT_TRUE(w.grid.HorizontalBarShown());
+            TestHooks::Scroll(w.grid.horizontalBar, ScrollCode::ThumbPosition, 100);
+            TestHooks::PumpEvents();
+            const int scrolled = w.grid.sheet->View().firstCell.x;
+            ASSERT_GT(scrolled, 2);
+            w.MoveWindow(r.left, r.top, width, 1000);
+            SettleLayout(w);
+            TestHooks::RenderToPng(
+                w, testsupport::PicturePath("database-grown-" + std::to_string(width) + ".png"));
+            const int first = w.grid.sheet->View().firstCell.x;
+            const int last = w.grid.sheet->DataArea().x;
+            ASSERT_GE(w.grid.view.ColumnPosition(last), 0) << "the last column is in view";
+            const int blank = w.grid.DrawingArea().right -
+                              (w.grid.view.ColumnPosition(last) + w.grid.ColumnWidth(last));
+            EXPECT_LT(first, scrolled);
+            if (width == 1600) {
+                EXPECT_EQ(1, first) << "every column fits";
+            }
+            if (first > 1) {
+                EXPECT_LT(blank, w.grid.ColumnWidth(first - 1)) << "a column left out would fit";
+                EXPECT_TRUE(w.grid.HorizontalBarShown());
+                EXPECT_EQ(first - 1, w.grid.horizontalBar.GetScrollPos());
+            } else {
+                EXPECT_FALSE(w.grid.HorizontalBarShown());
+                // タイトル stands right after the row numbers.
+                EXPECT_EQ(w.grid.ColumnWidth(0), w.grid.view.ColumnPosition(kTitleColumn));
+            }
+        }
     });
 }

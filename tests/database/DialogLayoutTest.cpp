@@ -1,8 +1,10 @@
 // Every dialog of both programs, opened as the program opens it and laid out: its controls stay
 // in the client area, keep clear of each other and of the group boxes they do not belong to,
-// stay in the group boxes they do belong to, and show their whole texts. A picture of each
+// stay in the group boxes they do belong to, and show their whole texts; the text in its grids
+// stands in the middle of the row, not against the line above. A picture of each
 // dialog is saved in build/test-pictures/dialogs/ for a person to look at.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -69,11 +71,13 @@
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "resources/kiyoview/HelpDialogDefinition.h"
+#include "support/GridCellSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/PrintPage.h"
 #include "ui/controls/SkinDialog.h"
+#include "ui/grid/GridWnd.h"
 
 namespace {
 
@@ -701,6 +705,26 @@ void SettleLayout(Dialog& dialog)
     }
 }
 
+// The first cell of each grid of the dialog that shows a text has as much room above the text
+// as below it.
+void ExpectGridTextsCentred(const Dialog& dialog)
+{
+    for (Window* child : dialog.Children()) {
+        const auto* grid = dynamic_cast<const GridWnd*>(child);
+        if (grid == nullptr) {
+            continue;
+        }
+        const auto [row, column] = testsupport::FirstCellWithText(*grid);
+        if (row == 0) {
+            continue;
+        }
+        const testsupport::TextMargins m = testsupport::CellTextMargins(*grid, row, column);
+        EXPECT_LE(std::abs(m.above - m.below), 3)
+            << "grid " << grid->Id() << ", cell " << row << "," << column << ": " << m.above
+            << " pixels above the text, " << m.below << " below";
+    }
+}
+
 class DialogLayout : public testing::TestWithParam<DialogCase> {
 protected:
     void SetUp() override
@@ -734,6 +758,7 @@ TEST_P(DialogLayout, ControlsKeepTheirPlacesAndShowTheirTexts)
         for (const std::string& fault : layouttest::LayoutFaults(d, definition, c.paging)) {
             ADD_FAILURE() << fault;
         }
+        ExpectGridTextsCentred(d);
         EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath(PictureName(c))));
         checked = true;
         d.EndDialog(DialogResult::Cancel);

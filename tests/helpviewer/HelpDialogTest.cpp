@@ -36,6 +36,19 @@ std::vector<std::string> HelpLines(const std::string& head)
     }
     lines.push_back("</page>");
     lines.push_back("<page name=Short>短いページ<br></page>");
+    // The shipped help's margins, and a last line without a line break.
+    lines.push_back("<page name=Margins yohaku=10,6,8,6>");
+    for (int i = 1; i <= 80; ++i) {
+        lines.push_back("余白のある行" + std::to_string(i) + "<br>");
+    }
+    lines.push_back("<jump jname=Main value=最後の行>");
+    lines.push_back("</page>");
+    // A line far wider than the window, with a link at its end.
+    std::string wide = "<page name=Wide yohaku=10,6,8,6>";
+    for (int i = 0; i < 80; ++i) {
+        wide += "碁";
+    }
+    lines.push_back(wide + "<jump jname=Main value=行末><br>次の行<br></page>");
     return lines;
 }
 
@@ -64,6 +77,31 @@ protected:
     }
 
     static int Line(const HelpDialog& help) { return (help.view.top + 25) / 25; }
+
+    // Gives the window a size and waits until its controls have followed.
+    static void Resize(HelpDialog& help, int width, int height)
+    {
+        const PixelRect w = help.WindowRect();
+        help.MoveWindow(w.left, w.top, width, height);
+        TestHooks::PumpEvents();
+        for (int waited = 0; help.relayoutPending && waited < 5000; waited += 50) {
+            TestHooks::PumpEventsFor(50);
+        }
+    }
+
+    // The pixels between the bottom of the page's last line and the bottom of the part of the
+    // view that lines may use (the view less its bottom margin); -1 when the line is not shown.
+    static int RoomBelowTheLastLine(const HelpDialog& help, int bottomMargin)
+    {
+        const MarkupElementList& links = help.view.links;
+        const MarkupElement& last = links[links.GetCount()];
+        if (!last.HasRect()) {
+            return -1;
+        }
+        // Lines may reach one pixel past the client height, as the layout counts its area.
+        const int lineBottom = last.rect.top + 25;
+        return help.view.Window::ClientRect().Height() + 1 - bottomMargin - lineBottom;
+    }
 
     // Moves the mouse onto link n of the view and clicks there.
     static void ClickLink(HelpDialog& help, int n)
@@ -115,12 +153,19 @@ TEST_F(HelpWindow, TakesItsSizeFromTheHeadWithinTheScreen)
     RunHelpWindow(Write(kHead), "Main", [&](HelpDialog& help) { sized = help.WindowRect(); });
     RunHelpWindow(Write("<head><window width=600></head>"), "Main",
                   [&](HelpDialog& help) { widthOnly = help.WindowRect(); });
+    int lowest = 0;  // the window as low as it goes without a size from the head
+    RunHelpWindow(Write("<head></head>"), "Main", [&](HelpDialog& help) {
+        const PixelRect r = help.WindowRect();
+        help.MoveWindow(r.left, r.top, r.Width(), 1);
+        TestHooks::PumpEvents();
+        lowest = help.WindowRect().Height();
+    });
     RunHelpWindow(Write("<head><window width=100000 height=99999></head>"), "Main",
                   [&](HelpDialog& help) { overLarge = help.WindowRect(); });
     EXPECT_EQ(599, sized.Width());
     EXPECT_EQ(499, sized.Height());
     EXPECT_EQ(599, widthOnly.Width());
-    EXPECT_LT(widthOnly.Height(), 100);  // as low as the window system allows
+    EXPECT_EQ(lowest, widthOnly.Height());  // as low as the window allows
     EXPECT_LE(overLarge.Width(), screen.Width());
     EXPECT_LE(overLarge.Height(), screen.Height());
     EXPECT_GT(overLarge.Width(), 599);
@@ -194,6 +239,96 @@ TEST_F(HelpWindow, ScrollsByLinesAndPagesWithinThePage)
             EXPECT_EQ((step.line - 1) * 25 + 1, help.view.top);
             EXPECT_EQ(step.line - 1, help.scrollBar.GetScrollPos());
         }
+    });
+}
+
+// The scroll bar's last position shows the page's last line whole, with less than a line of
+// room below it, at every size of the window; after the window grows the page comes down as far
+// as the larger view allows.
+TEST_F(HelpWindow, TheLastLineOfALongPageCanBeReachedAtEverySize)
+{
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{467, 389}, {777, 555}, {1280, 1024}, {600, 500}, {520, 900}};
+    RunHelpWindow(Write(kHead), "Margins", [&](HelpDialog& help) {
+        for (const auto& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+            Resize(help, size.width, size.height);
+            const int before = RoomBelowTheLastLine(help, 6);
+            if (before >= 0) {
+                EXPECT_LT(before, 25) << "a blank strip after growing";
+            }
+            TestHooks::Scroll(help.scrollBar, ScrollCode::ThumbPosition, 9999);
+            TestHooks::PumpEvents();
+            const int room = RoomBelowTheLastLine(help, 6);
+            EXPECT_GE(room, 0) << "the last line is out of reach";
+            EXPECT_LT(room, 25) << "a blank strip below the last line";
+            EXPECT_EQ(81, help.scrollBar.range.area.Height());
+            const std::string name = "kiyoview-end-" + std::to_string(size.width) + "x" +
+                                     std::to_string(size.height) + ".png";
+            EXPECT_TRUE(TestHooks::RenderToPng(help, testsupport::PicturePath(name)));
+        }
+    });
+}
+
+// A line wider than the view can be read to its end: a bar under the view and the Left and
+// Right keys move the page sideways; a link shows its page from its left edge.
+TEST_F(HelpWindow, AWideLineScrollsSidewaysToItsEnd)
+{
+    RunHelpWindow(Write(kHead), "Wide", [&](HelpDialog& help) {
+        Resize(help, 480, 400);
+        ASSERT_TRUE(help.view.SidewaysBarShown());
+        const int viewWidth = help.view.Window::ClientRect().Width();
+        TestHooks::PressKey(help.exitButton, Vk::Right);
+        EXPECT_EQ(MarkupView::kSidewaysStep, help.view.left);
+        TestHooks::PressKey(help.exitButton, Vk::Left);
+        EXPECT_EQ(0, help.view.left);
+        TestHooks::Scroll(help.view.sidewaysBar, ScrollCode::ThumbPosition, 100000);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(help.view.contentWidth - viewWidth, help.view.left);
+        const MarkupElement& end = help.view.links[1];
+        ASSERT_TRUE(end.HasRect());
+        EXPECT_GE(end.rect.left, 0);
+        EXPECT_LE(end.rect.right, viewWidth - 6) << "the line's end shows inside the margin";
+        EXPECT_TRUE(
+            TestHooks::RenderToPng(help, testsupport::PicturePath("kiyoview-sideways.png")));
+        ClickLink(help, 1);
+        EXPECT_EQ("Main", PageName(help.document));
+        EXPECT_EQ(0, help.view.left);
+        EXPECT_FALSE(help.view.SidewaysBarShown());
+    });
+}
+
+// The window keeps a smallest size: below it its buttons, laid out in proportion, would be too
+// small for their texts. There they are at least a text line high and apart, and the view shows
+// lines.
+TEST_F(HelpWindow, KeepsItsButtonsReadableAtItsSmallestSize)
+{
+    RunHelpWindow(Write(kHead), "Long", [&](HelpDialog& help) {
+        Resize(help, 100, 100);
+        const PixelRect w = help.WindowRect();
+        EXPECT_GT(w.Width(), 300);
+        EXPECT_GT(w.Height(), 350);
+        EXPECT_TRUE(
+            TestHooks::RenderToPng(help, testsupport::PicturePath("kiyoview-smallest.png")));
+        const PixelRect client = help.ClientRect();
+        std::vector<PixelRect> buttons;
+        for (Window* button :
+             {&help.backButton, &help.forwardButton, &help.printButton, &help.exitButton}) {
+            SCOPED_TRACE(testsupport::Readable(button->GetText()));
+            const PixelRect r = button->RectInParent();
+            EXPECT_GE(r.Height(), 17);
+            EXPECT_GE(r.Width(), 40);
+            EXPECT_LE(r.right, client.right);
+            EXPECT_LE(r.bottom, client.bottom);
+            for (const PixelRect& other : buttons) {
+                EXPECT_TRUE(r.left >= other.right || r.right <= other.left ||
+                            r.top >= other.bottom || r.bottom <= other.top);
+            }
+            buttons.push_back(r);
+        }
+        EXPECT_GE(help.view.LinesShown(), 10);
     });
 }
 

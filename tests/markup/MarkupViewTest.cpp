@@ -196,3 +196,75 @@ TEST_F(MarkupViewFixture, ScrollingMovesTheLinksUp)
     // The mouse now rests over the line that moved up under it.
     EXPECT_EQ(3, view.hotLink);
 }
+
+// The lines a view counts for its scroll bar reach the page's last content, also a last line
+// without a line break and lines pushed down by `tops`, but not blanks after the last break;
+// the lines it shows at once leave out the page's margins.
+TEST_F(MarkupViewFixture, CountsTheLinesDownToThePagesEndAndThoseItShows)
+{
+    const struct {
+        const char* page;
+        int lines;
+        int shown;  // in a view 200 pixels high
+    } cases[] = {
+        {"<page name=Main>a<br>b<br>c<br></page>", 3, 8},
+        {"<page name=Main>a<br>b<br>c</page>", 3, 8},
+        {"<page name=Main lineheight=20>a<br>b<br>c</page>", 3, 10},
+        {"<page name=Main yohaku=10,6,8,6>a<br>b<br>c<br></page>", 3, 7},
+        {"<page name=Main yohaku=0,30,0,30 lineheight=20>a<br>b</page>", 2, 7},
+        {"<page name=Main>a<br><b tops=40>b</b></page>", 4, 8},
+        {"<page name=Main>a<br>b<br>  　</page>", 2, 8},  // blanks after the last break
+        {"<page name=Main></page>", 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        view.SetText(Lines({c.page}));
+        view.GoToPage("Main");
+        view.Relayout();
+        EXPECT_EQ(c.lines, view.LineCount());
+        EXPECT_EQ(c.shown, view.LinesShown());
+    }
+}
+
+// A line wider than the view is not cut: a bar along the view's bottom moves the page
+// sideways, as far as the line's end and back; a page that fits shows no bar.
+TEST_F(MarkupViewFixture, ScrollsSidewaysToTheEndOfAWideLine)
+{
+    std::string wide = "<page name=Main yohaku=10,0,10,0>";
+    for (int i = 0; i < 30; ++i) {
+        wide += "囲碁";
+    }
+    wide += "<jump jname=Main value=終わり><br>次の行<br></page>";
+    view.SetText(Lines({wide.c_str()}));
+    view.GoToPage("Main");
+    view.Relayout();
+    ASSERT_TRUE(view.SidewaysBarShown());
+    EXPECT_TRUE(view.sidewaysBar.IsVisible());
+    EXPECT_GT(view.contentWidth, 300);
+    const Rect& end = view.links[1].rect;
+    EXPECT_FALSE(view.links[1].HasRect() && end.right < 300) << "the line's end shows at once";
+    // The bar takes its strip off the lines shown: 200 - 17 pixels of 25-pixel lines.
+    EXPECT_EQ((200 - MarkupView::kSidewaysBarHeight) / 25, view.LinesShown());
+
+    TestHooks::Scroll(view.sidewaysBar, ScrollCode::Bottom);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(view.contentWidth - 300, view.left);
+    ASSERT_TRUE(view.links[1].HasRect());
+    EXPECT_LE(view.links[1].rect.right, 300 - 10) << "the end shows, before the right margin";
+    EXPECT_GE(view.links[1].rect.left, 0);
+    ASSERT_TRUE(TestHooks::RenderToPng(view, testsupport::PicturePath("markup-view-sideways.png")));
+
+    for (int i = 0; i < 100; ++i) {
+        view.ScrollSideways(ScrollCode::PageUp);
+    }
+    EXPECT_EQ(0, view.left);
+
+    view.SetText(Lines({"<page name=Main>短い行<br></page>"}));
+    view.GoToPage("Main");
+    view.left = 40;
+    view.Relayout();
+    EXPECT_FALSE(view.SidewaysBarShown());
+    EXPECT_FALSE(view.sidewaysBar.IsVisible());
+    EXPECT_EQ(0, view.left);
+    EXPECT_EQ(200 / 25, view.LinesShown());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class GridWnd;
@@ -13,5 +14,20 @@ namespace testsupport {
 // grid must have been drawn once (its painter measures).
 std::vector<std::string> CutCells(GridWnd& grid, int firstRow, int lastRow,
                                   size_t longestText = std::string::npos);
+
+// The pixels left free above, below, left and right of the text drawn in a visible cell,
+// inside its grid lines (the cell's most common colour counts as free); all -1 when the cell
+// shows no text. The grid must have been drawn.
+struct TextMargins {
+    int above = -1;
+    int below = -1;
+    int left = -1;
+    int right = -1;
+};
+TextMargins CellTextMargins(const GridWnd& grid, int row, int column);
+
+// The first visible data cell (row, column) that shows a text, from the top left; (0, 0) when
+// none does.
+std::pair<int, int> FirstCellWithText(const GridWnd& grid);
 
 }  // namespace testsupport

@@ -47,9 +47,12 @@ bool GridWnd::Create(Window* parent, int id, const Rect& rect)
     return true;
 }
 
+// The sheet leaves the data cells' text at the top of the cell, against the grid line above; a
+// list reads better with it in the middle of its row.
 void GridWnd::ResetDefaults(bool fill)
 {
     sheet->Reset(true);
+    sheet->BaseFormats()[GridSheet::kDataBase].alignment.vertical = TextPlacement::kCentre;
     if (fill) {
         FillStyle& f = sheet->BaseFormats()[GridSheet::kDataBase].fill;
         f.SetDefaults();
@@ -192,6 +195,7 @@ void GridWnd::Render()
     BeforeDraw();
     CellPainter area = canvas.SubRect(view.area);
     GridPainter::Draw(area, look, view.layout);
+    PaintBarCorner();
     DrawResizeGuide();
     AfterDraw();
     Window::Invalidate(false);
@@ -268,6 +272,36 @@ void GridWnd::ComputeDrawingArea()
         area.bottom -= options.horizontalBarHeight;
     }
     view.area = area;
+    if (resized_) {
+        resized_ = false;
+        KeepFirstCellInRange();
+    }
+}
+
+// A grid made larger shows more of the sheet: a view scrolled right or down comes back as far
+// as the area now allows, so that no column or row stays hidden while blank space shows at the
+// right or bottom (and once everything fits, the bar that could bring it back is hidden). Only
+// a change of size does this: a dialog may put a row at the top on purpose, below it blank.
+void GridWnd::KeepFirstCellInRange()
+{
+    view.Build();  // the header and frozen entries that the bounds leave out
+    const Point first = sheet->View().firstCell;
+    view.ScrollTo(first.y, first.x);
+}
+
+// Where both bars are shown, the square between their ends belongs to neither of them: it is
+// painted in the bars' face colour instead of showing the picture's unpainted pixels.
+void GridWnd::PaintBarCorner()
+{
+    if (!verticalShown_ || !horizontalShown_) {
+        return;
+    }
+    const Rect client = CanvasWnd::ClientRect();
+    const int t = options.verticalBarWidth;
+    Color face;
+    face.SetButtonFace();
+    canvas.SubRect(Rect{client.right - t, client.bottom - t, client.right, client.bottom})
+        .Fill(face);
 }
 
 void GridWnd::ConfigureBars()
@@ -358,6 +392,7 @@ void GridWnd::OnPaint()
 void GridWnd::OnSize(int width, int height)
 {
     CanvasWnd::OnSize(width, height);
+    resized_ = true;
     SetPending(kPlaceBars, kLayout);
     Render();
 }

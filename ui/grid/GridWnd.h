@@ -77,17 +77,14 @@ public:
     bool Create(Window* parent, int id, const Rect& rect);
 
     // ---- filling (nothing shows before `Refresh`)
-    // A fresh sheet; with the flag the data cells are filled RGB(230, 230, 210).
+    // A fresh sheet whose data cells hold their text centred from top to bottom, on one line;
+    // with the flag they are filled RGB(230, 230, 210).
     void ResetDefaults(bool fill);
     // The view state (headers, frozen area, scroll position, selection) to its defaults.
     void ResetView();
     void SetSize(int rows, int columns);
     // The data cells' alignment (vertical, horizontal, mode).
     void SetCellAlignment(int vertical, int horizontal, int mode);
-    void SetHeaderAlignment(int vertical, int horizontal, int mode)
-    {
-        SetCellAlignment(vertical, horizontal, mode);
-    }
     // Header text, horizontal alignment (1 left, 2 centred, 3 right; 0 leaves it) and width in
     // pixels (0 leaves it; column 0's width is the row header's), all unrecorded.
     void SetColumn(int column, const std::string& header, int alignment, int width);
@@ -172,6 +169,8 @@ private:
     void PlaceBars();
     void DecideBarVisibility();
     void ComputeDrawingArea();
+    void KeepFirstCellInRange();
+    void PaintBarCorner();
     void ConfigureBars();
     void FitColumns();
     void BuildLayout();
@@ -195,6 +194,7 @@ private:
     bool dirty_ = true;
     bool verticalShown_ = false;
     bool horizontalShown_ = false;
+    bool resized_ = false;  // the size changed since the drawing area was last computed
     std::array<bool, 6> pending_{};
     Request requested_;
 };

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "formats/collection/SymbolSet.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GridCellSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -73,6 +75,30 @@ TEST_F(SymbolSelect, OkWithACellReturnsItsSymbolInTheSetsColour)
     ASSERT_EQ(symbols.rows.GetCount(), 3);
     EXPECT_EQ(symbols.rows[2].GetCount(), 4);
     EXPECT_SJIS_EQ("イ", symbols.rows.Cell(2, 2));
+}
+
+// Each symbol stands in the middle of its cell, about as far from the line above as from the
+// line below (letters such as Ａ leave the descenders' room below them free), and from the left
+// line as from the right.
+TEST_F(SymbolSelect, EachSymbolStandsInTheMiddleOfItsCell)
+{
+    Run([&](SymbolSelectDialog& d) {
+        TestHooks::PumpEvents();
+        TestHooks::RenderToPng(d, testsupport::PicturePath("app-symbol-select-cells.png"));
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 4; ++c) {
+                if (d.grid.GetCellText(r, c).empty()) {
+                    continue;
+                }
+                SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+                const testsupport::TextMargins m = testsupport::CellTextMargins(d.grid, r, c);
+                ASSERT_GE(m.above, 0) << "no symbol shown";
+                EXPECT_LE(std::abs(m.above - m.below), 3) << m.above << " above, " << m.below;
+                EXPECT_LE(std::abs(m.left - m.right), 2) << m.left << " left, " << m.right;
+            }
+        }
+        Press(DialogResult::Cancel);
+    });
 }
 
 TEST_F(SymbolSelect, OkWithoutACellChoosesNothingButKeepsTypedCells)

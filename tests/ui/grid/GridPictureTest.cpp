@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
@@ -6,6 +8,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GridCellSupport.h"
 #include "support/TestSupport.h"
 #include "ui/grid/CellFormatDialog.h"
 
@@ -164,6 +167,75 @@ TEST(GridPicture, ATextWiderThanItsCellStaysInside)
                     ASSERT_TRUE(pixel == Rgb3(230, 230, 210) || pixel == Rgb3(200, 200, 200))
                         << "column " << c << " at " << x << "," << y;
                 }
+            }
+        }
+    });
+}
+
+// Where both scroll bars are shown, the square between their ends is painted in the bars' face
+// colour; a new picture starts black, and nothing else paints there.
+TEST(GridPicture, TheCornerBetweenTheTwoBarsHasTheBarsColour)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    GridHostDialog host;
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(60, 12);
+    };
+    host.Run([](GridHostDialog& h) {
+        GridWnd& grid = h.grid;
+        ASSERT_TRUE(grid.VerticalBarShown());
+        ASSERT_TRUE(grid.HorizontalBarShown());
+        GdiBitmap shown;
+        ASSERT_TRUE(h.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("ui-grid-bar-corner.png"));
+        Color face;
+        face.SetButtonFace();
+        const int t = grid.options.verticalBarWidth;
+        int wrong = 0;
+        for (int y = h.height - t; y < h.height; ++y) {
+            for (int x = h.width - t; x < h.width; ++x) {
+                wrong += shown.GetPixel(GridHostDialog::kGridX + x, GridHostDialog::kGridY + y) !=
+                                 face.value
+                             ? 1
+                             : 0;
+            }
+        }
+        EXPECT_EQ(0, wrong) << "pixels of the corner not in the bars' colour";
+    });
+}
+
+// A grid reset to its defaults holds each data cell's text in the middle of its row, about as
+// high above the text as below it, not against the line above. (Digits leave the room of the
+// font's descenders free below them, a pixel or three.)
+TEST(GridPicture, DataTextStandsInTheMiddleOfItsRow)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    GridHostDialog host;
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(3, 3);
+        grid.sheet->SetRowHeights(3, 3, 32, false);
+        const char* texts[] = {"本因坊秀策", "1846", "黒3目勝"};
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 3; ++c) {
+                grid.SetCellText(r, c, texts[c - 1]);
+            }
+        }
+    };
+    host.Run([](GridHostDialog& h) {
+        h.grid.Refresh();
+        TestHooks::PumpEvents();
+        drawingtest::SaveForInspection(h.grid.offscreen, "grid-text-middle");
+        for (int r = 1; r <= 3; ++r) {
+            for (int c = 1; c <= 3; ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << r << ", column " << c);
+                const testsupport::TextMargins m = testsupport::CellTextMargins(h.grid, r, c);
+                ASSERT_GE(m.above, 0) << "no text shown";
+                EXPECT_LE(std::abs(m.above - m.below), 3)
+                    << m.above << " pixels above the text, " << m.below << " below";
             }
         }
     });

@@ -300,3 +300,46 @@ TEST_F(GridWindow, BarsFollowModesSetAfterBinding)
         EXPECT_EQ(h.grid.DrawingArea().bottom, h.height - h.grid.options.horizontalBarHeight);
     });
 }
+
+// A grid scrolled to its far corner and then made larger scrolls back as far as its new size
+// allows: the last column and row stay at the right and bottom edges and the columns and rows
+// that now fit come back in view, all of them (with the bar gone) once everything fits.
+TEST_F(GridWindow, AGrownGridScrollsBackToShowWhatNowFits)
+{
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(40, 12);  // 12 columns of 60 and 40 rows of 20 pixels
+    };
+    const struct {
+        int width;
+        int height;
+        Point first;  // (column, row)
+        bool horizontalBar;
+        bool verticalBar;
+    } cases[] = {
+        // 600 - 20 (bar) - 30 (row header) leaves room for 9 columns, 262 - 20 - 20 for 11 rows.
+        {600, 262, {4, 30}, true, true},
+        // Every column fits, and without the bottom bar 12 rows do.
+        {800, 262, {1, 29}, false, true},
+        {800, 900, {1, 1}, false, false},
+    };
+    host.Run([&](GridHostDialog& h) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+            h.grid.MoveWindow(GridHostDialog::kGridX, GridHostDialog::kGridY, h.width, h.height);
+            TestHooks::PumpEvents();
+            h.grid.view.ScrollTo(40, 12);
+            h.grid.Refresh();
+            ASSERT_GT(h.grid.sheet->View().firstCell.x, c.first.x);
+            h.grid.MoveWindow(GridHostDialog::kGridX, GridHostDialog::kGridY, c.width, c.height);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(c.first, h.grid.sheet->View().firstCell);
+            EXPECT_EQ((Point{12, 40}), h.grid.view.LastVisibleCell());
+            EXPECT_EQ(c.horizontalBar, h.grid.HorizontalBarShown());
+            EXPECT_EQ(c.verticalBar, h.grid.VerticalBarShown());
+            if (c.horizontalBar) {
+                EXPECT_EQ(c.first.x - 1, h.grid.horizontalBar.GetScrollPos());
+            }
+        }
+    });
+}
