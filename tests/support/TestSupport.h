@@ -40,6 +40,10 @@ std::vector<std::string> RealDataFiles(std::string_view folder,
 // back go to its TempFolder.
 std::string PicturePath(std::string_view name);
 
+// The bytes this process has read through the system so far (files and pipes: /proc/self/io
+// "rchar"), or -1 where the system does not tell. Two readings show what an action read.
+long long BytesReadSoFar();
+
 // A fresh empty folder under the system's temporary folder, removed by the destructor.
 class TempFolder {
 public:
