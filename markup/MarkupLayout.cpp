@@ -1,5 +1,6 @@
 #include "markup/MarkupLayout.h"
 
+#include "foundation/text/MarkupText.h"
 #include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinePrinter.h"
@@ -87,8 +88,10 @@ void MarkupLayout::LayoutElement(const MarkupElement& element)
             LayoutInsert(attributes.Text(MarkupAttrCode::kJname));
             break;
         case MarkupTagCode::kText:
-        case MarkupTagCode::kLabel:
             printer->LineRect(attributes.Text(MarkupAttrCode::kValue));
+            break;
+        case MarkupTagCode::kLabel:
+            printer->LineRect(LabelText(attributes));
             break;
         case MarkupTagCode::kBr:
             printer->NewLine();
@@ -113,6 +116,16 @@ void MarkupLayout::DrawLink(const MarkupElement& element, const std::string& tex
     MarkupElement drawn = element;
     drawn.rect = printer->LineRect(text);
     links->Add(drawn);
+}
+
+// A label shows its escaped text when it has one (outside text written by MarkupText), else its
+// value as written.
+std::string MarkupLayout::LabelText(const MarkupAttrList& attributes)
+{
+    if (attributes.Has(MarkupAttrCode::kText)) {
+        return MarkupText::Unescape(attributes.Text(MarkupAttrCode::kText));
+    }
+    return attributes.Text(MarkupAttrCode::kValue);
 }
 
 void MarkupLayout::LayoutText(const std::string& text)

@@ -66,6 +66,7 @@ public:
 private:
     void DrawPageBackground();
     void DrawLink(const MarkupElement& element, const std::string& text);
+    static std::string LabelText(const MarkupAttrList& attributes);
     // Lays the text out with one more font on the stack.
     void LayoutWithFont(const FontStyle& font, const std::string& text);
 

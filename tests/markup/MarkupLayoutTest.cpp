@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
+#include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
 #include "ui/draw/Painter.h"
 
@@ -86,8 +88,6 @@ protected:
         base.SetDefaults();
         base.width = 8;
         base.height = 16;
-        Rect rect;
-        rect.Set(0, 0, 199, 99);
         MarkupLayout layout;
         layout.lineHeight = 20;
         layout.top = top;
@@ -106,6 +106,11 @@ protected:
 
     long lastWork = 0;
     size_t lastText = 0;
+    Rect rect = [] {
+        Rect r;
+        r.Set(0, 0, 199, 99);
+        return r;
+    }();
     Painter painter;
     MarkupDocument document;
     MarkupElementList links;
@@ -307,5 +312,55 @@ TEST_F(MarkupLayoutFixture, ArbitraryTextNeverBreaksTheReaderOrTheLayout)
         links.Clear();
         Layout(text);
         EXPECT_LE(links.GetCount(), pieces);
+    }
+}
+
+// The texts of a record come from outside (an imported SGF file): in the record caption they
+// show as typed, and a tag, a quote or a bracket in them changes nothing else in the page.
+TEST_F(MarkupLayoutFixture, RecordTextsShowInTheCaptionAsTyped)
+{
+    rect.Set(0, 0, 599, 299);
+    auto caption = [this](const std::string& text) {
+        GameRecord record;
+        record.game.title = text;
+        record.game.black.name = text;
+        record.game.white.name = text;
+        record.game.note = text;
+        RecordEditModel model;
+        model.BindRecord(&record);
+        printer = RecordingPrinter();
+        links.Clear();
+        return Layout(model.BuildInfoMarkup());
+    };
+    // The page with a plain stand-in for the texts, then the stand-in replaced by the text.
+    const std::string standIn = "◆";
+    const Drawn plain = caption(standIn);
+    ASSERT_EQ(4, std::count_if(plain.begin(), plain.end(), [&standIn](const std::string& entry) {
+                  return entry.find(standIn) != std::string::npos;
+              }));
+    const char* const texts[] = {
+        "<b>本因坊</b>秀策",
+        "<img src=red8x6.bmp>",
+        "<page name=Main>偽</page>",
+        "</font><font color=#ff0000 size=20>赤",
+        "本因坊\"秀策",
+        "\"<br>\"",
+        "[黒] 1>0 <",
+        "<insert jname=Main><jump jname=Main value=x>",
+        "%3Cb%3E 100%",
+        "<head><fontbase size=30></head>",
+        "a\\",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(testsupport::Readable(text));
+        Drawn expected = plain;
+        for (std::string& entry : expected) {
+            const size_t at = entry.find(standIn);
+            if (at != std::string::npos) {
+                entry.replace(at, standIn.size(), text);
+            }
+        }
+        EXPECT_EQ(expected, caption(text));
+        EXPECT_EQ(0, links.GetCount());
     }
 }
