@@ -327,6 +327,29 @@ void FirstLayoutOfAPageOfALargePicture(benchmark::State& state)
 }
 BENCHMARK(FirstLayoutOfAPageOfALargePicture)->Unit(benchmark::kMillisecond);
 
+// A help page of ten different pictures of 2000 x 2000 pixels, one a line: the first drawing
+// reads as many as the work of a drawing pays for.
+std::string PageOfLargePictures()
+{
+    std::string page = "<page name=Main lineheight=22>";
+    for (int i = 0; i < 10; ++i) {
+        page += "<img src=" + PictureFile(2000, 2000 + i) + "><br>";
+    }
+    return page + "後書き</page>";
+}
+
+void FirstLayoutOfAPageOfLargePictures(benchmark::State& state)
+{
+    FirstLayoutOfAPage(state, PageOfLargePictures());
+}
+BENCHMARK(FirstLayoutOfAPageOfLargePictures)->Unit(benchmark::kMillisecond);
+
+void RelayOutAPageOfLargePictures(benchmark::State& state)
+{
+    RelayOutAPage(state, PageOfLargePictures());
+}
+BENCHMARK(RelayOutAPageOfLargePictures)->Unit(benchmark::kMillisecond);
+
 // A .bmp file of 134 MB whose header asks for more pixels than a picture may have (20000 x
 // 2240 at 24 bits): it is refused.
 void RefuseAnOversizedBmp(benchmark::State& state)

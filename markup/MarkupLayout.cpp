@@ -4,6 +4,7 @@
 #include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinePrinter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 
 MarkupLayout::MarkupLayout()
 {
@@ -22,6 +23,11 @@ void MarkupLayout::Run()
     if (links == nullptr) {
         links = &scratchLinks_;
     }
+    if (pictures == nullptr) {
+        ownPictures_ = std::make_unique<MarkupPictures>();
+        pictures = ownPictures_.get();
+    }
+    pictures->BeginDrawing();
     fontStack.Clear();
     fontStack.SetDefault(baseFont);
     work_ = 0;
@@ -154,12 +160,20 @@ void MarkupLayout::LayoutInsert(const std::string& name)
     --insertDepth_;
 }
 
+// A picture is read (once a page, see MarkupPictures) only where its line is shown.
 void MarkupLayout::DrawImage(const MarkupElement& element)
 {
     std::string source = element.attributes.Text(MarkupAttrCode::kSrc);
-    if (!StrUtil::IsBlank(source)) {
-        printer->DrawPicture(baseFolder + source);
+    if (StrUtil::IsBlank(source) || !printer->LineFits()) {
+        return;
     }
+    const OffscreenBitmap* picture = pictures->Find(baseFolder + source);
+    if (picture == nullptr) {
+        return;
+    }
+    printer->DrawPicture(*picture);
+    const Point size = picture->GetSize();  // one more each way
+    work_ += static_cast<long>(int64_t{size.x - 1} * (size.y - 1) / kPixelsPerWork);
 }
 
 // A font starts again from the base font: a font inside b is not bold unless it says so.

@@ -3,6 +3,14 @@
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLayout.h"
 
+namespace {
+
+// Posted to itself after a layout that met refused pictures: a message box is not shown from
+// inside a layout, which may run while the window paints.
+constexpr unsigned kTellPictureRefusals = 0x8101;
+
+}  // namespace
+
 MarkupView::MarkupView() : document(&ownDocument)
 {
     backgroundColour.Set(240, 250, 220);
@@ -28,6 +36,7 @@ void MarkupView::Relayout()
     layout.links = &links;
     layout.area = canvas;
     layout.baseFont = document->BaseFont();
+    layout.pictures = &pictures;
     layout.Run();
     if (layout.printer != nullptr) {
         contentHeight = layout.printer->PenY() + top;
@@ -36,6 +45,9 @@ void MarkupView::Relayout()
     // is found again, so that a click without a mouse move acts on what is shown there.
     UpdateHotLink();
     Invalidate(false);
+    if (pictures.HasUntoldRefusals()) {
+        PostMessage(kTellPictureRefusals, 0, 0);
+    }
 }
 
 void MarkupView::SetText(const StringArray& lines)
@@ -90,4 +102,13 @@ void MarkupView::UpdateHotLink()
 {
     hotLink = links.HitTest(mouseX, mouseY, true);
     SetCursorShape(hotLink > 0 ? CursorShape::Hand : CursorShape::Arrow);
+}
+
+intptr_t MarkupView::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kTellPictureRefusals) {
+        pictures.TellRefusals(Parent() != nullptr ? Parent() : this);
+        return 0;
+    }
+    return CanvasWnd::OnMessage(message, wParam, lParam);
 }

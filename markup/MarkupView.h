@@ -6,6 +6,7 @@
 #include "foundation/values/Color.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupElementList.h"
+#include "markup/MarkupPictures.h"
 #include "ui/canvas/CanvasWnd.h"
 
 // The control that shows the current page of a markup document, scrolled by `top`, with a hand
@@ -41,12 +42,15 @@ public:
     // The laid-out content's height from the page's first row (the last line's own height not
     // included).
     int contentHeight = 0;
+    // The pictures of the pages shown, each read once; refused ones are told after the layout.
+    MarkupPictures pictures;
 
 protected:
     void OnPaint() override;
     void OnSize(int width, int height) override;
     void OnMouseMove(unsigned keys, PixelPoint point) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
+    intptr_t OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     void UpdateHotLink();

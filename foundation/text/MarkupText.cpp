@@ -1,5 +1,7 @@
 #include "foundation/text/MarkupText.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr char kEscape = '%';
@@ -8,20 +10,6 @@ constexpr char kDigits[] = "0123456789ABCDEF";
 bool NeedsEscape(char c)
 {
     return c == '<' || c == '>' || c == '"' || c == kEscape;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -51,10 +39,11 @@ std::string MarkupText::Unescape(std::string_view escaped)
     out.reserve(escaped.size());
     for (size_t i = 0; i < escaped.size(); ++i) {
         if (escaped[i] == kEscape && i + 2 < escaped.size()) {
-            const int high = HexValue(escaped[i + 1]);
-            const int low = HexValue(escaped[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
+            const char* digits = escaped.data() + i + 1;
+            unsigned byte = 0;
+            const std::from_chars_result read = std::from_chars(digits, digits + 2, byte, 16);
+            if (read.ec == std::errc() && read.ptr == digits + 2) {
+                out += static_cast<char>(byte);
                 i += 2;
                 continue;
             }

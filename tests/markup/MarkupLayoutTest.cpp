@@ -9,6 +9,7 @@
 #include "markup/MarkupLayout.h"
 #include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/Painter.h"
 
 namespace {
@@ -55,10 +56,14 @@ public:
         x = 0;
         y += lineHeight;
     }
-    void DrawPicture(const std::string& path) override
+    bool LineFits() const override { return Fits(); }
+    void DrawPicture(const OffscreenBitmap& picture) override
     {
         if (Fits()) {
-            drawn_.push_back("picture " + path + "@" + std::to_string(x) + "," + std::to_string(y));
+            Point size = picture.GetSize();
+            drawn_.push_back("picture " + std::to_string(size.x - 1) + "x" +
+                             std::to_string(size.y - 1) + "@" + std::to_string(x) + "," +
+                             std::to_string(y));
         }
     }
 
@@ -91,7 +96,7 @@ protected:
         MarkupLayout layout;
         layout.lineHeight = 20;
         layout.top = top;
-        layout.baseFolder = "/pictures/";
+        layout.baseFolder = baseFolder;
         layout.fileElements = &document.fileElements;
         layout.pageElements = &document.currentPage;
         layout.links = &links;
@@ -111,6 +116,7 @@ protected:
         r.Set(0, 0, 199, 99);
         return r;
     }();
+    std::string baseFolder = testsupport::TestDataPath("markup/");
     Painter painter;
     MarkupDocument document;
     MarkupElementList links;
@@ -191,9 +197,8 @@ TEST_F(MarkupLayoutFixture, PlacesElementsByLeftAndTops)
 {
     Drawn drawn = Layout(
         "<page name=Main>a<br left=50>b<br><labe value=q left=30 tops=-5>r"
-        "<img src=a.bmp left=100><img src=\" \">s</page>");
-    Drawn expected = {"a@0,0",   "b@0,20", "q@30,35", "r@38,35", "picture /pictures/a.bmp@100,35",
-                      "s@100,35"};
+        "<img src=red8x6.bmp left=100><img src=\" \"><img src=missing.bmp>s</page>");
+    Drawn expected = {"a@0,0", "b@0,20", "q@30,35", "r@38,35", "picture 8x6@100,35", "s@100,35"};
     EXPECT_EQ(expected, drawn);
 }
 

@@ -8,6 +8,7 @@
 #include "markup/MarkupRenderer.h"
 #include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardRenderer.h"
@@ -256,4 +257,37 @@ TEST(MarkupRenderer, TagsInARecordsNamesShowAsTextInTheCaption)
         Rect band = MakeRect(15, 15 + 20 * line, 404, 15 + 20 * line + 17);
         EXPECT_GT(picture.InkBounds(band, tinted).right, 15 + 8 * 20);
     }
+}
+
+// Every picture drawn counts its pixels in the work of a drawing: a page of many large
+// pictures stops within the bound, as a page of many elements does.
+TEST(MarkupLayoutDrawing, APageOfManyLargePicturesStopsWithinTheWorkBound)
+{
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(BmpFile::WriteFile(
+        folder.Path() + "/large.bmp",
+        BmpFile::Encode24(600, 500, [](int x, int) { return ColorOf(x % 256, 120, 40); })));
+    std::string text = "<page name=Main>";
+    for (int i = 0; i < 200; ++i) {
+        text += "<img src=large.bmp>";
+    }
+    text += "<jump jname=Main value=end></page>";
+    MarkupDocument document;
+    StringArray lines;
+    lines.Add(text);
+    document.LoadFromLines(lines);
+    document.GoToPage("", "Main");
+    Picture picture(600, 500, ColorOf(0, 0, 0));
+    MarkupElementList links;
+    MarkupLayout layout;
+    layout.baseFolder = folder.Path() + "/";
+    layout.fileElements = &document.fileElements;
+    layout.pageElements = &document.currentPage;
+    layout.links = &links;
+    layout.area = CellPainter(&picture.painter, MakeRect(0, 0, 600, 500));
+    layout.baseFont = document.BaseFont();
+    layout.Run();
+    EXPECT_EQ(ColorOf(10, 120, 40), picture.At(10, 10));
+    EXPECT_GT(layout.Work(), MarkupLayout::kMaxWork);
+    EXPECT_EQ(0, links.GetCount()) << "the drawing stopped before the link after the pictures";
 }

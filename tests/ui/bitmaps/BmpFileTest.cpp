@@ -148,14 +148,7 @@ TEST(BmpFile, ReadsBitFieldPicturesWithTheirMasks)
 {
     // 16 bits in 5-6-5 with the masks after a plain header, and 32 bits with a larger header
     // that holds the masks itself.
-    std::vector<uint8_t> b565 = MakeTrueColourBmp(2, 1, 16);
-    b565.insert(b565.begin() + 54, 12, 0);
-    PutU32(b565, 2, static_cast<uint32_t>(b565.size()));
-    PutU32(b565, 10, 66);
-    PutU32(b565, 30, 3);
-    PutU32(b565, 54, 0xF800);
-    PutU32(b565, 58, 0x07E0);
-    PutU32(b565, 62, 0x001F);
+    std::vector<uint8_t> b565 = MakeBitFieldBmp(2, 1);
     b565[66] = 0xE0;  // pixel 0: pure green 0x07E0, stored low byte first
     b565[67] = 0x07;
     Dib dib;
