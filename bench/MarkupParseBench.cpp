@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -6,6 +12,10 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
+#include "markup/MarkupView.h"
+#include "model/view/RecordEditModel.h"
+#include "platform/Platform.h"
+#include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/Painter.h"
 
@@ -182,6 +192,190 @@ void WriteALongLineClipped(benchmark::State& state)
     }
 }
 BENCHMARK(WriteALongLineClipped)->Unit(benchmark::kMillisecond);
+
+// ---- pictures ---------------------------------------------------------------------------------
+
+// The program's own background picture (640 x 480, 24 bits).
+const std::string kProgramPicture = std::string(KIYO_BIN_DIR) + "/bmp/AQ020c.bmp";
+
+// A folder of its own for the files a benchmark writes, removed at the end of the run.
+const std::string& ScratchFolder()
+{
+    static struct Folder {
+        Folder()
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "kiyo-bench-XXXXXX");
+            path = mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+        }
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::string path;
+    } folder;
+    return folder.path;
+}
+
+// A 24-bit picture of the given size in the scratch folder, written once.
+std::string PictureFile(int width, int height)
+{
+    std::string path = ScratchFolder() + "/picture" + std::to_string(width) + "x" +
+                       std::to_string(height) + ".bmp";
+    if (!std::filesystem::exists(path)) {
+        BmpFile::WriteFile(path, BmpFile::Encode24(width, height, [](int x, int y) {
+                               Color c;
+                               c.Set(x & 0xFF, y & 0xFF, (x + y) & 0xFF);
+                               return c;
+                           }));
+    }
+    return path;
+}
+
+std::string ImageTags(int count, const std::string& source)
+{
+    std::string tags;
+    for (int i = 0; i < count; ++i) {
+        tags += "<img src=" + source + ">";
+    }
+    return tags;
+}
+
+// The record caption of a record whose black player's name holds image tags, as the record
+// editor builds it: the name's text must show as text and never load a picture.
+void DrawCaptionWithImageTagsInAName(benchmark::State& state)
+{
+    GameRecord record;
+    record.game.black.name = ImageTags(static_cast<int>(state.range(0)), kProgramPicture);
+    record.game.white.name = "井上因碩";
+    RecordEditModel model;
+    model.BindRecord(&record);
+    DrawCaptionOverABoard(state, model.BuildInfoMarkup());
+}
+BENCHMARK(DrawCaptionWithImageTagsInAName)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A markup view of the help window's size (600 x 500) showing the page "Main" of a text.
+struct ViewOfAPage {
+    explicit ViewOfAPage(const std::string& page)
+    {
+        Platform::EnsureApplication();
+        host.Create(nullptr, 0, PixelRect{0, 0, 620, 520}, Style::Popup);
+        view.Create(&host, 1201, PixelRect{0, 0, 600, 500}, Style::Child | Style::Visible);
+        view.EnsureOffscreen();
+        StringArray lines;
+        lines.Add(page);
+        view.SetText(lines);
+        view.GoToPage("Main");
+    }
+    Window host;
+    MarkupView view;
+};
+
+std::string PageOfPictures(int count, const std::string& picture)
+{
+    return "<page name=Main lineheight=22>前書き<br>" + ImageTags(count, picture) +
+           "<br>後書き</page>";
+}
+
+// Every repaint of the help window after the first: the view lays its page out again.
+void RelayOutAPage(benchmark::State& state, const std::string& page)
+{
+    ViewOfAPage shown(page);
+    shown.view.Relayout();
+    for (auto _ : state) {
+        shown.view.Relayout();
+    }
+}
+
+// The first layout of a page in a new view: its pictures are read from their files.
+void FirstLayoutOfAPage(benchmark::State& state, const std::string& page)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ViewOfAPage>(page);
+        state.ResumeTiming();
+        shown->view.Relayout();
+        state.PauseTiming();
+        shown.reset();
+        state.ResumeTiming();
+    }
+}
+
+// A help page holding the program's background picture n times.
+void RelayOutAPageOfPictures(benchmark::State& state)
+{
+    RelayOutAPage(state, PageOfPictures(static_cast<int>(state.range(0)), kProgramPicture));
+}
+BENCHMARK(RelayOutAPageOfPictures)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void FirstLayoutOfAPageOfPictures(benchmark::State& state)
+{
+    FirstLayoutOfAPage(state, PageOfPictures(static_cast<int>(state.range(0)), kProgramPicture));
+}
+BENCHMARK(FirstLayoutOfAPageOfPictures)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A help page holding one picture of 2000 x 2000 pixels, within the size limits.
+void RelayOutAPageOfALargePicture(benchmark::State& state)
+{
+    RelayOutAPage(state, PageOfPictures(1, PictureFile(2000, 2000)));
+}
+BENCHMARK(RelayOutAPageOfALargePicture)->Unit(benchmark::kMillisecond);
+
+void FirstLayoutOfAPageOfALargePicture(benchmark::State& state)
+{
+    FirstLayoutOfAPage(state, PageOfPictures(1, PictureFile(2000, 2000)));
+}
+BENCHMARK(FirstLayoutOfAPageOfALargePicture)->Unit(benchmark::kMillisecond);
+
+// A help page of ten different pictures of 2000 x 2000 pixels, one a line: the first drawing
+// reads as many as the work of a drawing pays for.
+std::string PageOfLargePictures()
+{
+    std::string page = "<page name=Main lineheight=22>";
+    for (int i = 0; i < 10; ++i) {
+        page += "<img src=" + PictureFile(2000, 2000 + i) + "><br>";
+    }
+    return page + "後書き</page>";
+}
+
+void FirstLayoutOfAPageOfLargePictures(benchmark::State& state)
+{
+    FirstLayoutOfAPage(state, PageOfLargePictures());
+}
+BENCHMARK(FirstLayoutOfAPageOfLargePictures)->Unit(benchmark::kMillisecond);
+
+void RelayOutAPageOfLargePictures(benchmark::State& state)
+{
+    RelayOutAPage(state, PageOfLargePictures());
+}
+BENCHMARK(RelayOutAPageOfLargePictures)->Unit(benchmark::kMillisecond);
+
+// A .bmp file of 134 MB whose header asks for more pixels than a picture may have (20000 x
+// 2240 at 24 bits): it is refused.
+void RefuseAnOversizedBmp(benchmark::State& state)
+{
+    const std::string path = ScratchFolder() + "/oversized.bmp";
+    std::vector<uint8_t> header = BmpFile::Encode24(1, 1, [](int, int) { return Color(); });
+    header.resize(54);
+    const uint32_t width = 20000;
+    const uint32_t height = 2240;
+    const uint32_t size = 54 + width * 3 * height;
+    for (int i = 0; i < 4; ++i) {
+        header[2 + i] = static_cast<uint8_t>(size >> (8 * i));
+        header[18 + i] = static_cast<uint8_t>(width >> (8 * i));
+        header[22 + i] = static_cast<uint8_t>(height >> (8 * i));
+    }
+    std::vector<uint8_t> whole(size, 0x55);
+    std::copy(header.begin(), header.end(), whole.begin());
+    BmpFile::WriteFile(path, whole);
+    for (auto _ : state) {
+        BmpFile file;
+        file.path = path;
+        benchmark::DoNotOptimize(file.Load());
+    }
+    state.counters["MB"] = size / 1e6;
+}
+BENCHMARK(RefuseAnOversizedBmp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/text/MarkupText.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {
@@ -31,7 +32,7 @@ constexpr NamedCode kAttrs[] = {
     {"bold", MarkupAttrCode::kBold},     {"lineheight", MarkupAttrCode::kLineHeight},
     {"src", MarkupAttrCode::kSrc},       {"href", MarkupAttrCode::kHref},
     {"height", MarkupAttrCode::kHeight}, {"width", MarkupAttrCode::kWidth},
-    {"yohaku", MarkupAttrCode::kYohaku},
+    {"yohaku", MarkupAttrCode::kYohaku}, {MarkupText::kAttribute, MarkupAttrCode::kText},
 };
 
 template <size_t N>

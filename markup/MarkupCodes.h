@@ -49,6 +49,8 @@ struct MarkupAttrCode {
     static constexpr int kHeight = 14;
     static constexpr int kWidth = 15;
     static constexpr int kYohaku = 16;
+    // "text" of labe: outside text, escaped so that it holds no tag (MarkupText).
+    static constexpr int kText = 17;
 
     static int FromName(const std::string& name);
 };

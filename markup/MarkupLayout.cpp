@@ -1,8 +1,10 @@
 #include "markup/MarkupLayout.h"
 
+#include "foundation/text/MarkupText.h"
 #include "foundation/text/StrUtil.h"
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupLinePrinter.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 
 MarkupLayout::MarkupLayout()
 {
@@ -21,6 +23,11 @@ void MarkupLayout::Run()
     if (links == nullptr) {
         links = &scratchLinks_;
     }
+    if (pictures == nullptr) {
+        ownPictures_ = std::make_unique<MarkupPictures>();
+        pictures = ownPictures_.get();
+    }
+    pictures->BeginDrawing();
     fontStack.Clear();
     fontStack.SetDefault(baseFont);
     work_ = 0;
@@ -87,8 +94,10 @@ void MarkupLayout::LayoutElement(const MarkupElement& element)
             LayoutInsert(attributes.Text(MarkupAttrCode::kJname));
             break;
         case MarkupTagCode::kText:
-        case MarkupTagCode::kLabel:
             printer->LineRect(attributes.Text(MarkupAttrCode::kValue));
+            break;
+        case MarkupTagCode::kLabel:
+            printer->LineRect(LabelText(attributes));
             break;
         case MarkupTagCode::kBr:
             printer->NewLine();
@@ -113,6 +122,16 @@ void MarkupLayout::DrawLink(const MarkupElement& element, const std::string& tex
     MarkupElement drawn = element;
     drawn.rect = printer->LineRect(text);
     links->Add(drawn);
+}
+
+// A label shows its escaped text when it has one (outside text written by MarkupText), else its
+// value as written.
+std::string MarkupLayout::LabelText(const MarkupAttrList& attributes)
+{
+    if (attributes.Has(MarkupAttrCode::kText)) {
+        return MarkupText::Unescape(attributes.Text(MarkupAttrCode::kText));
+    }
+    return attributes.Text(MarkupAttrCode::kValue);
 }
 
 void MarkupLayout::LayoutText(const std::string& text)
@@ -141,12 +160,20 @@ void MarkupLayout::LayoutInsert(const std::string& name)
     --insertDepth_;
 }
 
+// A picture is read (once a page, see MarkupPictures) only where its line is shown.
 void MarkupLayout::DrawImage(const MarkupElement& element)
 {
     std::string source = element.attributes.Text(MarkupAttrCode::kSrc);
-    if (!StrUtil::IsBlank(source)) {
-        printer->DrawPicture(baseFolder + source);
+    if (StrUtil::IsBlank(source) || !printer->LineFits()) {
+        return;
     }
+    const OffscreenBitmap* picture = pictures->Find(baseFolder + source);
+    if (picture == nullptr) {
+        return;
+    }
+    printer->DrawPicture(*picture);
+    const Point size = picture->GetSize();  // one more each way
+    work_ += static_cast<long>(int64_t{size.x - 1} * (size.y - 1) / kPixelsPerWork);
 }
 
 // A font starts again from the base font: a font inside b is not bold unless it says so.

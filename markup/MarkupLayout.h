@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "foundation/values/Color.h"
 #include "markup/MarkupElementList.h"
+#include "markup/MarkupPictures.h"
 #include "markup/MarkupPrinter.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/FontStyle.h"
@@ -31,6 +33,11 @@ public:
     // of one long line a thousand times parse and lay out tens of megabytes; past this the
     // drawing stops with what it laid out. A help page is a few kilobytes.
     static constexpr size_t kMaxText = size_t{1} << 20;
+    // A picture counts in the work by its pixels, each time it is drawn: reading it (once a
+    // page) and copying it cost by the pixel, and a page of many or large pictures took
+    // seconds. The work of a drawing pays for about 12.8 million pixels of pictures: forty
+    // pictures of 640 x 480, three of 2000 x 2000.
+    static constexpr int64_t kPixelsPerWork = 64;
 
     MarkupLayout();
 
@@ -62,14 +69,18 @@ public:
     // another. Its pen tells where the layout ended.
     MarkupPrinter* printer = nullptr;
     FontStyleList fontStack;
+    // The pictures kept between drawings (a view's); pictures for this drawing alone when none.
+    MarkupPictures* pictures = nullptr;
 
 private:
     void DrawPageBackground();
     void DrawLink(const MarkupElement& element, const std::string& text);
+    static std::string LabelText(const MarkupAttrList& attributes);
     // Lays the text out with one more font on the stack.
     void LayoutWithFont(const FontStyle& font, const std::string& text);
 
     std::unique_ptr<MarkupPrinter> ownPrinter_;
+    std::unique_ptr<MarkupPictures> ownPictures_;
     MarkupElementList scratchLinks_;
     int insertDepth_ = 0;
     int insertCount_ = 0;

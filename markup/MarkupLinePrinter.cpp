@@ -11,17 +11,13 @@ void MarkupLinePrinter::Start(const CellPainter& area, int lineHeight)
     printer.Home();
 }
 
-void MarkupLinePrinter::DrawPicture(const std::string& path)
+void MarkupLinePrinter::DrawPicture(const OffscreenBitmap& picture)
 {
-    if (!printer.HasRoom() || printer.area.painter == nullptr) {
-        return;
-    }
-    OffscreenBitmap picture;
-    if (!picture.LoadBmp(printer.area.painter->GetDC(), path)) {
+    if (!printer.HasRoom()) {
         return;
     }
     // The picture's own size: the reported size is one more each way and would copy a black
     // column and row beside the picture.
-    Point size = picture.GetSize();
+    const Point size = picture.GetSize();
     printer.CurrentLine().BlitFrom(picture.DC(), size.x - 1, size.y - 1, Rop::SrcCopy);
 }

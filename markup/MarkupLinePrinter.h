@@ -15,7 +15,8 @@ public:
     int& PenY() override { return printer.y; }
     Rect LineRect(const std::string& text) override { return printer.LineRect(text); }
     void NewLine() override { printer.NewLine(); }
-    void DrawPicture(const std::string& path) override;
+    bool LineFits() const override { return printer.HasRoom(); }
+    void DrawPicture(const OffscreenBitmap& picture) override;
 
     LinePrinter printer;
 };

@@ -6,6 +6,8 @@
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/FontStyle.h"
 
+class OffscreenBitmap;
+
 // What the markup layout writes through: text and pictures placed line by line down an area,
 // with a pen position (pixels from the area's top-left) and a current font. MarkupLinePrinter
 // is the real one; tests give a recording one.
@@ -26,7 +28,9 @@ public:
     virtual Rect LineRect(const std::string& text) = 0;
     // Pen x to 0, pen y down one line (also outside the area).
     virtual void NewLine() = 0;
-    // When the current line fits: the picture of the .bmp file at its own size with its
-    // top-left at the pen; the pen stays. A file that cannot be read draws nothing.
-    virtual void DrawPicture(const std::string& path) = 0;
+    // The current line lies inside the area: text and pictures are drawn on it.
+    virtual bool LineFits() const = 0;
+    // When the current line fits: the picture at its own size (not cut to the line) with its
+    // top-left at the pen; the pen stays.
+    virtual void DrawPicture(const OffscreenBitmap& picture) = 0;
 };

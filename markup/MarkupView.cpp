@@ -6,6 +6,14 @@
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupViewExtent.h"
 
+namespace {
+
+// Posted to itself after a layout that met refused pictures: a message box is not shown from
+// inside a layout, which may run while the window paints.
+constexpr unsigned kTellPictureRefusals = 0x8101;
+
+}  // namespace
+
 MarkupView::MarkupView() : document(&ownDocument)
 {
     backgroundColour.Set(240, 250, 220);
@@ -45,6 +53,7 @@ void MarkupView::Relayout()
     layout.links = &links;
     layout.area = area;
     layout.baseFont = document->BaseFont();
+    layout.pictures = &pictures;
     layout.Run();
     if (layout.printer != nullptr) {
         contentHeight = layout.printer->PenY() + top;
@@ -56,6 +65,9 @@ void MarkupView::Relayout()
     // is found again, so that a click without a mouse move acts on what is shown there.
     UpdateHotLink();
     Invalidate(false);
+    if (pictures.HasUntoldRefusals()) {
+        PostMessage(kTellPictureRefusals, 0, 0);
+    }
 }
 
 // How far the whole page reaches, measured without drawing: the width of its widest line and
@@ -75,6 +87,7 @@ void MarkupView::MeasurePage(int pageLineHeight)
     measure.area = CellPainter(&painter, Rect{0, 0, 0, 0});
     measure.baseFont = document->BaseFont();
     measure.printer = &extent;
+    measure.pictures = &pictures;
     measure.Run();
     const Rect margins = page.pageElement.attributes.Margins();
     contentWidth = margins.left + extent.right + margins.right;
@@ -205,4 +218,13 @@ void MarkupView::UpdateHotLink()
 {
     hotLink = links.HitTest(mouseX, mouseY, true);
     SetCursorShape(hotLink > 0 ? CursorShape::Hand : CursorShape::Arrow);
+}
+
+intptr_t MarkupView::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == kTellPictureRefusals) {
+        pictures.TellRefusals(Parent() != nullptr ? Parent() : this);
+        return 0;
+    }
+    return CanvasWnd::OnMessage(message, wParam, lParam);
 }

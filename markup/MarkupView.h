@@ -7,6 +7,7 @@
 #include "foundation/values/Color.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupElementList.h"
+#include "markup/MarkupPictures.h"
 #include "ui/canvas/CanvasWnd.h"
 #include "ui/controls/ScrollBarCtl.h"
 
@@ -70,6 +71,8 @@ public:
     // The widest line's width, the page's left and right margins included.
     int contentWidth = 0;
     ScrollBarCtl sidewaysBar;
+    // The pictures of the pages shown, each read once; refused ones are told after the layout.
+    MarkupPictures pictures;
 
 protected:
     void OnPaint() override;
@@ -77,6 +80,7 @@ protected:
     void OnMouseMove(unsigned keys, PixelPoint point) override;
     void OnLButtonDown(unsigned keys, PixelPoint point) override;
     void OnHScroll(int code, int position, Window* bar) override;
+    intptr_t OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     void UpdateHotLink();

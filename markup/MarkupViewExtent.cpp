@@ -49,26 +49,11 @@ void MarkupViewExtent::NewLine()
     y_ += lineHeight_;
 }
 
-void MarkupViewExtent::DrawPicture(const std::string& path)
+void MarkupViewExtent::DrawPicture(const OffscreenBitmap& picture)
 {
-    if (area_.painter == nullptr) {
-        return;
-    }
-    auto known = pictures_.find(path);
-    if (known == pictures_.end()) {
-        OffscreenBitmap picture;
-        Point size;
-        if (picture.LoadBmp(area_.painter->GetDC(), path)) {
-            // The reported size is one more each way than the picture drawn.
-            size = picture.GetSize();
-            size.x = std::max(size.x - 1, 0);
-            size.y = std::max(size.y - 1, 0);
-        }
-        known = pictures_.emplace(path, size).first;
-    }
-    const Point size = known->second;
-    if (size.x > 0 && size.y > 0) {
-        Reach(x_ + size.x, y_ + size.y);
+    const Point size = picture.GetSize();  // one more each way than the picture drawn
+    if (size.x > 1 && size.y > 1) {
+        Reach(x_ + size.x - 1, y_ + size.y - 1);
     }
 }
 

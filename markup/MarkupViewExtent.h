@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "foundation/containers/Point.h"
@@ -27,7 +26,9 @@ public:
     int& PenY() override { return y_; }
     Rect LineRect(const std::string& text) override;
     void NewLine() override;
-    void DrawPicture(const std::string& path) override;
+    // Every line counts, shown or not.
+    bool LineFits() const override { return true; }
+    void DrawPicture(const OffscreenBitmap& picture) override;
 
 private:
     void Reach(int x, int y);
@@ -37,6 +38,4 @@ private:
     int lineHeight_ = 20;
     int x_ = 0;
     int y_ = 0;
-    // The sizes of the pictures met, by path (a page may show one picture many times).
-    std::map<std::string, Point> pictures_;
 };

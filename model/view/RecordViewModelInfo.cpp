@@ -1,16 +1,32 @@
 // The record-information page that the board caption shows, and the print item of the record.
 
 #include "foundation/text/Int.h"
+#include "foundation/text/MarkupText.h"
 #include "model/view/RecordViewModel.h"
 
 namespace {
 
-void AddLine(std::string& page, const char* label, const std::string& value)
+void AddLabel(std::string& page, const char* label)
 {
     page += "<font color=#555599 bold=1>";
     page += label;
     page += "</font> ";
-    page += value;
+}
+
+// A text of the record (a name, a note, anything an imported file brought) is written so that
+// the page shows its characters: a name holding "<img src=...>" or quotes is a name, never
+// markup.
+void AddLine(std::string& page, const char* label, const std::string& value)
+{
+    AddLabel(page, label);
+    page += MarkupText::Label(value);
+    page += "<br>";
+}
+
+void AddCount(std::string& page, const char* label, int count)
+{
+    AddLabel(page, label);
+    page += Int{count}.ToString();
     page += "<br>";
 }
 
@@ -31,10 +47,10 @@ std::string RecordViewModel::BuildInfoMarkup() const
     AddLine(page, "聞　手:", info.staff->interviewer.DisplayText(false));
     AddLine(page, "結　果:", info.result.DisplayText());
     AddLine(page, "備　考:", info.note);
-    AddLine(page, "本譜手数:", Int{record.MainLineCount()}.ToString());
-    AddLine(page, "変化手数:", Int{record.variations.GetCount()}.ToString());
-    AddLine(page, "本譜評価:", Int{record.annotations.GetCount()}.ToString());
-    AddLine(page, "参考図数:", Int{record.diagrams.GetCount()}.ToString());
+    AddCount(page, "本譜手数:", record.MainLineCount());
+    AddCount(page, "変化手数:", record.variations.GetCount());
+    AddCount(page, "本譜評価:", record.annotations.GetCount());
+    AddCount(page, "参考図数:", record.diagrams.GetCount());
     return page;
 }
 

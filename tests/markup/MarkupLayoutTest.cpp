@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,7 +7,9 @@
 #include "markup/MarkupCodes.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
+#include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/Painter.h"
 
 namespace {
@@ -53,10 +56,14 @@ public:
         x = 0;
         y += lineHeight;
     }
-    void DrawPicture(const std::string& path) override
+    bool LineFits() const override { return Fits(); }
+    void DrawPicture(const OffscreenBitmap& picture) override
     {
         if (Fits()) {
-            drawn_.push_back("picture " + path + "@" + std::to_string(x) + "," + std::to_string(y));
+            Point size = picture.GetSize();
+            drawn_.push_back("picture " + std::to_string(size.x - 1) + "x" +
+                             std::to_string(size.y - 1) + "@" + std::to_string(x) + "," +
+                             std::to_string(y));
         }
     }
 
@@ -86,12 +93,10 @@ protected:
         base.SetDefaults();
         base.width = 8;
         base.height = 16;
-        Rect rect;
-        rect.Set(0, 0, 199, 99);
         MarkupLayout layout;
         layout.lineHeight = 20;
         layout.top = top;
-        layout.baseFolder = "/pictures/";
+        layout.baseFolder = baseFolder;
         layout.fileElements = &document.fileElements;
         layout.pageElements = &document.currentPage;
         layout.links = &links;
@@ -106,6 +111,12 @@ protected:
 
     long lastWork = 0;
     size_t lastText = 0;
+    Rect rect = [] {
+        Rect r;
+        r.Set(0, 0, 199, 99);
+        return r;
+    }();
+    std::string baseFolder = testsupport::TestDataPath("markup/");
     Painter painter;
     MarkupDocument document;
     MarkupElementList links;
@@ -186,9 +197,8 @@ TEST_F(MarkupLayoutFixture, PlacesElementsByLeftAndTops)
 {
     Drawn drawn = Layout(
         "<page name=Main>a<br left=50>b<br><labe value=q left=30 tops=-5>r"
-        "<img src=a.bmp left=100><img src=\" \">s</page>");
-    Drawn expected = {"a@0,0",   "b@0,20", "q@30,35", "r@38,35", "picture /pictures/a.bmp@100,35",
-                      "s@100,35"};
+        "<img src=red8x6.bmp left=100><img src=\" \"><img src=missing.bmp>s</page>");
+    Drawn expected = {"a@0,0", "b@0,20", "q@30,35", "r@38,35", "picture 8x6@100,35", "s@100,35"};
     EXPECT_EQ(expected, drawn);
 }
 
@@ -307,5 +317,55 @@ TEST_F(MarkupLayoutFixture, ArbitraryTextNeverBreaksTheReaderOrTheLayout)
         links.Clear();
         Layout(text);
         EXPECT_LE(links.GetCount(), pieces);
+    }
+}
+
+// The texts of a record come from outside (an imported SGF file): in the record caption they
+// show as typed, and a tag, a quote or a bracket in them changes nothing else in the page.
+TEST_F(MarkupLayoutFixture, RecordTextsShowInTheCaptionAsTyped)
+{
+    rect.Set(0, 0, 599, 299);
+    auto caption = [this](const std::string& text) {
+        GameRecord record;
+        record.game.title = text;
+        record.game.black.name = text;
+        record.game.white.name = text;
+        record.game.note = text;
+        RecordEditModel model;
+        model.BindRecord(&record);
+        printer = RecordingPrinter();
+        links.Clear();
+        return Layout(model.BuildInfoMarkup());
+    };
+    // The page with a plain stand-in for the texts, then the stand-in replaced by the text.
+    const std::string standIn = "◆";
+    const Drawn plain = caption(standIn);
+    ASSERT_EQ(4, std::count_if(plain.begin(), plain.end(), [&standIn](const std::string& entry) {
+                  return entry.find(standIn) != std::string::npos;
+              }));
+    const char* const texts[] = {
+        "<b>本因坊</b>秀策",
+        "<img src=red8x6.bmp>",
+        "<page name=Main>偽</page>",
+        "</font><font color=#ff0000 size=20>赤",
+        "本因坊\"秀策",
+        "\"<br>\"",
+        "[黒] 1>0 <",
+        "<insert jname=Main><jump jname=Main value=x>",
+        "%3Cb%3E 100%",
+        "<head><fontbase size=30></head>",
+        "a\\",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(testsupport::Readable(text));
+        Drawn expected = plain;
+        for (std::string& entry : expected) {
+            const size_t at = entry.find(standIn);
+            if (at != std::string::npos) {
+                entry.replace(at, standIn.size(), text);
+            }
+        }
+        EXPECT_EQ(expected, caption(text));
+        EXPECT_EQ(0, links.GetCount());
     }
 }

@@ -6,7 +6,9 @@
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupRenderer.h"
+#include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardRenderer.h"
@@ -223,4 +225,69 @@ TEST(MarkupRenderer, OnceInstalledDrawsTheBoardCaptionAsMarkup)
     EXPECT_NEAR(255 - (255 - board.Red()) * 0.3, tinted.Red(), 1.0);
     EXPECT_GT(tinted.Green(), board.Green());
     EXPECT_EQ(board, marked.At(150, 250));  // below the caption area nothing changes
+}
+
+// An imported record whose player's name held picture tags made every drawing of the caption
+// load the pictures and put them over the board. The name is text: its tags show as written.
+TEST(MarkupRenderer, TagsInARecordsNamesShowAsTextInTheCaption)
+{
+    const std::string red = testsupport::TestDataPath("markup/red8x6.bmp");
+    GameRecord record;
+    record.game.black.name = "<img src=" + red + "><img src=" + red + " left=40>";
+    record.game.white.name = "<b>\"井上\"</b> [因碩]";
+    RecordEditModel model;
+    model.BindRecord(&record);
+    const std::string caption = model.BuildInfoMarkup();
+    Picture picture(420, 140, ColorOf(0, 0, 0));
+    const Rect areaRect = MakeRect(10, 10, 409, 129);
+    CellPainter area(&picture.painter, areaRect);
+    MarkupRenderer::DrawText(&area, &caption);
+    picture.Save("caption-record-texts");
+
+    const Color tinted = ColorOf(178, 178, 178);
+    for (int y = areaRect.top; y <= areaRect.bottom; ++y) {
+        for (int x = areaRect.left; x <= areaRect.right; ++x) {
+            ASSERT_NE(ColorOf(255, 0, 0), picture.At(x, y)) << "no picture at " << x << "," << y;
+        }
+    }
+    // The black and white lines (the third and fourth) carry their texts as written: far wider
+    // than the names the tags would leave.
+    for (int line : {2, 3}) {
+        SCOPED_TRACE(line);
+        Rect band = MakeRect(15, 15 + 20 * line, 404, 15 + 20 * line + 17);
+        EXPECT_GT(picture.InkBounds(band, tinted).right, 15 + 8 * 20);
+    }
+}
+
+// Every picture drawn counts its pixels in the work of a drawing: a page of many large
+// pictures stops within the bound, as a page of many elements does.
+TEST(MarkupLayoutDrawing, APageOfManyLargePicturesStopsWithinTheWorkBound)
+{
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(BmpFile::WriteFile(
+        folder.Path() + "/large.bmp",
+        BmpFile::Encode24(600, 500, [](int x, int) { return ColorOf(x % 256, 120, 40); })));
+    std::string text = "<page name=Main>";
+    for (int i = 0; i < 200; ++i) {
+        text += "<img src=large.bmp>";
+    }
+    text += "<jump jname=Main value=end></page>";
+    MarkupDocument document;
+    StringArray lines;
+    lines.Add(text);
+    document.LoadFromLines(lines);
+    document.GoToPage("", "Main");
+    Picture picture(600, 500, ColorOf(0, 0, 0));
+    MarkupElementList links;
+    MarkupLayout layout;
+    layout.baseFolder = folder.Path() + "/";
+    layout.fileElements = &document.fileElements;
+    layout.pageElements = &document.currentPage;
+    layout.links = &links;
+    layout.area = CellPainter(&picture.painter, MakeRect(0, 0, 600, 500));
+    layout.baseFont = document.BaseFont();
+    layout.Run();
+    EXPECT_EQ(ColorOf(10, 120, 40), picture.At(10, 10));
+    EXPECT_GT(layout.Work(), MarkupLayout::kMaxWork);
+    EXPECT_EQ(0, links.GetCount()) << "the drawing stopped before the link after the pictures";
 }

@@ -11,6 +11,8 @@
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
+#include "ui/bitmaps/PictureRefusals.h"
 
 namespace {
 
@@ -81,6 +83,32 @@ protected:
     Host host;
     MarkupView view;
 };
+
+Color ColorOf(int r, int g, int b)
+{
+    Color c;
+    c.Set(r, g, b);
+    return c;
+}
+
+// A 24-bit picture file of one colour.
+void WritePicture(const std::string& path, int width, int height, int r, int g, int b)
+{
+    ASSERT_TRUE(BmpFile::WriteFile(path, BmpFile::Encode24(width, height, [&](int, int) {
+                                       Color c;
+                                       c.Set(r, g, b);
+                                       return c;
+                                   })));
+}
+
+std::string RepeatedTag(const std::string& tag, int times)
+{
+    std::string page;
+    for (int i = 0; i < times; ++i) {
+        page += tag;
+    }
+    return page;
+}
 
 std::string FirstText(const MarkupElementList& page)
 {
@@ -267,4 +295,63 @@ TEST_F(MarkupViewFixture, ScrollsSidewaysToTheEndOfAWideLine)
     EXPECT_FALSE(view.sidewaysBar.IsVisible());
     EXPECT_EQ(0, view.left);
     EXPECT_EQ(200 / 25, view.LinesShown());
+}
+
+// Every drawing once read and converted every picture again, for each of its tags: a page of
+// 100 pictures took seconds a drawing. Now a page's pictures are read once and drawn from
+// memory; a file that changes on disk is read again.
+TEST_F(MarkupViewFixture, ReadsEachPictureOfItsPagesOnce)
+{
+    testsupport::TempFolder folder;
+    const std::string picture = folder.Path() + "/wide.bmp";
+    WritePicture(picture, 300, 200, 200, 0, 0);
+    const long long fileSize = 54 + 300 * 3 * 200;
+    view.baseFolder = folder.Path() + "/";
+    view.SetText(
+        Lines({("<page name=Main>" + RepeatedTag("<img src=wide.bmp>", 100) + "</page>").c_str()}));
+    view.GoToPage("Main");
+    const long long before = testsupport::BytesReadSoFar();
+    if (before < 0) {
+        GTEST_SKIP() << "the system does not tell the bytes a process reads";
+    }
+    for (int i = 0; i < 3; ++i) {
+        view.Relayout();
+    }
+    const long long read = testsupport::BytesReadSoFar() - before;
+    EXPECT_GE(read, fileSize);
+    EXPECT_LT(read, 2 * fileSize) << "three drawings of 100 tags read the file once";
+    EXPECT_EQ(ColorOf(200, 0, 0), PixelAt(299, 199));
+
+    WritePicture(picture, 300, 190, 0, 0, 200);  // another picture under the same name
+    view.Relayout();
+    EXPECT_EQ(ColorOf(0, 0, 200), PixelAt(0, 0));
+    EXPECT_EQ(ColorOf(240, 250, 220), PixelAt(299, 199)) << "the new picture is shorter";
+}
+
+// A picture refused for its size or its damage was dropped without a word. Each refused file
+// is now told once, naming it, however often the page is drawn; a missing file is not told.
+TEST_F(MarkupViewFixture, TellsEachRefusedPictureOnce)
+{
+    testsupport::TempFolder folder;
+    const testsupport::RefusedPictures refused = testsupport::WriteRefusedPictures(folder.Path());
+    WritePicture(folder.Path() + "/good.bmp", 4, 4, 0, 200, 0);
+    view.baseFolder = folder.Path() + "/";
+    view.SetText(Lines({"<page name=Main><img src=大きすぎる.bmp><img src=damaged.bmp><br>",
+                        "<img src=大きすぎる.bmp><img src=missing.bmp><img src=good.bmp></page>"}));
+    view.GoToPage("Main");
+    const size_t before = TestHooks::MessageBoxLog().size();
+    for (int i = 0; i < 3; ++i) {
+        view.Relayout();
+        TestHooks::PumpEvents();
+    }
+    EXPECT_EQ(ColorOf(0, 200, 0), PixelAt(0, 25)) << "the good picture is drawn";
+    view.top = 26;  // scrolled: the pictures of the second line are drawn again
+    view.Relayout();
+    TestHooks::PumpEvents();
+    const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
+    ASSERT_EQ(before + 2, log.size());
+    EXPECT_SJIS_EQ(PictureRefusals::Text(BmpFile::kTooLarge, refused.huge), log[before].text);
+    EXPECT_SJIS_EQ(PictureRefusals::Text(BmpFile::kUnreadable, refused.damaged),
+                   log[before + 1].text);
+    EXPECT_EQ(ColorOf(0, 200, 0), PixelAt(0, 0));
 }

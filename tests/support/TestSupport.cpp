@@ -1,9 +1,12 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <utility>
 
 #include "platform/text/TextCodec.h"
 
@@ -101,6 +104,49 @@ std::vector<std::string> RealDataFiles(std::string_view folder, std::string_view
     AddFiles(KIYO_SHARED_DATA, folder, extension, files);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
+    return files;
+}
+
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") {
+            return value;
+        }
+    }
+    return -1;
+}
+
+RefusedPictures WriteRefusedPictures(const std::string& folder)
+{
+    RefusedPictures files{folder + "/大きすぎる.bmp", folder + "/damaged.bmp"};
+    // A 24-bit picture's headers, and the pixel of a 1 x 1 picture; the size asked for is in
+    // the headers alone.
+    std::string huge(58, '\0');
+    const auto put = [&huge](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            huge[at + i] = static_cast<char>(value >> (8 * i));
+        }
+    };
+    huge[0] = 'B';
+    huge[1] = 'M';
+    put(2, 58);
+    put(10, 54);
+    put(14, 40);
+    put(18, 32768);
+    put(22, 32768);
+    huge[26] = 1;
+    huge[28] = 24;
+    const std::pair<const std::string*, std::string> written[] = {{&files.huge, huge},
+                                                                  {&files.damaged, "BMno"}};
+    for (const auto& [path, bytes] : written) {
+        std::ofstream out(TextCodec::ToNativePath(*path), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(out.good()) << *path;
+    }
     return files;
 }
 

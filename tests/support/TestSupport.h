@@ -40,6 +40,19 @@ std::vector<std::string> RealDataFiles(std::string_view folder,
 // back go to its TempFolder.
 std::string PicturePath(std::string_view name);
 
+// The bytes this process has read through the system so far (files and pipes: /proc/self/io
+// "rchar"), or -1 where the system does not tell. Two readings show what an action read.
+long long BytesReadSoFar();
+
+// The two kinds of picture file the program refuses with a message, written into a folder:
+// `huge` ("大きすぎる.bmp") a .bmp whose headers ask for 32768 x 32768 pixels, `damaged` four
+// bytes that are no picture.
+struct RefusedPictures {
+    std::string huge;
+    std::string damaged;
+};
+RefusedPictures WriteRefusedPictures(const std::string& folder);
+
 // A fresh empty folder under the system's temporary folder, removed by the destructor.
 class TempFolder {
 public:

@@ -17,10 +17,8 @@ constexpr int kInfoHeader = Dib::kInfoHeaderSize;
 constexpr int kHeaders = kFileHeader + kInfoHeader;
 constexpr int kBiRgb = 0;
 constexpr int kBiBitFields = 3;
-// Larger pictures are refused rather than allocated: the program's own pictures are far
-// smaller, and an expanded picture takes four bytes a pixel.
-constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxPixels = 64000000;
+constexpr int kMaxSide = BmpFile::kMaxSide;
+constexpr int64_t kMaxPixels = BmpFile::kMaxPixels;
 constexpr int64_t kMaxFileBytes = 512LL * 1024 * 1024;
 constexpr int kMaskBytes = 12;
 
@@ -73,10 +71,12 @@ struct BmpLayout {
     }
 };
 
-BmpLayout ReadLayout(const std::vector<uint8_t>& b)
+// The layout of the headers at the start of b (at least kHeaders bytes) of a file of fileSize
+// bytes.
+BmpLayout ReadLayout(const std::vector<uint8_t>& b, int64_t fileSize)
 {
     BmpLayout l;
-    l.fileSize = static_cast<int64_t>(b.size());
+    l.fileSize = fileSize;
     l.declaredSize = U32(b, 2);
     l.pixelOffset = U32(b, 10);
     l.headerSize = U32(b, 14);
@@ -111,6 +111,12 @@ bool SizeIsSane(const BmpLayout& l)
     return l.width <= kMaxSide && height <= kMaxSide && l.width * height <= kMaxPixels;
 }
 
+int64_t PixelBytes(const BmpLayout& l)
+{
+    const int64_t rowSize = (static_cast<int64_t>(l.width) * l.bitCount + 31) / 32 * 4;
+    return rowSize * std::abs(static_cast<int64_t>(l.height));
+}
+
 bool LayoutAgreesWithFile(const BmpLayout& l)
 {
     if (l.headerSize < kInfoHeader || kFileHeader + l.headerSize > l.fileSize) {
@@ -119,10 +125,28 @@ bool LayoutAgreesWithFile(const BmpLayout& l)
     if (l.paletteCount > (l.bitCount < 16 ? (1LL << l.bitCount) : 0)) {
         return false;
     }
-    const int64_t rowSize = (static_cast<int64_t>(l.width) * l.bitCount + 31) / 32 * 4;
-    const int64_t pixelBytes = rowSize * std::abs(static_cast<int64_t>(l.height));
     return l.pixelOffset >= l.TablesEnd() && l.declaredSize <= l.fileSize &&
-           l.pixelOffset < l.declaredSize && l.declaredSize - l.pixelOffset >= pixelBytes;
+           l.pixelOffset < l.declaredSize && l.declaredSize - l.pixelOffset >= PixelBytes(l);
+}
+
+// Why the headers refuse the file, or null when they describe a picture it holds. Decided from
+// the headers and the file's size alone, before any pixel is read.
+const char* Refusal(const BmpLayout& l)
+{
+    if (ShapeIsReadable(l) && !SizeIsSane(l)) {
+        return BmpFile::kTooLarge;
+    }
+    if (!ShapeIsReadable(l) || !LayoutAgreesWithFile(l)) {
+        return BmpFile::kUnreadable;
+    }
+    return nullptr;
+}
+
+// Where the bytes a picture needs end: its pixel rows (anything the file holds after them is
+// not read).
+int64_t NeededBytes(const BmpLayout& l)
+{
+    return l.pixelOffset + PixelBytes(l);
 }
 
 void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
@@ -138,6 +162,58 @@ void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
             dib.masks[i] = U32(b, static_cast<int>(l.masksAt) + 4 * i);
         }
     }
+}
+
+// Takes the tables apart along a layout that was checked; bytes hold at least the headers and
+// the tables. The pixels are the caller's to take.
+bool TakeTables(const std::vector<uint8_t>& bytes, const BmpLayout& layout, Dib& target,
+                std::string& message)
+{
+    CopyTables(bytes, layout, target);
+    if (layout.masksAt > 0 &&
+        (target.masks[0] == 0 || target.masks[1] == 0 || target.masks[2] == 0)) {
+        target.Release();
+        message = BmpFile::kUnreadable;
+        return false;
+    }
+    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
+    return true;
+}
+
+// Reads the picture of an open file of `size` bytes. The headers come first: a picture they
+// refuse is refused before its pixels are read.
+bool ReadPicture(std::istream& in, int64_t size, Dib& dib, std::string& message)
+{
+    if (size > kMaxFileBytes) {
+        message = BmpFile::kTooLarge;
+        return false;
+    }
+    std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(size, kHeaders)));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()),
+                 static_cast<std::streamsize>(bytes.size())) ||
+        size < kHeaders) {
+        message = BmpFile::kUnreadable;
+        return false;
+    }
+    const BmpLayout layout = ReadLayout(bytes, size);
+    if (const char* refusal = Refusal(layout)) {
+        message = refusal;
+        return false;
+    }
+    // The tables, then the pixel rows straight into the picture.
+    bytes.resize(static_cast<size_t>(std::max<int64_t>(layout.TablesEnd(), kHeaders)));
+    dib.pixels.resize(static_cast<size_t>(PixelBytes(layout)));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()) + kHeaders,
+                 static_cast<std::streamsize>(bytes.size() - kHeaders)) ||
+        !in.seekg(layout.pixelOffset) ||
+        !in.read(reinterpret_cast<char*>(dib.pixels.data()),
+                 static_cast<std::streamsize>(dib.pixels.size())) ||
+        !TakeTables(bytes, layout, dib, message)) {
+        dib.Release();
+        message = BmpFile::kUnreadable;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -156,24 +232,15 @@ bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target, std::string&
         message = kUnreadable;
         return false;
     }
-    const BmpLayout layout = ReadLayout(bytes);
-    if (ShapeIsReadable(layout) && !SizeIsSane(layout)) {
-        message = kTooLarge;
+    const BmpLayout layout = ReadLayout(bytes, static_cast<int64_t>(bytes.size()));
+    if (const char* refusal = Refusal(layout)) {
+        message = refusal;
         return false;
     }
-    if (!ShapeIsReadable(layout) || !LayoutAgreesWithFile(layout)) {
-        message = kUnreadable;
+    if (!TakeTables(bytes, layout, target, message)) {
         return false;
     }
-    CopyTables(bytes, layout, target);
-    if (layout.masksAt > 0 &&
-        (target.masks[0] == 0 || target.masks[1] == 0 || target.masks[2] == 0)) {
-        target.Release();
-        message = kUnreadable;
-        return false;
-    }
-    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
-    target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + layout.declaredSize);
+    target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + NeededBytes(layout));
     return true;
 }
 
@@ -193,19 +260,7 @@ bool BmpFile::Load()
         message = kNotOpened;
         return false;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || size > kMaxFileBytes) {
-        message = size > kMaxFileBytes ? kTooLarge : kUnreadable;
-        return false;
-    }
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        message = kUnreadable;
-        return false;
-    }
-    return Parse(bytes, dib, message);
+    return ReadPicture(in, static_cast<int64_t>(info.st_size), dib, message);
 }
 
 std::vector<uint8_t> BmpFile::Encode24(int w, int h,

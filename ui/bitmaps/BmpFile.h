@@ -19,6 +19,11 @@ public:
     static constexpr const char* kTooLarge =
         "画像が大きすぎます (1辺16384ドット、6400万ドットまで)";
 
+    // Larger pictures are refused rather than allocated: the program's own pictures are far
+    // smaller, and an expanded picture takes four bytes a pixel.
+    static constexpr int kMaxSide = 16384;
+    static constexpr int64_t kMaxPixels = 64000000;
+
     std::string path;
     Dib dib;
     // Why the last Load failed (one of the texts above); empty after a successful one.
@@ -27,6 +32,8 @@ public:
     // Reads `path` into the Dib. False when the file cannot be opened, is not a picture this
     // program can read (any header field that disagrees with the file) or is larger than
     // 16384 pixels a side or 64 million pixels; the Dib is then empty and `message` says why.
+    // The headers decide before anything else is read, and only the bytes up to the last pixel
+    // row are read.
     bool Load();
 
     // Writes the device context's picture, minus its last column and row, as a 24-bit file.

@@ -1,6 +1,7 @@
 #include "ui/bitmaps/Dib.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -27,23 +28,39 @@ int Expand(uint32_t value, int bits)
     return static_cast<int>((value * 255 + max / 2) / max);
 }
 
-// The channel under a contiguous mask, scaled to 0..255.
-int MaskedChannel(uint32_t value, uint32_t mask)
+uint32_t Pack(int red, int green, int blue)
 {
-    if (mask == 0) {
-        return 0;
-    }
-    int shift = 0;
-    while (((mask >> shift) & 1) == 0) {
-        ++shift;
-    }
-    int bits = 0;
-    while (shift + bits < 32 && ((mask >> (shift + bits)) & 1) != 0) {
-        ++bits;
-    }
-    return bits >= 8 ? static_cast<int>(((value & mask) >> (shift + bits - 8)) & 0xFF)
-                     : Expand((value & mask) >> shift, bits);
+    return static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 |
+           static_cast<uint32_t>(blue) << 16;
 }
+
+// The channel under a contiguous mask, scaled to 0..255.
+struct MaskedChannel {
+    explicit MaskedChannel(uint32_t mask) : mask(mask)
+    {
+        if (mask == 0) {
+            return;
+        }
+        while (((mask >> shift) & 1) == 0) {
+            ++shift;
+        }
+        while (shift + bits < 32 && ((mask >> (shift + bits)) & 1) != 0) {
+            ++bits;
+        }
+    }
+    int operator()(uint32_t value) const
+    {
+        if (mask == 0) {
+            return 0;
+        }
+        return bits >= 8 ? static_cast<int>(((value & mask) >> (shift + bits - 8)) & 0xFF)
+                         : Expand((value & mask) >> shift, bits);
+    }
+
+    uint32_t mask;
+    int shift = 0;
+    int bits = 0;
+};
 
 }  // namespace
 
@@ -124,8 +141,8 @@ Color Dib::ColorAt(int x, int y) const
     }
     const uint32_t v = RawPixel(pixels.data() + start, x);
     if (BitCount() >= 16 && masks[0] != 0) {
-        return MakeColor(MaskedChannel(v, masks[0]), MaskedChannel(v, masks[1]),
-                         MaskedChannel(v, masks[2]));
+        return MakeColor(MaskedChannel(masks[0])(v), MaskedChannel(masks[1])(v),
+                         MaskedChannel(masks[2])(v));
     }
     switch (BitCount()) {
         case 1:
@@ -137,5 +154,69 @@ Color Dib::ColorAt(int x, int y) const
                              Expand(v & 31, 5));
         default:  // 24 and 32 bits: blue, green, red (, unused)
             return MakeColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    }
+}
+
+std::vector<uint32_t> Dib::Pixels() const
+{
+    const int w = Width();
+    const int h = std::abs(Height());
+    if (IsEmpty() || w <= 0 || h <= 0) {
+        return {};
+    }
+    uint32_t palette[256] = {};
+    if (BitCount() <= 8) {
+        for (int i = 0; i < (1 << BitCount()); ++i) {
+            palette[i] = PaletteColor(i).value;
+        }
+    }
+    std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0);  // black where rows are missing
+    const int64_t rowSize = RowSize();
+    for (int y = 0; y < h; ++y) {
+        const int storedRow = Height() > 0 ? h - 1 - y : y;
+        const int64_t start = storedRow * rowSize;
+        if (start + rowSize <= static_cast<int64_t>(pixels.size())) {
+            DecodeRow(pixels.data() + start, palette, out.data() + static_cast<size_t>(y) * w);
+        }
+    }
+    return out;
+}
+
+void Dib::DecodeRow(const uint8_t* row, const uint32_t* palette, uint32_t* out) const
+{
+    const int w = Width();
+    const int bits = BitCount();
+    const int bytes = bits / 8;
+    if (bits >= 16 && masks[0] != 0) {
+        const MaskedChannel red(masks[0]);
+        const MaskedChannel green(masks[1]);
+        const MaskedChannel blue(masks[2]);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t v = ReadLe(row + x * bytes, bytes);
+            out[x] = Pack(red(v), green(v), blue(v));
+        }
+        return;
+    }
+    switch (bits) {
+        case 1:
+        case 4:
+        case 8:
+            for (int x = 0; x < w; ++x) {
+                out[x] = palette[RawPixel(row, x)];
+            }
+            return;
+        case 16:  // 5-5-5
+            for (int x = 0; x < w; ++x) {
+                const uint32_t v = ReadLe(row + 2 * x, 2);
+                out[x] =
+                    Pack(Expand((v >> 10) & 31, 5), Expand((v >> 5) & 31, 5), Expand(v & 31, 5));
+            }
+            return;
+        default:  // 24 and 32 bits: blue, green, red (, unused)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = row + x * bytes;
+                out[x] = Pack(p[2], p[1], p[0]);
+            }
+            return;
     }
 }

@@ -41,13 +41,19 @@ bool OffscreenBitmap::LoadForWindow(const Window& /*window*/, const std::string&
     return LoadBmp(nullptr, path);
 }
 
-void OffscreenBitmap::CreateFromDib(const DeviceContext* reference, const Dib& dib)
+// The picture is made from the Dib's pixels at once: a black picture drawn over would cost
+// two more passes over every pixel.
+void OffscreenBitmap::CreateFromDib(const DeviceContext* /*reference*/, const Dib& dib)
 {
     if (dib.IsEmpty()) {
         return;
     }
-    Create(reference, dib.Width(), std::abs(dib.Height()));
-    DrawDib(dib);
+    Release();
+    if (!bitmap_.CreateFromPixels(dib.Width(), std::abs(dib.Height()), dib.Pixels())) {
+        return;
+    }
+    dc_.SelectBitmap(&bitmap_);
+    created_ = true;
 }
 
 bool OffscreenBitmap::LoadBmp(const DeviceContext* reference, const std::string& path)
@@ -69,12 +75,7 @@ void OffscreenBitmap::DrawDib(const Dib& dib)
     }
     const int w = dib.Width();
     const int h = std::abs(dib.Height());
-    std::vector<Rgb> pixels(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            pixels[static_cast<size_t>(y) * w + x] = dib.ColorAt(x, y).value;
-        }
-    }
+    const std::vector<Rgb> pixels = dib.Pixels();
     GdiBitmap picture;
     if (!picture.CreateFromPixels(w, h, pixels)) {
         return;

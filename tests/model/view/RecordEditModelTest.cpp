@@ -243,7 +243,7 @@ TEST(RecordEditModel, InformationPageOfAnEmptyRecord)
     record.game.title = "名局";
     model.BindRecord(&record);
     page = model.BuildInfoMarkup();
-    EXPECT_NE(std::string::npos, page.find("タイトル</font> 名局<br>"));
+    EXPECT_NE(std::string::npos, page.find("タイトル</font> <labe text=\"名局\"><br>"));
     EXPECT_NE(std::string::npos, page.find("本譜手数:</font> 2<br>"));
     EXPECT_NE(std::string::npos, page.find("変化手数:</font> 1<br>"));
 }

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -89,6 +91,27 @@ std::vector<uint8_t> MakeTrueColourBmp(int w, int h, int bits)
     return b;
 }
 
+// A 16-bit 5-6-5 picture with its masks after a plain header.
+std::vector<uint8_t> MakeBitFieldBmp(int w, int h)
+{
+    std::vector<uint8_t> b = MakeTrueColourBmp(w, h, 16);
+    b.insert(b.begin() + 54, 12, 0);
+    PutU32(b, 2, static_cast<uint32_t>(b.size()));
+    PutU32(b, 10, 66);
+    PutU32(b, 30, 3);
+    PutU32(b, 54, 0xF800);
+    PutU32(b, 58, 0x07E0);
+    PutU32(b, 62, 0x001F);
+    return b;
+}
+
+// A file of `size` bytes (sparse: it takes no room on disk) that starts with the given bytes.
+void WriteLargeFile(const std::string& path, const std::vector<uint8_t>& start, uintmax_t size)
+{
+    ASSERT_TRUE(BmpFile::WriteFile(path, start));
+    std::filesystem::resize_file(path, size);
+}
+
 TEST(BmpFile, ReadsPaletteDepthsWithAFullPaletteBlock)
 {
     for (int bits : {1, 4, 8}) {
@@ -125,14 +148,7 @@ TEST(BmpFile, ReadsBitFieldPicturesWithTheirMasks)
 {
     // 16 bits in 5-6-5 with the masks after a plain header, and 32 bits with a larger header
     // that holds the masks itself.
-    std::vector<uint8_t> b565 = MakeTrueColourBmp(2, 1, 16);
-    b565.insert(b565.begin() + 54, 12, 0);
-    PutU32(b565, 2, static_cast<uint32_t>(b565.size()));
-    PutU32(b565, 10, 66);
-    PutU32(b565, 30, 3);
-    PutU32(b565, 54, 0xF800);
-    PutU32(b565, 58, 0x07E0);
-    PutU32(b565, 62, 0x001F);
+    std::vector<uint8_t> b565 = MakeBitFieldBmp(2, 1);
     b565[66] = 0xE0;  // pixel 0: pure green 0x07E0, stored low byte first
     b565[67] = 0x07;
     Dib dib;
@@ -362,3 +378,83 @@ TEST(BmpFile, ReadsAShortPaletteWhenTheColourCountSaysSo)
 }
 
 }  // namespace
+
+// Pictures are converted a row at a time for drawing: every layout gives the colours pixel by
+// pixel reading gives.
+TEST(BmpFile, PixelsOfEveryLayoutAreTheColoursOfEachPixel)
+{
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> topDown = MakeTrueColourBmp(7, 3, 24);
+    PutU32(topDown, 22, static_cast<uint32_t>(-3));
+    const Case cases[] = {
+        {"1 bit", MakePaletteBmp(13, 3, 1)},          {"4 bits", MakePaletteBmp(13, 3, 4)},
+        {"8 bits", MakePaletteBmp(13, 3, 8)},         {"16 bits", MakeTrueColourBmp(13, 3, 16)},
+        {"24 bits", MakeTrueColourBmp(13, 3, 24)},    {"32 bits", MakeTrueColourBmp(13, 3, 32)},
+        {"5-6-5 bit fields", MakeBitFieldBmp(13, 3)}, {"top down", topDown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dib dib;
+        ASSERT_TRUE(BmpFile::Parse(c.bytes, dib));
+        const std::vector<uint32_t> pixels = dib.Pixels();
+        const int w = dib.Width();
+        const int h = std::abs(dib.Height());
+        ASSERT_EQ(static_cast<size_t>(w) * h, pixels.size());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                ASSERT_EQ(dib.ColorAt(x, y).value, pixels[static_cast<size_t>(y) * w + x])
+                    << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(Dib().Pixels().empty());
+}
+
+// A file refused for the size its headers give was read whole first (seconds for a file of
+// 134 MB); so was a file holding far more than its picture. The headers now decide, and no
+// more than the picture's own bytes is read.
+TEST(BmpFile, ReadsNoMoreOfAFileThanItsHeadersCallFor)
+{
+    const long long before = testsupport::BytesReadSoFar();
+    if (before < 0) {
+        GTEST_SKIP() << "the system does not tell the bytes a process reads";
+    }
+    constexpr uintmax_t kFileSize = 64u << 20;
+    std::vector<uint8_t> huge = MakePaletteBmp(1, 1, 1);
+    PutU32(huge, 18, 32768);
+    PutU32(huge, 22, 32768);
+    std::vector<uint8_t> beyondTheFile = MakeTrueColourBmp(1, 1, 24);
+    PutU32(beyondTheFile, 2, 54 + 8000 * 3 * 8000);
+    PutU32(beyondTheFile, 18, 8000);
+    PutU32(beyondTheFile, 22, 8000);
+    std::vector<uint8_t> small = MakeTrueColourBmp(100, 100, 24);
+    PutU32(small, 2, static_cast<uint32_t>(kFileSize));  // the picture, then 64 MB of nothing
+    struct Case {
+        const char* what;
+        const std::vector<uint8_t>& start;
+        bool loads;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"too large", huge, false, BmpFile::kTooLarge},
+        {"pixels beyond the file", beyondTheFile, false, BmpFile::kUnreadable},
+        {"a small picture in a large file", small, true, ""},
+    };
+    testsupport::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BmpFile file;
+        file.path = folder.Path() + "/large.bmp";
+        WriteLargeFile(file.path, c.start, kFileSize);
+        const long long start = testsupport::BytesReadSoFar();
+        EXPECT_EQ(c.loads, file.Load());
+        EXPECT_LT(testsupport::BytesReadSoFar() - start, 1 << 20);
+        EXPECT_EQ(c.message, file.message);
+        if (c.loads) {
+            EXPECT_EQ(Rgb(10 * 99 & 0xFF, 10 * 99 & 0xFF, 200), file.dib.ColorAt(99, 99));
+        }
+    }
+}

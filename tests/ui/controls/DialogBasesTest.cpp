@@ -246,22 +246,14 @@ TEST(BaseDialog, ARefusedBackgroundIsToldOnceNamingItsFile)
     Platform::EnsureApplication();
     TestHooks::Reset();
     testsupport::TempFolder folder;
-    const std::string huge = folder.Path() + "/大きすぎる.bmp";
-    std::vector<uint8_t> bytes = BmpFile::Encode24(1, 1, [](int, int) { return Color(); });
-    for (int at : {18, 22}) {  // 32768 x 32768, in the headers alone
-        bytes[at] = 0;
-        bytes[at + 1] = 0x80;
-    }
-    ASSERT_TRUE(BmpFile::WriteFile(huge, bytes));
-    const std::string damaged = folder.Path() + "/damaged.bmp";
-    ASSERT_TRUE(BmpFile::WriteFile(damaged, {'B', 'M', 'n', 'o'}));
+    const testsupport::RefusedPictures refused = testsupport::WriteRefusedPictures(folder.Path());
     struct Case {
         std::string path;
         const char* reason;  // null: nothing told
     };
     const Case cases[] = {
-        {huge, BmpFile::kTooLarge},
-        {damaged, BmpFile::kUnreadable},
+        {refused.huge, BmpFile::kTooLarge},
+        {refused.damaged, BmpFile::kUnreadable},
         {folder.Path() + "/missing.bmp", nullptr},
         {folder.Path() + "/", nullptr},
         {boardtest::StoneFolder() + "AQ020c.bmp", nullptr},
