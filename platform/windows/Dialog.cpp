@@ -362,6 +362,11 @@ void Dialog::SetMenu(Menu* menu)
     }
     if (menu != nullptr) {
         state_->menuBar = static_cast<QMenuBar*>(Menu::CreateNativeBar(*menu, *this));
+        // The bar is written in the desktop's menu font, as its drop-down menus are, not in the
+        // dialog's font (whose proportional face narrows full-width digits).
+        QFont menuFont = QApplication::font(state_->menuBar);
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        state_->menuBar->setFont(menuFont);
         static_cast<QVBoxLayout*>(state_->frame->layout())->insertWidget(0, state_->menuBar);
     }
 }

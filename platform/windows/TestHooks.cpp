@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -28,6 +29,7 @@
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
 
@@ -442,6 +444,19 @@ bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
 {
     GdiBitmap picture;
     return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+bool TestHooks::RenderMenuBar(Dialog& dialog, GdiBitmap& target)
+{
+    auto* client = static_cast<QWidget*>(dialog.NativeWidget());
+    QMenuBar* bar = client != nullptr ? client->window()->findChild<QMenuBar*>() : nullptr;
+    if (bar == nullptr || bar->width() < 1 || bar->height() < 1) {
+        return false;
+    }
+    QImage image(bar->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    bar->render(&image);
+    return WindowInternal::CopyImage(image, target);
 }
 
 bool TestHooks::GrabShown(Window& window, GdiBitmap& target)

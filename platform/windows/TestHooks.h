@@ -148,6 +148,8 @@ public:
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
     static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // Paints a dialog's menu bar into a bitmap; false when it has none.
+    static bool RenderMenuBar(Dialog& dialog, GdiBitmap& target);
     // What the screen shows of the window's client area now: the pixels its top-level window's
     // repaints left there. `RenderToPng` paints the window afresh instead, so only this shows
     // what a partial repaint (a control redrawn alone) leaves behind.

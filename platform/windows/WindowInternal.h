@@ -15,6 +15,7 @@
 
 // Qt's headers are included by the .cpp files only; here its types are named.
 class QEvent;
+class QImage;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -149,5 +150,7 @@ QWidget* MakeNative(Window& w, QWidget* parent);
 void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
+// The picture into the bitmap, pixel for pixel.
+bool CopyImage(const QImage& image, GdiBitmap& target);
 
 }  // namespace WindowInternal

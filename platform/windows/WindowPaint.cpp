@@ -45,9 +45,7 @@ Rgb Window::BackgroundColor() const
     return impl_->background;
 }
 
-namespace {
-
-bool CopyImage(const QImage& image, GdiBitmap& target)
+bool WindowInternal::CopyImage(const QImage& image, GdiBitmap& target)
 {
     std::vector<Rgb> pixels;
     pixels.reserve(size_t(image.width()) * image.height());
@@ -60,8 +58,6 @@ bool CopyImage(const QImage& image, GdiBitmap& target)
     return target.CreateFromPixels(image.width(), image.height(), pixels);
 }
 
-}  // namespace
-
 bool Window::RenderTo(GdiBitmap& target)
 {
     QWidget* widget = impl_->widget;
@@ -71,7 +67,7 @@ bool Window::RenderTo(GdiBitmap& target)
     QImage image(widget->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     widget->render(&image);
-    return CopyImage(image, target);
+    return WindowInternal::CopyImage(image, target);
 }
 
 bool Window::GrabShown(GdiBitmap& target)
@@ -88,7 +84,7 @@ bool Window::GrabShown(GdiBitmap& target)
     const QPoint at = widget->mapTo(top, QPoint(0, 0));
     const QPixmap shown =
         screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
-    return !shown.isNull() && CopyImage(shown.toImage(), target);
+    return !shown.isNull() && WindowInternal::CopyImage(shown.toImage(), target);
 }
 
 // ---- WindowPaint -------------------------------------------------------------------------------

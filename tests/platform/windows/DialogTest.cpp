@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/Menu.h"
@@ -427,6 +429,49 @@ TEST_F(DialogTest, AMenuBarLeavesTheClientItsDefinedSize)
     }
     EXPECT_GT(without.bottom, 400);
     EXPECT_EQ(without, withMenu);
+}
+
+// The menu bar is written in the menu font, as its drop-down menus are: a full-width digit
+// there is as wide as a kanji, not narrowed as the dialog's proportional font narrows it.
+TEST_F(DialogTest, TheMenuBarWritesFullWidthDigitsFullWidth)
+{
+    // The ink of the bar's text from its first to its last column.
+    const auto inkWidth = [](const std::string& text, const std::string& name) {
+        Menu menu;
+        menu.AppendItem(32829, text);
+        Dialog dialog(kDialogId);
+        dialog.SetDefinition(EntryDefinition());
+        dialog.SetMenu(&menu);
+        int width = 0;
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+            TestHooks::PumpEvents();
+            GdiBitmap bar;
+            ASSERT_TRUE(TestHooks::RenderMenuBar(d, bar));
+            bar.SavePng(platformtest::PictureFolder() + "dialog-menu-bar-" + name + ".png");
+            const PixelSize size = bar.Size();
+            int first = -1, last = -1;
+            for (int x = 0; x < size.cx; ++x) {
+                for (int y = 0; y < size.cy; ++y) {
+                    // Each row's own colour at the right end, where no text is: the bar's
+                    // edges are lines of their own.
+                    if (bar.GetPixel(x, y) != bar.GetPixel(size.cx - 1, y)) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+                }
+            }
+            width = last - first + 1;
+            d.EndDialog(DialogResult::Cancel);
+        });
+        dialog.DoModal();
+        return width;
+    };
+    const int fullWidth = inkWidth("次に１手挿入する", "full-width");
+    const int kanji = inkWidth("次に手手挿入する", "kanji");
+    const int halfWidth = inkWidth("次に1手挿入する", "half-width");
+    EXPECT_GT(halfWidth, 0);
+    EXPECT_LE(std::abs(fullWidth - kanji), 2);
+    EXPECT_GE(fullWidth - halfWidth, 4);
 }
 
 TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
