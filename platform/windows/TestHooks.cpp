@@ -18,6 +18,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -204,6 +205,18 @@ void TestHooks::PressCloseBox(Window& window)
     if (QWidget* widget = WidgetOf(window)) {
         widget->window()->close();
     }
+}
+
+void TestHooks::ResizeFromOutside(Window& window, int width, int height)
+{
+    QWidget* widget = WidgetOf(window);
+    QWindow* native = widget != nullptr ? widget->window()->windowHandle() : nullptr;
+    if (native == nullptr) {
+        return;
+    }
+    // The native window's own geometry, which the widget's limits do not filter.
+    const QMargins frame = native->frameMargins();
+    native->resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
 }
 
 void TestHooks::ClickAt(Window& window, int x, int y, bool right)

@@ -513,6 +513,29 @@ TEST_F(DialogTest, DialogKeepsItsMinimumSizeUntilTheLimitIsLifted)
     EXPECT_EQ((PixelRect{10, 20, 130, 110}), lifted);
 }
 
+// With no window manager to hold it, the window system may give a dialog a size below its
+// smallest: the dialog grows back to it.
+TEST_F(DialogTest, ADialogResizedFromOutsideGrowsBackToItsMinimumSize)
+{
+    EntryDialog dialog;
+    PixelRect smallest, larger;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        d.SetMinimumSize(300, 200);
+        TestHooks::ResizeFromOutside(d, 120, 90);
+        TestHooks::PumpEvents();
+        smallest = d.WindowRect();
+        TestHooks::ResizeFromOutside(d, 320, 240);
+        TestHooks::PumpEvents();
+        larger = d.WindowRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(smallest.Width(), 300);
+    EXPECT_EQ(smallest.Height(), 200);
+    EXPECT_EQ(larger.Width(), 320);
+    EXPECT_EQ(larger.Height(), 240);
+}
+
 TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)
 {
     TestHooks::EndUnscriptedDialogsAfter(50);
