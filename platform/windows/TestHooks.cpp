@@ -463,13 +463,7 @@ bool TestHooks::RenderMenuBar(Dialog& dialog, GdiBitmap& target)
 {
     auto* client = static_cast<QWidget*>(dialog.NativeWidget());
     QMenuBar* bar = client != nullptr ? client->window()->findChild<QMenuBar*>() : nullptr;
-    if (bar == nullptr || bar->width() < 1 || bar->height() < 1) {
-        return false;
-    }
-    QImage image(bar->size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    bar->render(&image);
-    return WindowInternal::CopyImage(image, target);
+    return WindowInternal::RenderWidget(bar, target);
 }
 
 bool TestHooks::GrabShown(Window& window, GdiBitmap& target)

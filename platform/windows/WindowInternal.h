@@ -15,7 +15,6 @@
 
 // Qt's headers are included by the .cpp files only; here its types are named.
 class QEvent;
-class QImage;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -150,7 +149,7 @@ QWidget* MakeNative(Window& w, QWidget* parent);
 void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
-// The picture into the bitmap, pixel for pixel.
-bool CopyImage(const QImage& image, GdiBitmap& target);
+// Paints the widget (with its children) into the bitmap; false for a widget without room.
+bool RenderWidget(QWidget* widget, GdiBitmap& target);
 
 }  // namespace WindowInternal

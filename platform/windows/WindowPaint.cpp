@@ -45,7 +45,9 @@ Rgb Window::BackgroundColor() const
     return impl_->background;
 }
 
-bool WindowInternal::CopyImage(const QImage& image, GdiBitmap& target)
+namespace {
+
+bool CopyImage(const QImage& image, GdiBitmap& target)
 {
     std::vector<Rgb> pixels;
     pixels.reserve(size_t(image.width()) * image.height());
@@ -58,16 +60,22 @@ bool WindowInternal::CopyImage(const QImage& image, GdiBitmap& target)
     return target.CreateFromPixels(image.width(), image.height(), pixels);
 }
 
-bool Window::RenderTo(GdiBitmap& target)
+}  // namespace
+
+bool WindowInternal::RenderWidget(QWidget* widget, GdiBitmap& target)
 {
-    QWidget* widget = impl_->widget;
     if (widget == nullptr || widget->width() < 1 || widget->height() < 1) {
         return false;
     }
     QImage image(widget->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     widget->render(&image);
-    return WindowInternal::CopyImage(image, target);
+    return CopyImage(image, target);
+}
+
+bool Window::RenderTo(GdiBitmap& target)
+{
+    return WindowInternal::RenderWidget(impl_->widget, target);
 }
 
 bool Window::GrabShown(GdiBitmap& target)
@@ -84,7 +92,7 @@ bool Window::GrabShown(GdiBitmap& target)
     const QPoint at = widget->mapTo(top, QPoint(0, 0));
     const QPixmap shown =
         screen->grabWindow(top->winId(), at.x(), at.y(), widget->width(), widget->height());
-    return !shown.isNull() && WindowInternal::CopyImage(shown.toImage(), target);
+    return !shown.isNull() && CopyImage(shown.toImage(), target);
 }
 
 // ---- WindowPaint -------------------------------------------------------------------------------

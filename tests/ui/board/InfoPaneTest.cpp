@@ -74,6 +74,15 @@ protected:
         pane.settings = &settings;
     }
 
+    // The record, with the result as at the end of the main line.
+    void ShowRecord()
+    {
+        pane.mode = InfoPane::kRecordMode;
+        pane.SetDefaultColours();
+        pane.record = &record;
+        pane.SetMainLineEnd(true);
+    }
+
     void Open(int width, int height)
     {
         pane.Create(&host, 1042, PixelRect{0, 0, width, height}, Style::Child | Style::Visible);
@@ -105,11 +114,8 @@ TEST_F(InfoPaneTest, PositionModeShowsBothMoveBlocksAndTheDetails)
 
 TEST_F(InfoPaneTest, RecordModeWritesTheRecordAndLeavesOutWhatDoesNotFit)
 {
-    pane.mode = InfoPane::kRecordMode;
-    pane.SetDefaultColours();
+    ShowRecord();
     pane.controller = &controller;
-    pane.record = &record;
-    pane.SetMainLineEnd(true);
     pane.extraLines.Add("解説: 白の打ち過ぎ");
     Open(420, 640);
     drawingtest::SaveForInspection(pane.offscreen, "info-pane-record");
@@ -150,11 +156,8 @@ TEST_F(InfoPaneTest, EveryLineShowsInAPaneTooShortForTheLineHeight)
         {"the pane before it grew", 301, 192, 27, true},
         {"tall", 301, 640, 27, false},
     };
-    pane.mode = InfoPane::kRecordMode;
-    pane.SetDefaultColours();
+    ShowRecord();
     pane.viewModel = &model;
-    pane.record = &record;
-    pane.SetMainLineEnd(true);
     // The three lines the editor adds in the system view.
     pane.extraLines.Add("棋譜Code = 123 ACode=45");
     pane.extraLines.Add("局面No = 42");
