@@ -4,6 +4,7 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "ui/controls/RadioGroup.h"
+#include "ui/controls/SkinDialog.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ constexpr int kBelowLabel = 4;
 
 // The origin is the label's lower-left corner in the dialog's client pixels; a dialog without
 // the label starts at its own corner.
-void EvaluationRadios::Make(Dialog& dialog, const EvalList& labels, RadioGroup& group,
+void EvaluationRadios::Make(SkinDialog& dialog, const EvalList& labels, RadioGroup& group,
                             const GdiFont& font) const
 {
     int left = 0;
@@ -39,4 +40,7 @@ void EvaluationRadios::Make(Dialog& dialog, const EvalList& labels, RadioGroup& 
         }
     }
     group.SetFont(font);
+    for (int i = 1; i <= group.Count(); ++i) {
+        dialog.layout.RecordChild(group.Button(i));
+    }
 }

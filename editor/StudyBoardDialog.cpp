@@ -40,6 +40,7 @@ bool StudyBoardDialog::OnInitDialog()
     infoPane.viewModel = &model;
     moveNumbersCheck.SetCheck(false);
     Refresh();
+    KeepChildrenWhole();
     return true;
 }
 

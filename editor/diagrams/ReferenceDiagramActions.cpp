@@ -64,9 +64,7 @@ void ReferenceDiagramDialog::OnBoardMessage(int code)
         return;
     }
     if (symbolModeCheck.GetCheck()) {
-        if (!left) {
-            return;
-        }
+        // Either button puts a symbol.
         SymbolSelectDialog picker(this);
         picker.symbols = symbols;
         picker.gridColour = DiagramGridColour();

@@ -56,6 +56,7 @@ bool ReferenceDiagramDialog::OnInitDialog()
     RefreshAll();
     SetTimer(kStoreTimerId, kStoreTimerInterval);
     changed = 0;
+    KeepChildrenWhole();
     return true;
 }
 
@@ -68,12 +69,13 @@ void ReferenceDiagramDialog::BindControls()
     symbolModeCheck.BindToItem(*this, kSymbolModeId);
 }
 
-// One column below its label.
+// One column below its label, each button as high as the variation editor's, which its round
+// mark needs whole.
 void ReferenceDiagramDialog::MakeEvaluationButtons()
 {
     EvaluationRadios layout;
     layout.labelId = kPositionLabelId;
-    layout.height = 14;
+    layout.height = 16;
     layout.firstGap = 2;
     layout.Make(*this, positionLabels, evaluationButtons, buttonFont);
 }

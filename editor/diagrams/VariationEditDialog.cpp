@@ -46,6 +46,7 @@ bool VariationEditDialog::OnInitDialog()
     dirty = 0;
     SetTimer(kStoreTimerId, kStoreTimerInterval);
     Refresh(true);
+    KeepChildrenWhole();
     return true;
 }
 

@@ -30,6 +30,7 @@ bool RecordEditDialog::OnInitDialog()
         modified = 1;
     }
     Refresh();
+    KeepChildrenWhole();
     return true;
 }
 

@@ -30,6 +30,7 @@ bool ReplayDialog::OnInitDialog()
     }
     diagramIndex = 0;
     Refresh();
+    KeepChildrenWhole();
     return true;
 }
 

@@ -25,6 +25,7 @@ bool PrintPreviewDialog::OnInitDialog()
     ReadOptions();
     RunDiagrams(false);
     UpdateControls(true);
+    KeepChildrenWhole();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -71,6 +72,16 @@ protected:
     {
         if (owner_ != nullptr) {
             owner_->HandleClose();
+        }
+    }
+    // Without a window manager the window system does not hold a window to the smallest size
+    // its hints ask for: a smaller size given from outside is answered by growing back.
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QDialog::resizeEvent(e);
+        const QSize least = minimumSize();
+        if (width() < least.width() || height() < least.height()) {
+            resize(size().expandedTo(least));
         }
     }
 
@@ -362,6 +373,11 @@ void Dialog::SetMenu(Menu* menu)
     }
     if (menu != nullptr) {
         state_->menuBar = static_cast<QMenuBar*>(Menu::CreateNativeBar(*menu, *this));
+        // The bar is written in the desktop's menu font, as its drop-down menus are, not in the
+        // dialog's font (whose proportional face narrows full-width digits).
+        QFont menuFont = QApplication::font(state_->menuBar);
+        menuFont.setResolveMask(QFont::AllPropertiesResolved);
+        state_->menuBar->setFont(menuFont);
         static_cast<QVBoxLayout*>(state_->frame->layout())->insertWidget(0, state_->menuBar);
     }
 }

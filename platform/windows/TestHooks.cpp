@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -29,6 +31,7 @@
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
 
@@ -209,6 +212,18 @@ void TestHooks::PressCloseBox(Window& window)
     if (QWidget* widget = WidgetOf(window)) {
         widget->window()->close();
     }
+}
+
+void TestHooks::ResizeFromOutside(Window& window, int width, int height)
+{
+    QWidget* widget = WidgetOf(window);
+    QWindow* native = widget != nullptr ? widget->window()->windowHandle() : nullptr;
+    if (native == nullptr) {
+        return;
+    }
+    // The native window's own geometry, which the widget's limits do not filter.
+    const QMargins frame = native->frameMargins();
+    native->resize(width - frame.left() - frame.right(), height - frame.top() - frame.bottom());
 }
 
 void TestHooks::ClickAt(Window& window, int x, int y, bool right)
@@ -449,6 +464,13 @@ bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
 {
     GdiBitmap picture;
     return window.RenderTo(picture) && picture.SavePng(sjisPath);
+}
+
+bool TestHooks::RenderMenuBar(Dialog& dialog, GdiBitmap& target)
+{
+    auto* client = static_cast<QWidget*>(dialog.NativeWidget());
+    QMenuBar* bar = client != nullptr ? client->window()->findChild<QMenuBar*>() : nullptr;
+    return WindowInternal::RenderWidget(bar, target);
 }
 
 bool TestHooks::GrabShown(Window& window, GdiBitmap& target)

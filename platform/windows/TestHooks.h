@@ -75,6 +75,10 @@ public:
     static void ClickItem(Dialog& dialog, int id);
     // Clicks the close box of the window's top-level window (a dialog's frame).
     static void PressCloseBox(Window& window);
+    // Gives the window's top-level window a new outer size as the window system does when a
+    // person or a tool resizes it (past the program's own calls, and with no window manager
+    // holding it to its smallest size).
+    static void ResizeFromOutside(Window& window, int width, int height);
     // Presses and releases a mouse button at a point of `window`'s client area; the event goes
     // to the window actually under the point (a child, or none outside a window's shape).
     static void ClickAt(Window& window, int x, int y, bool right = false);
@@ -152,6 +156,8 @@ public:
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
     static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // Paints a dialog's menu bar into a bitmap; false when it has none.
+    static bool RenderMenuBar(Dialog& dialog, GdiBitmap& target);
     // What the screen shows of the window's client area now: the pixels its top-level window's
     // repaints left there. `RenderToPng` paints the window afresh instead, so only this shows
     // what a partial repaint (a control redrawn alone) leaves behind.

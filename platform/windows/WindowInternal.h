@@ -149,5 +149,7 @@ QWidget* MakeNative(Window& w, QWidget* parent);
 void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
+// Paints the widget (with its children) into the bitmap; false for a widget without room.
+bool RenderWidget(QWidget* widget, GdiBitmap& target);
 
 }  // namespace WindowInternal

@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -23,6 +25,7 @@
 
 #include "platform/text/QtText.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/TextRoom.h"
 #include "platform/windows/WindowInternal.h"
 
 using namespace WindowInternal;
@@ -523,3 +526,65 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
 }
 
 }  // namespace WindowInternal
+
+namespace {
+
+// The width of a control's text on one line, mnemonics left out.
+int OneLineWidth(const QWidget& widget, const QString& text)
+{
+    QString shown = text;
+    shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return widget.fontMetrics().horizontalAdvance(shown);
+}
+
+}  // namespace
+
+PixelSize TextRoom(const Window& control)
+{
+    auto* widget = static_cast<QWidget*>(control.NativeWidget());
+    if (widget == nullptr) {
+        return {};
+    }
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QStyle& style = *widget->style();
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        if (box->title().isEmpty()) {
+            return {};
+        }
+        // The title is drawn inside the frame's left edge, set in by about a character.
+        return {OneLineWidth(*box, box->title()) + 2 * metrics.averageCharWidth(),
+                metrics.height()};
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text().isEmpty()) {
+            return {};
+        }
+        const int text = OneLineWidth(*button, button->text());
+        if (qobject_cast<QPushButton*>(button) != nullptr) {
+            const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+            return {text + 2 * frame + 2, metrics.height() + 2};
+        }
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const int mark = style.pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
+            button);
+        const int markHeight = style.pixelMetric(
+            radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr,
+            button);
+        const int gap = style.pixelMetric(
+            radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, nullptr,
+            button);
+        return {mark + gap + text, std::max(markHeight, metrics.height())};
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty()) {
+            return {};
+        }
+        return {metrics.horizontalAdvance(label->text()), metrics.height()};
+    }
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+        const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, widget);
+        return {0, metrics.height() + 2 * frame};
+    }
+    return {};
+}

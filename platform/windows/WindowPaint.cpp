@@ -62,9 +62,8 @@ bool CopyImage(const QImage& image, GdiBitmap& target)
 
 }  // namespace
 
-bool Window::RenderTo(GdiBitmap& target)
+bool WindowInternal::RenderWidget(QWidget* widget, GdiBitmap& target)
 {
-    QWidget* widget = impl_->widget;
     if (widget == nullptr || widget->width() < 1 || widget->height() < 1) {
         return false;
     }
@@ -72,6 +71,11 @@ bool Window::RenderTo(GdiBitmap& target)
     image.fill(Qt::white);
     widget->render(&image);
     return CopyImage(image, target);
+}
+
+bool Window::RenderTo(GdiBitmap& target)
+{
+    return WindowInternal::RenderWidget(impl_->widget, target);
 }
 
 bool Window::GrabShown(GdiBitmap& target)

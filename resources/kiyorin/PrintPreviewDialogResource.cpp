@@ -140,7 +140,7 @@ const DialogTable kPrintPreviewDialog({
              .x = 315,
              .y = 154,
              .cx = 60,
-             .cy = 9,
+             .cy = 10,
              .style = kLabel},
             {.kind = ControlKind::Button,
              .id = 1075,

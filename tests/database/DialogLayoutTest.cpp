@@ -46,6 +46,7 @@
 #include "app/shell/SoundBank.h"
 #include "database/DatabaseDialog.h"
 #include "database/StartDialog.h"
+#include "editor/diagrams/ReferenceDiagramDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "editor/replay/ReplayDialog.h"
@@ -70,11 +71,13 @@
 #include "model/info/DataKind.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "platform/windows/TextRoom.h"
 #include "resources/kiyoview/HelpDialogDefinition.h"
 #include "support/GridCellSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/InfoPane.h"
 #include "ui/board/PrintPage.h"
 #include "ui/controls/SkinDialog.h"
 #include "ui/grid/GridWnd.h"
@@ -725,7 +728,9 @@ void ExpectGridTextsCentred(const Dialog& dialog)
     }
 }
 
-class DialogLayout : public testing::TestWithParam<DialogCase> {
+// A test of opened dialogs: every dialog left without a script ends, and no program starts.
+template <class Case>
+class DialogTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
@@ -740,6 +745,8 @@ protected:
         TestHooks::Reset();
     }
 };
+
+using DialogLayout = DialogTest<DialogCase>;
 
 }  // namespace
 
@@ -772,6 +779,144 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogLayout, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<DialogCase>& info) {
                              return std::string(info.param.name) + "_" +
                                     std::to_string(info.param.resourceId);
+                         });
+
+namespace {
+
+// ---- the board windows at other sizes ------------------------------------------------------
+
+// Every visible control has the room of its text (`TextRoom`), and what lies in a group
+// box stays below the box's title.
+std::vector<std::string> TextRoomFaults(const Dialog& dialog)
+{
+    std::vector<std::string> faults;
+    const std::vector<Window*> children = dialog.Children();
+    for (Window* child : children) {
+        if (!child->IsVisible()) {
+            continue;
+        }
+        const PixelSize room = TextRoom(*child);
+        const PixelRect now = child->RectInParent();
+        if (now.Width() < room.cx || now.Height() < room.cy) {
+            faults.push_back(layouttest::Describe(*child) + " needs " + std::to_string(room.cx) +
+                             " x " + std::to_string(room.cy) + " pixels and has " +
+                             std::to_string(now.Width()) + " x " + std::to_string(now.Height()));
+        }
+        const bool groupBox = child->Kind() == ControlKind::Button &&
+                              (child->GetStyle() & Style::BtnKindMask) == Style::BtnGroupBox;
+        for (Window* inner : children) {
+            const PixelRect r = inner->RectInParent();
+            if (groupBox && inner != child && inner->IsVisible() && r.left >= now.left &&
+                r.right <= now.right && r.top >= now.top && r.bottom <= now.bottom &&
+                r.top - now.top < room.cy) {
+                faults.push_back(layouttest::Describe(*inner) + " lies under the title of " +
+                                 layouttest::Describe(*child));
+            }
+        }
+    }
+    return faults;
+}
+
+// The information panes of the dialog write every line.
+void ExpectPanesShowEveryLine(const Dialog& dialog)
+{
+    for (Window* child : dialog.Children()) {
+        if (auto* pane = dynamic_cast<InfoPane*>(child)) {
+            EXPECT_TRUE(pane->AllLinesShown()) << "the information pane leaves lines out";
+        }
+    }
+}
+
+struct SizeCase {
+    DialogCase dialog;
+    PixelSize size;  // 0 x 0: the size it opens at
+};
+
+// What the user does first in a board window: the reference-diagram editor gets a diagram, so
+// that its board shows one with its caption.
+void ActIn(Dialog& d)
+{
+    if (d.ResourceId() == ReferenceDiagramDialog::kResourceId) {
+        Clicking(ReferenceDiagramDialog::kAddId)(d);
+    }
+}
+
+void PrintTo(const SizeCase& c, std::ostream* out)
+{
+    *out << c.dialog.name << " at " << c.size.cx << " x " << c.size.cy;
+}
+
+std::vector<SizeCase> BoardWindowSizes()
+{
+    const char* windows[] = {"RecordEdit",    "Replay",           "StudyBoard",
+                             "VariationEdit", "ReferenceDiagram", "PrintPreview"};
+    const PixelSize sizes[] = {{720, 470}, {0, 0}, {1280, 1024}, {560, 453}};
+    std::vector<SizeCase> cases;
+    for (const DialogCase& c : Cases()) {
+        for (const char* name : windows) {
+            if (std::string(c.name) != name) {
+                continue;
+            }
+            for (const PixelSize& size : sizes) {
+                cases.push_back({c, size});
+            }
+        }
+    }
+    return cases;
+}
+
+using BoardWindowSize = DialogTest<SizeCase>;
+
+}  // namespace
+
+// The board windows resized as a person resizes them: shrunk below what their layout allows,
+// they stop at the smallest size that keeps every control whole, and at that size, at the size
+// they open at and enlarged, their controls stay apart and whole, and their information panes
+// show every line.
+TEST_P(BoardWindowSize, ControlsStayWholeAndApart)
+{
+    const SizeCase& c = GetParam();
+    LayoutWorld world;
+    world.board.showCoordinates = 1;
+    bool checked = false;
+    TestHooks::OnDialogOpen(c.dialog.resourceId, [&](Dialog& d) {
+        ActIn(d);
+        SettleLayout(d);
+        if (c.size.cx > 0) {
+            const PixelRect frame = d.WindowRect();
+            d.MoveWindow(frame.left, frame.top, c.size.cx, c.size.cy);
+            SettleLayout(d);
+            const PixelSize least = static_cast<SkinDialog&>(d).layout.SmallestClientSize();
+            EXPECT_GE(d.ClientRect().Width(), least.cx);
+            EXPECT_GE(d.ClientRect().Height(), least.cy);
+            if (c.size.cx >= 1280) {
+                EXPECT_EQ(d.WindowRect().Width(), c.size.cx);  // it grows as asked
+            }
+        }
+        const DialogDefinition definition = *DialogResources::Find(c.dialog.resourceId);
+        for (const std::string& fault : layouttest::LayoutFaults(d, definition)) {
+            ADD_FAILURE() << fault;
+        }
+        for (const std::string& fault : TextRoomFaults(d)) {
+            ADD_FAILURE() << fault;
+        }
+        ExpectPanesShowEveryLine(d);
+        EXPECT_TRUE(TestHooks::RenderToPng(
+            d, testsupport::PicturePath("dialogs/sizes/" + std::to_string(c.dialog.resourceId) +
+                                        "-" + std::to_string(c.size.cx) + "x" +
+                                        std::to_string(c.size.cy) + ".png")));
+        checked = true;
+        d.EndDialog(DialogResult::Cancel);
+    });
+    c.dialog.open(world);
+    EXPECT_TRUE(checked) << "the dialog did not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardWindows, BoardWindowSize, testing::ValuesIn(BoardWindowSizes()),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.dialog.name) + "_" +
+                                    std::to_string(info.param.size.cx) + "x" +
+                                    std::to_string(info.param.size.cy);
                          });
 
 // A new dialog needs a case of its own above. Kiyorin's dialogs are the ones registered here;

@@ -1,5 +1,8 @@
 #include "ui/board/InfoPane.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "model/info/RecordInfo.h"
@@ -12,6 +15,10 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kDetailsGap = 10;
 constexpr int kDetailsLineHeight = 18;
+// Far more than any pane's lines take.
+constexpr int kOpenHeight = 100000;
+// Each try at fitting the lines is at least this much smaller than the last.
+constexpr double kStepDown = 0.95;
 
 std::string CapturesText(const CaptureCount& captures)
 {
@@ -36,9 +43,14 @@ void InfoPane::SetDefaultColours()
     secondText = BoardDisplaySettings::MakeColour(56, 24, 200);
 }
 
+int InfoPane::Scaled(int pixels) const
+{
+    return std::max(1, static_cast<int>(std::lround(pixels * scale_)));
+}
+
 void InfoPane::SetFont(int width, int height, bool bold, Color colour)
 {
-    printer.style.font.SetLook(width, height, bold, colour);
+    printer.style.font.SetLook(Scaled(width), Scaled(height), bold, colour);
 }
 
 void InfoPane::WritePrefixed(const std::string& prefix, const std::string& text, bool wrapped)
@@ -51,20 +63,52 @@ void InfoPane::WritePrefixed(const std::string& prefix, const std::string& text,
     if (wrapped) {
         printer.WriteWrapped(line);
     } else {
-        printer.WriteLine(line);
+        WriteOneLine(line);
     }
 }
 
+// A line wider than the pane would be cut at its right edge: the lines are written smaller.
+void InfoPane::WriteOneLine(const std::string& line)
+{
+    if (printer.area.painter->TextWidth(line, printer.style.font) > printer.area.rect.Width()) {
+        tooWide_ = true;
+    }
+    printer.WriteLine(line);
+}
+
+// Smaller lines wrap less, so the height they need is measured again at each step down.
 void InfoPane::Redraw()
 {
     if (!IsReady()) {
         return;
     }
-    canvas.Fill(background);
+    const int room = canvas.Inset(kMargin, kMargin).rect.Height();
+    scale_ = 1.0;
+    int needed = WriteAll(true);
+    while ((needed > room || tooWide_) && scale_ > kSmallestScale) {
+        const double step = std::min(kStepDown, static_cast<double>(room) / needed);
+        scale_ = std::max(kSmallestScale, scale_ * step);
+        needed = WriteAll(true);
+    }
+    allShown_ = needed <= room && !tooWide_;
+    WriteAll(false);
+}
+
+// The open area lies below the canvas, where nothing shows: a line is as wide there as in the
+// canvas, so it wraps alike.
+int InfoPane::WriteAll(bool open)
+{
     printer.area.painter = canvas.painter;
     printer.area.rect = canvas.Inset(kMargin, kMargin).rect;
+    if (open) {
+        printer.area.rect.top = canvas.rect.bottom + kMargin;
+        printer.area.rect.bottom = printer.area.rect.top + kOpenHeight;
+    } else {
+        canvas.Fill(background);
+    }
     printer.SetDefaults();
     printer.Home();
+    tooWide_ = false;
     if (mode == kPositionMode) {
         DrawPositionMode();
     } else if (mode == kRecordMode) {
@@ -73,6 +117,7 @@ void InfoPane::Redraw()
     if (ownLines) {
         ownLines(printer);
     }
+    return printer.y;
 }
 
 void InfoPane::DrawPositionBlock()
@@ -89,7 +134,7 @@ void InfoPane::DrawPositionBlock()
 
 void InfoPane::DrawPositionMode()
 {
-    printer.lineHeight = lineHeight;
+    printer.lineHeight = Scaled(lineHeight);
     SetFont(10, 24, false, firstText);
     DrawPositionBlock();
     if (details && controller != nullptr) {
@@ -103,8 +148,8 @@ void InfoPane::DrawDetails()
     const BoardDisplaySettings& s = settings != nullptr ? *settings : defaults;
     const Position& position = controller->position;
     const Orientation link = controller->LinkOrientation();
-    printer.y += kDetailsGap;
-    printer.lineHeight = kDetailsLineHeight;
+    printer.y += Scaled(kDetailsGap);
+    printer.lineHeight = Scaled(kDetailsLineHeight);
     SetFont(6, 14, false, secondText);
     WritePrefixed("局面No: ", StrUtil::FromInt(position.links.number), true);
     WritePrefixed("前図No: ", position.links.ListText(), true);
@@ -122,7 +167,7 @@ void InfoPane::DrawRecordMode()
         return;
     }
     const GameInfo& game = record->game;
-    printer.lineHeight = lineHeight;
+    printer.lineHeight = Scaled(lineHeight);
     SetFont(9, 22, true, firstText);
     WritePrefixed("", game.dates.DisplayText(), true);
     WritePrefixed("", game.place.name, true);
@@ -144,7 +189,7 @@ void InfoPane::DrawRecordMode()
     }
     SetFont(8, 19, true, fourthText);
     for (const std::string& line : extraLines) {
-        printer.WriteLine(line);
+        WriteOneLine(line);
     }
 }
 

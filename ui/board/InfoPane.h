@@ -17,11 +17,15 @@ class RecordViewModel;
 // The panel of text lines beside a board: the move number and the prisoners, and either the
 // position's link and rotation details (mode 1) or the record's information (mode 2). The
 // dialog sets the mode, the line height, the flags and the pointers, and calls `Redraw` after
-// every change of its model. Lines that do not fit below the last one are left out.
+// every change of its model. When the lines do not all fit at the line height and fonts given
+// (below each other, or a line that is not wrapped across the pane), they are written smaller,
+// as far as they stay legible; lines that still do not fit below the last one are left out.
 class InfoPane : public CanvasWnd {
 public:
     static constexpr int kPositionMode = 1;
     static constexpr int kRecordMode = 2;
+    // The least share of the line height and the fonts that the pane writes in.
+    static constexpr double kSmallestScale = 0.55;
 
     int mode = kPositionMode;
     Color background;
@@ -51,12 +55,20 @@ public:
     void SetDefaultColours();
     void SetMainLineEnd(bool atEnd) { resultFlag = atEnd ? 1 : 0; }
     void Redraw();
+    // The share of the line height and the fonts the last redraw wrote in (1: as given).
+    double Scale() const { return scale_; }
+    // Whether the last redraw wrote every line.
+    bool AllLinesShown() const { return allShown_; }
 
 protected:
     void OnPaint() override;
     void OnSize(int width, int height) override;
 
 private:
+    // Writes every line from the top, in `scale_`; in an open area, out of sight below the
+    // canvas and far taller, nothing is left out. Returns the height the lines took.
+    int WriteAll(bool open);
+    int Scaled(int pixels) const;
     void DrawPositionMode();
     void DrawRecordMode();
     void DrawDetails();
@@ -64,4 +76,10 @@ private:
     void SetFont(int width, int height, bool bold, Color colour);
     // Writes prefix + text when the text is not blank.
     void WritePrefixed(const std::string& prefix, const std::string& text, bool wrapped);
+    void WriteOneLine(const std::string& line);
+
+    double scale_ = 1.0;
+    bool allShown_ = true;
+    // The last writing met a line wider than the pane.
+    bool tooWide_ = false;
 };

@@ -32,10 +32,12 @@ void NavigationBar::BuildItems()
         item.kind = ButtonItem::kPushButton;
         item.style.font.weight = FontStyle::kBold;
         item.style.font.color = BoardDisplaySettings::MakeColour(0, 100, 100);
+        item.style.placement.mode = TextPlacement::kNarrowed;
         bar.items.Add(item);
     }
     ButtonItem label(kIntervalLabel);
     label.kind = ButtonItem::kLabel;
+    label.style.placement.mode = TextPlacement::kNarrowed;
     ButtonBehavior(label).SetFillAndFrame(true, false);
     bar.items.Add(label);
     ButtonItem slider(kIntervalSlider);

@@ -18,6 +18,7 @@ struct NavigationStyle {
 
 // The row of eight buttons under a board (to the start, fast back, back, stop, forward,
 // automatic replay, fast forward, to the end) with the interval slider of the automatic replay.
+// A caption too large for its button is drawn whole in a narrower, lower font.
 // It posts its dialog the button number (message = the bar's control id, word parameter = the
 // button, long parameter 0 for a click, 1 for a repetition), and 1025 for every left press.
 class NavigationBar : public CanvasWnd {

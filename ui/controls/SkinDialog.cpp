@@ -113,3 +113,12 @@ void SkinDialog::RestorePlacement()
 {
     ShowNormal();
 }
+
+void SkinDialog::KeepChildrenWhole()
+{
+    const PixelSize least = layout.SmallestClientSize();
+    const PixelRect outer = WindowRect();
+    const PixelRect client = ClientRect();
+    SetMinimumSize(least.cx + outer.Width() - client.Width(),
+                   least.cy + outer.Height() - client.Height());
+}

@@ -39,6 +39,10 @@ public:
     void FitToScreen();
     void MoveTo(int x, int y);
     void RestorePlacement();
+    // The window keeps at least the size at which its relaid-out children still show their
+    // texts whole and apart (`SkinLayout::SmallestClientSize`). A dialog calls it once its
+    // children, those it makes itself included, are recorded and have their texts.
+    void KeepChildrenWhole();
 
 protected:
     // Where refused pictures are told: none here.

@@ -1,9 +1,11 @@
 #include "ui/controls/SkinLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
+#include "platform/windows/TextRoom.h"
 #include "platform/windows/Window.h"
 
 namespace {
@@ -51,6 +53,15 @@ void SkinLayout::RecordChildren(Window* window)
     }
 }
 
+void SkinLayout::RecordChild(Window& child)
+{
+    if (!bound) {
+        return;
+    }
+    const PixelRect r = child.RectInParent();
+    table.Add(ChildEntry{child.Id(), r.left, r.top, r.right, r.bottom, 0});
+}
+
 void SkinLayout::MoveChildren()
 {
     if (!bound || table.GetCount() == 0) {
@@ -74,6 +85,61 @@ void SkinLayout::MoveChildren()
         const int y2 = static_cast<int>(e.bottom * sy);
         child->MoveWindow(x1, y1, x2 - x1, y2 - y1, true);
     }
+}
+
+namespace {
+
+bool IsGroupBox(const Window& control)
+{
+    return control.Kind() == ControlKind::Button &&
+           (control.GetStyle() & Style::BtnKindMask) == Style::BtnGroupBox;
+}
+
+// The scale at which `length` recorded pixels still give `room` pixels: a scaled edge is
+// truncated, so a scaled length may come out one pixel short.
+double ScaleFor(int room, int length)
+{
+    return room > 0 && length > 0 ? static_cast<double>(room + 1) / length : 0.0;
+}
+
+int ScaledUp(double scale, int length)
+{
+    return static_cast<int>(std::ceil(std::min(scale, 1.0) * length));
+}
+
+}  // namespace
+
+PixelSize SkinLayout::SmallestClientSize() const
+{
+    if (!bound) {
+        return {};
+    }
+    const std::vector<Window*> controls = EntryControls(*dialog, table);
+    double sx = 0;
+    double sy = 0;
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const Window* control = controls[static_cast<size_t>(i - 1)];
+        if (control == nullptr || !control->IsVisible()) {
+            continue;
+        }
+        const ChildEntry& e = table[i];
+        const PixelSize room = TextRoom(*control);
+        sx = std::max(sx, ScaleFor(room.cx, e.right - e.left));
+        sy = std::max(sy, ScaleFor(room.cy, e.bottom - e.top));
+        if (!IsGroupBox(*control)) {
+            continue;
+        }
+        // The title band lies over the top of the box: what is inside stays below it.
+        for (int j = 1; j <= table.GetCount(); ++j) {
+            const Window* inner = controls[static_cast<size_t>(j - 1)];
+            if (j != i && inner != nullptr && inner->IsVisible() &&
+                e.AsRect().ContainsRect(table[j].AsRect())) {
+                sy = std::max(sy, ScaleFor(room.cy, table[j].top - e.top));
+            }
+        }
+    }
+    return {ScaledUp(sx, reference.right - reference.left),
+            ScaledUp(sy, reference.bottom - reference.top)};
 }
 
 Rect SkinLayout::BoundingBox() const

@@ -2,6 +2,7 @@
 
 #include "foundation/containers/OneBasedList.h"
 #include "foundation/containers/Rect.h"
+#include "platform/PlatformTypes.h"
 
 class Window;
 
@@ -34,11 +35,18 @@ public:
     virtual ~SkinLayout() = default;
 
     void RecordChildren(Window* window);
+    // Adds a control made after the children were recorded, at its place now; the dialog must
+    // still have the recorded size.
+    void RecordChild(Window& child);
     // Moves every visible child to its recorded place scaled to the client size now.
     void MoveChildren();
     // Scales the recorded places down when they do not fit the reference area; true when so.
     bool ShrinkToClient();
     Rect BoundingBox() const;
+    // The smallest client size at which `MoveChildren` still gives every visible child the room
+    // of its text and keeps each group box's title clear of the controls inside it; never more
+    // than the recorded size.
+    PixelSize SmallestClientSize() const;
     const ChildEntry& EntryById(int id) const;
     // Shows the children of the page and hides those of the other pages.
     void ShowPage(int page);

@@ -4,6 +4,7 @@
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
+#include "app/pickers/SymbolSelectDialog.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/diagrams/ReferenceDiagramDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
@@ -87,6 +88,52 @@ TEST_F(DiagramEditor, AddChangesStonesAndKeepsThemInTheSetup)
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(added->setup.black.Count() + added->setup.white.Count(), 12);
     EXPECT_EQ(added->firstColour, 1);
+}
+
+// In symbol mode either button opens the symbol picker and puts the chosen symbol on the
+// clicked point, in both input modes; neither places a stone nor plays a move.
+TEST_F(DiagramEditor, SymbolModeTakesLeftAndRightClicksAlike)
+{
+    struct Case {
+        const char* name;
+        bool right;
+        bool movesMode;
+    };
+    const Case cases[] = {{"left, stones", false, false},
+                          {"right, stones", true, false},
+                          {"right, moves", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Move point = commandtest::FreeMoveAt(Record(), 10, 10, 10);
+        int pickers = 0;
+        Edit(10, 0, [&](D& d) {
+            Click(d, D::kAddId);
+            if (c.movesMode) {
+                Click(d, D::kMovesModeId);
+            }
+            Click(d, D::kSymbolModeId);
+            ASSERT_TRUE(d.symbolModeCheck.GetCheck());
+            const std::string stones = commandtest::StonesText(d.model.position);
+            TestHooks::OnDialogOpen(SymbolSelectDialog::kResourceId, [&](Dialog& picker) {
+                ++pickers;
+                static_cast<SymbolSelectDialog&>(picker).grid.SelectCell(1, 2, false);
+                TestHooks::ClickItem(picker, DialogResult::Ok);
+            });
+            ClickBoard(d.boardView, 19, point.x, point.y, c.right);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(commandtest::StonesText(d.model.position), stones);
+            EXPECT_EQ(d.model.Cursor(), 0);
+            EXPECT_SJIS_EQ("ア", d.model.position.points.CellAt(point).mark.text);
+            Click(d, DialogResult::Ok);
+        });
+        EXPECT_EQ(pickers, 1);
+        const ReferenceDiagram* added = nullptr;
+        for (const ReferenceDiagram& d : Record().diagrams.Items()) {
+            added = d.anchor == 10 ? &d : added;
+        }
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->marks.GetCount(), 1);
+    }
 }
 
 // Moves in mode 2; a diagram that starts from the anchor's stones keeps an empty 'H'.

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "PlatformTestSupport.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/Menu.h"
@@ -429,6 +431,49 @@ TEST_F(DialogTest, AMenuBarLeavesTheClientItsDefinedSize)
     EXPECT_EQ(without, withMenu);
 }
 
+// The menu bar is written in the menu font, as its drop-down menus are: a full-width digit
+// there is as wide as a kanji, not narrowed as the dialog's proportional font narrows it.
+TEST_F(DialogTest, TheMenuBarWritesFullWidthDigitsFullWidth)
+{
+    // The ink of the bar's text from its first to its last column.
+    const auto inkWidth = [](const std::string& text, const std::string& name) {
+        Menu menu;
+        menu.AppendItem(32829, text);
+        Dialog dialog(kDialogId);
+        dialog.SetDefinition(EntryDefinition());
+        dialog.SetMenu(&menu);
+        int width = 0;
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+            TestHooks::PumpEvents();
+            GdiBitmap bar;
+            ASSERT_TRUE(TestHooks::RenderMenuBar(d, bar));
+            bar.SavePng(platformtest::PictureFolder() + "dialog-menu-bar-" + name + ".png");
+            const PixelSize size = bar.Size();
+            int first = -1, last = -1;
+            for (int x = 0; x < size.cx; ++x) {
+                for (int y = 0; y < size.cy; ++y) {
+                    // Each row's own colour at the right end, where no text is: the bar's
+                    // edges are lines of their own.
+                    if (bar.GetPixel(x, y) != bar.GetPixel(size.cx - 1, y)) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+                }
+            }
+            width = last - first + 1;
+            d.EndDialog(DialogResult::Cancel);
+        });
+        dialog.DoModal();
+        return width;
+    };
+    const int fullWidth = inkWidth("次に１手挿入する", "full-width");
+    const int kanji = inkWidth("次に手手挿入する", "kanji");
+    const int halfWidth = inkWidth("次に1手挿入する", "half-width");
+    EXPECT_GT(halfWidth, 0);
+    EXPECT_LE(std::abs(fullWidth - kanji), 2);
+    EXPECT_GE(fullWidth - halfWidth, 4);
+}
+
 TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
 {
     EntryDialog dialog;
@@ -466,6 +511,29 @@ TEST_F(DialogTest, DialogKeepsItsMinimumSizeUntilTheLimitIsLifted)
     dialog.DoModal();
     EXPECT_EQ((PixelRect{10, 20, 310, 220}), limited);
     EXPECT_EQ((PixelRect{10, 20, 130, 110}), lifted);
+}
+
+// With no window manager to hold it, the window system may give a dialog a size below its
+// smallest: the dialog grows back to it.
+TEST_F(DialogTest, ADialogResizedFromOutsideGrowsBackToItsMinimumSize)
+{
+    EntryDialog dialog;
+    PixelRect smallest, larger;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        d.SetMinimumSize(300, 200);
+        TestHooks::ResizeFromOutside(d, 120, 90);
+        TestHooks::PumpEvents();
+        smallest = d.WindowRect();
+        TestHooks::ResizeFromOutside(d, 320, 240);
+        TestHooks::PumpEvents();
+        larger = d.WindowRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(smallest.Width(), 300);
+    EXPECT_EQ(smallest.Height(), 200);
+    EXPECT_EQ(larger.Width(), 320);
+    EXPECT_EQ(larger.Height(), 240);
 }
 
 TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,22 @@ std::vector<std::pair<int, int>> InkBands(const InfoPane& pane)
                                  pane.background);
 }
 
+// The smallest rectangle of the window holding every written pixel.
+Rect InkInside(const InfoPane& pane)
+{
+    const Rect client = pane.ClientRect();
+    Rect ink = drawingtest::MakeRect(client.right, client.bottom, -1, -1);
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x) {
+            if (PixelAt(pane.offscreen, x, y) != pane.background) {
+                ink.Set(std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                        std::max(ink.bottom, y));
+            }
+        }
+    }
+    return ink;
+}
+
 class InfoPaneTest : public ::testing::Test {
 protected:
     Window host;
@@ -54,6 +72,15 @@ protected:
         model.position.captures.byBlack = 3;
         model.position.captures.byWhite = 1;
         pane.settings = &settings;
+    }
+
+    // The record, with the result as at the end of the main line.
+    void ShowRecord()
+    {
+        pane.mode = InfoPane::kRecordMode;
+        pane.SetDefaultColours();
+        pane.record = &record;
+        pane.SetMainLineEnd(true);
     }
 
     void Open(int width, int height)
@@ -87,11 +114,8 @@ TEST_F(InfoPaneTest, PositionModeShowsBothMoveBlocksAndTheDetails)
 
 TEST_F(InfoPaneTest, RecordModeWritesTheRecordAndLeavesOutWhatDoesNotFit)
 {
-    pane.mode = InfoPane::kRecordMode;
-    pane.SetDefaultColours();
+    ShowRecord();
     pane.controller = &controller;
-    pane.record = &record;
-    pane.SetMainLineEnd(true);
     pane.extraLines.Add("解説: 白の打ち過ぎ");
     Open(420, 640);
     drawingtest::SaveForInspection(pane.offscreen, "info-pane-record");
@@ -112,6 +136,68 @@ TEST_F(InfoPaneTest, RecordModeWritesTheRecordAndLeavesOutWhatDoesNotFit)
     EXPECT_LT(bands.size(), all);
     ASSERT_FALSE(bands.empty());
     EXPECT_LE(bands.back().second, 130 - 10);
+}
+
+// A record's lines in the pane of a board window: where they do not all fit at the line height
+// given, they are written smaller and every one of them still shows, inside the margin.
+TEST_F(InfoPaneTest, EveryLineShowsInAPaneTooShortForTheLineHeight)
+{
+    struct Case {
+        const char* pane;
+        int width;
+        int height;
+        int lineHeight;
+        bool smaller;
+    };
+    const Case cases[] = {
+        {"editor, default size", 301, 273, 27, true},
+        {"replay, default size", 301, 348, 30, true},
+        {"editor, smallest size", 256, 232, 27, true},
+        {"the pane before it grew", 301, 192, 27, true},
+        {"tall", 301, 640, 27, false},
+    };
+    ShowRecord();
+    pane.viewModel = &model;
+    // The three lines the editor adds in the system view.
+    pane.extraLines.Add("棋譜Code = 123 ACode=45");
+    pane.extraLines.Add("局面No = 42");
+    pane.extraLines.Add("局面=2 変化=3 参考=1");
+    // Date, place, event and title, two players, move number, prisoners, result, three more.
+    const size_t lines = 11;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pane);
+        pane.lineHeight = c.lineHeight;
+        Open(c.width, c.height);
+        drawingtest::SaveForInspection(
+            pane.offscreen,
+            std::string("info-pane-") + std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::vector<std::pair<int, int>> bands = InkBands(pane);
+        EXPECT_GE(bands.size(), lines);
+        ASSERT_FALSE(bands.empty());
+        EXPECT_LE(bands.back().second, c.height - 10);
+        EXPECT_TRUE(pane.AllLinesShown());
+        EXPECT_EQ(pane.Scale() < 1.0, c.smaller);
+        EXPECT_GE(pane.Scale(), InfoPane::kSmallestScale);
+        pane.Destroy();
+    }
+}
+
+// A line that is not wrapped and is wider than the pane (the prisoners in a narrow study
+// board) is written smaller, whole, not cut at the pane's right edge.
+TEST_F(InfoPaneTest, ALineWiderThanThePaneIsWrittenSmallerAndWhole)
+{
+    pane.viewModel = &model;
+    Open(400, 200);
+    const Rect wide = InkInside(pane);
+    EXPECT_EQ(pane.Scale(), 1.0);
+    pane.Destroy();
+    Open(160, 200);
+    drawingtest::SaveForInspection(pane.offscreen, "info-pane-narrow");
+    const Rect narrow = InkInside(pane);
+    EXPECT_TRUE(pane.AllLinesShown());
+    EXPECT_LT(pane.Scale(), 1.0);
+    EXPECT_LE(narrow.right, 160 - 10);
+    EXPECT_GE(narrow.Width(), 0.85 * wide.Width() * pane.Scale());
 }
 
 TEST_F(InfoPaneTest, RecordModeWithoutTheResultFlagLeavesTheResultOut)

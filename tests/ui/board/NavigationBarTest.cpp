@@ -1,3 +1,4 @@
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "support/TestSupport.h"
 #include "ui/board/NavigationBar.h"
 #include "ui/canvas/ButtonBehavior.h"
+#include "ui/draw/Painter.h"
 
 namespace {
 
@@ -102,6 +104,68 @@ TEST_F(NavigationBarTest, LaysOutAnEightHundredThreePixelBarAsSpecified)
     drawingtest::SaveForInspection(bar.offscreen, "navigation-bar");
     // Button faces and the background are drawn; the slider's track reaches the right edge.
     EXPECT_NE(drawingtest::ColorOf(0, 0, 0), drawingtest::PixelAt(bar.offscreen, 50, 15));
+}
+
+// The pixels inside a button's frame.
+std::vector<Color> Face(NavigationBar& bar, int id)
+{
+    const Rect& r = bar.bar.FindItem(id).rect;
+    std::vector<Color> pixels;
+    for (int y = r.top + 2; y <= r.bottom - 2; ++y) {
+        for (int x = r.left + 2; x <= r.right - 2; ++x) {
+            pixels.push_back(drawingtest::PixelAt(bar.offscreen, x, y));
+        }
+    }
+    return pixels;
+}
+
+bool HasInk(const std::vector<Color>& face)
+{
+    for (const Color& c : face) {
+        if (c != face.front()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A caption too large for its button is drawn whole, narrower and lower: at every size each
+// button shows its caption, and the caption differs from the same caption without its last
+// character (a caption cut at the button's edge, or wrapped with its second line lost, would
+// look like that shorter one).
+TEST_F(NavigationBarTest, CaptionsAreDrawnWholeAtEverySize)
+{
+    const PixelSize sizes[] = {{803, 60}, {301, 46}, {240, 40}, {190, 34}, {160, 26}};
+    for (const int set : {NavigationStyle::kSymbols, NavigationStyle::kKanji}) {
+        bar.ownStyle.labelSet = set;
+        bar.BuildItems();
+        for (const PixelSize& size : sizes) {
+            SCOPED_TRACE(std::to_string(set) + ": " + std::to_string(size.cx) + " x " +
+                         std::to_string(size.cy));
+            bar.MoveWindow(0, 0, size.cx, size.cy);
+            bar.Layout();
+            bar.Draw();
+            drawingtest::SaveForInspection(bar.offscreen, "navigation-bar-" + std::to_string(set) +
+                                                              "-" + std::to_string(size.cx) + "x" +
+                                                              std::to_string(size.cy));
+            for (int id = 1; id <= 8; ++id) {
+                ButtonItem& item = bar.bar.FindItem(id);
+                const std::string caption = item.label;
+                SCOPED_TRACE(testsupport::Readable(caption));
+                const std::vector<Color> whole = Face(bar, id);
+                EXPECT_TRUE(HasInk(whole));
+                const std::vector<int> ends = Painter::CharacterEnds(caption);
+                if (ends.size() < 2) {
+                    continue;
+                }
+                item.label = caption.substr(0, ends[ends.size() - 2]);
+                bar.Draw();
+                EXPECT_NE(Face(bar, id), whole);
+                item.label = caption;
+                bar.Draw();
+            }
+        }
+    }
 }
 
 TEST_F(NavigationBarTest, ClicksPostTheirNumberAfterTheLeftPress)

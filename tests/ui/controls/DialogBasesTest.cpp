@@ -8,11 +8,13 @@
 #include "platform/Platform.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
+#include "platform/windows/TextRoom.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/PictureRefusals.h"
 #include "ui/controls/AppEnvironment.h"
 #include "ui/controls/BaseDialog.h"
+#include "ui/controls/RadioGroup.h"
 #include "ui/controls/SkinLayout.h"
 #include "ui/controls/TemplateDialog.h"
 
@@ -122,6 +124,57 @@ TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
         EXPECT_EQ(labels[0]->RectInParent().top, int(label1.top * sy));
         EXPECT_EQ(labels[1]->RectInParent().left, int(label2.left * sx));
         EXPECT_EQ(labels[1]->RectInParent().top, int(label2.top * sy));
+    });
+    EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+}
+
+// Shrunk as far as it lets itself be, a dialog still gives every text its room (the button,
+// the labels, the radio made at run time) and keeps the group box's title above what lies in
+// the box; grown, the run-time radio moves with the controls recorded at opening.
+TEST(SkinDialog, KeepsTheSizeAtWhichTextsStayWholeAndMovesControlsMadeLater)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    ScriptedDialog dialog([](ScriptedDialog& d) {
+        RadioGroup made;
+        const PixelRect name = ChildrenWithId(d, -1)[0]->RectInParent();
+        made.AddButton(&d, 2001, name.left, name.bottom + 4, 110, 16, 1, "黒有利(コウ)");
+        d.layout.RecordChild(made.Button(1));
+        const PixelRect client = d.ClientRect();
+        const PixelRect radio = made.Button(1).RectInParent();
+        d.KeepChildrenWhole();
+        const PixelSize least = d.layout.SmallestClientSize();
+        // The dialog may grow narrower, but not without end; its labels are as low as their
+        // texts already.
+        EXPECT_LT(least.cx, client.Width());
+        EXPECT_LE(least.cy, client.Height());
+        EXPECT_GT(least.cx, client.Width() / 3);
+        EXPECT_GT(least.cy, client.Height() / 3);
+
+        const PixelRect frame = d.WindowRect();
+        d.MoveWindow(frame.left, frame.top, 40, 30);
+        TestHooks::PumpEventsFor(900);
+        ASSERT_EQ(d.relayoutPending, 0);
+        EXPECT_GE(d.ClientRect().Width(), least.cx);
+        EXPECT_GE(d.ClientRect().Height(), least.cy);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("ui-dialog-smallest.png"));
+        for (Window* child : d.Children()) {
+            const PixelSize room = TextRoom(*child);
+            const PixelRect now = child->RectInParent();
+            SCOPED_TRACE(testsupport::Readable(child->GetText()));
+            EXPECT_GE(now.Width(), room.cx);
+            EXPECT_GE(now.Height(), room.cy);
+        }
+        const PixelSize title = TextRoom(*d.Item(1001));
+        EXPECT_GT(title.cy, 0);
+        EXPECT_GE(PlaceOf(d, 1003).top - PlaceOf(d, 1001).top, title.cy);
+
+        d.MoveWindow(frame.left, frame.top, frame.Width() * 2, frame.Height() * 2);
+        TestHooks::PumpEventsFor(900);
+        const double sx = double(d.ClientRect().Width()) / client.Width();
+        const double sy = double(d.ClientRect().Height()) / client.Height();
+        EXPECT_EQ(made.Button(1).RectInParent().left, int(radio.left * sx));
+        EXPECT_EQ(made.Button(1).RectInParent().top, int(radio.top * sy));
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
 }
