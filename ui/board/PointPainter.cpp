@@ -123,7 +123,8 @@ void PointPainter::DrawDrawnStone(int colour, const CellPainter& stoneRect)
 void PointPainter::DrawBitmapStone(int colour, const CellPainter& stoneRect)
 {
     CellPainter area = stoneRect;
-    const int s = pair->stoneSize - 1;
+    // The whole picture: its last row and column hold the rim of the stone's shadow.
+    const int s = pair->stoneSize;
     const OffscreenBitmap& mask = colour == kBlack ? pair->BlackMask() : pair->WhiteMask();
     const OffscreenBitmap& image = colour == kBlack ? pair->BlackImage() : pair->WhiteImage();
     const int mode = scene->printing ? Settings().printStoneMode : 1;

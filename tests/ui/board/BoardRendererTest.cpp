@@ -402,3 +402,60 @@ TEST(BoardRenderer, TheDrawnGridHasCellsALittleTallerThanWide)
         EXPECT_NEAR(down / across, 1.07, 0.01);
     }
 }
+
+// Bitmap stones are round and clean at every grid spacing, whole and fractional: from the
+// tiny boards of a small preview to a board filling a large screen, with coordinates on and
+// off.
+TEST(BoardRenderer, BitmapStonesAreRoundAndCleanAtEverySpacing)
+{
+    const struct {
+        int x, y, colour;
+    } stones[] = {{2, 2, 1}, {4, 2, 2}, {2, 4, 2}, {4, 4, 1}};
+    // Fine steps where the grid is small, coarser ones up to cells of about 145 pixels.
+    std::vector<int> widths;
+    for (int width = 35; width < 760; width += width < 250 ? 2 : 9) {
+        widths.push_back(width);
+    }
+    BoardScene scene;
+    int failures = 0;
+    for (const bool coordinates : {false, true}) {
+        scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+        for (const int width : widths) {
+            scene.ownPosition.Reset();
+            scene.ownPosition.size = BoardSize{5, 5};
+            OffscreenBitmap empty;
+            BoardGeometry g;
+            boardtest::Render(scene, width, width, empty, g, true);
+            if (g.CellSize() < 6) {
+                continue;  // the coordinate band leaves no board
+            }
+            for (const auto& s : stones) {
+                scene.ownPosition.points.CellAt(Move::At(s.x, s.y)).info.stone = s.colour;
+            }
+            OffscreenBitmap picture;
+            boardtest::Render(scene, width, width, picture, g, true);
+            const boardtest::PixelGrid before(empty);
+            const boardtest::PixelGrid drawn(picture);
+            // Cells of about 12, 20, 30 and 70 pixels, kept for a look.
+            if (!coordinates && (width == 71 || width == 111 || width == 161 || width == 368)) {
+                boardtest::SaveForInspection(picture, "stones-" + std::to_string(width));
+            }
+            for (const auto& s : stones) {
+                SCOPED_TRACE(testing::Message()
+                             << "spacing " << g.CellWidth() << " x " << g.CellHeight()
+                             << (coordinates ? ", coordinates" : "") << ", "
+                             << (s.colour == 1 ? "black" : "white") << " at " << s.x << "," << s.y);
+                Rect area = g.PointRect(Point{s.x, s.y});
+                area.Inflate(3);
+                const boardtest::StoneLook look =
+                    boardtest::MeasureStone(drawn, before, area, s.colour);
+                const bool round = boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5);
+                EXPECT_TRUE(boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5));
+                if (!round && ++failures <= 3) {
+                    boardtest::SaveForInspection(
+                        picture, "jagged-" + std::to_string(width) + (coordinates ? "-c" : ""));
+                }
+            }
+        }
+    }
+}

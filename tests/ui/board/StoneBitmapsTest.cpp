@@ -75,9 +75,11 @@ TEST_F(StoneBitmapsFixture, NearWidthsAreUsedUnscaledAndOthersStretchedToTheCell
         int cell;
         int stoneSize;
     };
-    // Pictures are 12..64 pixels in steps of 2, then 68..128 in steps of 4; a picture counts
-    // one pixel wider than it is when it is picked.
-    const Case cases[] = {{40, 38}, {41, 40}, {66, 64}, {67, 67}, {200, 200}, {10, 10}};
+    // Pictures are 12..64 pixels in steps of 2, then 68..128 in steps of 4. A picture as wide
+    // as the cell or up to 2 pixels narrower is used as it is; one wider than the cell, or
+    // farther off, is scaled to the cell.
+    const Case cases[] = {{40, 40},   {41, 40}, {68, 68}, {66, 64}, {67, 67},
+                          {200, 200}, {13, 12}, {11, 11}, {10, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cell);
         stones.Prepare(c.cell, 1, false, Rgb3(230, 200, 120), 1);
@@ -141,4 +143,56 @@ TEST_F(StoneBitmapsFixture, PrintingCopiedStonesFillsAroundThemWithTheBoardColou
     EXPECT_EQ(stones.pair.WhiteImage().DC().GetPixel(0, 0), board.value);
     stones.Prepare(50, 3, true, board, 2);
     EXPECT_EQ(stones.pair.BlackImage().DC().GetPixel(0, 0), MakeRgb(255, 255, 255));
+}
+
+// Wherever the mask lets the board through, both images are black, and nowhere else: a mask of
+// another picture would show the board through the stone and blot the board around it. Cell
+// sizes from a tiny preview to a printed page, with pictures used as they are and scaled.
+TEST_F(StoneBitmapsFixture, MaskAndImagesAgreeAtEveryCellSize)
+{
+    const Rgb clear = MakeRgb(255, 255, 255);
+    const Rgb black = MakeRgb(0, 0, 0);
+    for (int cell = 6; cell <= 260; ++cell) {
+        SCOPED_TRACE(cell);
+        stones.Prepare(cell, 1, false, Rgb3(230, 200, 120), 1);
+        const int s = stones.pair.stoneSize;
+        ASSERT_LE(s, cell);
+        ASSERT_GE(s, cell - 2);
+        int disagreeing = 0;
+        int opaque = 0;
+        for (int y = 0; y < s; ++y) {
+            for (int x = 0; x < s; ++x) {
+                const Rgb mask = stones.pair.BlackMask().DC().GetPixel(x, y);
+                ASSERT_TRUE(mask == clear || mask == black) << x << "," << y;
+                ASSERT_EQ(mask, stones.pair.WhiteMask().DC().GetPixel(x, y));
+                const bool throughMask = mask == clear;
+                const bool blackClear = stones.pair.BlackImage().DC().GetPixel(x, y) == black;
+                const bool whiteClear = stones.pair.WhiteImage().DC().GetPixel(x, y) == black;
+                disagreeing += throughMask != blackClear || throughMask != whiteClear ? 1 : 0;
+                opaque += throughMask ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(disagreeing, 0);
+        // The stone and its shadow fill most of the square.
+        EXPECT_GT(opaque, s * s / 2);
+    }
+}
+
+// After a page printed with copied stones (filled around with the board colour), the screen
+// at the same cell size gets clean stones again.
+TEST_F(StoneBitmapsFixture, TheScreenAfterAPrintedPageGetsUnfilledStones)
+{
+    const Color board = Rgb3(230, 200, 120);
+    for (const int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        stones.Prepare(50, type, true, board, 2);
+        ASSERT_NE(stones.pair.BlackImage().DC().GetPixel(0, 0), MakeRgb(0, 0, 0));
+        stones.Prepare(50, type, false, board, 2);
+        EXPECT_EQ(stones.pair.BlackImage().DC().GetPixel(0, 0), MakeRgb(0, 0, 0));
+        EXPECT_EQ(stones.pair.WhiteImage().DC().GetPixel(0, 0), MakeRgb(0, 0, 0));
+        // A page printed with masks after one printed with copies: clean stones too.
+        stones.Prepare(50, type, true, board, 2);
+        stones.Prepare(50, type, true, board, 1);
+        EXPECT_EQ(stones.pair.BlackImage().DC().GetPixel(0, 0), MakeRgb(0, 0, 0));
+    }
 }
