@@ -459,3 +459,59 @@ TEST(BoardRenderer, BitmapStonesAreRoundAndCleanAtEverySpacing)
         }
     }
 }
+
+// The last-move mark reads on its stone: in its own colour where that shows, else in the
+// stone's plain text colour (a problem record's missing evaluation gives black).
+TEST(BoardRenderer, TheLastMoveMarkReadsOnItsStone)
+{
+    struct Case {
+        const char* name;
+        int stone;
+        Rgb mark;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"black on black", 1, MakeRgb(0, 0, 0), MakeRgb(255, 255, 255)},
+        {"navy on black", 1, MakeRgb(0, 0, 128), MakeRgb(255, 255, 255)},
+        {"white on white", 2, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0)},
+        {"green on black", 1, MakeRgb(50, 170, 50), MakeRgb(50, 170, 50)},
+        {"green on white", 2, MakeRgb(50, 170, 50), MakeRgb(50, 170, 50)},
+        {"black on white", 2, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.lastMoveColour.value = c.mark;
+        scene.ownPosition.PlayMove(Move::At(10, 10), c.stone, 94);
+        OffscreenBitmap plain;
+        BoardGeometry g;
+        boardtest::Render(scene, 500, 500, plain, g, false);
+        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
+        OffscreenBitmap marked;
+        boardtest::Render(scene, 500, 500, marked, g, false);
+        boardtest::SaveForInspection(marked, std::string("last-move-mark-") +
+                                                 (c.stone == 1 ? "black-" : "white-") +
+                                                 std::to_string(c.mark));
+        // Inside the stone's outline: the strokes of the mark, clearly of the expected colour.
+        const Rect cell = g.PointRect(Point{10, 10});
+        int changed = 0;
+        int near = 0;
+        for (int y = cell.top + 4; y < cell.bottom - 4; ++y) {
+            for (int x = cell.left + 4; x < cell.right - 4; ++x) {
+                const Rgb px = PixelOf(marked, Point{x, y});
+                if (px == PixelOf(plain, Point{x, y})) {
+                    continue;
+                }
+                ++changed;
+                near += std::abs(RgbRed(px) - RgbRed(c.expected)) < 40 &&
+                                std::abs(RgbGreen(px) - RgbGreen(c.expected)) < 40 &&
+                                std::abs(RgbBlue(px) - RgbBlue(c.expected)) < 40
+                            ? 1
+                            : 0;
+            }
+        }
+        EXPECT_GT(changed, 40);
+        EXPECT_GT(near, changed / 2);
+    }
+}
