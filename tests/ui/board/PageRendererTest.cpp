@@ -359,3 +359,49 @@ TEST_F(PageRendererTest, BitmapStonesAreRoundAndCleanOnThePageAtEveryScale)
         }
     }
 }
+
+// The figure's titles (a reference diagram's "参考図１") head the text half, one line each,
+// before the overlap notes; blank ones take no room.
+TEST_F(PageRendererTest, TheFigureTitlesHeadTheTextHalf)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"参考図１", "", 1},
+        {"参考図１２", "黒番", 2},
+        {"　", " ", 0},
+    };
+    const Color white = ColorOf(255, 255, 255);
+    int notesTop = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        scene.firstText = c.first;
+        scene.lastText = c.last;
+        scene.ownPosition.overlaps.Clear();
+        CellPainter page = Page(1000, 1400);
+        PageRenderer renderer(page, &scene);
+        renderer.LayoutPage();
+        // (The page's last row is left unpainted, as every fill leaves it.)
+        Rect text = PageRenderer::TextArea(renderer.TextHalf()).rect;
+        text.bottom -= 1;
+        EXPECT_EQ(InkBandsIn(picture, text, white), c.lines);
+        if (c.lines == 1) {
+            drawingtest::SaveForInspection(picture, "page-title");
+        }
+        // The notes come below the titles.
+        AddOverlaps(1);
+        page = Page(1000, 1400);
+        PageRenderer(page, &scene).LayoutPage();
+        const std::vector<std::pair<int, int>> bands = drawingtest::InkBands(picture, text, white);
+        ASSERT_EQ(static_cast<int>(bands.size()), c.lines + 1);
+        if (c.lines == 0) {
+            notesTop = bands.back().first;
+        } else {
+            EXPECT_GT(bands.back().first, notesTop + 20 * c.lines);
+        }
+    }
+}
