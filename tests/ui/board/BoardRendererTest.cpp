@@ -300,6 +300,20 @@ TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
     EXPECT_EQ(g.columns, 9);
 }
 
+namespace {
+
+// The scene drawn on a 500-pixel board before and after its stone at (10, 10) becomes the last
+// move.
+void RenderBeforeAndAsTheLastMove(BoardScene& scene, OffscreenBitmap& plain, OffscreenBitmap& last,
+                                  BoardGeometry& g)
+{
+    boardtest::Render(scene, 500, 500, plain, g, false);
+    scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
+    boardtest::Render(scene, 500, 500, last, g, false);
+}
+
+}  // namespace
+
 // The last move's number shows whole, in the last-move colour: no mark is drawn over it.
 TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
 {
@@ -310,11 +324,9 @@ TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
         scene.ownSettings.bitmapStones = 0;
         scene.ownPosition.PlayMove(Move::At(10, 10), colour, 57);
         OffscreenBitmap plain;
-        BoardGeometry g;
-        boardtest::Render(scene, 500, 500, plain, g, false);
-        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
         OffscreenBitmap last;
-        boardtest::Render(scene, 500, 500, last, g, false);
+        BoardGeometry g;
+        RenderBeforeAndAsTheLastMove(scene, plain, last, g);
         boardtest::SaveForInspection(last, colour == 1 ? "last-move-black" : "last-move-white");
         // The number's strokes are where the plain number's are, now green.
         const Rgb stone = colour == 1 ? MakeRgb(0, 0, 0) : MakeRgb(255, 255, 255);
@@ -485,11 +497,9 @@ TEST(BoardRenderer, TheLastMoveMarkReadsOnItsStone)
         scene.ownSettings.lastMoveColour.value = c.mark;
         scene.ownPosition.PlayMove(Move::At(10, 10), c.stone, 94);
         OffscreenBitmap plain;
-        BoardGeometry g;
-        boardtest::Render(scene, 500, 500, plain, g, false);
-        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
         OffscreenBitmap marked;
-        boardtest::Render(scene, 500, 500, marked, g, false);
+        BoardGeometry g;
+        RenderBeforeAndAsTheLastMove(scene, plain, marked, g);
         boardtest::SaveForInspection(marked, std::string("last-move-mark-") +
                                                  (c.stone == 1 ? "black-" : "white-") +
                                                  std::to_string(c.mark));
