@@ -11,9 +11,9 @@ namespace {
 // scaled to the cell.
 constexpr int kUnscaledTolerance = 2;
 
-void CopyInto(OffscreenBitmap& target, const OffscreenBitmap& source, int size)
+void CopyInto(OffscreenBitmap& target, const OffscreenBitmap& source, int width, int height)
 {
-    target.DC().BitBlt(0, 0, size, size, source.DC(), 0, 0, Rop::SrcCopy);
+    target.DC().BitBlt(0, 0, width, height, source.DC(), 0, 0, Rop::SrcCopy);
 }
 
 // The picture of exactly that width in the list; null when it has none.
@@ -99,10 +99,12 @@ void StoneBitmaps::SelectSize(int cellSize)
     // would reach into the neighbouring points.
     const Set set = SetOfWidth(w);
     if (set.IsWhole() && w <= cellSize && cellSize - w <= kUnscaledTolerance) {
-        CopyInto(pair.BlackMask(), *set.mask, w);
-        CopyInto(pair.WhiteMask(), *set.mask, w);
-        CopyInto(pair.BlackImage(), *set.black, w);
-        CopyInto(pair.WhiteImage(), *set.white, w);
+        // All four with the black stone's rectangle.
+        const int h = set.black->Bitmap().Size().cy;
+        CopyInto(pair.BlackMask(), *set.mask, w, h);
+        CopyInto(pair.WhiteMask(), *set.mask, w, h);
+        CopyInto(pair.BlackImage(), *set.black, w, h);
+        CopyInto(pair.WhiteImage(), *set.white, w, h);
         pair.stoneSize = w;
     } else {
         // Scaled from the largest pictures: their rims are thinnest, and shrinking them

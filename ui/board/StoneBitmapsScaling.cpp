@@ -15,6 +15,10 @@ namespace {
 constexpr double kEdgeTone[3] = {230, 200, 120};
 // A pixel at least this much covered by the stone or its shadow belongs to it.
 constexpr double kOpaqueShare = 0.5;
+// A mask is black where the stone is and white where the board shows through; an image is
+// black there.
+constexpr Rgb kOpaque = MakeRgb(0, 0, 0);
+constexpr Rgb kClear = MakeRgb(255, 255, 255);
 
 struct Tap {
     int index;
@@ -48,16 +52,21 @@ std::vector<std::vector<Tap>> AxisTaps(int from, int to)
     return taps;
 }
 
-// One picture of the set as rows of colours, `side` pixels a row.
+// One picture of the set as rows of colours.
 struct Pixels {
     std::vector<Rgb> colours;
-    int side = 0;
+    int width = 0;
+    int height = 0;
 
     explicit Pixels(const OffscreenBitmap& picture)
-        : colours(picture.Bitmap().Pixels()), side(picture.Bitmap().Size().cx)
+        : colours(picture.Bitmap().Pixels()),
+          width(picture.Bitmap().Size().cx),
+          height(picture.Bitmap().Size().cy)
     {
     }
-    Rgb At(int x, int y) const { return colours[static_cast<size_t>(y) * side + x]; }
+    // The square every picture of the set covers.
+    int Side() const { return std::min(width, height); }
+    Rgb At(int x, int y) const { return colours[static_cast<size_t>(y) * width + x]; }
 };
 
 // A scaled stone image pixel: what the stone covers, filled up with the edge tone.
@@ -76,6 +85,32 @@ void AddWeighted(double sum[3], Rgb colour, double weight)
     sum[0] += weight * RgbRed(colour);
     sum[1] += weight * RgbGreen(colour);
     sum[2] += weight * RgbBlue(colour);
+}
+
+// What the stone pixels under one scaled pixel add up to: the share they cover and their
+// colours weighted by it.
+struct Sample {
+    double coverage = 0;
+    double black[3] = {0, 0, 0};
+    double white[3] = {0, 0, 0};
+};
+
+Sample SampleAt(const std::vector<Tap>& columns, const std::vector<Tap>& rows, const Pixels& mask,
+                const Pixels& black, const Pixels& white)
+{
+    Sample sample;
+    for (const Tap& row : rows) {
+        for (const Tap& column : columns) {
+            if (mask.At(column.index, row.index) != kOpaque) {
+                continue;
+            }
+            const double w = row.weight * column.weight;
+            sample.coverage += w;
+            AddWeighted(sample.black, black.At(column.index, row.index), w);
+            AddWeighted(sample.white, white.At(column.index, row.index), w);
+        }
+    }
+    return sample;
 }
 
 void PutPixels(OffscreenBitmap& target, int size, const std::vector<Rgb>& pixels)
@@ -100,34 +135,23 @@ void StoneBitmaps::ScaleInto(const Set& source, int size)
     const Pixels mask(*source.mask);
     const Pixels black(*source.black);
     const Pixels white(*source.white);
-    const int from = std::min({mask.side, black.side, white.side});
+    const int from = std::min({mask.Side(), black.Side(), white.Side()});
+    if (from < 1) {
+        return;
+    }
     const std::vector<std::vector<Tap>> taps = AxisTaps(from, size);
-    const Rgb opaque = MakeRgb(0, 0, 0);
-    const Rgb clear = MakeRgb(255, 255, 255);
-    std::vector<Rgb> maskOut(static_cast<size_t>(size) * size, clear);
-    std::vector<Rgb> blackOut(maskOut.size(), opaque);
-    std::vector<Rgb> whiteOut(maskOut.size(), opaque);
+    std::vector<Rgb> maskOut(static_cast<size_t>(size) * size, kClear);
+    std::vector<Rgb> blackOut(maskOut.size(), kOpaque);
+    std::vector<Rgb> whiteOut(maskOut.size(), kOpaque);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            double coverage = 0;
-            double blackSum[3] = {0, 0, 0};
-            double whiteSum[3] = {0, 0, 0};
-            for (const Tap& row : taps[static_cast<size_t>(y)]) {
-                for (const Tap& column : taps[static_cast<size_t>(x)]) {
-                    if (mask.At(column.index, row.index) != opaque) {
-                        continue;
-                    }
-                    const double w = row.weight * column.weight;
-                    coverage += w;
-                    AddWeighted(blackSum, black.At(column.index, row.index), w);
-                    AddWeighted(whiteSum, white.At(column.index, row.index), w);
-                }
-            }
-            if (coverage >= kOpaqueShare) {
+            const Sample sample = SampleAt(taps[static_cast<size_t>(x)],
+                                           taps[static_cast<size_t>(y)], mask, black, white);
+            if (sample.coverage >= kOpaqueShare) {
                 const size_t i = static_cast<size_t>(y) * size + x;
-                maskOut[i] = opaque;
-                blackOut[i] = Compose(blackSum, coverage);
-                whiteOut[i] = Compose(whiteSum, coverage);
+                maskOut[i] = kOpaque;
+                blackOut[i] = Compose(sample.black, sample.coverage);
+                whiteOut[i] = Compose(sample.white, sample.coverage);
             }
         }
     }
