@@ -106,7 +106,9 @@ PrintData RecordViewModel::MakeFigureItem() const
     PrintData item;
     item.setup.size = start.boardSize;
     item.setup.setup = start.setup;
-    item.firstColour = turnOrder.NextColour();
+    // The colour of the first of the figure's moves: the colour of the next one would swap
+    // every stone of a figure with an odd number of moves.
+    item.firstColour = turnOrder.ColourAt(1);
     item.setup.moves = SnapshotText();
     return item;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
@@ -40,5 +43,46 @@ bool IsBoardColour(Rgb c);
 
 // Saves the picture under the temporary folder for a person to look at.
 void SaveForInspection(const OffscreenBitmap& picture, const std::string& name);
+
+}  // namespace boardtest
+
+namespace boardtest {
+
+// What one drawn stone looks like: the pixels of its colour that the stone changed (compared
+// with the same board drawn without it) around the point, the disc of that area centred on
+// them, and what lies where it should not.
+struct StoneLook {
+    int pixels = 0;
+    double cx = 0;
+    double cy = 0;
+    double radius = 0;
+    // Pixels of the stone's colour beyond the disc (radius + 1.5): corners, spikes.
+    int outside = 0;
+    // Pixels inside the disc (radius - 1.5) that are not of the stone's colour: bites, holes.
+    int holes = 0;
+    // Bluish or greenish pixels the stone brought (no stone, board or shadow has them).
+    int foreign = 0;
+    // The stone colour's extent, both edges included.
+    int width = 0;
+    int height = 0;
+};
+
+// A picture's pixels, read once.
+struct PixelGrid {
+    std::vector<Rgb> pixels;
+    int stride = 0;
+
+    explicit PixelGrid(const OffscreenBitmap& picture);
+    Rgb At(int x, int y) const { return pixels[static_cast<size_t>(y) * stride + x]; }
+};
+
+// Measures the stone drawn in `area` (a rectangle of the picture, both edges included) of
+// colour 1 black or 2 white; `empty` is the same picture without the stone.
+StoneLook MeasureStone(const PixelGrid& picture, const PixelGrid& empty, const Rect& area,
+                       int colour);
+
+// A stone is round and clean: a disc of the stone's colour, nothing of it outside, no hole in
+// it and no foreign colour around it. `least` is the smallest side its colour must span.
+testing::AssertionResult IsRoundAndClean(const StoneLook& look, int least);
 
 }  // namespace boardtest

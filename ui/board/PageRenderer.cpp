@@ -1,6 +1,10 @@
 #include "ui/board/PageRenderer.h"
 
+#include <string>
+#include <vector>
+
 #include "foundation/files/TextFileUtil.h"
+#include "foundation/text/StrUtil.h"
 #include "model/rules/PointCell.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardRenderer.h"
@@ -106,13 +110,38 @@ void PageRenderer::DrawTextHalf(const CellPainter& half)
     if (area.rect.Width() < 1 || h < 1) {
         return;
     }
-    int y = DrawOverlapNotes(area.RowSpan(0, h, true));
+    int y = DrawTitles(area.RowSpan(0, h, true));
+    y += DrawOverlapNotes(area.RowSpan(y, h, true));
     if (scene->printEvaluation) {
         y += DrawEvaluation(area.RowSpan(y, h, true));
     }
     if (scene->printHeader) {
         DrawHeader(area.RowSpan(y, h, true));
     }
+}
+
+int PageRenderer::DrawTitles(const CellPainter& area)
+{
+    std::vector<std::string> titles;
+    for (const std::string* text : {&scene->firstText, &scene->lastText}) {
+        if (!StrUtil::IsBlank(*text)) {
+            titles.push_back(TextFileUtil::AsOneLine(*text));
+        }
+    }
+    if (titles.empty() || TooSmallForBlock(area)) {
+        return 0;
+    }
+    LinePrinter printer;
+    SetUpBlockPrinter(printer, area);
+    const int c = area.rect.Width() / 30;
+    printer.style.font.width = static_cast<int>(0.6 * c);
+    printer.style.font.height = static_cast<int>(1.4 * c);
+    printer.style.font.weight = FontStyle::kBold;
+    printer.lineHeight = 2 * c;
+    for (const std::string& title : titles) {
+        printer.WriteWrapped(title);
+    }
+    return printer.y;
 }
 
 int PageRenderer::DrawOverlapNotes(const CellPainter& area)

@@ -7,9 +7,10 @@
 class BoardScene;
 
 // Lays one printed figure out on a page: a square board half and a text half beside it
-// (landscape or square pages) or below it (portrait pages). The text half holds the overlap
-// notes, then on request the position's evaluation and comment, then on request the game
-// header. The preview and the printer both draw through it. A value: copied freely.
+// (landscape or square pages) or below it (portrait pages). The text half holds the figure's
+// titles (the scene's first and last free texts, such as "参考図１"), the overlap notes, then
+// on request the position's evaluation and comment, then on request the game header. The preview
+// and the printer both draw through it. A value: copied freely.
 class PageRenderer {
 public:
     CellPainter page;
@@ -29,6 +30,7 @@ public:
     void DrawBoardHalf(const CellPainter& half);
     void DrawTextHalf(const CellPainter& half);
     // Each returns the height it used (the header 0).
+    int DrawTitles(const CellPainter& area);
     int DrawOverlapNotes(const CellPainter& area);
     int DrawEvaluation(const CellPainter& area);
     int DrawHeader(const CellPainter& area);

@@ -31,6 +31,22 @@ Color Rgb3(int r, int g, int b)
     return c;
 }
 
+// Whether a text in the colour reads on a stone of the display colour (0: no stone).
+bool ReadsOnStone(Color colour, int displayColour)
+{
+    if (displayColour != kBlack && displayColour != kWhite) {
+        return true;
+    }
+    const double stone = displayColour == kBlack ? 0.0 : 255.0;
+    return std::abs(Brightness(colour) - stone) >= kReadableContrast;
+}
+
+// The colour of a plain text on a stone: white on black, black on white.
+Color PlainOnStone(int displayColour)
+{
+    return displayColour == kBlack ? Rgb3(255, 255, 255) : Rgb3(0, 0, 0);
+}
+
 }  // namespace
 
 PointPainter::PointPainter(const CellPainter& cellTarget, const StoneWorkPair* stonePair,
@@ -70,9 +86,12 @@ void PointPainter::Draw()
     const bool hasStone = cell->HasStone(false);
     const bool numbered = hasStone && cell->info.number > 0 && s.showMoveNumbers;
     const bool lastMove = s.showLastMove && cell->flags.lastMove;
+    // The colour of the stone drawn on the point (0: none).
+    int shownStone = 0;
     if (hasStone) {
         const int displayColour = s.userOrientation.TransformColour(cell->info.stone);
         if (s.drawStones) {
+            shownStone = displayColour;
             DrawStone(displayColour, stoneRect);
         }
         if (numbered) {
@@ -87,7 +106,7 @@ void PointPainter::Draw()
     }
     // A numbered last move is told by its number's colour: a mark over it would hide it.
     if (lastMove && !numbered) {
-        DrawLastMoveMark(a, textRect);
+        DrawLastMoveMark(a, textRect, shownStone);
     }
     if (!hasStone && s.markRotatedLinks && cell->annotation.link.IsRotated()) {
         DrawLinkMark(a, textRect);
@@ -123,7 +142,8 @@ void PointPainter::DrawDrawnStone(int colour, const CellPainter& stoneRect)
 void PointPainter::DrawBitmapStone(int colour, const CellPainter& stoneRect)
 {
     CellPainter area = stoneRect;
-    const int s = pair->stoneSize - 1;
+    // The whole picture: its last row and column hold the rim of the stone's shadow.
+    const int s = pair->stoneSize;
     const OffscreenBitmap& mask = colour == kBlack ? pair->BlackMask() : pair->WhiteMask();
     const OffscreenBitmap& image = colour == kBlack ? pair->BlackImage() : pair->WhiteImage();
     const int mode = scene->printing ? Settings().printStoneMode : 1;
@@ -139,15 +159,13 @@ void PointPainter::DrawBitmapStone(int colour, const CellPainter& stoneRect)
 
 void PointPainter::DrawNumber(int displayColour, int a, const CellPainter& textRect, bool lastMove)
 {
-    const Color plain = displayColour == kBlack ? Rgb3(255, 255, 255) : Rgb3(0, 0, 0);
     // The last move's number is written in the last-move colour where that reads on the
     // stone, else in bold.
-    Color colour = plain;
+    Color colour = PlainOnStone(displayColour);
     int weight = 0;
     if (lastMove) {
         const Color marked = LastMoveColour();
-        const double stone = displayColour == kBlack ? 0.0 : 255.0;
-        if (std::abs(Brightness(marked) - stone) >= kReadableContrast) {
+        if (ReadsOnStone(marked, displayColour)) {
             colour = marked;
         } else {
             weight = FontStyle::kBold;
@@ -195,10 +213,15 @@ void PointPainter::DrawMark(int a, const CellPainter& textRect)
           BoardTextStyle::Centred(static_cast<int>(a * 0.5), static_cast<int>(a * 0.9), 0, colour));
 }
 
-void PointPainter::DrawLastMoveMark(int a, const CellPainter& textRect)
+void PointPainter::DrawLastMoveMark(int a, const CellPainter& textRect, int stoneColour)
 {
     const BoardDisplaySettings& s = Settings();
-    const Color colour = LastMoveColour();
+    // A mark that would vanish on its stone (a black mark, the colour of a missing evaluation,
+    // on a black stone) takes the stone's plain text colour.
+    Color colour = LastMoveColour();
+    if (!ReadsOnStone(colour, stoneColour)) {
+        colour = PlainOnStone(stoneColour);
+    }
     const double m = s.lastMoveScale * a;
     Write(
         textRect, s.lastMoveMark,

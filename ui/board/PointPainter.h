@@ -39,7 +39,8 @@ private:
     Color LastMoveColour() const;
     void DrawCandidate(int a, const CellPainter& textRect);
     void DrawMark(int a, const CellPainter& textRect);
-    void DrawLastMoveMark(int a, const CellPainter& textRect);
+    // stoneColour: the display colour of the stone under the mark, 0 without one.
+    void DrawLastMoveMark(int a, const CellPainter& textRect, int stoneColour);
     void DrawLinkMark(int a, const CellPainter& textRect);
     void Write(const CellPainter& area, const std::string& text, const BoardTextStyle& style);
 };

@@ -7,28 +7,24 @@
 
 namespace {
 
-// Beyond this difference between a picture's width and the cell size the picture is stretched.
+// A picture up to this much narrower than the cell is used unscaled; otherwise a picture is
+// scaled to the cell.
 constexpr int kUnscaledTolerance = 2;
-
-int PictureWidth(const OffscreenBitmap& bitmap)
-{
-    return bitmap.IsCreated() ? bitmap.Bitmap().Size().cx : 0;
-}
-
-int PictureHeight(const OffscreenBitmap& bitmap)
-{
-    return bitmap.IsCreated() ? bitmap.Bitmap().Size().cy : 0;
-}
-
-void StretchInto(OffscreenBitmap& target, const OffscreenBitmap& source, int size)
-{
-    target.DC().StretchBlt(0, 0, size, size, source.DC(), 0, 0, PictureWidth(source),
-                           PictureHeight(source), Rop::SrcCopy);
-}
 
 void CopyInto(OffscreenBitmap& target, const OffscreenBitmap& source, int width, int height)
 {
     target.DC().BitBlt(0, 0, width, height, source.DC(), 0, 0, Rop::SrcCopy);
+}
+
+// The picture of exactly that width in the list; null when it has none.
+const OffscreenBitmap* PictureOfWidth(const ImageList& list, int width)
+{
+    for (int i = 1; i <= list.GetCount(); ++i) {
+        if (list.WidthOf(i) == width) {
+            return &list.Get(i);
+        }
+    }
+    return nullptr;
 }
 
 Color ColourAt(const OffscreenBitmap& bitmap, int x, int y)
@@ -66,9 +62,15 @@ void StoneBitmaps::Load(const Window* /*window*/, const std::string& folder)
 void StoneBitmaps::Prepare(int cellSize, int boardType, bool printing, Color boardColour,
                            int printStoneMode)
 {
-    if (cellSize != pair.requestedSize || boardType != pair.boardType) {
+    // Pictures made for paper (recoloured for the page, filled around the stones) are not the
+    // screen's, and a filled pair would leave a square of that fill around every stone drawn
+    // with its mask: either is made again from the folder's pictures.
+    if (cellSize != pair.requestedSize || boardType != pair.boardType ||
+        static_cast<uint8_t>(printing) != pair.printing || pair.filled) {
         SelectSize(cellSize);
         SetBoardType(boardType, printing, boardColour);
+        pair.printing = printing ? 1 : 0;
+        pair.filled = 0;
     }
     if (printing && printStoneMode == 2) {
         Color fill;
@@ -77,6 +79,7 @@ void StoneBitmaps::Prepare(int cellSize, int boardType, bool printing, Color boa
             fill = boardColour;
         }
         FillAroundStones(fill);
+        pair.filled = 1;
     }
 }
 
@@ -86,30 +89,55 @@ void StoneBitmaps::SelectSize(int cellSize)
         cellSize < 1) {
         return;
     }
-    const OffscreenBitmap& mask = masks.Get(masks.FindByWidth(cellSize));
-    const OffscreenBitmap& black = blackStones.Get(blackStones.FindByWidth(cellSize));
-    const OffscreenBitmap& white = whiteStones.Get(whiteStones.FindByWidth(cellSize));
-    const int w = PictureWidth(black);
+    const int w = blackStones.WidthOf(blackStones.FindByWidth(cellSize));
     const int needed = std::max(cellSize, w);
     if (pair.Capacity() < needed) {
         pair.black.Create(nullptr, needed, needed);
         pair.white.Create(nullptr, needed, needed);
     }
-    if (std::abs(w - cellSize) > kUnscaledTolerance) {
-        StretchInto(pair.BlackMask(), mask, cellSize);
-        StretchInto(pair.WhiteMask(), mask, cellSize);
-        StretchInto(pair.BlackImage(), black, cellSize);
-        StretchInto(pair.WhiteImage(), white, cellSize);
-        pair.stoneSize = cellSize;
-    } else {
-        const int h = PictureHeight(black);
-        CopyInto(pair.BlackMask(), mask, w, h);
-        CopyInto(pair.WhiteMask(), mask, w, h);
-        CopyInto(pair.BlackImage(), black, w, h);
-        CopyInto(pair.WhiteImage(), white, w, h);
+    // A picture a little narrower than the cell is used as it is; one wider than the cell
+    // would reach into the neighbouring points.
+    const Set set = SetOfWidth(w);
+    if (set.IsWhole() && w <= cellSize && cellSize - w <= kUnscaledTolerance) {
+        // All four with the black stone's rectangle.
+        const int h = set.black->Bitmap().Size().cy;
+        CopyInto(pair.BlackMask(), *set.mask, w, h);
+        CopyInto(pair.WhiteMask(), *set.mask, w, h);
+        CopyInto(pair.BlackImage(), *set.black, w, h);
+        CopyInto(pair.WhiteImage(), *set.white, w, h);
         pair.stoneSize = w;
+    } else {
+        // Scaled from the largest pictures: their rims are thinnest, and shrinking them
+        // averages many pixels into each.
+        const Set source = WidestSet();
+        if (!source.IsWhole()) {
+            return;  // no width has all three pictures
+        }
+        ScaleInto(source, cellSize);
+        pair.stoneSize = cellSize;
     }
     pair.requestedSize = cellSize;
+}
+
+StoneBitmaps::Set StoneBitmaps::SetOfWidth(int width) const
+{
+    Set set;
+    set.mask = PictureOfWidth(masks, width);
+    set.black = PictureOfWidth(blackStones, width);
+    set.white = PictureOfWidth(whiteStones, width);
+    return set;
+}
+
+StoneBitmaps::Set StoneBitmaps::WidestSet() const
+{
+    int widest = 0;
+    for (int i = 1; i <= blackStones.GetCount(); ++i) {
+        const int w = blackStones.WidthOf(i);
+        if (w > widest && SetOfWidth(w).IsWhole()) {
+            widest = w;
+        }
+    }
+    return SetOfWidth(widest);
 }
 
 void StoneBitmaps::SetBoardType(int type, bool printing, Color boardColour)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "ui/bitmaps/DoubleBuffer.h"
 
 // The black and the white stone prepared for one drawing, each a mask (white where the board
@@ -13,6 +15,10 @@ struct StoneWorkPair {
     int stoneSize = 0;
     // The board type the pair was last prepared for.
     int boardType = 0;
+    // The pair was last prepared for a printed page; its images were filled around the
+    // stones for one.
+    uint8_t printing = 0;
+    uint8_t filled = 0;
 
     OffscreenBitmap& BlackMask() { return black.first; }
     OffscreenBitmap& BlackImage() { return black.second; }

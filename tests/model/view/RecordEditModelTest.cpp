@@ -263,8 +263,10 @@ TEST(RecordEditModel, PrintItemOfTheRecordAndOfTheFigure)
     EXPECT_EQ(MoveList("44gg"), model.MakePrintItem().setup.moves);
     PrintData figure = model.MakeFigureItem();
     EXPECT_EQ(MoveList("44gg"), figure.setup.moves);
-    EXPECT_EQ(B, figure.firstColour) << "the colour of the next move";
+    EXPECT_EQ(B, figure.firstColour) << "the colour of the first move";
     EXPECT_TRUE(figure.info.game.title.empty());
+    model.GoTo(3);
+    EXPECT_EQ(B, model.MakeFigureItem().firstColour) << "an odd number of moves: still black";
 }
 
 TEST(GameModeEditModel, JudgesAndRepliesWithABestCandidate)

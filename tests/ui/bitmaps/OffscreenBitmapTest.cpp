@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
@@ -107,13 +109,14 @@ TEST(OffscreenBitmap, CopiesAndStretchesFromAnotherContext)
 TEST(ImageList, FindByWidthPrefersTheClosestNotWiderPicture)
 {
     struct Case {
-        std::vector<int> widths;  // as created; reported one wider
+        std::vector<int> widths;
         int expected;
     };
+    // Widths in pixels, not the one-wider size a picture reports.
     const Case cases[] = {
-        {{44, 29}, 1},  // reported 45 and 30: 30 is farther than 45 is from 40
-        {{51, 29}, 2},  // reported 52 and 30: 52 is too wide, 30 is closer than 52
-        {{10, 35, 38}, 3},
+        {{44, 29}, 1},                             // 29 is farther than 44 is from 40
+        {{52, 29}, 2},                             // 52 is too wide, 29 is closer than 52
+        {{10, 35, 38}, 3}, {{12, 38, 40, 42}, 3},  // a picture exactly as wide as asked
         {{}, 0},
     };
     for (const Case& c : cases) {
@@ -140,6 +143,19 @@ TEST(ImageList, LoadsTheFilesAPatternListsAndKeepsUnreadableOnesEmpty)
     images.LoadFolder(nullptr, folder.Path() + "/StB*.bmp");
     ASSERT_EQ(2, images.GetCount());
     EXPECT_EQ(1, images.Get(1).IsCreated() + images.Get(2).IsCreated());
+
+    // Whatever order the folder lists them in, the pictures come in the order of their names.
+    for (const char* name : {"StM030.bmp", "StM012.bmp", "StM020.bmp"}) {
+        OffscreenBitmap sized;
+        sized.Create(nullptr, std::atoi(name + 3), 2);
+        ASSERT_TRUE(BmpFile::SaveWindow(folder.Path() + "/" + name, sized.DC()));
+    }
+    ImageList masks;
+    masks.LoadFolder(nullptr, folder.Path() + "/StM*.bmp");
+    ASSERT_EQ(3, masks.GetCount());
+    // A saved window leaves out its last column.
+    EXPECT_EQ((std::vector<int>{11, 19, 29}),
+              (std::vector<int>{masks.WidthOf(1), masks.WidthOf(2), masks.WidthOf(3)}));
 
     ImageList named;
     named.LoadFiles(nullptr, folder.Path() + "/", {"StW1.bmp", "missing.bmp"});

@@ -300,6 +300,20 @@ TEST(BoardRenderer, SmallBoardCloseUpIsSavedForALook)
     EXPECT_EQ(g.columns, 9);
 }
 
+namespace {
+
+// The scene drawn on a 500-pixel board before and after its stone at (10, 10) becomes the last
+// move.
+void RenderBeforeAndAsTheLastMove(BoardScene& scene, OffscreenBitmap& plain, OffscreenBitmap& last,
+                                  BoardGeometry& g)
+{
+    boardtest::Render(scene, 500, 500, plain, g, false);
+    scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
+    boardtest::Render(scene, 500, 500, last, g, false);
+}
+
+}  // namespace
+
 // The last move's number shows whole, in the last-move colour: no mark is drawn over it.
 TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
 {
@@ -310,11 +324,9 @@ TEST(BoardRenderer, ANumberedLastMoveShowsItsNumberInTheMarksColour)
         scene.ownSettings.bitmapStones = 0;
         scene.ownPosition.PlayMove(Move::At(10, 10), colour, 57);
         OffscreenBitmap plain;
-        BoardGeometry g;
-        boardtest::Render(scene, 500, 500, plain, g, false);
-        scene.ownPosition.points.CellAt(Move::At(10, 10)).flags.lastMove = 1;
         OffscreenBitmap last;
-        boardtest::Render(scene, 500, 500, last, g, false);
+        BoardGeometry g;
+        RenderBeforeAndAsTheLastMove(scene, plain, last, g);
         boardtest::SaveForInspection(last, colour == 1 ? "last-move-black" : "last-move-white");
         // The number's strokes are where the plain number's are, now green.
         const Rgb stone = colour == 1 ? MakeRgb(0, 0, 0) : MakeRgb(255, 255, 255);
@@ -400,5 +412,116 @@ TEST(BoardRenderer, TheDrawnGridHasCellsALittleTallerThanWide)
         const double across = (columns.back() - columns.front()) / 18.0;
         const double down = (rows.back() - rows.front()) / 18.0;
         EXPECT_NEAR(down / across, 1.07, 0.01);
+    }
+}
+
+// Bitmap stones are round and clean at every grid spacing, whole and fractional: from the
+// tiny boards of a small preview to a board filling a large screen, with coordinates on and
+// off.
+TEST(BoardRenderer, BitmapStonesAreRoundAndCleanAtEverySpacing)
+{
+    const struct {
+        int x, y, colour;
+    } stones[] = {{2, 2, 1}, {4, 2, 2}, {2, 4, 2}, {4, 4, 1}};
+    // Fine steps where the grid is small, coarser ones up to cells of about 145 pixels.
+    std::vector<int> widths;
+    for (int width = 35; width < 760; width += width < 250 ? 2 : 9) {
+        widths.push_back(width);
+    }
+    BoardScene scene;
+    int failures = 0;
+    for (const bool coordinates : {false, true}) {
+        scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+        for (const int width : widths) {
+            scene.ownPosition.Reset();
+            scene.ownPosition.size = BoardSize{5, 5};
+            OffscreenBitmap empty;
+            BoardGeometry g;
+            boardtest::Render(scene, width, width, empty, g, true);
+            if (g.CellSize() < 6) {
+                continue;  // the coordinate band leaves no board
+            }
+            for (const auto& s : stones) {
+                scene.ownPosition.points.CellAt(Move::At(s.x, s.y)).info.stone = s.colour;
+            }
+            OffscreenBitmap picture;
+            boardtest::Render(scene, width, width, picture, g, true);
+            const boardtest::PixelGrid before(empty);
+            const boardtest::PixelGrid drawn(picture);
+            // Cells of about 12, 20, 30 and 70 pixels, kept for a look.
+            if (!coordinates && (width == 71 || width == 111 || width == 161 || width == 368)) {
+                boardtest::SaveForInspection(picture, "stones-" + std::to_string(width));
+            }
+            for (const auto& s : stones) {
+                SCOPED_TRACE(testing::Message()
+                             << "spacing " << g.CellWidth() << " x " << g.CellHeight()
+                             << (coordinates ? ", coordinates" : "") << ", "
+                             << (s.colour == 1 ? "black" : "white") << " at " << s.x << "," << s.y);
+                Rect area = g.PointRect(Point{s.x, s.y});
+                area.Inflate(3);
+                const boardtest::StoneLook look =
+                    boardtest::MeasureStone(drawn, before, area, s.colour);
+                const bool round = boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5);
+                EXPECT_TRUE(boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5));
+                if (!round && ++failures <= 3) {
+                    boardtest::SaveForInspection(
+                        picture, "jagged-" + std::to_string(width) + (coordinates ? "-c" : ""));
+                }
+            }
+        }
+    }
+}
+
+// The last-move mark reads on its stone: in its own colour where that shows, else in the
+// stone's plain text colour (a problem record's missing evaluation gives black).
+TEST(BoardRenderer, TheLastMoveMarkReadsOnItsStone)
+{
+    struct Case {
+        const char* name;
+        int stone;
+        Rgb mark;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"black on black", 1, MakeRgb(0, 0, 0), MakeRgb(255, 255, 255)},
+        {"navy on black", 1, MakeRgb(0, 0, 128), MakeRgb(255, 255, 255)},
+        {"white on white", 2, MakeRgb(255, 255, 255), MakeRgb(0, 0, 0)},
+        {"green on black", 1, MakeRgb(50, 170, 50), MakeRgb(50, 170, 50)},
+        {"green on white", 2, MakeRgb(50, 170, 50), MakeRgb(50, 170, 50)},
+        {"black on white", 2, MakeRgb(0, 0, 0), MakeRgb(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.lastMoveColour.value = c.mark;
+        scene.ownPosition.PlayMove(Move::At(10, 10), c.stone, 94);
+        OffscreenBitmap plain;
+        OffscreenBitmap marked;
+        BoardGeometry g;
+        RenderBeforeAndAsTheLastMove(scene, plain, marked, g);
+        boardtest::SaveForInspection(marked, std::string("last-move-mark-") +
+                                                 (c.stone == 1 ? "black-" : "white-") +
+                                                 std::to_string(c.mark));
+        // Inside the stone's outline: the strokes of the mark, clearly of the expected colour.
+        const Rect cell = g.PointRect(Point{10, 10});
+        int changed = 0;
+        int near = 0;
+        for (int y = cell.top + 4; y < cell.bottom - 4; ++y) {
+            for (int x = cell.left + 4; x < cell.right - 4; ++x) {
+                const Rgb px = PixelOf(marked, Point{x, y});
+                if (px == PixelOf(plain, Point{x, y})) {
+                    continue;
+                }
+                ++changed;
+                near += std::abs(RgbRed(px) - RgbRed(c.expected)) < 40 &&
+                                std::abs(RgbGreen(px) - RgbGreen(c.expected)) < 40 &&
+                                std::abs(RgbBlue(px) - RgbBlue(c.expected)) < 40
+                            ? 1
+                            : 0;
+            }
+        }
+        EXPECT_GT(changed, 40);
+        EXPECT_GT(near, changed / 2);
     }
 }

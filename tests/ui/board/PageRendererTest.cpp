@@ -288,3 +288,120 @@ TEST_F(PageRendererTest, APreviewDrawnSmallShowsTheNumbersToo)
     }
     EXPECT_GT(differing, 6);
 }
+
+// Bitmap stones are round and clean on the page: in the preview at every zoom and on paper in
+// every stone method, on the board and on a page without one.
+TEST_F(PageRendererTest, BitmapStonesAreRoundAndCleanOnThePageAtEveryScale)
+{
+    struct Stone {
+        int x, y, colour;
+    };
+    const Stone stones[] = {{4, 4, 1},   {10, 4, 2},  {16, 4, 1}, {4, 10, 2},
+                            {10, 10, 1}, {16, 10, 2}, {4, 16, 1}, {10, 16, 2}};
+    struct Case {
+        int width;  // of a portrait A4 page
+        bool printing;
+        int method;
+    };
+    std::vector<Case> cases;
+    for (const int width : {420, 560, 745}) {
+        cases.push_back({width, false, 1});
+    }
+    for (const int method : {1, 2, 3}) {
+        cases.push_back({1240, true, method});
+    }
+    scene.settings->showMoveNumbers = 0;
+    scene.page = 1;
+    int saved = 0;
+    for (const Case& c : cases) {
+        for (const int type : {1, 2}) {
+            for (int percent = 40; percent <= 100; percent += c.printing ? 60 : 10) {
+                SCOPED_TRACE(testing::Message()
+                             << c.width << " px page at " << percent << " %, "
+                             << (c.printing ? "paper, method " : "preview, method ") << c.method
+                             << ", board type " << type);
+                scene.settings->boardType = type;
+                scene.settings->printStoneMode = c.method;
+                scene.printing = c.printing ? 1 : 0;
+                const int height = c.width * 297 / 210;
+                const double s = percent * 0.01;
+                scene.ownPosition.Reset();
+                PageRenderer(Page(c.width, height).ScaleCorner(s, s), &scene).LayoutPage();
+                const boardtest::PixelGrid before(picture);
+                for (const Stone& stone : stones) {
+                    scene.ownPosition.PlayMove(Move::At(stone.x, stone.y), stone.colour, 0);
+                }
+                PageRenderer renderer(Page(c.width, height).ScaleCorner(s, s), &scene);
+                renderer.LayoutPage();
+                const boardtest::PixelGrid drawn(picture);
+                BoardGeometry g;
+                g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+                for (const Stone& stone : stones) {
+                    SCOPED_TRACE(testing::Message() << "stone at " << stone.x << "," << stone.y
+                                                    << ", cell " << g.CellSize());
+                    Rect area = g.PointRect(Point{stone.x, stone.y});
+                    area.Offset(g.rect.left, g.rect.top);
+                    area.Inflate(3);
+                    const boardtest::StoneLook look =
+                        boardtest::MeasureStone(drawn, before, area, stone.colour);
+                    const bool round = boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5);
+                    EXPECT_TRUE(round) << boardtest::IsRoundAndClean(look, 0).message();
+                    if (!round && saved++ < 3) {
+                        drawingtest::SaveForInspection(picture,
+                                                       "page-jagged-" + std::to_string(saved));
+                    }
+                }
+                if (type == 1 && (percent == 40 || percent == 70) && c.width == 560) {
+                    drawingtest::SaveForInspection(picture,
+                                                   "page-stones-" + std::to_string(percent));
+                }
+            }
+        }
+    }
+}
+
+// The figure's titles (a reference diagram's "参考図１") head the text half, one line each,
+// before the overlap notes; blank ones take no room.
+TEST_F(PageRendererTest, TheFigureTitlesHeadTheTextHalf)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"参考図１", "", 1},
+        {"参考図１２", "黒番", 2},
+        {"　", " ", 0},
+    };
+    const Color white = ColorOf(255, 255, 255);
+    int notesTop = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        scene.firstText = c.first;
+        scene.lastText = c.last;
+        scene.ownPosition.overlaps.Clear();
+        CellPainter page = Page(1000, 1400);
+        PageRenderer renderer(page, &scene);
+        renderer.LayoutPage();
+        // (The page's last row is left unpainted, as every fill leaves it.)
+        Rect text = PageRenderer::TextArea(renderer.TextHalf()).rect;
+        text.bottom -= 1;
+        EXPECT_EQ(InkBandsIn(picture, text, white), c.lines);
+        if (c.lines == 1) {
+            drawingtest::SaveForInspection(picture, "page-title");
+        }
+        // The notes come below the titles.
+        AddOverlaps(1);
+        page = Page(1000, 1400);
+        PageRenderer(page, &scene).LayoutPage();
+        const std::vector<std::pair<int, int>> bands = drawingtest::InkBands(picture, text, white);
+        ASSERT_EQ(static_cast<int>(bands.size()), c.lines + 1);
+        if (c.lines == 0) {
+            notesTop = bands.back().first;
+        } else {
+            EXPECT_GT(bands.back().first, notesTop + 20 * c.lines);
+        }
+    }
+}
