@@ -2,7 +2,9 @@
 // The file is built once, in a temporary folder of its own, from the real games (read by the
 // program's own SGF reader), repeated to 100,000 records. A second file holds the collection
 // of the search benchmark (bench/support/SearchCollection.h: real games of 150..300 moves, a
-// third of them handicap games), whose load is measured the same way.
+// third of them handicap games), a third one the real games as a large collection of imported
+// games holds them (bench::WriteImportedCollection: about 530 bytes a record); their loads are
+// measured the same way. What each file holds is printed before the figures.
 //
 // Each figure is set against its floor: reading the file and splitting it into lines for the
 // load, writing the same bytes through the same safe replacement for the save. On a busy
@@ -61,23 +63,31 @@ void Bind(CollectionFile& file, const std::string& path, CollectionHeader& heade
 }
 
 struct Fixture {
+    enum class Games { Repeated, Search, Imported };
+
     std::string folder;
     std::string path;
     std::string copyPath;
     long fileSize = 0;
     int games = 0;
 
-    // The real games repeated, or the search benchmark's collection.
-    explicit Fixture(bool searchCollection)
+    explicit Fixture(Games kind)
     {
         folder = bench::MakeTempFolder("kiyo-collection-bench");
         path = folder + "/large.ki5";
         copyPath = folder + "/copy.ki5";
-        if (searchCollection) {
+        if (kind == Games::Search) {
             const bench::SearchCollection& made = bench::MakeSearchCollection(kRecords);
             std::printf("search collection: %s\n", bench::Describe(made).c_str());
             games = made.evenGames + made.handicapGames;
             Write(made.records);
+            return;
+        }
+        if (kind == Games::Imported) {
+            const bench::WrittenCollection written = bench::WriteImportedCollection(path, kRecords);
+            std::printf("imported collection: %s\n", written.description.c_str());
+            fileSize = written.bytes;
+            games = written.games;
             return;
         }
         std::vector<GameRecord> samples;
@@ -98,6 +108,12 @@ struct Fixture {
             }
         }
         Write(samples);
+        std::printf(
+            "repeated collection: %d records: the %d games of %s read by the SGF "
+            "reader, with their comments on one repetition in 16; %.1f MB, %.0f bytes a "
+            "record\n",
+            kRecords, games, bench::DataSetName().c_str(), fileSize / 1e6,
+            fileSize / static_cast<double>(kRecords));
     }
     ~Fixture() { std::filesystem::remove_all(folder); }
 
@@ -121,13 +137,19 @@ struct Fixture {
 
 Fixture& TheFixture()
 {
-    static Fixture fixture(false);
+    static Fixture fixture(Fixture::Games::Repeated);
     return fixture;
 }
 
 Fixture& SearchFixture()
 {
-    static Fixture fixture(true);
+    static Fixture fixture(Fixture::Games::Search);
+    return fixture;
+}
+
+Fixture& ImportedFixture()
+{
+    static Fixture fixture(Fixture::Games::Imported);
     return fixture;
 }
 
@@ -252,6 +274,12 @@ void BM_LoadSearchCollectionAgainstFloor(benchmark::State& state)
     LoadAgainstFloor(state, SearchFixture());
 }
 
+// The real games as a large collection of imported games holds them.
+void BM_LoadImportedCollectionAgainstFloor(benchmark::State& state)
+{
+    LoadAgainstFloor(state, ImportedFixture());
+}
+
 // The record parser alone, on lines already split: the share of the load that lies in the
 // records' own text form rather than in the file layer.
 void BM_ParseRecordsOnly(benchmark::State& state)
@@ -321,6 +349,10 @@ BENCHMARK(BM_LoadSearchCollectionAgainstFloor)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(kPairs)
     ->UseManualTime();
+BENCHMARK(BM_LoadImportedCollectionAgainstFloor)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kPairs)
+    ->UseManualTime();
 BENCHMARK(BM_ParseRecordsOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SaveUnmodifiedAgainstFloor)
     ->Unit(benchmark::kMillisecond)
@@ -330,9 +362,10 @@ BENCHMARK(BM_SaveUnmodifiedAgainstFloor)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    // Both files are made before any timing starts.
+    // The files are made before any timing starts.
     TheFixture();
     SearchFixture();
+    ImportedFixture();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

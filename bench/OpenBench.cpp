@@ -1,6 +1,8 @@
-// The program's start on a large collection: 100,000 records cut from the real games of the
-// shared data (the SGF files read by the program's own reader, repeated with their comments),
-// written once into a temporary program folder. One run is what the start does: the database
+// The program's start on a large collection: 100,000 records of the real games of the shared
+// data as a large collection of imported games holds them (the SGF files imported by the
+// program's own import, without comments, repeated: about 530 bytes a record, as a collection
+// of 100,000 real games has), written once into a temporary program folder. The collection is
+// described in the output. One run is what the start does: the database
 // window is made and initialised (its settings, the reading dialog, whose first tick comes
 // 300 ms after it shows and loads the collection, the view state), and its first list page
 // is painted. Each run is measured from the window's making until that page, on the wall
@@ -11,6 +13,7 @@
 // The collection's own reading (`CollectionDocument::Open`) is measured the same way beside
 // it, without the window.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,7 +36,7 @@ using Fixture = bench::ProgramFolderWithCollection;
 
 Fixture& TheFixture()
 {
-    static Fixture fixture("kiyo-open-bench", kRecords);
+    static Fixture fixture("kiyo-open-bench", kRecords, Fixture::Games::Imported);
     return fixture;
 }
 
@@ -78,6 +81,7 @@ struct Runs {
         Put(state, "peak_per_file", peaks, 1.0 / file);
         state.counters["file_MB"] = file / 1e6;
         state.counters["records"] = kRecords;
+        state.counters["bytes_per_record"] = file / kRecords;
     }
 };
 
@@ -88,9 +92,12 @@ bool Prepare(benchmark::State& state)
         state.SkipWithError("no real games to build the collection from");
         return false;
     }
-    TheFixture();
+    static const bool described = [] {
+        std::printf("collection: %s\n", TheFixture().description.c_str());
+        return true;
+    }();
     TestHooks::Reset();
-    return true;
+    return described;
 }
 
 // From the making of the window until its first list page is painted.

@@ -151,10 +151,10 @@ void GameInfoDialog::ShowDates()
         ShowNumber(fields.year, day->date.year);
         ShowNumber(fields.month, day->date.month);
         ShowNumber(fields.day, day->date.day);
-        ShowNumber(fields.startHour, day->startTime.hour);
-        ShowNumber(fields.startMinute, day->startTime.minute);
-        ShowNumber(fields.endHour, day->endTime.hour);
-        ShowNumber(fields.endMinute, day->endTime.minute);
+        ShowNumber(fields.startHour, day->times->start.hour);
+        ShowNumber(fields.startMinute, day->times->start.minute);
+        ShowNumber(fields.endHour, day->times->end.hour);
+        ShowNumber(fields.endMinute, day->times->end.minute);
         ShowText(fields.comment, day->comment);
     }
     ShowNumber(kInputYear, dates.inputDate.year);
@@ -316,10 +316,13 @@ void GameInfoDialog::ReadDates()
         day->date.year = ReadNumber(fields.year, day->date.year);
         day->date.month = ReadNumber(fields.month, day->date.month);
         day->date.day = ReadNumber(fields.day, day->date.day);
-        day->startTime.hour = ReadNumber(fields.startHour, day->startTime.hour);
-        day->startTime.minute = ReadNumber(fields.startMinute, day->startTime.minute);
-        day->endTime.hour = ReadNumber(fields.endHour, day->endTime.hour);
-        day->endTime.minute = ReadNumber(fields.endMinute, day->endTime.minute);
+        Time start = day->times->start;
+        Time end = day->times->end;
+        start.hour = ReadNumber(fields.startHour, start.hour);
+        start.minute = ReadNumber(fields.startMinute, start.minute);
+        end.hour = ReadNumber(fields.endHour, end.hour);
+        end.minute = ReadNumber(fields.endMinute, end.minute);
+        day->SetTimes(start, end);
         day->comment = ReadText(fields.comment, day->comment);
     }
     if (last.IsEmpty()) {

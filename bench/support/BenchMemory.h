@@ -13,6 +13,21 @@ namespace bench {
 // bytes; 0 when nothing could be written.
 long WriteRealCollection(const std::string& path, int records);
 
+// A collection file a benchmark wrote, and what it holds in words for the output.
+struct WrittenCollection {
+    long bytes = 0;
+    int records = 0;
+    int games = 0;
+    std::string description;
+};
+
+// A collection of real games as a large one kept by a person looks: every file of SgfPaths
+// imported through the program's own SGF import, the records that hold a game (moves) kept
+// without their comments (few games of a large collection have any), repeated to that many
+// records, each with its own record code. Its records average about 530 bytes, as those of a
+// collection of 100,000 real games do.
+WrittenCollection WriteImportedCollection(const std::string& path, int records);
+
 // A figure of /proc/self/status in KB ("VmRSS:", "VmHWM:"); 0 when it cannot be read.
 long StatusKb(const char* key);
 // Hands freed memory back to the system and restarts the peak (VmHWM) from the present size;

@@ -1,17 +1,27 @@
 #include "formats/exchange/CharsetGuess.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
+
+#include "platform/text/TextCodec.h"
 
 namespace {
 
-constexpr int kByteThatCannotBe = 4;
+using Encoding = CharsetGuess::Encoding;
+
+// What a character that cannot be read (or reads as a private-use one) costs.
+constexpr int kUnreadable = 4;
+// What a character of the words of game records weighs beyond its own count.
+constexpr int kWordBonus = 2;
 
 unsigned char At(std::string_view bytes, size_t pos)
 {
     return pos < bytes.size() ? static_cast<unsigned char>(bytes[pos]) : 0;
 }
 
-bool InRange(unsigned char b, unsigned char low, unsigned char high)
+bool InRange(unsigned b, unsigned low, unsigned high)
 {
     return b >= low && b <= high;
 }
@@ -21,14 +31,15 @@ bool IsAsciiLetter(unsigned char b)
     return InRange(b, 'A', 'Z') || InRange(b, 'a', 'z');
 }
 
+bool IsBlank(unsigned char b)
+{
+    return b == ' ' || b == '\t' || b == '\r' || b == '\n';
+}
+
 bool HasHighBytes(std::string_view bytes)
 {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // The length of the well-formed UTF-8 sequence at pos (no overlong form, no surrogate, at most
@@ -59,6 +70,243 @@ size_t Utf8Length(std::string_view bytes, size_t pos)
     return length;
 }
 
+// The bytes of the character at pos read in the encoding: 1 for a single byte, 2 (or GB18030's
+// 4) for a multi-byte character, 0 for a byte that starts no character.
+size_t CharacterLength(Encoding encoding, std::string_view bytes, size_t pos)
+{
+    const unsigned char b = At(bytes, pos);
+    if (b < 0x80 || encoding == Encoding::Latin1) {
+        return 1;
+    }
+    const unsigned char trail = At(bytes, pos + 1);
+    if (pos + 1 >= bytes.size()) {
+        return encoding == Encoding::ShiftJis && InRange(b, 0xA1, 0xDF) ? 1 : 0;
+    }
+    switch (encoding) {
+        case Encoding::ShiftJis:
+            if (InRange(b, 0xA1, 0xDF)) {
+                return 1;
+            }
+            return (InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xFC)) &&
+                           (InRange(trail, 0x40, 0x7E) || InRange(trail, 0x80, 0xFC))
+                       ? 2
+                       : 0;
+        case Encoding::Gbk:
+            if (!InRange(b, 0x81, 0xFE)) {
+                return 0;
+            }
+            if (InRange(trail, 0x30, 0x39)) {
+                return InRange(At(bytes, pos + 2), 0x81, 0xFE) &&
+                               InRange(At(bytes, pos + 3), 0x30, 0x39)
+                           ? 4
+                           : 0;
+            }
+            return InRange(trail, 0x40, 0xFE) && trail != 0x7F ? 2 : 0;
+        case Encoding::Big5:
+            return InRange(b, 0xA1, 0xF9) &&
+                           (InRange(trail, 0x40, 0x7E) || InRange(trail, 0xA1, 0xFE))
+                       ? 2
+                       : 0;
+        case Encoding::Latin1:
+            break;
+    }
+    return 1;
+}
+
+// The characters of the words of game records (ranks, the colours, winning and losing, the
+// count, the game and its events), as each encoding writes them: Japanese in Shift-JIS,
+// simplified Chinese in GBK, traditional in Big5. Sorted.
+// 段 級 黒 白 勝 負 目 子 半 局 棋 囲 碁 戦 盤 第 先
+constexpr std::array<uint16_t, 17> kShiftJisWords = {0x88CD, 0x8AFB, 0x8B89, 0x8BC7, 0x8CE9, 0x8D95,
+                                                     0x8E71, 0x8F9F, 0x90E6, 0x90ED, 0x91E6, 0x9269,
+                                                     0x9492, 0x94BC, 0x94D5, 0x9589, 0x96DA};
+// 段 级 黑 白 胜 负 目 子 半 局 棋 围 战 盘 赛 届 第 先 贴
+constexpr std::array<uint16_t, 19> kGbkWords = {
+    0xB0D7, 0xB0EB, 0xB5DA, 0xB6CE, 0xB8BA, 0xBADA, 0xBCB6, 0xBDEC, 0xBED6, 0xC4BF,
+    0xC5CC, 0xC6E5, 0xC8FC, 0xCAA4, 0xCCF9, 0xCEA7, 0xCFC8, 0xD5BD, 0xD7D3};
+// 段 級 黑 白 勝 負 目 子 半 局 棋 圍 碁 戰 盤 賽 屆 第 先 貼
+constexpr std::array<uint16_t, 20> kBig5Words = {
+    0xA46C, 0xA562, 0xA5D5, 0xA5D8, 0xA5FD, 0xA7BD, 0xA9A1, 0xAC71, 0xAD74, 0xAFC5,
+    0xB2C4, 0xB3D3, 0xB3F2, 0xB4D1, 0xB64B, 0xB6C2, 0xBD4C, 0xBED4, 0xC1C9, 0xF9D6};
+
+template <size_t N>
+bool IsWord(const std::array<uint16_t, N>& words, unsigned code)
+{
+    return std::binary_search(words.begin(), words.end(), code);
+}
+
+// Kana and the first level of kanji (and the signs and full-width letters before them) all
+// have lead bytes 0x81 to 0x9F; read as Shift-JIS, the texts of other encodings mostly give
+// half-width kana and second-level kanji instead.
+int ShiftJisCharacter(unsigned code)
+{
+    return (InRange(code >> 8, 0x81, 0x9F) ? 1 : 0) +
+           (IsWord(kShiftJisWords, code) ? kWordBonus : 0);
+}
+
+bool IsGbkKana(unsigned code)
+{
+    return InRange(code, 0xA4A1, 0xA4F3) || InRange(code, 0xA5A1, 0xA5F6);
+}
+
+// GB2312's first level of hanzi, its common punctuation and full-width letters; its pinyin
+// letters within a word of ASCII letters. GB2312's other signs (Greek, Cyrillic, box
+// drawing...) are unlikely in a game record: a Big5 text read as GBK gives them. Kana are
+// weighed by their runs (GbkWeight).
+int GbkCharacter(unsigned code, bool besideLetter)
+{
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    int weight = 0;
+    if (InRange(code, 0xB0A1, 0xD7FE) && trail >= 0xA1) {
+        weight = 1;
+    } else if (InRange(code, 0xA1A1, 0xA1A4) || InRange(code, 0xA1AA, 0xA1BF) ||
+               InRange(code, 0xA3A1, 0xA3FE)) {
+        weight = 1;
+    } else if (InRange(code, 0xA8A1, 0xA8C0)) {
+        weight = besideLetter ? 2 : 0;
+    } else if (InRange(lead, 0xA2, 0xA9) && trail >= 0xA1 && !IsGbkKana(code)) {
+        weight = -1;
+    }
+    return weight + (IsWord(kGbkWords, code) ? kWordBonus : 0);
+}
+
+// Big5's first level of hanzi and its common punctuation (commas, stops, brackets, quotes).
+int Big5Character(unsigned code)
+{
+    const bool common = InRange(code, 0xA440, 0xC67E) || InRange(code, 0xA140, 0xA17E) ||
+                        InRange(code, 0xA1A5, 0xA1A8);
+    return (common ? 1 : 0) + (IsWord(kBig5Words, code) ? kWordBonus : 0);
+}
+
+// Counts the private-use characters of a UTF-8 text (U+E000 to U+F8FF: EE xx xx, EF 80-A3 xx).
+int PrivateUseCount(std::string_view utf8)
+{
+    int count = 0;
+    for (size_t pos = 0; pos + 1 < utf8.size(); ++pos) {
+        const unsigned char b = At(utf8, pos);
+        if (b == 0xEE || (b == 0xEF && InRange(At(utf8, pos + 1), 0x80, 0xA3))) {
+            ++count;
+            pos += 2;
+        }
+    }
+    return count;
+}
+
+// The characters the system cannot read in the encoding, or reads as private-use ones.
+int UnreadableCount(Encoding encoding, std::string_view bytes)
+{
+    std::string utf8;
+    int replaced = 0;
+    switch (encoding) {
+        case Encoding::ShiftJis:
+            replaced = TextCodec::SjisToUtf8Replacing(bytes, utf8, "?");
+            break;
+        case Encoding::Gbk:
+            TextCodec::ToUtf8From("GB18030", bytes, utf8, "?", &replaced);
+            break;
+        case Encoding::Big5:
+            TextCodec::ToUtf8From("BIG5", bytes, utf8, "?", &replaced);
+            break;
+        case Encoding::Latin1:
+            return 0;
+    }
+    return replaced + PrivateUseCount(utf8);
+}
+
+int DoubleByteWeight(Encoding encoding, std::string_view bytes)
+{
+    int weight = 0;
+    int kanaRun = 0;
+    auto endKanaRun = [&]() {
+        weight += kanaRun >= 2 ? kanaRun : 0;
+        kanaRun = 0;
+    };
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t length = CharacterLength(encoding, bytes, pos);
+        if (length != 2) {
+            if (length != 1 || At(bytes, pos) >= 0x80) {
+                endKanaRun();
+            }
+            pos += length == 0 ? 1 : length;
+            continue;
+        }
+        const unsigned code = At(bytes, pos) << 8 | At(bytes, pos + 1);
+        if (encoding == Encoding::ShiftJis) {
+            weight += ShiftJisCharacter(code);
+        } else if (encoding == Encoding::Big5) {
+            weight += Big5Character(code);
+        } else if (IsGbkKana(code)) {
+            ++kanaRun;
+        } else {
+            endKanaRun();
+            const bool besideLetter =
+                (pos > 0 && IsAsciiLetter(At(bytes, pos - 1))) || IsAsciiLetter(At(bytes, pos + 2));
+            weight += GbkCharacter(code, besideLetter);
+        }
+        pos += 2;
+    }
+    endKanaRun();
+    return weight - kUnreadable * UnreadableCount(encoding, bytes);
+}
+
+// The ASCII letters in a row from pos on, going by step (1 or -1).
+int LetterRun(std::string_view bytes, size_t pos, int step)
+{
+    int run = 0;
+    while (pos < bytes.size() && IsAsciiLetter(At(bytes, pos))) {
+        ++run;
+        pos += step;
+    }
+    return run;
+}
+
+// An accented letter (0xC0 to 0xFF but the signs × and ÷) inside a word of a Western
+// language: after a letter that starts the word, or beside two letters. (A double-byte
+// character whose trail byte is a letter has that single letter after its lead byte, and a high
+// byte before the letter before it.)
+int Latin1Weight(std::string_view bytes)
+{
+    int weight = 0;
+    for (size_t pos = 0; pos < bytes.size(); ++pos) {
+        const unsigned char b = At(bytes, pos);
+        if (b < 0xC0 || b == 0xD7 || b == 0xF7) {
+            continue;
+        }
+        const int before = pos > 0 ? LetterRun(bytes, pos - 1, -1) : 0;
+        const bool wordStart = before == 1 && (pos < 2 || At(bytes, pos - 2) < 0x80);
+        const bool inWord = before >= 2 || wordStart || LetterRun(bytes, pos + 1, 1) >= 2;
+        weight += inWord ? 1 : 0;
+    }
+    return weight;
+}
+
+// Whether what follows a "]" at pos is what follows a value's end: nothing, the next value,
+// node or tree, or the next property (its identifier and "[").
+bool FollowsValue(std::string_view bytes, size_t pos)
+{
+    while (pos < bytes.size() && IsBlank(At(bytes, pos))) {
+        ++pos;
+    }
+    if (pos >= bytes.size()) {
+        return true;
+    }
+    const unsigned char b = At(bytes, pos);
+    if (b == '[' || b == ';' || b == '(' || b == ')') {
+        return true;
+    }
+    if (!InRange(b, 'A', 'Z')) {
+        return false;
+    }
+    while (pos < bytes.size() && IsAsciiLetter(At(bytes, pos))) {
+        ++pos;
+    }
+    while (pos < bytes.size() && IsBlank(At(bytes, pos))) {
+        ++pos;
+    }
+    return At(bytes, pos) == '[';
+}
+
 }  // namespace
 
 bool CharsetGuess::IsUtf8(std::string_view bytes)
@@ -77,74 +325,32 @@ bool CharsetGuess::IsUtf8(std::string_view bytes)
     return true;
 }
 
-// Kana, full-width signs and the first level of kanji all have lead bytes 0x81 to 0x9F; read
-// as Shift-JIS, the texts of other encodings mostly give half-width kana and second-level
-// kanji instead.
-int CharsetGuess::ShiftJisWeight(std::string_view bytes)
+int CharsetGuess::Weight(Encoding encoding, std::string_view bytes)
 {
-    int weight = 0;
-    for (size_t pos = 0; pos < bytes.size();) {
-        const unsigned char b = At(bytes, pos);
-        if (b < 0x80 || InRange(b, 0xA1, 0xDF)) {
-            ++pos;
-            continue;
-        }
-        const unsigned char trail = At(bytes, pos + 1);
-        const bool lead = InRange(b, 0x81, 0x9F) || InRange(b, 0xE0, 0xFC);
-        if (lead && pos + 1 < bytes.size() &&
-            (InRange(trail, 0x40, 0x7E) || InRange(trail, 0x80, 0xFC))) {
-            weight += b <= 0x9F ? 1 : 0;
-            pos += 2;
-        } else {
-            weight -= kByteThatCannotBe;
-            ++pos;
-        }
-    }
-    return weight;
+    return encoding == Encoding::Latin1 ? Latin1Weight(bytes) : DoubleByteWeight(encoding, bytes);
 }
 
-// The common hanzi of GB2312 have both bytes 0xB0 to 0xF7 and 0xA1 to 0xFE; GBK's extensions
-// (other trail bytes) and GB18030's four-byte forms are rare in names and comments.
-int CharsetGuess::GbkWeight(std::string_view bytes)
+// Walks the values as the reader does, a character of the encoding at a time.
+int CharsetGuess::SwallowedBrackets(Encoding encoding, std::string_view bytes)
 {
-    int weight = 0;
+    int swallowed = 0;
+    bool inValue = false;
     for (size_t pos = 0; pos < bytes.size();) {
         const unsigned char b = At(bytes, pos);
-        if (b < 0x80) {
+        if (!inValue || b == ']') {
+            // Outside a value "[" opens one; inside, "]" closes it.
+            inValue = !inValue && b == '[';
             ++pos;
             continue;
         }
-        const unsigned char second = At(bytes, pos + 1);
-        if (InRange(b, 0x81, 0xFE) && InRange(second, 0x30, 0x39) &&
-            InRange(At(bytes, pos + 2), 0x81, 0xFE) && InRange(At(bytes, pos + 3), 0x30, 0x39)) {
-            pos += 4;
-        } else if (InRange(b, 0x81, 0xFE) && pos + 1 < bytes.size() &&
-                   InRange(second, 0x40, 0xFE) && second != 0x7F) {
-            weight += InRange(b, 0xB0, 0xF7) && InRange(second, 0xA1, 0xFE) ? 1 : 0;
-            pos += 2;
-        } else {
-            weight -= kByteThatCannotBe;
-            ++pos;
+        size_t length = b == '\\' ? 2 : CharacterLength(encoding, bytes, pos);
+        length = length == 0 ? 1 : std::min(length, bytes.size() - pos);
+        if (length == 2 && At(bytes, pos + 1) == ']' && FollowsValue(bytes, pos + 2)) {
+            ++swallowed;
         }
+        pos += length;
     }
-    return weight;
-}
-
-// An accented letter (0xC0 to 0xFF but the signs × and ÷) beside an ASCII letter: a word of a
-// Western language.
-int CharsetGuess::Latin1Weight(std::string_view bytes)
-{
-    int weight = 0;
-    for (size_t pos = 0; pos < bytes.size(); ++pos) {
-        const unsigned char b = At(bytes, pos);
-        if (b < 0xC0 || b == 0xD7 || b == 0xF7) {
-            continue;
-        }
-        const bool besideLetter =
-            (pos > 0 && IsAsciiLetter(At(bytes, pos - 1))) || IsAsciiLetter(At(bytes, pos + 1));
-        weight += besideLetter ? 1 : 0;
-    }
-    return weight;
+    return swallowed;
 }
 
 std::string CharsetGuess::Of(std::string_view bytes)
@@ -155,14 +361,53 @@ std::string CharsetGuess::Of(std::string_view bytes)
     if (IsUtf8(bytes)) {
         return "UTF-8";
     }
-    const int shiftJis = ShiftJisWeight(bytes);
-    const int gbk = GbkWeight(bytes);
-    const int latin1 = Latin1Weight(bytes);
-    // Another encoding needs characters of its own to show: a few bytes of no character in a
-    // Shift-JIS text leave it Shift-JIS.
-    const int best = std::max(shiftJis, 0);
-    if (gbk <= best && latin1 <= best) {
-        return std::string();
+    // In the order that wins a tie.
+    static constexpr Encoding kReadings[] = {Encoding::ShiftJis, Encoding::Latin1, Encoding::Gbk,
+                                             Encoding::Big5};
+    // A reading that swallows more closing brackets than another breaks the file's structure.
+    // (An escaped "]" before the next property swallows it in every reading where the
+    // backslash is a character of its own; only readings that swallow more can be told wrong.)
+    int swallowed[std::size(kReadings)] = {};
+    for (size_t i = 0; i < std::size(kReadings); ++i) {
+        swallowed[i] = SwallowedBrackets(kReadings[i], bytes);
     }
-    return gbk >= latin1 ? "GB18030" : "WINDOWS-1252";
+    const int fewest = *std::min_element(std::begin(swallowed), std::end(swallowed));
+    const Encoding* best = nullptr;
+    int bestWeight = 0;
+    int shiftJisWeight = 0;
+    for (size_t i = 0; i < std::size(kReadings); ++i) {
+        const Encoding encoding = kReadings[i];
+        if (swallowed[i] > fewest) {
+            continue;
+        }
+        const int weight = Weight(encoding, bytes);
+        bool wins = best == nullptr || weight > bestWeight;
+        if (encoding == Encoding::ShiftJis) {
+            // Another reading needs characters of its own to show: a few bytes of no character
+            // in a Shift-JIS text leave it Shift-JIS. Western words need only outweigh what
+            // Shift-JIS makes of the bytes (accented letters are mostly no Shift-JIS).
+            shiftJisWeight = weight;
+            bestWeight = std::max(weight, 0);
+            best = &kReadings[i];
+            continue;
+        }
+        if (encoding == Encoding::Latin1 && best != nullptr) {
+            wins = weight > 0 && weight > shiftJisWeight;
+        }
+        if (wins) {
+            best = &kReadings[i];
+            bestWeight = weight;
+        }
+    }
+    switch (*best) {
+        case Encoding::ShiftJis:
+            return std::string();
+        case Encoding::Latin1:
+            return "WINDOWS-1252";
+        case Encoding::Gbk:
+            return "GB18030";
+        case Encoding::Big5:
+            return "BIG5";
+    }
+    return std::string();
 }

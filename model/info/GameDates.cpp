@@ -7,16 +7,24 @@
 void GameDate::Clear(bool withComment)
 {
     date.Clear();
-    startTime.Clear();
-    endTime.Clear();
+    times.Reset();
     if (withComment) {
         comment.clear();
     }
 }
 
+void GameDate::SetTimes(const Time& start, const Time& end)
+{
+    if (start.IsEmpty() && end.IsEmpty()) {
+        times.Reset();
+    } else {
+        times.Set(PlayTimes{start, end});
+    }
+}
+
 bool GameDate::IsEmpty() const
 {
-    return date.IsEmpty() && startTime.IsEmpty() && endTime.IsEmpty() && comment.empty();
+    return date.IsEmpty() && times->IsEmpty() && comment.empty();
 }
 
 std::string GameDate::Save() const
@@ -28,11 +36,11 @@ std::string GameDate::Save() const
     if (!date.IsEmpty()) {
         writer.PutString('d', date.ToText());
     }
-    if (!startTime.IsEmpty()) {
-        writer.PutString('1', startTime.ToText());
+    if (!times->start.IsEmpty()) {
+        writer.PutString('1', times->start.ToText());
     }
-    if (!endTime.IsEmpty()) {
-        writer.PutString('2', endTime.ToText());
+    if (!times->end.IsEmpty()) {
+        writer.PutString('2', times->end.ToText());
     }
     writer.PutString('c', comment);
     return writer.TakeBuffer();
@@ -46,8 +54,11 @@ void GameDate::Load(std::string_view text)
     }
     const FieldViews fields(text, "d12c");
     date.Parse(fields.View('d'));
-    startTime.Parse(fields.View('1'));
-    endTime.Parse(fields.View('2'));
+    Time start;
+    Time end;
+    start.Parse(fields.View('1'));
+    end.Parse(fields.View('2'));
+    SetTimes(start, end);
     comment = fields.View('c');
 }
 

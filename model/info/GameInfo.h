@@ -15,7 +15,8 @@
 // "k" event, "p" place, "b" black, "w" white, "r" staff, "j" rules, "m" time, "a" result,
 // "s" note. A nested record is written as a text field and left out when it is empty (or not
 // set). The staff and the time settings, which most games leave empty, are rare parts: read
-// them with "->", change them through Edit() (see RarePart.h); the title is a rare text.
+// them with "->", change them through Edit() (see RarePart.h); the title and the note are rare
+// texts.
 struct GameInfo {
     RareText title;
     GameDates dates;
@@ -26,7 +27,7 @@ struct GameInfo {
     RarePart<StaffInfo> staff;
     RarePart<TimeSettings> time;
     GameResult result;
-    std::string note;
+    RareText note;
     // Last, next to the record's main line (see RulesInfo).
     RulesInfo rules;
 

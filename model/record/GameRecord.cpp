@@ -8,6 +8,11 @@
 #include "model/info/FieldViews.h"
 #include "model/record/VariationNodeNumber.h"
 
+// A collection holds its records by value, so each byte of a record is paid once per record of
+// the largest collections (100 KB a byte at 100,000 records): the parts most records leave
+// empty are rare parts, texts and lists, one pointer each.
+static_assert(sizeof(GameRecord) <= 672);
+
 namespace {
 
 constexpr int kMaxRootSteps = 500;

@@ -346,7 +346,7 @@ void NodeList::Load(std::string_view text)
     for (TaggedFields counter(text); counter.HasMore(); counter.NextView()) {
         ++count;
     }
-    nodes_.Items().reserve(count);
+    nodes_.Reserve(count);
     while (reader.HasMore()) {
         VariationNode node;
         node.Load(reader.NextView());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/containers/IntArray.h"
-#include "foundation/containers/OneBasedList.h"
+#include "model/record/RareList.h"
 #include "model/record/VariationNode.h"
 
 // The variation nodes (or the main-line annotations) of one record: a 1-based list with a
@@ -79,5 +79,5 @@ private:
     // For every node index, whether some node hangs from it.
     std::vector<bool> NodesWithChildren() const;
 
-    OneBasedList<VariationNode> nodes_;
+    RareList<VariationNode> nodes_;
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/containers/IntArray.h"
-#include "foundation/containers/OneBasedList.h"
+#include "model/record/RareList.h"
 #include "model/record/VariationNode.h"
 #include "model/rules/MoveList.h"
 #include "model/rules/SetupStones.h"
@@ -69,5 +69,5 @@ public:
     void Load(std::string_view text);
 
 private:
-    OneBasedList<ReferenceDiagram> diagrams_;
+    RareList<ReferenceDiagram> diagrams_;
 };

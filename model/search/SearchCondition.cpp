@@ -206,17 +206,17 @@ bool SearchCondition::MatchFreeText(const GameRecord& record) const
         &info.white.rank,
         &info.white.affiliation.str(),
         &info.rules.note.str(),
-        &info.time->remark,
-        &info.time->blackRemark,
-        &info.time->whiteRemark,
-        &info.time->overallRemark,
+        &info.time->remark.str(),
+        &info.time->blackRemark.str(),
+        &info.time->whiteRemark.str(),
+        &info.time->overallRemark.str(),
         &info.staff->commentator.name,
         &info.staff->interviewer.name,
         &info.staff->recorder.name,
         &info.staff->timeReader.name,
         &info.staff->referee.name,
         &info.result.remarks.str(),
-        &info.note,
+        &info.note.str(),
     };
     for (const std::string* field : fields) {
         if (TextMatch(*field, keyword, exactKeyword)) {

@@ -252,3 +252,15 @@ bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std
     }
     return true;
 }
+
+bool TextCodec::FromUtf8To(std::string_view charset, std::string_view utf8, std::string& bytes)
+{
+    bytes.clear();
+    IconvConverter converter(std::string(charset).c_str(), "UTF-8");
+    size_t consumed = 0;
+    if (!converter.Run(utf8, bytes, consumed)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}

@@ -42,6 +42,10 @@ public:
     static bool ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
                            std::string_view replacement, int* replaced = nullptr);
 
+    // UTF-8 to the named encoding. False, `bytes` empty, for an encoding not known or a text
+    // with a character that has no form in it (or that is no UTF-8).
+    static bool FromUtf8To(std::string_view charset, std::string_view utf8, std::string& bytes);
+
     // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
     static void AppendUtf8(std::string& utf8, uint32_t code);
 

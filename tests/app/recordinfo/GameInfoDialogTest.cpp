@@ -49,8 +49,7 @@ GameRecord RichRecord()
     GameInfo& g = record.game;
     g.title = "第1期名人戦";
     g.dates.first.date = Date{2003, 10, 8};
-    g.dates.first.startTime = Time{9, 30, 15, 0};
-    g.dates.first.endTime = Time{18, 5, 59, 0};
+    g.dates.first.SetTimes(Time{9, 30, 15, 0}, Time{18, 5, 59, 0});
     g.dates.first.comment = "一日目\r\n封じ手";
     g.dates.last.Edit().date = Date{2003, 10, 9};
     g.dates.inputDate = Date{2024, 1, 2};

@@ -13,7 +13,7 @@ GameInfo FullGameInfo()
     info.dates.first.date.year = 2005;
     info.dates.first.date.month = 3;
     info.dates.first.date.day = 9;
-    info.dates.first.startTime.hour = 10;
+    info.dates.first.times.Edit().start.hour = 10;
     info.dates.first.comment = "一日目";
     info.dates.last.Edit().date.year = 2005;
     info.dates.last.Edit().date.month = 3;
@@ -93,7 +93,7 @@ TEST(GameInfo, FullRecordRoundTripsThroughItsTaggedText)
     EXPECT_EQ(info.staff, loaded.staff);
     EXPECT_EQ(info.time, loaded.time);
     EXPECT_EQ(2005, loaded.dates.first.date.year);
-    EXPECT_EQ(10, loaded.dates.first.startTime.hour);
+    EXPECT_EQ(10, loaded.dates.first.times->start.hour);
     EXPECT_SJIS_EQ("一日目", loaded.dates.first.comment);
     EXPECT_EQ(10, loaded.dates.last->date.day);
     EXPECT_EQ(2006, loaded.dates.inputDate.year);
@@ -149,14 +149,28 @@ TEST(GameDate, DayWithOnlyACommentWritesTheCommentAlone)
     EXPECT_TRUE(day.IsEmpty());
 }
 
+// Most records give a day no hours: reading or clearing them leaves no part.
+TEST(GameDate, HoursLeftEmptyMakeNoPart)
+{
+    GameDate day;
+    day.Load("_d1820050309_c11c");
+    EXPECT_FALSE(day.times.IsMade());
+    day.Load("_d1820050309_116120000");
+    ASSERT_TRUE(day.times.IsMade());
+    EXPECT_EQ(12, day.times->start.hour);
+    day.SetTimes(Time{}, Time{});
+    EXPECT_FALSE(day.times.IsMade());
+    EXPECT_EQ("_d1820050309", day.Save());
+}
+
 TEST(GameDate, ReadsSeparatedTimes)
 {
     GameDate day;
     day.Load("_d1820050309_11812:05:09");
     EXPECT_EQ(9, day.date.day);
-    EXPECT_EQ(12, day.startTime.hour);
-    EXPECT_EQ(5, day.startTime.minute);
-    EXPECT_EQ(9, day.startTime.second);
+    EXPECT_EQ(12, day.times->start.hour);
+    EXPECT_EQ(5, day.times->start.minute);
+    EXPECT_EQ(9, day.times->start.second);
     EXPECT_EQ("_d1820050309_116120509", day.Save());
 }
 

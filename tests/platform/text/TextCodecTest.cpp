@@ -234,4 +234,31 @@ TEST(TextCodec, DecodesDeclaredEncodings)
     EXPECT_FALSE(TextCodec::ToUtf8From("no-such-charset", "abc", utf8, "?"));
 }
 
+TEST(TextCodec, EncodesIntoNamedEncodingsOnlyWhatTheyHold)
+{
+    struct Case {
+        const char* charset;
+        const char8_t* utf8;
+        const char* bytes;  // nullptr: the encoding has no form for the text
+    };
+    const Case cases[] = {
+        {"GB18030", u8"古力", "\xB9\xC5\xC1\xA6"},
+        {"BIG5", u8"俞斌", "\xAB\x5C\xD9\x79"},
+        {"BIG5", u8"刘", nullptr},
+        {"GBK", u8"é", "\xA8\xA6"},
+        {"ISO-8859-1", u8"José", "Jos\xE9"},
+        {"ISO-8859-1", u8"段", nullptr},
+        {"CP932", u8"段", "\x92\x69"},
+        {"no-such-charset", u8"abc", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        std::string bytes = "left over";
+        const bool converted =
+            TextCodec::FromUtf8To(c.charset, reinterpret_cast<const char*>(c.utf8), bytes);
+        EXPECT_EQ(c.bytes != nullptr, converted);
+        EXPECT_EQ(c.bytes != nullptr ? c.bytes : "", bytes);
+    }
+}
+
 }  // namespace
