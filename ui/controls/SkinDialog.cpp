@@ -116,9 +116,15 @@ void SkinDialog::RestorePlacement()
 
 void SkinDialog::KeepChildrenWhole()
 {
-    const PixelSize least = layout.SmallestClientSize();
+    KeepClientAtLeast(layout.SmallestClientSize());
+}
+
+PixelSize SkinDialog::KeepClientAtLeast(PixelSize least)
+{
     const PixelRect outer = WindowRect();
     const PixelRect client = ClientRect();
-    SetMinimumSize(least.cx + outer.Width() - client.Width(),
-                   least.cy + outer.Height() - client.Height());
+    const PixelSize smallest{least.cx + outer.Width() - client.Width(),
+                             least.cy + outer.Height() - client.Height()};
+    SetMinimumSize(smallest.cx, smallest.cy);
+    return smallest;
 }

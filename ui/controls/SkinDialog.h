@@ -43,6 +43,9 @@ public:
     // texts whole and apart (`SkinLayout::SmallestClientSize`). A dialog calls it once its
     // children, those it makes itself included, are recorded and have their texts.
     void KeepChildrenWhole();
+    // The window keeps at least a client area of `least` (its frame added); returns that
+    // smallest window size.
+    PixelSize KeepClientAtLeast(PixelSize least);
 
 protected:
     // Where refused pictures are told: none here.
