@@ -1,5 +1,6 @@
 #include "ui/bitmaps/Dib.h"
 
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -14,11 +15,15 @@ uint32_t ReadLe(const uint8_t* p, int bytes)
     return v;
 }
 
-Color MakeColor(int red, int green, int blue)
+// The stored value of pixel x of a row of pixels of `bits` bits each.
+uint32_t RawValue(const uint8_t* row, int x, int bits)
 {
-    Color c;
-    c.Set(red, green, blue);
-    return c;
+    if (bits < 8) {
+        const int bitOffset = x * bits;
+        const int shift = 8 - bits - bitOffset % 8;
+        return (row[bitOffset / 8] >> shift) & ((1u << bits) - 1);
+    }
+    return ReadLe(row + x * (bits / 8), bits / 8);
 }
 
 // Scales a channel of `bits` bits to 0..255.
@@ -60,6 +65,56 @@ struct MaskedChannel {
     uint32_t mask;
     int shift = 0;
     int bits = 0;
+};
+
+
+// How the stored values of a picture's pixels become colour values: through the palette
+// (1, 4 and 8 bits), the bit-field masks, 5-5-5 (16 bits) or blue-green-red (24 and 32 bits).
+class PixelDecoder {
+public:
+    explicit PixelDecoder(const Dib& dib)
+        : bits_(dib.BitCount()),
+          fields_(bits_ >= 16 && dib.masks[0] != 0),
+          red_(dib.masks[0]),
+          green_(dib.masks[1]),
+          blue_(dib.masks[2])
+    {
+        if (bits_ > 8) {
+            return;
+        }
+        for (int i = 0; i < (1 << bits_); ++i) {
+            const size_t at = static_cast<size_t>(Dib::kInfoHeaderSize + 4 * i);
+            if (at + 4 <= dib.info.size()) {
+                const uint8_t* q = dib.info.data() + at;  // blue, green, red, reserved
+                palette_[static_cast<size_t>(i)] = Pack(q[2], q[1], q[0]);
+            }
+        }
+    }
+
+    uint32_t operator()(uint32_t v) const
+    {
+        if (fields_) {
+            return Pack(red_(v), green_(v), blue_(v));
+        }
+        switch (bits_) {
+            case 1:
+            case 4:
+            case 8:
+                return palette_[v & 0xFF];
+            case 16:  // 5-5-5, the layout of uncompressed 16-bit files
+                return Pack(Expand((v >> 10) & 31, 5), Expand((v >> 5) & 31, 5), Expand(v & 31, 5));
+            default:  // 24 and 32 bits: blue, green, red (, unused)
+                return Pack((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+        }
+    }
+
+private:
+    int bits_;
+    bool fields_;
+    MaskedChannel red_;
+    MaskedChannel green_;
+    MaskedChannel blue_;
+    std::array<uint32_t, 256> palette_{};  // black past the stored palette
 };
 
 }  // namespace
@@ -106,55 +161,21 @@ int Dib::RowSize() const
     return static_cast<int>((bits + 31) / 32 * 4);
 }
 
-Color Dib::PaletteColor(int index) const
-{
-    const int offset = kInfoHeaderSize + 4 * index;
-    if (index < 0 || offset + 4 > static_cast<int>(info.size())) {
-        return MakeColor(0, 0, 0);
-    }
-    const uint8_t* q = info.data() + offset;  // blue, green, red, reserved
-    return MakeColor(q[2], q[1], q[0]);
-}
-
-uint32_t Dib::RawPixel(const uint8_t* row, int x) const
-{
-    const int bits = BitCount();
-    if (bits < 8) {
-        const int bitOffset = x * bits;
-        const int shift = 8 - bits - bitOffset % 8;
-        return (row[bitOffset / 8] >> shift) & ((1u << bits) - 1);
-    }
-    return ReadLe(row + x * (bits / 8), bits / 8);
-}
-
 Color Dib::ColorAt(int x, int y) const
 {
+    Color c;  // black
     const int w = Width();
     const int h = std::abs(Height());
     if (IsEmpty() || x < 0 || y < 0 || x >= w || y >= h) {
-        return MakeColor(0, 0, 0);
+        return c;
     }
     const int storedRow = Height() > 0 ? h - 1 - y : y;
     const int64_t start = static_cast<int64_t>(storedRow) * RowSize();
     if (start + RowSize() > static_cast<int64_t>(pixels.size())) {
-        return MakeColor(0, 0, 0);
+        return c;
     }
-    const uint32_t v = RawPixel(pixels.data() + start, x);
-    if (BitCount() >= 16 && masks[0] != 0) {
-        return MakeColor(MaskedChannel(masks[0])(v), MaskedChannel(masks[1])(v),
-                         MaskedChannel(masks[2])(v));
-    }
-    switch (BitCount()) {
-        case 1:
-        case 4:
-        case 8:
-            return PaletteColor(static_cast<int>(v));
-        case 16:  // 5-5-5, the layout of uncompressed 16-bit files
-            return MakeColor(Expand((v >> 10) & 31, 5), Expand((v >> 5) & 31, 5),
-                             Expand(v & 31, 5));
-        default:  // 24 and 32 bits: blue, green, red (, unused)
-            return MakeColor((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
+    c.value = PixelDecoder(*this)(RawValue(pixels.data() + start, x, BitCount()));
+    return c;
 }
 
 std::vector<uint32_t> Dib::Pixels() const
@@ -164,59 +185,20 @@ std::vector<uint32_t> Dib::Pixels() const
     if (IsEmpty() || w <= 0 || h <= 0) {
         return {};
     }
-    uint32_t palette[256] = {};
-    if (BitCount() <= 8) {
-        for (int i = 0; i < (1 << BitCount()); ++i) {
-            palette[i] = PaletteColor(i).value;
-        }
-    }
+    const PixelDecoder decode(*this);
+    const int bits = BitCount();
     std::vector<uint32_t> out(static_cast<size_t>(w) * h, 0);  // black where rows are missing
     const int64_t rowSize = RowSize();
     for (int y = 0; y < h; ++y) {
         const int storedRow = Height() > 0 ? h - 1 - y : y;
         const int64_t start = storedRow * rowSize;
-        if (start + rowSize <= static_cast<int64_t>(pixels.size())) {
-            DecodeRow(pixels.data() + start, palette, out.data() + static_cast<size_t>(y) * w);
+        if (start + rowSize > static_cast<int64_t>(pixels.size())) {
+            continue;
+        }
+        uint32_t* row = out.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            row[x] = decode(RawValue(pixels.data() + start, x, bits));
         }
     }
     return out;
-}
-
-void Dib::DecodeRow(const uint8_t* row, const uint32_t* palette, uint32_t* out) const
-{
-    const int w = Width();
-    const int bits = BitCount();
-    const int bytes = bits / 8;
-    if (bits >= 16 && masks[0] != 0) {
-        const MaskedChannel red(masks[0]);
-        const MaskedChannel green(masks[1]);
-        const MaskedChannel blue(masks[2]);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t v = ReadLe(row + x * bytes, bytes);
-            out[x] = Pack(red(v), green(v), blue(v));
-        }
-        return;
-    }
-    switch (bits) {
-        case 1:
-        case 4:
-        case 8:
-            for (int x = 0; x < w; ++x) {
-                out[x] = palette[RawPixel(row, x)];
-            }
-            return;
-        case 16:  // 5-5-5
-            for (int x = 0; x < w; ++x) {
-                const uint32_t v = ReadLe(row + 2 * x, 2);
-                out[x] =
-                    Pack(Expand((v >> 10) & 31, 5), Expand((v >> 5) & 31, 5), Expand(v & 31, 5));
-            }
-            return;
-        default:  // 24 and 32 bits: blue, green, red (, unused)
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* p = row + x * bytes;
-                out[x] = Pack(p[2], p[1], p[0]);
-            }
-            return;
-    }
 }

@@ -34,15 +34,10 @@ public:
 
     // The colour of pixel (x, y) counted from the top-left corner; black outside the picture.
     Color ColorAt(int x, int y) const;
-    // The colour values of every pixel, top row first, Width() a row: ColorAt of each pixel,
-    // decoded a row at a time. Empty without a picture.
+    // The colour values of every pixel, top row first, Width() a row: ColorAt of each pixel.
+    // Empty without a picture.
     std::vector<uint32_t> Pixels() const;
 
 private:
-    // One stored row's colour values into out[0 .. Width()); `palette` holds the colour
-    // values of a palette picture's 2^BitCount() indices.
-    void DecodeRow(const uint8_t* row, const uint32_t* palette, uint32_t* out) const;
     uint32_t InfoField(int offset) const;
-    Color PaletteColor(int index) const;
-    uint32_t RawPixel(const uint8_t* row, int x) const;
 };
