@@ -149,6 +149,9 @@ void PrintPreviewDialog::PrintDiagram()
     if (progress.succeeded) {
         ++printedCount;
     }
+    // Named only now that the printing box has gone, so that the box naming the file stands
+    // over the preview and not over a box that waits for it.
+    Printer::ReportPdf(progress.pdfWritten);
 }
 
 void PrintPreviewDialog::UpdateControls(bool refresh)

@@ -22,7 +22,7 @@ void PrintProgressDialog::OnTimer(int id)
     if (!printed) {
         printed = true;
         KillTimer(kTimerId);
-        succeeded = page != nullptr && page->PrintNow();
+        succeeded = page != nullptr && page->PrintNow(pdfWritten);
         EndDialog(DialogResult::Ok);
     }
     const std::string progress = ProgressBoard().GetText();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/windows/Dialog.h"
 
 class PrintPage;
@@ -19,6 +21,8 @@ public:
     bool printed = false;
     // Whether the page went out (the print job's own answer).
     bool succeeded = false;
+    // The PDF file written for want of a printer; the caller names it once this box has gone.
+    std::string pdfWritten;
 
     explicit PrintProgressDialog(Window* parent = nullptr);
 

@@ -31,10 +31,15 @@ Point Printer::GetPageSize()
 
 void Printer::ReportOutput(const PrintJob& job)
 {
-    if (!job.PrintsToFile()) {
+    ReportPdf(job.PrintsToFile() ? job.OutputPath() : std::string());
+}
+
+void Printer::ReportPdf(const std::string& path)
+{
+    if (path.empty()) {
         return;
     }
-    MessageBox::Show("プリンタが見つからないため、次のPDFファイルに印刷しました。" +
-                         StrUtil::NewLine() + job.OutputPath(),
-                     "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    MessageBox::Show(
+        "プリンタが見つからないため、次のPDFファイルに印刷しました。" + StrUtil::NewLine() + path,
+        "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
 }

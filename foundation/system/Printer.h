@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/containers/Point.h"
 
 class PrintJob;
@@ -20,4 +22,7 @@ public:
     // After a job has ended: when it went to a PDF file for want of a printer, tells the person
     // which file it wrote; nothing for a job on a printer.
     static void ReportOutput(const PrintJob& job);
+    // Tells the person that printing wrote this PDF file for want of a printer; nothing for an
+    // empty path (a job on a printer).
+    static void ReportPdf(const std::string& path);
 };

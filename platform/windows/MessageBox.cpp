@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -88,11 +89,15 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
-// Presses a test's keys in the open box as the keyboard would; a box they leave open is closed
-// without an answer.
-void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys)
+// Runs a test's check and presses its keys in the open box as the keyboard would; a box they
+// leave open is closed without an answer.
+void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys,
+                        const std::function<void()>& whileShown)
 {
-    QTimer::singleShot(0, &box, [&box, keys] {
+    QTimer::singleShot(0, &box, [&box, keys, whileShown] {
+        if (whileShown) {
+            whileShown();
+        }
         box.activateWindow();
         QApplication::setActiveWindow(&box);
         for (int key : keys) {
@@ -136,7 +141,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
     // button it ignores Esc and its close box.
     box.setEscapeButton(escapeButton);
     if (testKeys != nullptr) {
-        PressKeysWhenShown(box, *testKeys);
+        PressKeysWhenShown(box, *testKeys, TestHooks::TakeMessageBoxWhileShown());
     }
     box.exec();
     for (const auto& [button, result] : made) {

@@ -38,6 +38,7 @@ namespace {
 struct Hooks {
     std::deque<int> messageBoxAnswers;
     std::optional<std::vector<int>> messageBoxKeys;
+    std::function<void()> messageBoxWhileShown;
     std::vector<TestHooks::MessageBoxRecord> messageBoxLog;
     std::multimap<int, std::function<void(Dialog&)>> scripts;
     std::vector<int> openedDialogs;
@@ -145,9 +146,11 @@ void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
     H().messageBoxAnswers.insert(H().messageBoxAnswers.end(), answers.begin(), answers.end());
 }
 
-void TestHooks::PressKeysInNextMessageBox(const std::vector<int>& virtualKeys)
+void TestHooks::PressKeysInNextMessageBox(const std::vector<int>& virtualKeys,
+                                          std::function<void()> whileShown)
 {
     H().messageBoxKeys = virtualKeys;
+    H().messageBoxWhileShown = std::move(whileShown);
 }
 
 const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
@@ -163,6 +166,23 @@ void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script
 const std::vector<int>& TestHooks::OpenedDialogs()
 {
     return H().openedDialogs;
+}
+
+std::vector<int> TestHooks::ShownDialogs()
+{
+    std::vector<int> shown;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) {
+            continue;
+        }
+        // A dialog's own window stands inside the frame the window system shows.
+        for (QWidget* inside : top->findChildren<QWidget*>()) {
+            if (auto* dialog = dynamic_cast<Dialog*>(Window::FromNative(inside))) {
+                shown.push_back(dialog->ResourceId());
+            }
+        }
+    }
+    return shown;
 }
 
 void TestHooks::DialogOpened(Dialog& dialog)
@@ -512,6 +532,11 @@ std::optional<int> TestHooks::TakeMessageBoxAnswer()
 std::optional<std::vector<int>> TestHooks::TakeMessageBoxKeys()
 {
     return std::exchange(H().messageBoxKeys, std::nullopt);
+}
+
+std::function<void()> TestHooks::TakeMessageBoxWhileShown()
+{
+    return std::exchange(H().messageBoxWhileShown, nullptr);
 }
 
 void TestHooks::RecordMessageBox(const MessageBoxRecord& record)

@@ -54,7 +54,9 @@ public:
     // The next message box is shown (headless) as a person sees it, and the keys (`Vk`) are
     // pressed on the keyboard one after another while it is open; its answer is the button they
     // press. A box the keys leave open is closed and answers 0. Comes before `AnswerMessageBoxes`.
-    static void PressKeysInNextMessageBox(const std::vector<int>& virtualKeys);
+    // `whileShown` runs first, with the box open (the windows below it may repaint meanwhile).
+    static void PressKeysInNextMessageBox(const std::vector<int>& virtualKeys,
+                                          std::function<void()> whileShown = {});
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
 
     // ---- modal dialogs
@@ -68,6 +70,8 @@ public:
     static const std::vector<int>& TimedOutDialogs();
     // The resource ids of the dialogs opened, in order.
     static const std::vector<int>& OpenedDialogs();
+    // The resource ids of the dialogs whose windows are on the screen now.
+    static std::vector<int> ShownDialogs();
 
     // ---- acting as the user (all synchronous; posted messages follow later)
     // Clicks a button (or presses and releases the left button in the middle of a window).
@@ -188,6 +192,7 @@ public:
     static void DialogOpened(Dialog& dialog);
     static std::optional<int> TakeMessageBoxAnswer();
     static std::optional<std::vector<int>> TakeMessageBoxKeys();
+    static std::function<void()> TakeMessageBoxWhileShown();
     static void RecordMessageBox(const MessageBoxRecord& record);
     static std::optional<int> TakePopupAnswer(const Menu& menu);
     static std::optional<std::vector<std::string>> TakeFileAnswer(const FileDialogOptions& options,

@@ -1,68 +1,77 @@
 #include "ui/board/PageRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
-#include <vector>
 
-#include "foundation/files/TextFileUtil.h"
-#include "foundation/text/StrUtil.h"
 #include "model/rules/PointCell.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardRenderer.h"
 #include "ui/board/BoardScene.h"
 #include "ui/board/PointPainter.h"
 #include "ui/board/StoneBitmaps.h"
-#include "ui/controls/FixedGrid.h"
-#include "ui/draw/LinePrinter.h"
 
 namespace {
-
-constexpr int kMinimumBlock = 50;
 
 const StoneWorkPair* PairOf(const BoardScene& scene)
 {
     return scene.stones != nullptr ? &scene.stones->pair : nullptr;
 }
 
-// The line printer of the evaluation and header blocks: the area inset by c = width / 30 at
-// the sides, a font of 0.4c x c and lines of 1.5c.
-void SetUpBlockPrinter(LinePrinter& printer, const CellPainter& area)
+bool IsPortrait(const Rect& page)
 {
-    const int c = area.rect.Width() / 30;
-    printer.area = area.Inset(c, 0);
-    printer.area.style = &printer.style;
-    printer.Home();
-    printer.SetDefaults();
-    printer.style.font.width = static_cast<int>(0.4 * c);
-    printer.style.font.height = c;
-    printer.style.font.weight = 0;
-    printer.style.font.color.Set(0, 0, 0);
-    printer.lineHeight = static_cast<int>(1.5 * c);
-}
-
-bool TooSmallForBlock(const CellPainter& area)
-{
-    return area.rect.Width() < kMinimumBlock || area.rect.Height() < kMinimumBlock;
+    return page.Width() < page.Height();
 }
 
 }  // namespace
 
 PageRenderer::PageRenderer(const CellPainter& pagePainter, BoardScene* boardScene)
-    : page(pagePainter), scene(boardScene)
+    : PageRenderer(pagePainter, boardScene, pagePainter.rect)
 {
+}
+
+PageRenderer::PageRenderer(const CellPainter& pagePainter, BoardScene* boardScene,
+                           const Rect& paperPage)
+    : page(pagePainter), scene(boardScene), paper(paperPage)
+{
+}
+
+Rect PageRenderer::PaperPage(const Point& size, int scalePercent)
+{
+    const double s = scalePercent * 0.01;
+    Rect r;
+    r.Init(0, 0, size.x, size.y);
+    r.right = static_cast<int>(r.right * s);
+    r.bottom = static_cast<int>(r.bottom * s);
+    return r;
+}
+
+Rect PageRenderer::BoardHalfOf(const Rect& page)
+{
+    const int w = page.Width();
+    const int h = page.Height();
+    Rect half = IsPortrait(page) ? page.RowBand(0, w - 1) : page.ColumnBand(0, h - 1);
+    half.Intersect(page);
+    return half;
+}
+
+Rect PageRenderer::TextHalfOf(const Rect& page)
+{
+    const int w = page.Width();
+    const int h = page.Height();
+    Rect half = IsPortrait(page) ? page.RowBand(w, h) : page.ColumnBand(h, w);
+    half.Intersect(page);
+    return half;
 }
 
 CellPainter PageRenderer::BoardHalf() const
 {
-    const int w = page.rect.Width();
-    const int h = page.rect.Height();
-    return IsPortrait() ? page.RowSpan(0, w - 1, true) : page.ColumnSpan(0, h - 1, true);
+    return CellPainter(page.painter, page.style, BoardHalfOf(page.rect));
 }
 
 CellPainter PageRenderer::TextHalf() const
 {
-    const int w = page.rect.Width();
-    const int h = page.rect.Height();
-    return IsPortrait() ? page.RowSpan(w, h, true) : page.ColumnSpan(h, w, true);
+    return CellPainter(page.painter, page.style, TextHalfOf(page.rect));
 }
 
 CellPainter PageRenderer::BoardArea(const CellPainter& half)
@@ -106,126 +115,82 @@ void PageRenderer::DrawBoardHalf(const CellPainter& half)
 void PageRenderer::DrawTextHalf(const CellPainter& half)
 {
     const CellPainter area = TextArea(half);
-    const int h = half.rect.Height();
-    if (area.rect.Width() < 1 || h < 1) {
+    if (area.rect.Width() < 1 || half.rect.Height() < 1) {
         return;
     }
-    int y = DrawTitles(area.RowSpan(0, h, true));
-    y += DrawOverlapNotes(area.RowSpan(y, h, true));
-    if (scene->printEvaluation) {
-        y += DrawEvaluation(area.RowSpan(y, h, true));
+    const PageTextLayout layout = LayOutTextHalf();
+    TextPlacement placement;
+    placement.Enable();
+    placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
+    for (const PageTextLayout::Line& line : layout.lines) {
+        area.SubRect(ToPage(line.band)).DrawTextWith(line.text, ToPage(line.font), placement);
     }
-    if (scene->printHeader) {
-        DrawHeader(area.RowSpan(y, h, true));
+    for (const PageTextLayout::Note& note : layout.notes) {
+        DrawNote(area, note);
     }
 }
 
-int PageRenderer::DrawTitles(const CellPainter& area)
+PageTextLayout PageRenderer::LayOutTextHalf() const
 {
-    std::vector<std::string> titles;
-    for (const std::string* text : {&scene->firstText, &scene->lastText}) {
-        if (!StrUtil::IsBlank(*text)) {
-            titles.push_back(TextFileUtil::AsOneLine(*text));
-        }
-    }
-    if (titles.empty() || TooSmallForBlock(area)) {
-        return 0;
-    }
-    LinePrinter printer;
-    SetUpBlockPrinter(printer, area);
-    const int c = area.rect.Width() / 30;
-    printer.style.font.width = static_cast<int>(0.6 * c);
-    printer.style.font.height = static_cast<int>(1.4 * c);
-    printer.style.font.weight = FontStyle::kBold;
-    printer.lineHeight = 2 * c;
-    for (const std::string& title : titles) {
-        printer.WriteWrapped(title);
-    }
-    return printer.y;
+    const Rect half = TextHalfOf(paper);
+    const Rect area = TextArea(CellPainter(nullptr, half)).rect;
+    return PageTextLayout::Fit(*scene, paper.MinSide(), Point{area.Width(), half.Height()});
 }
 
-int PageRenderer::DrawOverlapNotes(const CellPainter& area)
+int PageRenderer::NoteHeight() const
 {
-    const int a = NoteHeight();
-    const int b = NoteStoneSize();
-    // A page under 25 pixels, or a text area narrower than one note, has no room for a note.
-    if (a < 1 || b < 1 || area.rect.Width() < 3 * b) {
-        return 0;
-    }
-    FixedGrid grid;
-    grid.area = area.rect;
-    grid.cellSize.Set(3 * b, a);
-    const OverlapList& overlaps = scene->GetPosition().overlaps;
-    const int n = overlaps.GetCount();
-    for (int i = 1; i <= n; ++i) {
-        Rect cell = grid.CellRectOfIndex(i);
-        cell.Offset(-1, -1);  // the grid counts pixels from 1
-        DrawNote(area.SubRect(cell), i, b);
-    }
-    return static_cast<int>(grid.CellRectOfIndex(n).bottom + 0.5 * a);
+    return PageTextLayout::NoteHeight(paper.MinSide(), PageTextLayout::kFullSize);
 }
 
-void PageRenderer::DrawNote(const CellPainter& cell, int index, int b)
+int PageRenderer::NoteStoneSize() const
 {
-    const OverlapEntry& entry = scene->GetPosition().overlaps[index];
+    return PageTextLayout::NoteStoneSize(paper.MinSide(), PageTextLayout::kFullSize);
+}
+
+double PageRenderer::Scale() const
+{
+    return paper.Width() > 0 ? static_cast<double>(page.rect.Width()) / paper.Width() : 1.0;
+}
+
+// Neighbouring rectangles of the paper stay neighbours on the page: each edge is scaled and
+// rounded on its own.
+Rect PageRenderer::ToPage(const Rect& onPaper) const
+{
+    const double f = Scale();
+    const auto at = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+    Rect r;
+    r.Set(at(onPaper.left), at(onPaper.top), at(onPaper.right + 1) - 1, at(onPaper.bottom + 1) - 1);
+    return r;
+}
+
+FontStyle PageRenderer::ToPage(const FontStyle& onPaper) const
+{
+    const double f = Scale();
+    FontStyle font = onPaper;
+    font.height = std::max(1, static_cast<int>(std::lround(onPaper.height * f)));
+    font.width = std::max(1, static_cast<int>(std::lround(onPaper.width * f)));
+    return font;
+}
+
+// A numbered stone, its square kept square on the page, and its coordinates narrowed to their
+// room should the page's font come out wider than the paper's.
+void PageRenderer::DrawNote(const CellPainter& area, const PageTextLayout::Note& note)
+{
+    const OverlapEntry& entry = scene->GetPosition().overlaps[note.entry];
     PointCell point;
     point.Clear();
     point.info.stone = entry.colour;
     point.info.number = entry.number;
-    PointPainter(cell.SubRectAt(1, 1, b, b), PairOf(*scene), scene, &point).Draw();
-    if (cell.style == nullptr) {
-        return;
-    }
-    // The coordinates are sized to the note, beside the stone: a fixed screen font would be a
-    // speck on a 600 dpi page and would not fit a note on a small preview.
-    FontStyle font = cell.style->font;
-    font.color.Set(0, 0, 0);
-    font.height = b / 2;
-    font.width = font.height * 3 / 7;
-    TextPlacement placement = cell.style->placement;
-    placement.Set(TextPlacement::kCentre, TextPlacement::kLeft, TextPlacement::kOneLine);
-    cell.SubRectAt(static_cast<int>(1.3 * b), 1, 3 * b, b)
-        .DrawTextWith(entry.move.JapaneseText(), font, placement);
-}
-
-int PageRenderer::DrawEvaluation(const CellPainter& area)
-{
-    if (TooSmallForBlock(area)) {
-        return 0;
-    }
-    LinePrinter printer;
-    SetUpBlockPrinter(printer, area);
-    const Position& position = scene->GetPosition();
-    const int code = position.note.evaluation;
-    if (code > 0) {
-        printer.WriteWrapped(scene->labels->positionEvaluations.ItemByCode(code).label);
-    }
-    if (!position.note.comment.empty()) {
-        printer.WriteWrapped(TextFileUtil::AsOneLine(position.note.comment));
-    }
-    return printer.y;
-}
-
-int PageRenderer::DrawHeader(const CellPainter& area)
-{
-    if (TooSmallForBlock(area)) {
-        return 0;
-    }
-    LinePrinter printer;
-    SetUpBlockPrinter(printer, area);
-    const GameInfo& game = *scene->info;
-    const std::string lines[] = {
-        PrefixedText("日時: ", TextFileUtil::AsOneLine(game.dates.DisplayText())),
-        PrefixedText("棋戦: ", game.event.name),
-        PrefixedText("先番: ", game.black.DisplayText(false)),
-        PrefixedText("後番: ", game.white.DisplayText(false)),
-        PrefixedText("結果: ", game.result.DisplayText()),
-        PrefixedText("備考: ", TextFileUtil::AsOneLine(game.note)),
-    };
-    for (const std::string& line : lines) {
-        printer.WriteWrapped(line);
-    }
-    return 0;
+    Rect stone = ToPage(note.stone);
+    const int side = std::max(1, static_cast<int>(std::lround(note.stone.Width() * Scale())));
+    stone.right = stone.left + side - 1;
+    stone.bottom = stone.top + side - 1;
+    PointPainter(area.SubRect(stone), PairOf(*scene), scene, &point).Draw();
+    TextPlacement placement;
+    placement.Enable();
+    placement.Set(TextPlacement::kCentre, TextPlacement::kLeft, TextPlacement::kNarrowed);
+    area.SubRect(ToPage(note.coordinates))
+        .DrawTextWith(entry.move.JapaneseText(), ToPage(note.font), placement);
 }
 
 std::string PageRenderer::PrefixedText(const std::string& prefix, const std::string& value)

@@ -18,19 +18,33 @@ void PrintPage::Render()
     canvas.Fill(scene.panelColour);
     const Point size = Printer::GetPageSize();
     if (size.x > 0 && size.y > 0) {
-        CellPainter page = canvas.AspectFit(static_cast<double>(size.x) / size.y);
-        page.rect.DeflateEdges(2, 2, 3, 3);
+        CellPainter page(canvas.painter, canvas.style, PreviewPage(size));
         page.Fill(scene.pageColour);
         const double s = scene.scalePercent * 0.01;
         scene.printing = 0;
-        PageRenderer(page.ScaleCorner(s, s), &scene).LayoutPage();
+        PageRenderer(page.ScaleCorner(s, s), &scene,
+                     PageRenderer::PaperPage(size, scene.scalePercent))
+            .LayoutPage();
     }
     InvalidateAll();
 }
 
-bool PrintPage::PrintNow()
+Rect PrintPage::PreviewPage(const Point& paperSize) const
 {
-    return RecordPrinter(&scene).Print();
+    if (paperSize.x <= 0 || paperSize.y <= 0) {
+        return canvas.rect;
+    }
+    Rect page = canvas.AspectFit(static_cast<double>(paperSize.x) / paperSize.y).rect;
+    page.DeflateEdges(2, 2, 3, 3);
+    return page;
+}
+
+bool PrintPage::PrintNow(std::string& pdfWritten)
+{
+    RecordPrinter printer(&scene);
+    const bool printed = printer.Print();
+    pdfWritten = printer.pdfWritten;
+    return printed;
 }
 
 void PrintPage::OnPaint()

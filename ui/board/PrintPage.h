@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/board/BoardScene.h"
 #include "ui/canvas/CanvasWnd.h"
 
@@ -16,8 +18,13 @@ public:
     // Redraws the preview (the scene's printing flag is cleared). Without a printer page size
     // only the panel shows.
     void Render();
-    // Prints the page on the application's printer; true when it went out.
-    bool PrintNow();
+    // Where the preview shows a printer page of `paperSize` pixels at the full scale: in the
+    // page's proportions at the canvas's top-left, moved in by 2 pixels at the left and top and
+    // by 3 at the right and bottom.
+    Rect PreviewPage(const Point& paperSize) const;
+    // Prints the page on the application's printer; true when it went out. `pdfWritten`
+    // receives the PDF file written for want of a printer (empty on a printer).
+    bool PrintNow(std::string& pdfWritten);
 
 protected:
     void OnPaint() override;

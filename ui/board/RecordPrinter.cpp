@@ -1,6 +1,5 @@
 #include "ui/board/RecordPrinter.h"
 
-#include "foundation/system/Printer.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
@@ -17,20 +16,21 @@ void ReportNoPrinter()
 }
 
 // Draws the page onto the target through a fresh painter and style.
-void DrawPage(DeviceContext& target, const Rect& pageRect, BoardScene& scene, bool whiteFirst)
+void DrawPage(DeviceContext& target, const PixelSize& size, BoardScene& scene, bool whiteFirst)
 {
     CellStyle style;
     style.SetDefaults();
     Painter painter;
     painter.SetDC(&target);
-    CellPainter page(&painter, &style, pageRect);
     if (whiteFirst) {
+        Rect whole;
+        whole.Init(0, 0, size.cx, size.cy);
         Color white;
         white.Set(255, 255, 255);
-        page.Fill(white);
+        CellPainter(&painter, &style, whole).Fill(white);
     }
-    const double s = scene.scalePercent * 0.01;
-    PageRenderer(page.ScaleCorner(s, s), &scene).LayoutPage();
+    const Rect paper = PageRenderer::PaperPage(Point{size.cx, size.cy}, scene.scalePercent);
+    PageRenderer(CellPainter(&painter, &style, paper), &scene).LayoutPage();
 }
 
 }  // namespace
@@ -43,6 +43,7 @@ bool RecordPrinter::ComposesInBitmap() const
 
 bool RecordPrinter::Print()
 {
+    pdfWritten.clear();
     if (scene == nullptr) {
         return false;
     }
@@ -56,8 +57,6 @@ bool RecordPrinter::Print()
     BusyGuard busy(scene);
     DeviceContext& printerDC = *job.PageDC();
     const PixelSize size = job.PageSize();
-    Rect pageRect;
-    pageRect.Init(0, 0, size.cx, size.cy);
     scene->printing = 1;
     OffscreenBitmap bitmap;
     if (ComposesInBitmap()) {
@@ -65,17 +64,17 @@ bool RecordPrinter::Print()
     }
     // A page too large for memory is drawn straight onto the printer instead.
     if (bitmap.IsCreated()) {
-        DrawPage(bitmap.DC(), pageRect, *scene, true);
+        DrawPage(bitmap.DC(), size, *scene, true);
         printerDC.BitBlt(0, 0, size.cx, size.cy, bitmap.DC(), 0, 0, Rop::SrcCopy);
         bitmap.Release();
     } else {
-        DrawPage(printerDC, pageRect, *scene, false);
+        DrawPage(printerDC, size, *scene, false);
     }
     if (!job.EndPage() || !job.End()) {
         job.Abort();
         ReportNoPrinter();
         return false;
     }
-    Printer::ReportOutput(job);
+    pdfWritten = job.PrintsToFile() ? job.OutputPath() : std::string();
     return true;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -5,6 +6,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +15,13 @@
 #include "app/shell/PrintSettings.h"
 #include "app/shell/SettingsStore.h"
 #include "editor/tools/PrintPreviewDialog.h"
+#include "editor/tools/PrintProgressDialog.h"
 #include "foundation/text/PropertyList.h"
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -302,6 +306,39 @@ TEST_F(PrintPreviewFixture, PrintingWithoutAPrinterWritesOnePdfADiagramAndNeverR
     for (const auto& [name, bytes] : second) {
         EXPECT_EQ(named.count(TextCodec::ToSjis(name)), 1u) << name;
     }
+}
+
+// The box that names the written PDF comes once the printing box has gone: it stands over the
+// preview alone, and the preview shows its page beneath it as a repaint would.
+TEST_F(PrintPreviewFixture, TheBoxNamingThePdfStandsOverThePreviewAlone)
+{
+    data.setup.moves = Moves(40);
+    data.setup.moves.AppendMove(PointOf(3));  // played on an occupied point: a note
+    data.info.game.black.name = "本因坊秀策";
+    data.info.game.white.name = "井上幻庵因碩";
+    std::vector<int> shownUnderTheBox;
+    bool previewShown = false;
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+            TestHooks::PumpEvents();
+            shownUnderTheBox = TestHooks::ShownDialogs();
+            previewShown = testsupport::ShownAsRepainted(d.preview, "print-preview-under-box");
+        });
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+        EXPECT_EQ(d.printedCount, 1);
+    });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    const auto& box = TestHooks::MessageBoxLog()[0];
+    EXPECT_EQ(box.text.rfind("プリンタが見つからないため", 0), 0u) << TextCodec::ToUtf8(box.text);
+    EXPECT_EQ(box.answer, DialogResult::Ok);
+    EXPECT_EQ(std::count(shownUnderTheBox.begin(), shownUnderTheBox.end(),
+                         PrintProgressDialog::kResourceId),
+              0)
+        << "the printing box still stands under the message";
+    EXPECT_EQ(std::count(shownUnderTheBox.begin(), shownUnderTheBox.end(),
+                         PrintPreviewDialog::kResourceId),
+              1);
+    EXPECT_TRUE(previewShown);
 }
 
 // Without a printer, 用紙設定 says so and where printing will write its PDF files.

@@ -95,15 +95,20 @@ TEST_F(PageRendererTest, OverlapNotesTakeRowsOfNumberedStonesAndCoordinates)
     // a = 50, b = 40: notes of 120 x 50, seven to a row of the 944-pixel text area.
     EXPECT_EQ(50, renderer.NoteHeight());
     EXPECT_EQ(40, renderer.NoteStoneSize());
-    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
-    EXPECT_EQ(75, renderer.DrawOverlapNotes(area));  // none still takes 1.5 a
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);  // none still takes 1.5 a
     AddOverlaps(3);
-    EXPECT_EQ(75, renderer.DrawOverlapNotes(area));
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);
     scene.ownPosition.overlaps.Clear();
     AddOverlaps(8);
-    EXPECT_EQ(125, renderer.DrawOverlapNotes(area));  // a second row
+    const PageTextLayout layout = renderer.LayOutTextHalf();
+    EXPECT_EQ(125, layout.height);  // a second row
+    ASSERT_EQ(8u, layout.notes.size());
+    EXPECT_EQ(MakeRect(721, 1, 760, 40), layout.notes[6].stone);
+    EXPECT_EQ(MakeRect(1, 51, 40, 90), layout.notes[7].stone);
+    renderer.LayoutPage();
     drawingtest::SaveForInspection(picture, "page-overlap-notes");
     // Each note is a stone in the note's first 40 pixels and its coordinates after 52.
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
     const Rect first =
         MakeRect(area.rect.left, area.rect.top, area.rect.left + 40, area.rect.top + 41);
     EXPECT_GT(drawingtest::CountDiffering(picture, first, ColorOf(255, 255, 255)), 500);
@@ -120,36 +125,46 @@ TEST_F(PageRendererTest, EvaluationAndHeaderLeaveOutEmptyParts)
 {
     CellPainter page = Page(1000, 1400);
     PageRenderer renderer(page, &scene);
-    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    scene.printEvaluation = 1;
+    // Below the empty notes' 75 rows, c = 944 / 30 = 31: lines of 46 pixels, inset by 31.
     Position& position = scene.ownPosition;
-    // c = 944 / 30 = 31: lines of 46 pixels.
     position.note.comment = "黒の厚みが生きた一局。";
-    EXPECT_EQ(46, renderer.DrawEvaluation(area));
+    PageTextLayout layout = renderer.LayOutTextHalf();
+    ASSERT_EQ(1u, layout.lines.size());
+    EXPECT_EQ(MakeRect(31, 75, 912, 120), layout.lines[0].band);
+    EXPECT_EQ(121, layout.height);
     const EvalList& evaluations = scene.labels->positionEvaluations;
     for (int i = 1; i <= evaluations.Count() && position.note.evaluation <= 0; ++i) {
         position.note.evaluation = evaluations.At(i).code;
     }
     ASSERT_GT(position.note.evaluation, 0);
-    EXPECT_EQ(92, renderer.DrawEvaluation(area));
+    EXPECT_EQ(167, renderer.LayOutTextHalf().height);
     position.note.evaluation = 0;
     position.note.comment.clear();
-    EXPECT_EQ(0, renderer.DrawEvaluation(area));
-    EXPECT_EQ(0, renderer.DrawEvaluation(area.RowSpan(0, 48, true)));  // under 50 pixels
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);
+    // In a text half under 50 pixels below the notes the block has no room.
+    position.note.comment = "黒の厚みが生きた一局。";
+    layout = PageTextLayout::At(scene, 1000, Point{944, 75 + 49}, 100);
+    EXPECT_TRUE(layout.lines.empty());
+    EXPECT_FALSE(layout.whole);
+    position.note.comment.clear();
+    scene.printEvaluation = 0;
 
+    scene.printHeader = 1;
     GameInfo& info = scene.ownInfo;
     info.black.name = "本因坊秀哉";
     info.white.name = "木谷實";
     const Color white = ColorOf(255, 255, 255);
-    page.Fill(white);
-    EXPECT_EQ(0, renderer.DrawHeader(area));
+    renderer.LayoutPage();
     // The page's last row stays unpainted, as every fill leaves it.
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
     const Rect text = MakeRect(area.rect.left, area.rect.top, area.rect.right, 1398);
     const int withoutEventAndNote = InkBandsIn(picture, text, white);
     EXPECT_EQ(2, withoutEventAndNote);
     info.event.name = "本因坊秀哉名人引退碁";
     info.note = "   ";  // blanks are a value and are written
-    page.Fill(white);
-    renderer.DrawHeader(area);
+    page = Page(1000, 1400);
+    renderer.LayoutPage();
     EXPECT_EQ(4, InkBandsIn(picture, text, white));
 
     EXPECT_SJIS_EQ("", PageRenderer::PrefixedText("棋戦: ", ""));
@@ -173,13 +188,13 @@ TEST_F(PageRendererTest, TinyZeroAndNegativePagesDrawWithoutFailing)
         PageRenderer renderer(CellPainter(&painter, &style, r), &scene);
         renderer.LayoutPage();
         if (r.MinSide() < 25) {  // b = 0: no note fits
-            EXPECT_EQ(0, renderer.DrawOverlapNotes(PageRenderer::TextArea(renderer.TextHalf())));
+            EXPECT_TRUE(renderer.LayOutTextHalf().notes.empty());
         }
     }
     // A landscape page nearly square leaves a text area narrower than one note: no notes,
     // and the blocks below still have their place.
     PageRenderer nearlySquare(CellPainter(&painter, &style, MakeRect(0, 0, 399, 380)), &scene);
-    EXPECT_EQ(0, nearlySquare.DrawOverlapNotes(PageRenderer::TextArea(nearlySquare.TextHalf())));
+    EXPECT_TRUE(nearlySquare.LayOutTextHalf().notes.empty());
     nearlySquare.LayoutPage();
 }
 

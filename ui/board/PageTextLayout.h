@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "ui/draw/FontStyle.h"
+
+class BoardScene;
+
+// The text half of a printed page laid out once, in the pixels of the paper: the figure's
+// titles, the notes of the moves played on occupied points, the position's evaluation and
+// comment, the game header. The paper draws it as it stands and the preview draws the same
+// layout scaled down, so both show the same rows of notes and the same lines, whatever the
+// preview's pixels would round to. Rectangles are relative to the text area's top-left corner.
+class PageTextLayout {
+public:
+    // A line of text written at the top-left corner of its band.
+    struct Line {
+        Rect band;
+        std::string text;
+        FontStyle font;
+    };
+    // A note: entry `entry` of the position's overlap list as a numbered stone and its
+    // coordinates beside it.
+    struct Note {
+        int entry = 0;
+        Rect stone;  // a square
+        Rect coordinates;
+        FontStyle font;
+    };
+
+    static constexpr int kFullSize = 100;
+    // The smallest size the block is laid out at (percent of the full size), and the step.
+    static constexpr int kSmallestSize = 50;
+    static constexpr int kSizeStep = 5;
+
+    std::vector<Line> lines;
+    std::vector<Note> notes;
+    int percent = kFullSize;
+    int height = 0;     // rows taken from the top of the area
+    bool whole = true;  // every line and every note lies inside the area
+
+    // The texts of the scene in an area of `area` pixels (width, height) on a page whose
+    // smaller side is `pageSide`, at the largest size from the full size down to the smallest
+    // (in steps) at which all of it fits; when nothing fits whole, at the smallest size, cut
+    // where the area ends.
+    static PageTextLayout Fit(const BoardScene& scene, int pageSide, const Point& area);
+    // At one size.
+    static PageTextLayout At(const BoardScene& scene, int pageSide, const Point& area, int percent);
+
+    // The note height a and stone size b on a page whose smaller side is `pageSide`.
+    static int NoteHeight(int pageSide, int percent);
+    static int NoteStoneSize(int pageSide, int percent);
+};
