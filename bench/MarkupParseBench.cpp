@@ -301,7 +301,8 @@ void FirstLayoutOfAPage(benchmark::State& state, const std::string& page)
     }
 }
 
-// A help page holding the program's background picture n times.
+// A help page holding the program's background picture n times, with a line of text after
+// them: past the pixels of a drawing the pictures are framed and the text is drawn.
 void RelayOutAPageOfPictures(benchmark::State& state)
 {
     RelayOutAPage(state, PageOfPictures(static_cast<int>(state.range(0)), kProgramPicture));
@@ -328,7 +329,7 @@ void FirstLayoutOfAPageOfALargePicture(benchmark::State& state)
 BENCHMARK(FirstLayoutOfAPageOfALargePicture)->Unit(benchmark::kMillisecond);
 
 // A help page of ten different pictures of 2000 x 2000 pixels, one a line: the first drawing
-// reads as many as the work of a drawing pays for.
+// reads as many as a drawing draws, and only the headers of the others, which it frames.
 std::string PageOfLargePictures()
 {
     std::string page = "<page name=Main lineheight=22>";

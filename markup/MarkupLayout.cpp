@@ -32,6 +32,7 @@ void MarkupLayout::Run()
     fontStack.SetDefault(baseFont);
     work_ = 0;
     textParsed_ = 0;
+    picturePixels_ = 0;
     insertCount_ = 0;
     if (backgroundColour >= 0) {
         Color fill;
@@ -160,20 +161,29 @@ void MarkupLayout::LayoutInsert(const std::string& name)
     --insertDepth_;
 }
 
-// A picture is read (once a page, see MarkupPictures) only where its line is shown.
+// A picture is read (once a page, see MarkupPictures) only where its line is shown, and only
+// while the drawing has pixels left for pictures; past them its place is framed.
 void MarkupLayout::DrawImage(const MarkupElement& element)
 {
     std::string source = element.attributes.Text(MarkupAttrCode::kSrc);
     if (StrUtil::IsBlank(source) || !printer->LineFits()) {
         return;
     }
-    const OffscreenBitmap* picture = pictures->Find(baseFolder + source);
+    const std::string path = baseFolder + source;
+    if (picturePixels_ >= kMaxPicturePixels) {
+        Point size;
+        if (pictures->FindSize(path, size)) {
+            printer->DrawPictureFrame(size);
+        }
+        return;
+    }
+    const OffscreenBitmap* picture = pictures->Find(path);
     if (picture == nullptr) {
         return;
     }
     printer->DrawPicture(*picture);
     const Point size = picture->GetSize();  // one more each way
-    work_ += static_cast<long>(int64_t{size.x - 1} * (size.y - 1) / kPixelsPerWork);
+    picturePixels_ += int64_t{size.x - 1} * (size.y - 1);
 }
 
 // A font starts again from the base font: a font inside b is not bold unless it says so.

@@ -33,11 +33,12 @@ public:
     // of one long line a thousand times parse and lay out tens of megabytes; past this the
     // drawing stops with what it laid out. A help page is a few kilobytes.
     static constexpr size_t kMaxText = size_t{1} << 20;
-    // A picture counts in the work by its pixels, each time it is drawn: reading it (once a
-    // page) and copying it cost by the pixel, and a page of many or large pictures took
-    // seconds. The work of a drawing pays for about 12.8 million pixels of pictures: forty
-    // pictures of 640 x 480, three of 2000 x 2000.
-    static constexpr int64_t kPixelsPerWork = 64;
+    // The pixels of pictures one drawing draws: reading a picture (once a page) and copying
+    // it cost by the pixel, and a page of many or large pictures took seconds a drawing. The
+    // picture that passes the bound is still drawn (the 42nd of 640 x 480, the 4th of 2000 x
+    // 2000); every picture after it shows as an empty frame of its size, and the rest of the
+    // page is laid out as usual: no text of a page is lost to its pictures.
+    static constexpr int64_t kMaxPicturePixels = 12800000;
 
     MarkupLayout();
 
@@ -54,6 +55,8 @@ public:
     long Work() const { return work_; }
     // The bytes of text parsed so far in this drawing (see kMaxText).
     size_t TextParsed() const { return textParsed_; }
+    // The pixels of the pictures drawn so far in this drawing (see kMaxPicturePixels).
+    int64_t PicturePixels() const { return picturePixels_; }
 
     int backgroundColour = -1;  // a colour value to fill the area with first, or -1 for none
     int lineHeight = 20;
@@ -87,4 +90,5 @@ private:
     int nesting_ = 0;
     long work_ = 0;
     size_t textParsed_ = 0;
+    int64_t picturePixels_ = 0;
 };

@@ -17,6 +17,7 @@ public:
     void NewLine() override { printer.NewLine(); }
     bool LineFits() const override { return printer.HasRoom(); }
     void DrawPicture(const OffscreenBitmap& picture) override;
+    void DrawPictureFrame(const Point& size) override;
 
     LinePrinter printer;
 };

@@ -42,7 +42,11 @@ struct MarkupPictures::Entry {
     int64_t pixels = 0;                        // of the picture kept
     // False: the file is read at its next use (not read yet, changed, or too large to keep).
     bool current = false;
-    long used = -1;  // the last drawing that used the entry
+    // The picture's size read from its headers alone while its pixels were not read; sized
+    // false: not read yet, or changed.
+    bool sized = false;
+    Point size{0, 0};  // 0 by 0: the file cannot be read
+    long used = -1;    // the last drawing that used the entry
 };
 
 MarkupPictures::MarkupPictures() = default;
@@ -54,7 +58,7 @@ void MarkupPictures::BeginDrawing()
     ++drawing_;
 }
 
-const OffscreenBitmap* MarkupPictures::Find(const std::string& path)
+MarkupPictures::Entry& MarkupPictures::Use(const std::string& path)
 {
     auto found = entries_.find(path);
     if (found == entries_.end()) {
@@ -64,10 +68,37 @@ const OffscreenBitmap* MarkupPictures::Find(const std::string& path)
         found = entries_.emplace(path, std::make_unique<Entry>()).first;
     } else if (found->second->used != drawing_ && found->second->stamp != StampOf(path)) {
         found->second->current = false;  // looked at once a drawing
+        found->second->sized = false;
     }
     Entry& entry = *found->second;
     entry.used = drawing_;
+    return entry;
+}
+
+const OffscreenBitmap* MarkupPictures::Find(const std::string& path)
+{
+    Entry& entry = Use(path);
     return entry.current ? entry.picture.get() : Read(path, entry);
+}
+
+bool MarkupPictures::FindSize(const std::string& path, Point& size)
+{
+    Entry& entry = Use(path);
+    if (entry.current && entry.picture != nullptr) {
+        const Point kept = entry.picture->GetSize();  // one more each way
+        size = Point{kept.x - 1, kept.y - 1};
+        return true;
+    }
+    if (!entry.sized && !entry.current) {
+        BmpFile file;
+        file.path = path;
+        entry.stamp = StampOf(path);
+        entry.sized = true;
+        entry.size = Point{0, 0};
+        file.LoadSize(entry.size.x, entry.size.y);
+    }
+    size = entry.size;
+    return size.x > 0 && size.y > 0;
 }
 
 const OffscreenBitmap* MarkupPictures::Read(const std::string& path, Entry& entry)

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "foundation/containers/Point.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/PictureRefusals.h"
 
@@ -20,7 +21,7 @@ class Window;
 class MarkupPictures {
 public:
     // The pixels kept together: the largest picture a file may hold, and beside it the pictures
-    // a drawing's work pays for (MarkupLayout::kPixelsPerWork). A picture that would pass it first
+    // a drawing draws (MarkupLayout::kMaxPicturePixels). A picture that would pass it first
     // drops the pictures the current drawing has not used; when the drawing alone needs more, the
     // picture is drawn and not kept.
     static constexpr int64_t kMaxKeptPixels = BmpFile::kMaxPixels + (int64_t{16} << 20);
@@ -37,6 +38,10 @@ public:
     // The picture of the file, read now unless it is kept and unchanged; null when the file
     // cannot be read. The picture stays valid until the next Find.
     const OffscreenBitmap* Find(const std::string& path);
+    // The size of the file's picture (its own, without the extra row and column of
+    // OffscreenBitmap::GetSize) without reading its pixels: the kept picture's, else its
+    // headers', kept until the file changes. False when the file cannot be read.
+    bool FindSize(const std::string& path, Point& size);
 
     // Files refused since the last TellRefusals.
     bool HasUntoldRefusals() const { return !untold_.empty(); }
@@ -46,6 +51,9 @@ public:
 private:
     struct Entry;
 
+    // The file's entry, made when missing and marked as used by the current drawing; a file
+    // changed since it was last looked at is read again at its next use.
+    Entry& Use(const std::string& path);
     const OffscreenBitmap* Read(const std::string& path, Entry& entry);
     // Drops the entries the current drawing has not used until `pixels` more fit.
     void MakeRoom(int64_t pixels);

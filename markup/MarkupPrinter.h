@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/FontStyle.h"
@@ -33,4 +34,7 @@ public:
     // When the current line fits: the picture at its own size (not cut to the line) with its
     // top-left at the pen; the pen stays.
     virtual void DrawPicture(const OffscreenBitmap& picture) = 0;
+    // When the current line fits: an empty frame of a picture's size in its place, for a
+    // picture the drawing has no pixels left for; the pen stays.
+    virtual void DrawPictureFrame(const Point& size) = 0;
 };

@@ -52,8 +52,14 @@ void MarkupViewExtent::NewLine()
 void MarkupViewExtent::DrawPicture(const OffscreenBitmap& picture)
 {
     const Point size = picture.GetSize();  // one more each way than the picture drawn
-    if (size.x > 1 && size.y > 1) {
-        Reach(x_ + size.x - 1, y_ + size.y - 1);
+    DrawPictureFrame(Point{size.x - 1, size.y - 1});
+}
+
+// A frame reaches as far as its picture would.
+void MarkupViewExtent::DrawPictureFrame(const Point& size)
+{
+    if (size.x > 0 && size.y > 0) {
+        Reach(x_ + size.x, y_ + size.y);
     }
 }
 

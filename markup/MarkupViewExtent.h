@@ -29,6 +29,7 @@ public:
     // Every line counts, shown or not.
     bool LineFits() const override { return true; }
     void DrawPicture(const OffscreenBitmap& picture) override;
+    void DrawPictureFrame(const Point& size) override;
 
 private:
     void Reach(int x, int y);

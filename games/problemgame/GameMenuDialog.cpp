@@ -78,6 +78,7 @@ void GameMenuDialog::DrawItems()
     }
     CellStyle style;
     style.SetDefaults();
+    style.placement.SetCentred();
     style.font.width = 12;
     style.font.height = 24;
     style.font.weight = FontStyle::kBold;

@@ -134,7 +134,8 @@ void GeneralGameDialog::SetUpControls()
     timeLabel.font.SetDefaults();
     timeLabel.font.weight = FontStyle::kBold;
     timeLabel.font.color.Set(100, 70, 50);
-    timeLabel.placement.Set(TextPlacement::kLeft, TextPlacement::kCentre, TextPlacement::kOneLine);
+    timeLabel.placement.Set(TextPlacement::kCentre, TextPlacement::kCentre,
+                            TextPlacement::kOneLine);
     const AppConfig* config = context != nullptr ? context->appConfig : nullptr;
     autoNextBox.SetCheck(config != nullptr && config->gameAutoNext != 0);
     soundBox.SetCheck(config == nullptr || config->gameSound != 0);

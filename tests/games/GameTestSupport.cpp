@@ -148,6 +148,22 @@ void ClickPoint(BoardView& view, int x, int y, bool right)
     TestHooks::PumpEvents();
 }
 
+Rect InkBounds(const GdiBitmap& picture, const Rect& r, const std::function<bool(Rgb)>& isInk)
+{
+    Rect ink{r.right + 1, r.bottom + 1, r.left - 1, r.top - 1};
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
+            if (isInk(picture.GetPixel(x, y))) {
+                ink.left = std::min(ink.left, x);
+                ink.top = std::min(ink.top, y);
+                ink.right = std::max(ink.right, x);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+    }
+    return ink;
+}
+
 bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y)
 {
     const PointTable& points = game.model.position.points;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/shell/PlaySettings.h"
 #include "app/shell/SoundBank.h"
 #include "formats/collection/CollectionDocument.h"
+#include "foundation/containers/Rect.h"
 #include "platform/PlatformTypes.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
@@ -17,6 +19,7 @@
 
 class BoardView;
 class Dialog;
+class GdiBitmap;
 class GeneralGameDialog;
 class StoneBitmaps;
 class Window;
@@ -76,6 +79,10 @@ std::vector<int> CutTexts(Dialog& dialog, const std::string& face, const std::ve
 // under `picture`.
 void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
                        const std::vector<int>& boxed, int percent, const std::string& picture);
+
+// The bounds of the picture's pixels inside r (edges included) for which `isInk` holds; left >
+// right when there is none.
+Rect InkBounds(const GdiBitmap& picture, const Rect& r, const std::function<bool(Rgb)>& isInk);
 
 // The centre of a board point in the view's client pixels.
 PixelPoint PointPixel(const BoardView& view, int x, int y);

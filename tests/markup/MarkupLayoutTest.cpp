@@ -9,6 +9,7 @@
 #include "markup/MarkupLayout.h"
 #include "model/view/RecordEditModel.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/Painter.h"
 
@@ -64,6 +65,14 @@ public:
             drawn_.push_back("picture " + std::to_string(size.x - 1) + "x" +
                              std::to_string(size.y - 1) + "@" + std::to_string(x) + "," +
                              std::to_string(y));
+        }
+    }
+
+    void DrawPictureFrame(const Point& size) override
+    {
+        if (Fits()) {
+            drawn_.push_back("frame " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                             "@" + std::to_string(x) + "," + std::to_string(y));
         }
     }
 
@@ -281,6 +290,36 @@ TEST_F(MarkupLayoutFixture, BoundsTheTotalWorkOfPagesThatInsertLargePages)
         EXPECT_LE(lastWork, MarkupLayout::kMaxWork + 100000);
         EXPECT_LE(lastText, MarkupLayout::kMaxText);
     }
+}
+
+// The pictures of a drawing are bounded by their pixels; past the bound a picture is framed,
+// from its file's headers alone, and the page goes on. The bound once stopped the whole layout,
+// and the text after a page's pictures was lost.
+TEST_F(MarkupLayoutFixture, PicturesPastTheBoundAreFramedAndTheTextFollows)
+{
+    testsupport::TempFolder folder;
+    auto write = [&folder](const std::string& name, int width, int height) {
+        ASSERT_TRUE(BmpFile::WriteFile(folder.Path() + "/" + name,
+                                       BmpFile::Encode24(width, height, [](int, int) {
+                                           Color c;
+                                           c.Set(200, 0, 0);
+                                           return c;
+                                       })));
+    };
+    write("large.bmp", 640, 480);
+    write("small.bmp", 8, 6);
+    baseFolder = folder.Path() + "/";
+    std::string page = "<page name=Main>";
+    for (int i = 0; i < 100; ++i) {
+        page += "<img src=large.bmp>";
+    }
+    page += "<img src=small.bmp><img src=missing.bmp>after<br>end</page>";
+    Drawn drawn = Layout(page);
+
+    Drawn expected(42, "picture 640x480@0,0");
+    expected.insert(expected.end(), 58, "frame 640x480@0,0");
+    expected.insert(expected.end(), {"frame 8x6@0,0", "after@0,0", "end@0,20"});
+    EXPECT_EQ(expected, drawn);
 }
 
 TEST_F(MarkupLayoutFixture, SurvivesDeeplyNestedTags)

@@ -259,35 +259,60 @@ TEST(MarkupRenderer, TagsInARecordsNamesShowAsTextInTheCaption)
     }
 }
 
-// Every picture drawn counts its pixels in the work of a drawing: a page of many large
-// pictures stops within the bound, as a page of many elements does.
-TEST(MarkupLayoutDrawing, APageOfManyLargePicturesStopsWithinTheWorkBound)
+// A page of many large pictures once stopped its whole layout when the pictures had spent the
+// work of a drawing: the text after them was lost. Now the pictures past the bound show as empty
+// frames of their size and the text follows, while the pixels drawn stay bounded.
+TEST(MarkupLayoutDrawing, TextAfterAHundredLargePicturesIsDrawnAndThePicturesStayBounded)
 {
     testsupport::TempFolder folder;
     ASSERT_TRUE(BmpFile::WriteFile(
         folder.Path() + "/large.bmp",
-        BmpFile::Encode24(600, 500, [](int x, int) { return ColorOf(x % 256, 120, 40); })));
+        BmpFile::Encode24(640, 480, [](int x, int) { return ColorOf(x % 256, 120, 40); })));
+    // One picture a line, each five pixels right of and below the one before, then a line of
+    // text below them all, with a link.
     std::string text = "<page name=Main>";
-    for (int i = 0; i < 200; ++i) {
-        text += "<img src=large.bmp>";
+    for (int i = 0; i < 100; ++i) {
+        text += "<img src=large.bmp left=" + std::to_string(5 * i) + "><br>";
     }
-    text += "<jump jname=Main value=end></page>";
+    text += "<labe value=写真の後の本文 tops=520><jump jname=Main value=目次></page>";
     MarkupDocument document;
     StringArray lines;
     lines.Add(text);
     document.LoadFromLines(lines);
     document.GoToPage("", "Main");
-    Picture picture(600, 500, ColorOf(0, 0, 0));
+    const Color background = ColorOf(240, 250, 220);
+    Picture picture(1200, 1060, background);
     MarkupElementList links;
     MarkupLayout layout;
+    layout.lineHeight = 5;
     layout.baseFolder = folder.Path() + "/";
     layout.fileElements = &document.fileElements;
     layout.pageElements = &document.currentPage;
     layout.links = &links;
-    layout.area = CellPainter(&picture.painter, MakeRect(0, 0, 600, 500));
+    layout.area = CellPainter(&picture.painter, MakeRect(0, 0, 1200, 1060));
     layout.baseFont = document.BaseFont();
     layout.Run();
-    EXPECT_EQ(ColorOf(10, 120, 40), picture.At(10, 10));
-    EXPECT_GT(layout.Work(), MarkupLayout::kMaxWork);
-    EXPECT_EQ(0, links.GetCount()) << "the drawing stopped before the link after the pictures";
+    picture.Save("hundred-large-pictures");
+
+    // 42 pictures spend the pixels (the last one passes the bound); the other 58 are framed.
+    const int64_t onePicture = 640 * 480;
+    EXPECT_GE(layout.PicturePixels(), MarkupLayout::kMaxPicturePixels);
+    EXPECT_LE(layout.PicturePixels(), MarkupLayout::kMaxPicturePixels + onePicture);
+    const int drawn = static_cast<int>(layout.PicturePixels() / onePicture);
+    EXPECT_EQ(42, drawn);
+    const int lastDrawn = 5 * (drawn - 1);
+    EXPECT_EQ(ColorOf(639 % 256, 120, 40), picture.At(lastDrawn + 639, lastDrawn + 479));
+    const Color frame = picture.At(495 + 639, 495 + 479);  // the last picture's corner
+    EXPECT_NE(background, frame);
+    EXPECT_EQ(frame, picture.At(495 + 639, 495 + 100));
+    EXPECT_EQ(background, picture.At(495 + 600, 495 + 400)) << "a frame is empty inside";
+
+    // The text and the link after the pictures.
+    const Rect textBand = MakeRect(0, 1020, 1199, 1059);
+    const Rect ink = picture.InkBounds(textBand, background);
+    EXPECT_LE(ink.left, 2);
+    EXPECT_GT(ink.right, 7 * 16);
+    ASSERT_EQ(1, links.GetCount());
+    EXPECT_TRUE(links[1].HasRect());
+    EXPECT_GE(links[1].rect.top, 1020);
 }

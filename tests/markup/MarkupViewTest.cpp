@@ -355,3 +355,47 @@ TEST_F(MarkupViewFixture, TellsEachRefusedPictureOnce)
                    log[before + 1].text);
     EXPECT_EQ(ColorOf(0, 200, 0), PixelAt(0, 0));
 }
+
+// A page of a hundred pictures of 640 x 480, one a line, then its closing words. The page's
+// measure stopped with the pictures' work once, so the view could not scroll down to the words;
+// now the pictures past the bound count by their size (read from their headers alone) and the
+// words are reached and drawn.
+TEST_F(MarkupViewFixture, ScrollsToTheTextAfterAHundredLargePictures)
+{
+    testsupport::TempFolder folder;
+    const std::string picture = folder.Path() + "/large.bmp";
+    WritePicture(picture, 640, 480, 200, 0, 0);
+    view.baseFolder = folder.Path() + "/";
+    view.SetText(Lines({("<page name=Main lineheight=20>" +
+                         RepeatedTag("<img src=large.bmp><br>", 100) + "後書き</page>")
+                            .c_str()}));
+    view.GoToPage("Main");
+    view.Relayout();
+    EXPECT_EQ(ColorOf(200, 0, 0), PixelAt(299, 199)) << "the first pictures are drawn";
+    // The last picture starts on line 100 and reaches 480 pixels down.
+    EXPECT_EQ(99 + 480 / 20, view.LineCount());
+
+    view.top = 100 * 20 + 1;  // the line of the words at the top
+    view.Relayout();
+    ASSERT_TRUE(TestHooks::RenderToPng(
+        view, testsupport::PicturePath("markup-view-text-after-a-hundred-pictures.png")));
+    int ink = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 60; ++x) {
+            ink += PixelAt(x, y) != ColorOf(240, 250, 220) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink, 20) << "後書き is drawn";
+
+    // The framed pictures are not read: their file's headers tell their size.
+    MarkupPictures pictures;
+    const long long before = testsupport::BytesReadSoFar();
+    if (before < 0) {
+        GTEST_SKIP() << "the system does not tell the bytes a process reads";
+    }
+    Point size;
+    ASSERT_TRUE(pictures.FindSize(picture, size));
+    EXPECT_EQ((Point{640, 480}), size);
+    EXPECT_LT(testsupport::BytesReadSoFar() - before, 64 * 1024)
+        << "a buffer's worth, not the 900 KB of the picture";
+}

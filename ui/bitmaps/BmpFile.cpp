@@ -180,24 +180,37 @@ bool TakeTables(const std::vector<uint8_t>& bytes, const BmpLayout& layout, Dib&
     return true;
 }
 
-// Reads the picture of an open file of `size` bytes. The headers come first: a picture they
-// refuse is refused before its pixels are read.
-bool ReadPicture(std::istream& in, int64_t size, Dib& dib, std::string& message)
+// Reads the headers of an open file of `size` bytes into `bytes` and checks them against the
+// file; false (the message set) when they refuse it.
+bool ReadHeaders(std::istream& in, int64_t size, std::vector<uint8_t>& bytes, BmpLayout& layout,
+                 std::string& message)
 {
     if (size > kMaxFileBytes) {
         message = BmpFile::kTooLarge;
         return false;
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(std::min<int64_t>(size, kHeaders)));
+    bytes.assign(static_cast<size_t>(std::min<int64_t>(size, kHeaders)), 0);
     if (!in.read(reinterpret_cast<char*>(bytes.data()),
                  static_cast<std::streamsize>(bytes.size())) ||
         size < kHeaders) {
         message = BmpFile::kUnreadable;
         return false;
     }
-    const BmpLayout layout = ReadLayout(bytes, size);
+    layout = ReadLayout(bytes, size);
     if (const char* refusal = Refusal(layout)) {
         message = refusal;
+        return false;
+    }
+    return true;
+}
+
+// Reads the picture of an open file of `size` bytes. The headers come first: a picture they
+// refuse is refused before its pixels are read.
+bool ReadPicture(std::istream& in, int64_t size, Dib& dib, std::string& message)
+{
+    std::vector<uint8_t> bytes;
+    BmpLayout layout;
+    if (!ReadHeaders(in, size, bytes, layout, message)) {
         return false;
     }
     // The tables, then the pixel rows straight into the picture.
@@ -213,6 +226,25 @@ bool ReadPicture(std::istream& in, int64_t size, Dib& dib, std::string& message)
         message = BmpFile::kUnreadable;
         return false;
     }
+    return true;
+}
+
+// Opens a regular file and tells its size; false (the message set) when it cannot be opened.
+bool OpenFile(const std::string& path, std::ifstream& in, int64_t& size, std::string& message)
+{
+    const std::string native = TextCodec::ToNativePath(path);
+    struct stat info {};
+    // A folder (a picture setting left blank names the picture folder) opens like a file.
+    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        message = BmpFile::kNotOpened;
+        return false;
+    }
+    in.open(native, std::ios::binary);
+    if (!in) {
+        message = BmpFile::kNotOpened;
+        return false;
+    }
+    size = static_cast<int64_t>(info.st_size);
     return true;
 }
 
@@ -248,19 +280,24 @@ bool BmpFile::Load()
 {
     dib.Release();
     message.clear();
-    const std::string native = TextCodec::ToNativePath(path);
-    struct stat info {};
-    // A folder (a picture setting left blank names the picture folder) opens like a file.
-    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        message = kNotOpened;
+    std::ifstream in;
+    int64_t size = 0;
+    return OpenFile(path, in, size, message) && ReadPicture(in, size, dib, message);
+}
+
+bool BmpFile::LoadSize(int& width, int& height)
+{
+    message.clear();
+    std::ifstream in;
+    int64_t size = 0;
+    std::vector<uint8_t> bytes;
+    BmpLayout layout;
+    if (!OpenFile(path, in, size, message) || !ReadHeaders(in, size, bytes, layout, message)) {
         return false;
     }
-    std::ifstream in(native, std::ios::binary);
-    if (!in) {
-        message = kNotOpened;
-        return false;
-    }
-    return ReadPicture(in, static_cast<int64_t>(info.st_size), dib, message);
+    width = layout.width;
+    height = static_cast<int>(std::abs(static_cast<int64_t>(layout.height)));
+    return true;
 }
 
 std::vector<uint8_t> BmpFile::Encode24(int w, int h,

@@ -35,6 +35,9 @@ public:
     // The headers decide before anything else is read, and only the bytes up to the last pixel
     // row are read.
     bool Load();
+    // The picture's width and height from its headers alone, checked as Load checks them:
+    // false (the message set) where Load would refuse the file. No pixel is read.
+    bool LoadSize(int& width, int& height);
 
     // Writes the device context's picture, minus its last column and row, as a 24-bit file.
     static bool SaveWindow(const std::string& path, DeviceContext& dc);

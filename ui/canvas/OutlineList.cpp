@@ -1,5 +1,7 @@
 #include "ui/canvas/OutlineList.h"
 
+#include <algorithm>
+
 #include "foundation/containers/IntArray.h"
 
 namespace {
@@ -92,13 +94,23 @@ void OutlineList::DrawMarker(const Rect& textRect, int item, bool open)
     CellPainter marker(&painter, box);
     marker.Fill(background);
     marker.Frame(1, White());
-    FontStyle font;
-    font.SetDefaults();
-    font.color = White();
-    TextPlacement placement;
-    placement.SetCentred();
-    marker.Inset(1, 1).DrawTextWith(open ? "-" : "+", font, placement);
+    DrawSign(box, open);
     markerHits.AddEntry(box, item);
+}
+
+// "-" for an open group, "+" for a closed one, in strokes a pixel clear of the frame: the box
+// is a few pixels wide, too small for a character of any font to stay whole in it.
+void OutlineList::DrawSign(const Rect& box, bool open)
+{
+    const Rect inside{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2};
+    const int arm = std::max(0, (std::min(inside.Width(), inside.Height()) - 1) / 2);
+    const int x = (inside.left + inside.right) / 2;
+    const int y = (inside.top + inside.bottom) / 2;
+    // A line leaves out its last point.
+    painter.LineWith(x - arm, y, x + arm + 1, y, 1, White());
+    if (!open) {
+        painter.LineWith(x, y - arm, x, y + arm + 1, 1, White());
+    }
 }
 
 bool OutlineList::Click(const Point& p)

@@ -37,4 +37,5 @@ private:
     int DeepestFollower(int row, const IntArray& visible) const;
     void DrawTreeLines(const CellPainter& area, int row, int level, int end);
     void DrawMarker(const Rect& textRect, int item, bool open);
+    void DrawSign(const Rect& box, bool open);
 };

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "games/problemgame/GameMenuDialog.h"
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/problemgame/TrainingCourse.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 
@@ -89,6 +91,37 @@ TEST_F(GameMenuTest, TheLabelsStayAfterTheRelayoutThatFollowsTheOpening)
             EXPECT_GT(Count(item, kWhite), 20);
         }
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-220-menu-after-relayout.png"));
+        d.EndDialog(DialogResult::Ok);
+    });
+    menu.DoModal();
+}
+
+// Each label stood at its item's left edge, a little above its top; it stands in the middle of
+// the item, where the mouse finds it.
+TEST_F(GameMenuTest, EachLabelStandsInTheMiddleOfItsItem)
+{
+    TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&](Dialog& d) {
+        GdiBitmap shown;
+        ASSERT_TRUE(d.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("game-220-menu-labels-centred.png"));
+        for (int item = 1; item <= menu.items.GetCount(); ++item) {
+            SCOPED_TRACE(item);
+            const Rect r = menu.items[item].rect;
+            // Looked for a little beyond the item, so that a label standing out of it shows.
+            const Rect around{r.left - 8, r.top - 8, r.right + 8, r.bottom + 8};
+            const Rect ink =
+                gametest::InkBounds(shown, around, [](Rgb pixel) { return pixel == kWhite; });
+            ASSERT_LE(ink.left, ink.right) << "the label is drawn";
+            EXPECT_GE(ink.top, r.top);
+            EXPECT_LE(ink.bottom, r.bottom);
+            EXPECT_GT(ink.left, r.left + 10);
+            // The middle of the ink, in half pixels, against the middle of the item. The
+            // characters of the face stand a pixel or two high in their line.
+            EXPECT_LE(std::abs((ink.left + ink.right) - (r.left + r.right)), 4)
+                << ink.left - r.left << " left, " << r.right - ink.right << " right";
+            EXPECT_LE(std::abs((ink.top + ink.bottom) - (r.top + r.bottom)), 8)
+                << ink.top - r.top << " above, " << r.bottom - ink.bottom << " below";
+        }
         d.EndDialog(DialogResult::Ok);
     });
     menu.DoModal();

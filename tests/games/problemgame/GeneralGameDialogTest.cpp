@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "games/results/RankingDialog.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
@@ -682,6 +684,36 @@ TEST_F(GeneralGameTest, PicturesOfAProblemAndOfTheBanner)
         const int cy = game.board.geometry.rect.top + (area.top + area.bottom) / 2;
         EXPECT_EQ(game.board.offscreen.DC().GetPixel(cx - 70, cy - 18), MakeRgb(100, 180, 255));
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-banner.png"));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// The elapsed time stood at the top of its box with the tops of its characters cut off; it is
+// drawn whole in the middle of the box, as a box label's text is.
+TEST_F(GeneralGameTest, TheElapsedTimeStandsWholeInTheMiddleOfItsBox)
+{
+    UseQuietTsumego();
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        TestHooks::PumpEventsFor(1100);  // one tick of the clock
+        ASSERT_NE(game.timeLabel.text.find("経過"), std::string::npos);
+        GdiBitmap shown;
+        ASSERT_TRUE(game.timeLabel.RenderTo(shown));
+        shown.SavePng(testsupport::PicturePath("game-211-time-label.png"));
+        const Rgb background = game.timeLabel.background.value;
+        const PixelSize size = shown.Size();
+        const Rect box{0, 0, size.cx - 1, size.cy - 1};
+        const Rect ink = gametest::InkBounds(
+            shown, box, [background](Rgb pixel) { return pixel != background; });
+        ASSERT_LE(ink.left, ink.right) << "the time is drawn";
+        const int above = ink.top - box.top;
+        const int below = box.bottom - ink.bottom;
+        EXPECT_GE(above, 4) << "the tops of the characters stay inside the box";
+        EXPECT_GE(below, 4);
+        // The middle of the ink, in half pixels, against the middle of the box.
+        EXPECT_LE(std::abs((ink.top + ink.bottom) - (box.top + box.bottom)), 4)
+            << above << " above, " << below << " below";
+        EXPECT_LE(std::abs((ink.left + ink.right) - (box.left + box.right)), 4);
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     game.DoModal();

@@ -291,6 +291,55 @@ TEST(BmpFile, RefusesDamagedFilesOnDiskAndMissingOnes)
     EXPECT_TRUE(file.dib.IsEmpty());
 }
 
+// A page's pictures past what a drawing draws are framed at their size, read from the headers
+// alone: the size and the refusals agree with what Load gives.
+TEST(BmpFile, LoadSizeReadsTheHeadersAsLoadChecksThem)
+{
+    std::vector<uint8_t> topDown = MakeTrueColourBmp(7, 5, 24);
+    PutU32(topDown, 22, static_cast<uint32_t>(-5));
+    std::vector<uint8_t> huge = MakeTrueColourBmp(1, 1, 24);
+    PutU32(huge, 18, 32768);
+    PutU32(huge, 22, 32768);
+    std::vector<uint8_t> cut = MakeTrueColourBmp(8, 8, 24);
+    cut.resize(cut.size() / 2);
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;  // none: no file
+        int width, height;           // 0: refused
+    };
+    const Case cases[] = {
+        {"bottom-up", MakeTrueColourBmp(30, 20, 24), 30, 20},
+        {"top-down", topDown, 7, 5},
+        {"palette", MakePaletteBmp(9, 4, 8), 9, 4},
+        {"too large", huge, 0, 0},
+        {"cut short", cut, 0, 0},
+        {"missing", {}, 0, 0},
+    };
+    testsupport::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BmpFile file;
+        file.path = folder.Path() + "/" + c.what + ".bmp";
+        if (!c.bytes.empty()) {
+            ASSERT_TRUE(BmpFile::WriteFile(file.path, c.bytes));
+        }
+        int width = 0;
+        int height = 0;
+        const bool sized = file.LoadSize(width, height);
+        const std::string sizeMessage = file.message;
+        EXPECT_EQ(file.Load(), sized);
+        EXPECT_EQ(file.message, sizeMessage);
+        if (c.width > 0) {
+            ASSERT_TRUE(sized);
+            EXPECT_EQ(c.width, width);
+            EXPECT_EQ(c.height, height);
+        } else {
+            EXPECT_FALSE(sized);
+            EXPECT_FALSE(sizeMessage.empty());
+        }
+    }
+}
+
 // The bit-field masks stand at bytes 54..65 whatever the header size: a header of 41..51
 // bytes let the pixels start before them, and the masks were read past the end of a 59-byte
 // file. Every read now lies inside the layout that was checked.

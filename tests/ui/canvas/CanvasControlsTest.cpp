@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,24 @@ protected:
             codes.push_back(e.first);
         }
         return codes;
+    }
+
+    struct OutlineRow {
+        int level;
+        const char* text;
+        bool open;
+    };
+    // Makes the list in the host with the rows and draws it.
+    void ShowOutline(OutlineList& list, std::initializer_list<OutlineRow> rows)
+    {
+        list.Create(&host, kControlId, PixelRect{0, 0, 300, 200}, Style::Child | Style::Visible);
+        for (const OutlineRow& row : rows) {
+            OutlineItem item;
+            item.Set(row.level, row.text, false, row.open);
+            list.ownItems.Add(item);
+        }
+        list.EnsureOffscreen();
+        list.Draw();
     }
 
     Host host;
@@ -173,18 +193,8 @@ TEST_F(CanvasControls, TextLogShowsOnlyTheLinesThatFit)
 TEST_F(CanvasControls, OutlineMarkerOpensAGroupAndRowClicksReportTheirRowOnScreen)
 {
     OutlineList list;
-    list.Create(&host, kControlId, PixelRect{0, 0, 300, 200}, Style::Child | Style::Visible);
-    OutlineItem item;
-    item.Set(0, "全体", false, true);
-    list.ownItems.Add(item);
-    item.Set(1, "定石", false, false);
-    list.ownItems.Add(item);
-    item.Set(2, "星", false, false);
-    list.ownItems.Add(item);
-    item.Set(1, "詰碁", false, false);
-    list.ownItems.Add(item);
-    list.EnsureOffscreen();
-    list.Draw();
+    ShowOutline(list,
+                {{0, "全体", true}, {1, "定石", false}, {2, "星", false}, {1, "詰碁", false}});
     ASSERT_EQ(list.rowHits.GetCount(), 3);  // 全体, 定石, 詰碁: 星 is closed away
     ASSERT_EQ(list.markerHits.GetCount(), 2);
 
@@ -203,6 +213,72 @@ TEST_F(CanvasControls, OutlineMarkerOpensAGroupAndRowClicksReportTheirRowOnScree
     ASSERT_EQ(host.events.size(), 1u);  // the list posts no plain press
     EXPECT_EQ(host.events[0], (std::pair<int, intptr_t>{513, 4}));
     EXPECT_EQ(list.selected, 4);
+}
+
+// The box beside a group showed neither sign: the sign was written in a font far taller than the
+// box, which drew nothing. An open group shows "-", a closed one "+", centred in the box and
+// clear of its frame.
+TEST_F(CanvasControls, OutlineMarkersShowMinusForAnOpenGroupAndPlusForAClosedOne)
+{
+    OutlineList list;
+    ShowOutline(list, {{0, "死活Menu", true},
+                       {1, "位置分類", true},
+                       {2, "隅", false},
+                       {1, "形状分類", false},
+                       {2, "曲がり四目", false}});
+    const GdiBitmap shown = Shown(list);
+    shown.SavePng(testsupport::PicturePath("ui-outline-markers.png"));
+    // The outermost group's box lies left of the list, as its text starts at the list's left.
+    ASSERT_EQ(list.markerHits.GetCount(), 3);
+    const Rgb white = MakeRgb(255, 255, 255);
+    for (int marker = 2; marker <= 3; ++marker) {
+        const bool open = list.ownItems[list.markerHits[marker].value].open;
+        SCOPED_TRACE(open ? "open" : "closed");
+        const Rect box = list.markerHits[marker].rect;
+        EXPECT_EQ(shown.GetPixel(box.left, box.top), white);  // the frame
+        EXPECT_EQ(shown.GetPixel(box.right, box.bottom), white);
+        // The white inside the frame: its rows and columns.
+        std::vector<int> rows(box.Height(), 0);
+        std::vector<int> columns(box.Width(), 0);
+        for (int y = box.top + 1; y < box.bottom; ++y) {
+            for (int x = box.left + 1; x < box.right; ++x) {
+                if (shown.GetPixel(x, y) == white) {
+                    ++rows[y - box.top];
+                    ++columns[x - box.left];
+                }
+            }
+        }
+        auto span = [](const std::vector<int>& counts, int& first, int& last) {
+            first = -1;
+            last = -1;
+            for (int i = 0; i < static_cast<int>(counts.size()); ++i) {
+                if (counts[i] > 0) {
+                    first = first < 0 ? i : first;
+                    last = i;
+                }
+            }
+        };
+        int top = 0;
+        int bottom = 0;
+        int left = 0;
+        int right = 0;
+        span(rows, top, bottom);
+        span(columns, left, right);
+        ASSERT_GE(left, 0) << "a sign is drawn";
+        const int last = box.Width() - 1;
+        EXPECT_GE(left, 2) << "clear of the frame";
+        EXPECT_LE(std::abs(left - (last - right)), 1) << "centred across";
+        EXPECT_LE(std::abs(top - (box.Height() - 1 - bottom)), 1) << "centred down";
+        const int width = right - left + 1;
+        EXPECT_GE(width, 3);
+        if (open) {
+            EXPECT_EQ(top, bottom) << "one stroke across";
+        } else {
+            EXPECT_EQ(bottom - top + 1, width) << "as tall as wide";
+            EXPECT_EQ(rows[(top + bottom) / 2], width) << "the stroke across";
+            EXPECT_EQ(columns[(left + right) / 2], width) << "the stroke down";
+        }
+    }
 }
 
 TEST_F(CanvasControls, PlaceholdersOfADialogBecomeTransparentCanvasControls)
