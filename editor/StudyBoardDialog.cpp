@@ -65,6 +65,7 @@ void StudyBoardDialog::SetUpBoard()
     boardViews_.view = &boardView;
     boardViews_.SetStoneBitmaps(environment->stones);
     boardViews_.RefreshAll();
+    boardViews_.SetBackground(&background.picture);
     boardViews_.SetSettings(&displaySettings);
     boardViews_.SetDataKind(DataKind::kGameRecord);
     boardViews_.BindModel(&model.position);

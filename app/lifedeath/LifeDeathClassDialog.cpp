@@ -88,6 +88,7 @@ void LifeDeathClassDialog::SetUpBoards()
     ownBoardSettings.candidateLabelStyle = 1;
     boards.SetStoneBitmaps(environment->stones);
     boards.RefreshAll();
+    boards.SetBackground(&background.picture);
     boards.SetSettings(&ownBoardSettings);
     boards.BindModel(&model.position);
 }

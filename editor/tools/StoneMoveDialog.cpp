@@ -52,6 +52,7 @@ void StoneMoveDialog::SetUpBoard()
     boardView.scene.position = &model.position;
     boardView.mode = BoardView::kDragRectangle;
     boardView.EnsureOffscreen();
+    boardView.SetBackground(&background.picture);
 }
 
 void StoneMoveDialog::Refresh()

@@ -123,8 +123,9 @@ void GeneralGameDialog::BindBoard()
     }
     KeepDisplaySettings();
     board.scene.settings->drawStones = settings.showStones;
-    // The turn and the judgement are read while the board is clicked: they cover no point.
-    board.geometry.linesOffGrid = true;
+    // The turn and the judgement (and the record's title at its start) are read while the
+    // board is clicked: they cover no point, and the board keeps its place from move to move.
+    board.geometry.offGridRows = settings.showRecordInfo ? 2 : 1;
 }
 
 void GeneralGameDialog::SetUpControls()

@@ -77,6 +77,7 @@
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/BoardView.h"
 #include "ui/board/InfoPane.h"
 #include "ui/board/PrintPage.h"
 #include "ui/controls/SkinDialog.h"
@@ -827,6 +828,17 @@ void ExpectPanesShowEveryLine(const Dialog& dialog)
     }
 }
 
+// With coordinates on, every board of the window shows them along the board, legibly.
+void ExpectCoordinatesAlongTheBoards(const Dialog& dialog)
+{
+    for (Window* child : dialog.Children()) {
+        auto* view = dynamic_cast<BoardView*>(child);
+        if (view != nullptr && view->IsVisible() && view->scene.Settings().showCoordinates) {
+            testsupport::ExpectBandsAlongTheBoard(*view);
+        }
+    }
+}
+
 struct SizeCase {
     DialogCase dialog;
     PixelSize size;  // 0 x 0: the size it opens at
@@ -848,9 +860,9 @@ void PrintTo(const SizeCase& c, std::ostream* out)
 
 std::vector<SizeCase> BoardWindowSizes()
 {
-    const char* windows[] = {"RecordEdit",    "Replay",           "StudyBoard",
-                             "VariationEdit", "ReferenceDiagram", "PrintPreview"};
-    const PixelSize sizes[] = {{720, 470}, {0, 0}, {1280, 1024}, {560, 453}};
+    const char* windows[] = {"RecordEdit",       "Replay",       "StudyBoard",  "VariationEdit",
+                             "ReferenceDiagram", "PrintPreview", "GeneralGame", "RecordGame"};
+    const PixelSize sizes[] = {{720, 470}, {0, 0}, {1280, 1024}, {560, 453}, {300, 200}};
     std::vector<SizeCase> cases;
     for (const DialogCase& c : Cases()) {
         for (const char* name : windows) {
@@ -901,6 +913,7 @@ TEST_P(BoardWindowSize, ControlsStayWholeAndApart)
             ADD_FAILURE() << fault;
         }
         ExpectPanesShowEveryLine(d);
+        ExpectCoordinatesAlongTheBoards(d);
         EXPECT_TRUE(TestHooks::RenderToPng(
             d, testsupport::PicturePath("dialogs/sizes/" + std::to_string(c.dialog.resourceId) +
                                         "-" + std::to_string(c.size.cx) + "x" +

@@ -1,10 +1,14 @@
 #include "support/StoneTestSupport.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "model/rules/Move.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardRenderer.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/StoneBitmaps.h"
 
@@ -99,6 +103,174 @@ int WrittenInTheCaptionRows(const BoardView& view)
                           c.value = view.offscreen.DC().GetPixel(x, y);
                           return c;
                       });
+}
+
+testing::AssertionResult CaptionsClearOfTheBands(const BoardGeometry& g)
+{
+    if (g.sideTextRows == 0 || g.band <= 0) {
+        return testing::AssertionSuccess();
+    }
+    // The band rectangles' right and bottom edges lie outside them.
+    auto overlaps = [&g](const Rect& band) {
+        const Rect& rows = g.sideTextArea;
+        return rows.left < band.right && band.left <= rows.right && rows.top < band.bottom &&
+               band.top <= rows.bottom;
+    };
+    if (overlaps(g.TopBandRect())) {
+        return testing::AssertionFailure() << "the captions lie over the column numbers";
+    }
+    if (overlaps(g.LeftBandRect())) {
+        return testing::AssertionFailure() << "the captions lie over the row numerals";
+    }
+    return testing::AssertionSuccess();
+}
+
+namespace {
+
+constexpr int kBandRed = 230;
+constexpr int kBandGreen = 220;
+constexpr int kBandBlue = 220;
+
+bool IsBandColour(Color c)
+{
+    return c.Red() == kBandRed && c.Green() == kBandGreen && c.Blue() == kBandBlue;
+}
+
+// The strokes of the labels: dark in every channel (black text on the band's pink).
+bool IsInk(Color c)
+{
+    return c.Red() < 128 && c.Green() < 128 && c.Blue() < 128;
+}
+
+// Steps from `from` by `step` until the band's colour: the number of steps, -1 when none.
+int StepsToBand(Point from, Point step, int limit,
+                const std::function<Color(int x, int y)>& pixelAt)
+{
+    for (int i = 0; i < limit; ++i) {
+        if (IsBandColour(pixelAt(from.x + step.x * i, from.y + step.y * i))) {
+            return i + 1;
+        }
+    }
+    return -1;
+}
+
+// The first visible line c (column or row) whose point next to the band and the next one's
+// are empty; 0 when there is none.
+int ClearPair(const BoardGeometry& g, const BoardScene& scene, bool columns)
+{
+    const Rect& v = g.visibleArea;
+    const int first = columns ? v.left : v.top;
+    const int last = columns ? v.right : v.bottom;
+    const PointTable& points = scene.GetPosition().points;
+    for (int c = first; c < last; ++c) {
+        const Point a = columns ? Point{c, v.top} : Point{v.left, c};
+        const Point b = columns ? Point{c + 1, v.top} : Point{v.left, c + 1};
+        const Move ra = scene.Settings().TransformPoint(Move::At(a.x, a.y), g.columns, false);
+        const Move rb = scene.Settings().TransformPoint(Move::At(b.x, b.y), g.columns, false);
+        if (!points.CellAt(ra).HasContent(false) && !points.CellAt(rb).HasContent(false)) {
+            return c;
+        }
+    }
+    return 0;
+}
+
+struct Ink {
+    int height = 0;
+    int runs = 0;  // runs of columns of pixels with ink
+};
+
+Ink InkIn(const Rect& area, const std::function<Color(int x, int y)>& pixelAt)
+{
+    Ink ink;
+    int top = INT_MAX;
+    int bottom = -1;
+    bool inRun = false;
+    for (int x = area.left; x < area.right; ++x) {
+        bool column = false;
+        for (int y = area.top; y < area.bottom; ++y) {
+            if (IsInk(pixelAt(x, y))) {
+                column = true;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        ink.runs += column && !inRun ? 1 : 0;
+        inRun = column;
+    }
+    ink.height = bottom >= top ? bottom - top + 1 : 0;
+    return ink;
+}
+
+}  // namespace
+
+BandLook MeasureBands(const BoardGeometry& g, const BoardScene& scene,
+                      const std::function<Color(int x, int y)>& pixelAt)
+{
+    BandLook look;
+    const Point origin = g.rect.TopLeft();
+    auto at = [&](int x, int y) { return pixelAt(origin.x + x, origin.y + y); };
+    const Rect& v = g.visibleArea;
+    const int limit = std::max(g.rect.Width(), g.rect.Height());
+    if (const int c = ClearPair(g, scene, true); c > 0) {
+        const int x = (g.ColumnX(c) + g.ColumnX(c + 1)) / 2;
+        look.columnBandDistance = StepsToBand(Point{x, g.RowY(v.top) - 1}, Point{0, -1}, limit, at);
+    }
+    if (const int r = ClearPair(g, scene, false); r > 0) {
+        const int y = (g.RowY(r) + g.RowY(r + 1)) / 2;
+        look.rowBandDistance =
+            StepsToBand(Point{g.ColumnX(v.left) - 1, y}, Point{-1, 0}, limit, at);
+    }
+    look.leastColumnInk = INT_MAX;
+    for (int i = 1; i <= g.VisibleColumns(); ++i) {
+        look.leastColumnInk = std::min(look.leastColumnInk, InkIn(g.ColumnLabelRect(i), at).height);
+    }
+    look.leastRowInk = INT_MAX;
+    for (int i = 1; i <= g.VisibleRows(); ++i) {
+        const Ink ink = InkIn(g.RowLabelRect(i), at);
+        const std::string numeral = BoardRenderer::RowNumeral(v.top + i - 1);
+        // 一, 二 and 三 are strokes across: the numerals with 十 show the labels' height.
+        const size_t ten = numeral.find("十");
+        if (ten != std::string::npos && ten % 2 == 0) {
+            look.leastRowInk = std::min(look.leastRowInk, ink.height);
+        }
+        if (numeral.size() == 4 && ink.runs < 2) {
+            ++look.numeralsRunTogether;
+        }
+    }
+    return look;
+}
+
+void ExpectBandsAlongTheBoard(const BoardGeometry& g, const BoardScene& scene,
+                              const std::function<Color(int x, int y)>& pixelAt)
+{
+    const Rect board = g.BoardRect();
+    const Rect top = g.TopBandRect();
+    const Rect left = g.LeftBandRect();
+    EXPECT_EQ(top.bottom, board.top);
+    EXPECT_EQ(left.right, board.left);
+    EXPECT_EQ(top.left, left.left);
+    EXPECT_EQ(top.top, left.top);
+    EXPECT_EQ(top.right, board.right);
+    EXPECT_EQ(left.bottom, board.bottom);
+    EXPECT_EQ(board.top + g.margin, g.GridTop());
+    EXPECT_EQ(board.left + g.margin, g.GridLeft());
+    const BandLook look = MeasureBands(g, scene, pixelAt);
+    EXPECT_GT(look.columnBandDistance, 0);
+    EXPECT_LE(look.columnBandDistance, g.margin + static_cast<int>(g.CellHeight() / 2) + 2);
+    EXPECT_GT(look.rowBandDistance, 0);
+    EXPECT_LE(look.rowBandDistance, g.margin + static_cast<int>(g.CellWidth() / 2) + 2);
+    EXPECT_GE(look.leastColumnInk, kLeastColumnInk);
+    EXPECT_GE(look.leastRowInk, kLeastNumeralInk);
+    EXPECT_EQ(look.numeralsRunTogether, 0);
+}
+
+void ExpectBandsAlongTheBoard(const BoardView& view)
+{
+    ExpectBandsAlongTheBoard(view.geometry, view.scene, [&view](int x, int y) {
+        Color c;
+        c.value = view.offscreen.DC().GetPixel(x, y);
+        return c;
+    });
 }
 
 }  // namespace testsupport

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "foundation/containers/Rect.h"
 #include "foundation/values/Color.h"
 #include "platform/PlatformTypes.h"
@@ -41,5 +43,39 @@ std::vector<Point> HiddenUnderCaptions(const BoardGeometry& g, const BoardScene&
 int PixelsNear(const Rect& area, Color colour, const std::function<Color(int x, int y)>& pixelAt);
 // The same in a view's picture inside the rows of its explanation lines, in their colour.
 int WrittenInTheCaptionRows(const BoardView& view);
+// Whether the rows of the explanation lines (the captions) keep clear of the coordinate bands
+// as the geometry laid them out.
+testing::AssertionResult CaptionsClearOfTheBands(const BoardGeometry& g);
+
+// The coordinate bands of a drawn board, measured on its pixels.
+struct BandLook {
+    // From the first grid line out to the band's colour, between two lines whose points next
+    // to the band are empty: the board's margin and half a cell where the band lies along the
+    // board; -1 where no band was met.
+    int columnBandDistance = -1;
+    int rowBandDistance = -1;
+    // The height of the strokes of the lowest column number and of the lowest row numeral
+    // with 十 (一 and its like are strokes across).
+    int leastColumnInk = 0;
+    int leastRowInk = 0;
+    // The numerals of two kanji (十一 .. 十九) with no clear column of pixels between their
+    // kanji.
+    int numeralsRunTogether = 0;
+};
+// `pixelAt` reads the drawing in which `g.rect` lies.
+BandLook MeasureBands(const BoardGeometry& g, const BoardScene& scene,
+                      const std::function<Color(int x, int y)>& pixelAt);
+
+// The least height of the strokes of a label of 12 pixels: digits, and numerals with 十.
+constexpr int kLeastColumnInk = 8;
+constexpr int kLeastNumeralInk = 10;
+
+// With coordinates on: the bands lie along the board's top and left edges and the board holds
+// the grid, as laid out and as the pixels show (from the first grid line out to the band only
+// the board's margin and half a cell), the labels' strokes are no lower than the least above,
+// and every numeral's two kanji stand apart.
+void ExpectBandsAlongTheBoard(const BoardGeometry& g, const BoardScene& scene,
+                              const std::function<Color(int x, int y)>& pixelAt);
+void ExpectBandsAlongTheBoard(const BoardView& view);
 
 }  // namespace testsupport

@@ -48,6 +48,10 @@ void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
     area.Set(0, 0, width, height);
     geometry.Layout(area, scene);
     const BoardDisplaySettings& s = scene.Settings();
+    // What lies beside a board that keeps its shape is the page under it.
+    Color paper;
+    paper.Set(255, 255, 255);
+    CellPainter(&painter, area).Fill(paper);
     BoardRenderer renderer(CellPainter(&painter, area));
     if (withStones) {
         StoneBitmaps& stones = SharedStones();
@@ -59,6 +63,16 @@ void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
     renderer.geometry = &geometry;
     renderer.Render();
     painter.SetDC(nullptr);
+}
+
+void ExpectBandsAlongTheBoard(const BoardGeometry& g, const BoardScene& scene,
+                              const OffscreenBitmap& picture)
+{
+    testsupport::ExpectBandsAlongTheBoard(g, scene, [&picture](int x, int y) {
+        Color c;
+        c.value = picture.DC().GetPixel(x, y);
+        return c;
+    });
 }
 
 bool IsDark(Rgb c)

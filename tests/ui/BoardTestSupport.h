@@ -31,10 +31,14 @@ std::string StoneFolder();
 // Loaded once per test program.
 using testsupport::SharedStones;
 
-// Renders the scene into a new picture of the size (the picture is one pixel larger each way,
-// as for a window) and leaves the geometry laid out on it.
+// Renders the scene into a new white picture of the size (the picture is one pixel larger each
+// way, as for a window) and leaves the geometry laid out on it.
 void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
             BoardGeometry& geometry, bool withStones);
+
+// `testsupport::ExpectBandsAlongTheBoard` on a picture.
+void ExpectBandsAlongTheBoard(const BoardGeometry& g, const BoardScene& scene,
+                              const OffscreenBitmap& picture);
 
 // Colour classes of a pixel.
 bool IsDark(Rgb c);

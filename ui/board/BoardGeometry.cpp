@@ -10,6 +10,15 @@ namespace {
 
 // Boards up to this many lines are always shown whole by the automatic window.
 constexpr int kSmallBoardLines = 13;
+// A label's height is this share of a cell, its font's average width this share of its height
+// (a digit is as wide, a kanji twice as wide); column numbers have up to two digits, row
+// numerals up to two kanji.
+constexpr double kLabelShare = 0.6;
+constexpr double kLabelWidthShare = 0.4;
+constexpr int kNumberDigits = 2;
+constexpr int kNumeralChars = 2;
+// Pixels between a label and the edges of its band.
+constexpr int kLabelPadding = 2;
 // Products of a cell size and its count that differ by less than this are the same pixel.
 constexpr double kPixelEpsilon = 1e-6;
 
@@ -43,6 +52,7 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
         band = scene.printing ? rect.Width() / 25
                               : static_cast<int>(scene.scalePercent * s.coordinateWidth * 0.01);
     }
+    rowBand = band;
     cellAspect = s.cellAspect > 0 ? s.cellAspect : 0;
     reservedTop = 0;
     reservedBottom = 0;
@@ -55,7 +65,36 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
     if (visibleArea.left < 1 || visibleArea.top < 1 || VisibleColumns() < 1 || VisibleRows() < 1) {
         visibleArea.Set(1, 1, columns, rows);
     }
+    FitBandsToLabels();
     PlaceSideTexts(scene);
+}
+
+void BoardGeometry::FitBandsToLabels()
+{
+    if (band <= 0) {
+        return;
+    }
+    // The labels are sized from the cells, which the wider bands then make a little smaller:
+    // the labels only shrink, so they still fit.
+    const int label = LabelHeight();
+    const int numeral = 2 * kNumeralChars * LabelWidth();
+    rowBand = std::max(band, numeral + 2 * kLabelPadding);
+    band = std::max(band, label + 2 * kLabelPadding);
+}
+
+int BoardGeometry::LabelHeight() const
+{
+    const int cell = static_cast<int>(static_cast<int>(CellWidth()) * kLabelShare);
+    // No higher than its row, nor so high that a column number outgrows its column.
+    const double numberWidth = kNumberDigits * kLabelWidthShare;
+    const int pitch =
+        std::min(static_cast<int>(CellHeight()), static_cast<int>(CellWidth() / numberWidth));
+    return std::max(1, std::min(std::max(cell, kLeastLabelHeight), pitch));
+}
+
+int BoardGeometry::LabelWidth() const
+{
+    return std::max(1, static_cast<int>(LabelHeight() * kLabelWidthShare + 0.5));
 }
 
 // The lines go to the edge the settings ask for when no stone lies under them there, else to
@@ -65,22 +104,18 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
 {
     sideTextRows = 0;
     sideTextArea = Rect{};
+    sideTextRowHeight = BoardSideTexts::kRowHeight;
     StringArray lines;
     BoardSideTexts::Build(scene, lines);
     const int k = lines.GetCount();
+    if (offGridRows > 0) {
+        PlaceOffGrid(scene, k);
+        return;
+    }
     if (k == 0 || SideTextBand(true, 1).Height() < BoardSideTexts::kRowHeight) {
         return;
     }
     sideTextRows = k;
-    if (linesOffGrid) {
-        const bool top =
-            scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
-        sideTextArea = SideTextBand(top, k);
-        if (Overlap(sideTextArea, CellArea())) {
-            ReserveSideTextRoom(top, k);
-        }
-        return;
-    }
     const bool preferTop =
         BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
     for (const bool top : {preferTop, !preferTop}) {
@@ -90,15 +125,42 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
             return;
         }
     }
-    sideTextArea = SideTextBand(preferTop, k);
     ReserveSideTextRoom(preferTop, k);
+    sideTextArea = SideTextBand(preferTop, k);
+}
+
+// The room is kept for the owner's rows whatever the position shows, so the grid stays put;
+// more lines than rows share the room in lower rows.
+void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
+{
+    const bool top = scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
+    if (SideTextBand(top, 1).Height() < BoardSideTexts::kRowHeight) {
+        return;
+    }
+    const int h = rect.Height();
+    const int reach = BoardSideTexts::kInset + offGridRows * BoardSideTexts::kRowHeight;
+    const bool reachesIn = top ? reach > TopOfBoardContent() : h - reach <= CellArea().bottom;
+    if (reachesIn) {
+        ReserveSideTextRoom(top, offGridRows);
+    }
+    if (lines == 0) {
+        return;
+    }
+    const int room = top ? TopOfBoardContent() - BoardSideTexts::kInset
+                         : h - BoardSideTexts::kInset - CellArea().bottom - 1;
+    sideTextRows = lines;
+    sideTextRowHeight = std::min(BoardSideTexts::kRowHeight,
+                                 std::max(BoardSideTexts::kLeastRowHeight, room / lines));
+    sideTextArea = SideTextBand(top, lines);
 }
 
 void BoardGeometry::ReserveSideTextRoom(bool top, int lines)
 {
-    // The rows end this far from the edge.
+    // The rows end this far from the edge; at the top they stay clear of the band, elsewhere
+    // they may reach over the board's margin.
     const int reach = BoardSideTexts::kInset + lines * BoardSideTexts::kRowHeight;
-    const int room = std::min(std::max(0, reach - margin - (top ? band : 0)), rect.Height() / 2);
+    const int beside = top && band > 0 ? 0 : margin;
+    const int room = std::min(std::max(0, reach - beside), rect.Height() / 2);
     if (top) {
         reservedTop = room;
     } else {
@@ -106,20 +168,36 @@ void BoardGeometry::ReserveSideTextRoom(bool top, int lines)
     }
 }
 
+int BoardGeometry::TopOfBoardContent() const
+{
+    return band > 0 ? TopBandRect().top : CellArea().top;
+}
+
 Rect BoardGeometry::SideTextBand(bool top, int lines) const
 {
-    Rect area{0, 0, rect.Width() - 1, rect.Height() - 1};
-    area = area.Inset(BoardSideTexts::kInset, BoardSideTexts::kInset);
-    // Clear of the row numerals on the left, and as far in on the right.
-    area.DeflateEdges(band, 0, band, 0);
-    const int height = lines * BoardSideTexts::kRowHeight;
+    const int inset = BoardSideTexts::kInset;
+    Rect area{inset, inset, rect.Width() - 1 - inset, rect.Height() - 1 - inset};
+    const int height = lines * sideTextRowHeight;
     if (area.Height() < BoardSideTexts::kRowHeight) {
         return Rect{area.left, area.top, area.right, area.top - 1};
     }
-    if (top) {
-        return Rect{area.left, area.top, area.right, area.top + height - 1};
+    Rect rows = top ? Rect{area.left, area.top, area.right, area.top + height - 1}
+                    : Rect{area.left, area.bottom - height + 1, area.right, area.bottom};
+    if (band <= 0) {
+        return rows;
     }
-    return Rect{area.left, area.bottom - height + 1, area.right, area.bottom};
+    // Above the column numbers where they leave the room, else below them.
+    const Rect topBand = TopBandRect();
+    if (top && rows.bottom >= topBand.top) {
+        rows.Offset(0, topBand.bottom - rows.top);
+    }
+    // Right of the row numerals beside them, and as far in on the right.
+    const Rect leftBand = LeftBandRect();
+    if (rows.top < leftBand.bottom && rows.bottom >= leftBand.top) {
+        rows.left = std::max(rows.left, leftBand.right + inset);
+        rows.right = std::min(rows.right, rect.Width() - 1 - rows.left);
+    }
+    return rows;
 }
 
 bool BoardGeometry::HidesContent(const Rect& bandRect, const BoardScene& scene) const
@@ -150,7 +228,7 @@ void BoardGeometry::ApplyAutoView(const BoardScene& scene)
 
 double BoardGeometry::RoomWidth() const
 {
-    return static_cast<double>(rect.Width() - 2 * margin - band);
+    return static_cast<double>(rect.Width() - 2 * margin - rowBand);
 }
 
 double BoardGeometry::RoomHeight() const
@@ -182,14 +260,24 @@ double BoardGeometry::CellHeight() const
     return h;
 }
 
+int BoardGeometry::SpareX() const
+{
+    return HalfOf(RoomWidth() - CellWidth() * VisibleColumns());
+}
+
+int BoardGeometry::SpareY() const
+{
+    return HalfOf(RoomHeight() - CellHeight() * VisibleRows());
+}
+
 int BoardGeometry::GridLeft() const
 {
-    return margin + band + HalfOf(RoomWidth() - CellWidth() * VisibleColumns());
+    return margin + rowBand + SpareX();
 }
 
 int BoardGeometry::GridTop() const
 {
-    return margin + band + reservedTop + HalfOf(RoomHeight() - CellHeight() * VisibleRows());
+    return margin + band + reservedTop + SpareY();
 }
 
 int BoardGeometry::CellSize() const
@@ -301,30 +389,37 @@ Rect BoardGeometry::RowLine(int row) const
     return Rect{e.left, y, e.right, y};
 }
 
+// The board is the grid with its margin; what is left over beside it (the cells keep their
+// shape, or lines have their rows) is not board. Right and bottom are exclusive.
 Rect BoardGeometry::BoardRect() const
 {
-    return Rect{band, band, rect.Width(), rect.Height()};
+    return Rect{rowBand + SpareX(), band + reservedTop + SpareY(), rect.Width() - SpareX(),
+                rect.Height() - reservedBottom - SpareY()};
 }
 
 Rect BoardGeometry::TopBandRect() const
 {
-    return Rect{0, 0, rect.Width(), band};
+    const Rect board = BoardRect();
+    return Rect{board.left - rowBand, board.top - band, board.right, board.top};
 }
 
 Rect BoardGeometry::LeftBandRect() const
 {
-    return Rect{0, 0, band, rect.Height()};
+    const Rect board = BoardRect();
+    return Rect{board.left - rowBand, board.top - band, board.left, board.bottom};
 }
 
 Rect BoardGeometry::ColumnLabelRect(int i) const
 {
-    return Rect{static_cast<int>(CellWidth() * (i - 1) + GridLeft()), 0,
-                static_cast<int>(CellWidth() * i + GridLeft()), band};
+    const Rect strip = TopBandRect();
+    return Rect{static_cast<int>(CellWidth() * (i - 1) + GridLeft()), strip.top,
+                static_cast<int>(CellWidth() * i + GridLeft()), strip.bottom};
 }
 
 Rect BoardGeometry::RowLabelRect(int i) const
 {
-    return Rect{0, static_cast<int>(CellHeight() * (i - 1) + GridTop()), band,
+    const Rect strip = LeftBandRect();
+    return Rect{strip.left, static_cast<int>(CellHeight() * (i - 1) + GridTop()), strip.right,
                 static_cast<int>(CellHeight() * i + GridTop())};
 }
 

@@ -105,9 +105,8 @@ void BoardRenderer::DrawCoordinates()
     if (!s.showCoordinates) {
         return;
     }
-    const int size = static_cast<int>(static_cast<int>(geometry->CellWidth()) * 0.6);
     const BoardTextStyle style =
-        BoardTextStyle::Centred(static_cast<int>(size * 0.4), size, 0, Rgb3(0, 0, 0));
+        BoardTextStyle::Centred(geometry->LabelWidth(), geometry->LabelHeight(), 0, Rgb3(0, 0, 0));
     const bool fillBands = s.boardType != BoardDisplaySettings::kTransparentBoard;
     if (fillBands) {
         Area(geometry->TopBandRect()).Fill(Rgb3(230, 220, 220));

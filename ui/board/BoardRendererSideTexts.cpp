@@ -6,6 +6,13 @@
 
 // The explanation lines beside the board, drawn in the rows the geometry keeps for them.
 
+namespace {
+
+// Pixels of a row above and below its text.
+constexpr int kRowTextGap = 4;
+
+}  // namespace
+
 void BoardRenderer::BuildSideTexts()
 {
     BoardSideTexts::Build(*scene, *lines);
@@ -32,7 +39,8 @@ void BoardRenderer::DrawSideTexts()
         return;  // no room for a single line
     }
     // Rows keep their height; lines beyond the drawing fall outside it.
-    const int h = BoardSideTexts::kRowHeight;
+    const int h =
+        geometry->sideTextRows == k ? geometry->sideTextRowHeight : BoardSideTexts::kRowHeight;
     for (int i = 1; i <= k; ++i) {
         const Rect row{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1};
         if (row.top >= 0 && row.bottom < target.rect.Height()) {
@@ -55,6 +63,9 @@ void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& l
     } else {
         lightened.DiagonalDots(white, 4);
     }
-    const BoardTextStyle style = BoardTextStyle::LeftAligned(13, 26, s.explanationColour);
+    // The font fills the row but for a few pixels: 26 pixels high in a row of 30.
+    const int height = row.rect.Height() - kRowTextGap;
+    const BoardTextStyle style =
+        BoardTextStyle::LeftAligned(height / 2, height, s.explanationColour);
     CellPainter(row).DrawTextWith(text, style.font, style.placement);
 }

@@ -23,9 +23,9 @@ void BoardView::Redraw()
     geometry.Layout(canvas.rect, scene);
     BoardDisplaySettings& s = *scene.settings;
     scene.PrepareStones(geometry.CellSize());
-    if (s.boardType == BoardDisplaySettings::kTransparentBoard) {
-        DrawBackgroundOrFace();
-    }
+    // A transparent board shows the window under it, and so does the room beside a board
+    // that keeps its shape.
+    DrawBackgroundOrFace();
     s.enabled = IsEnabled() ? 1 : 0;
     BoardRenderer renderer(canvas);
     renderer.pair = scene.stones != nullptr ? &scene.stones->pair : nullptr;

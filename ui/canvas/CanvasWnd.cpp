@@ -1,5 +1,7 @@
 #include "ui/canvas/CanvasWnd.h"
 
+#include <algorithm>
+
 CanvasWnd::CanvasWnd()
 {
     canvasStyle.SetDefaults();
@@ -52,8 +54,24 @@ void CanvasWnd::DrawBackground()
         return;
     }
     const PixelRect place = Window::RectInParent();
-    offscreen.DC().BitBlt(0, 0, place.Width(), place.Height(), background->DC(), place.left,
-                          place.top, Rop::SrcCopy);
+    const Point size = background->GetSize();
+    if (size.x <= 0 || size.y <= 0) {
+        return;
+    }
+    // A dialog larger than its picture repeats the picture: so does the part under the window.
+    auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
+    for (int y = place.top; y < place.bottom;) {
+        const int sy = wrap(y, size.y);
+        const int h = std::min(size.y - sy, place.bottom - y);
+        for (int x = place.left; x < place.right;) {
+            const int sx = wrap(x, size.x);
+            const int w = std::min(size.x - sx, place.right - x);
+            offscreen.DC().BitBlt(x - place.left, y - place.top, w, h, background->DC(), sx, sy,
+                                  Rop::SrcCopy);
+            x += w;
+        }
+        y += h;
+    }
 }
 
 void CanvasWnd::DrawBackgroundOrFace()

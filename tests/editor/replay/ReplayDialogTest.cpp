@@ -258,3 +258,33 @@ TEST_F(Replay, OpensWithTheCandidatesShown)
 }
 
 }  // namespace
+
+// At the end of the main line the board's caption gives the result ("黒２目勝"): with
+// coordinates on it keeps clear of the column numbers and the row numerals, and of every
+// stone, at the replay's smallest size, at the size it opens at and enlarged.
+TEST_F(Replay, TheResultCaptionKeepsClearOfTheCoordinates)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    ASSERT_TRUE(editortest::ReadSgf("ff3-and-older/ff3-ear-reddening-1846.sgf", record));
+    record.position = 1;
+    world.board.showCoordinates = 1;
+    Run([&](R& r) {
+        const PixelRect frame = r.WindowRect();
+        const PixelSize sizes[] = {{300, 200}, {frame.Width(), frame.Height()}, {1280, 1024}};
+        for (const PixelSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+            r.MoveWindow(frame.left, frame.top, size.cx, size.cy);
+            TestHooks::PumpEventsFor(1300);  // the controls follow the new size
+            Navigate(r, NavigationBar::kToEnd);
+            const BoardView& view = r.boardView;
+            ASSERT_FALSE(view.scene.lastText.empty());
+            ASSERT_GE(view.geometry.sideTextRows, 1);
+            EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(view.geometry));
+            EXPECT_TRUE(testsupport::HiddenUnderCaptions(view.geometry, view.scene).empty());
+            EXPECT_GT(testsupport::WrittenInTheCaptionRows(view), 50);
+            testsupport::ExpectBandsAlongTheBoard(view);
+            TestHooks::RenderToPng(
+                r, testsupport::PicturePath("replay-result-" + std::to_string(size.cx) + ".png"));
+        }
+    });
+}

@@ -331,6 +331,93 @@ TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
     game.DoModal();
 }
 
+namespace {
+
+// Where the board lies in its view: what a click is aimed at.
+struct BoardPlace {
+    Rect board;
+    Rect grid;
+    Point first;
+    Point last;
+    bool operator==(const BoardPlace&) const = default;
+};
+
+BoardPlace PlaceOf(const BoardGeometry& g)
+{
+    return BoardPlace{g.BoardRect(), g.GridExtent(), g.PointToPixel(Point{1, 1}),
+                      g.PointToPixel(Point{19, 19})};
+}
+
+std::ostream& operator<<(std::ostream& out, const BoardPlace& p)
+{
+    return out << "board " << p.board.left << "," << p.board.top << " - " << p.board.right << ","
+               << p.board.bottom << ", point 1-1 at " << p.first.x << "," << p.first.y
+               << ", 19-19 at " << p.last.x << "," << p.last.y;
+}
+
+}  // namespace
+
+// The opening game with the record's information: at move 0 the board shows two captions (the
+// colour to play and the record's title), after the first move one. The board keeps its size
+// and place from move to move, with coordinates on or off, at every size of the window; the
+// captions cover no point and keep clear of the coordinates.
+TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
+{
+    UseKind(1243);
+    game.settings.randomOrder = 0;
+    game.settings.recordRanking = 0;
+    ASSERT_EQ(game.settings.showRecordInfo, 1);
+    for (const bool coordinates : {false, true}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+        GeneralGameDialog fuseki;
+        fuseki.environment = &world.environment;
+        fuseki.context = &world.context;
+        fuseki.settings = game.settings;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            const PixelRect frame = d.WindowRect();
+            const PixelSize sizes[] = {{frame.Width(), frame.Height()}, {300, 200}, {1280, 1024}};
+            for (const PixelSize& size : sizes) {
+                SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+                d.MoveWindow(frame.left, frame.top, size.cx, size.cy);
+                TestHooks::PumpEventsFor(900);
+                fuseki.Refresh();
+                const BoardGeometry& g = fuseki.board.geometry;
+                ASSERT_EQ(fuseki.model.Cursor(), 0);
+                ASSERT_EQ(g.sideTextRows, 2);
+                const BoardPlace start = PlaceOf(g);
+                const std::string name = std::string("game-211-first-move-") +
+                                         (coordinates ? "coordinates-" : "") +
+                                         std::to_string(size.cx);
+                TestHooks::RenderToPng(d, testsupport::PicturePath(name + "-before.png"));
+                for (const int moves : {1, 0}) {
+                    if (moves == 1) {
+                        int x = 0;
+                        int y = 0;
+                        ASSERT_TRUE(MainLineMove(fuseki, 0, x, y));
+                        ClickPoint(fuseki.board, x, y);
+                        TestHooks::RenderToPng(d, testsupport::PicturePath(name + "-after.png"));
+                    } else {
+                        TestHooks::ClickItem(d, GeneralGameDialog::kRetryId);
+                        TestHooks::PumpEvents();
+                    }
+                    ASSERT_EQ(fuseki.model.Cursor() > 0, moves == 1);
+                    EXPECT_EQ(PlaceOf(g), start);
+                    EXPECT_TRUE(
+                        testsupport::HiddenUnderCaptions(g, fuseki.board.scene, true).empty());
+                    EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(g));
+                    EXPECT_GT(testsupport::WrittenInTheCaptionRows(fuseki.board), 50);
+                    if (coordinates) {
+                        testsupport::ExpectBandsAlongTheBoard(fuseki.board);
+                    }
+                }
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        fuseki.DoModal();
+    }
+}
+
 // The window shrinks no further than its texts allow: its check boxes and buttons keep them
 // whole from its first size down to its smallest.
 TEST_F(GeneralGameTest, TheWindowKeepsItsTextsWholeDownToItsSmallestSize)

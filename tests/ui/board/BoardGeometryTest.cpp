@@ -112,12 +112,11 @@ TEST(BoardGeometry, CellsKeepARealBoardsShapeWhateverTheDrawing)
         BoardGeometry g;
         g.Layout(MakeRect(0, 0, c.width - 1, c.height - 1), scene);
         EXPECT_NEAR(g.CellHeight() / g.CellWidth(), 1.07, 1e-9);
-        const int inner = g.margin + g.band;
         const Point first = g.PointToPixel(Point{c.window.left, c.window.top});
         const Point end = g.PointToPixel(Point{c.window.right + 1, c.window.bottom + 1});
-        const int spareLeft = first.x - inner;
+        const int spareLeft = first.x - g.margin - g.rowBand;
         const int spareRight = c.width - g.margin - end.x;
-        const int spareTop = first.y - inner;
+        const int spareTop = first.y - g.margin - g.band;
         const int spareBottom = c.height - g.margin - end.y;
         EXPECT_GE(std::min({spareLeft, spareRight, spareTop, spareBottom}), 0);
         EXPECT_LE(std::abs(spareLeft - spareRight), 2);
@@ -136,10 +135,14 @@ TEST(BoardGeometry, BandAndMarginFollowTheSettings)
     g.Layout(MakeRect(0, 0, 399, 399), scene);
     EXPECT_EQ(g.margin, 5);  // 400 / 80
     EXPECT_EQ(g.band, 20);
-    EXPECT_DOUBLE_EQ(g.CellWidth(), (400 - 10 - 20) / 19.0);
-    EXPECT_EQ(g.PointToPixel(Point{1, 1}), (Point{25, 25}));
-    EXPECT_FALSE(g.Contains(Point{24, 100}));
-    EXPECT_TRUE(g.Contains(Point{25, 100}));
+    // The left band holds a row numeral of two kanji at the labels' size (12 pixels high, 5
+    // wide on average: a kanji 10) with 2 pixels beside it.
+    EXPECT_EQ(g.LabelHeight(), 12);
+    EXPECT_EQ(g.rowBand, 24);
+    EXPECT_DOUBLE_EQ(g.CellWidth(), (400 - 10 - 24) / 19.0);
+    EXPECT_EQ(g.PointToPixel(Point{1, 1}), (Point{29, 25}));
+    EXPECT_FALSE(g.Contains(Point{28, 100}));
+    EXPECT_TRUE(g.Contains(Point{29, 100}));
 
     scene.scalePercent = 150;
     g.Layout(MakeRect(0, 0, 399, 399), scene);

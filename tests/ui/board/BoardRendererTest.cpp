@@ -525,3 +525,37 @@ TEST(BoardRenderer, TheLastMoveMarkReadsOnItsStone)
         EXPECT_GT(near, changed / 2);
     }
 }
+
+// With coordinates on, the column numbers' band lies along the board's top edge and the row
+// numerals' band along its left edge, also where the board keeps its shape in a drawing
+// taller or wider than itself and sits in its middle; the labels keep a legible size. Measured
+// on the pixels: from the first grid line out to the band there are only the board's margin
+// and half a cell.
+TEST(BoardRenderer, CoordinateBandsLieAlongTheBoardInATallOrAWideDrawing)
+{
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        int lines;
+        bool withGame;
+    } cases[] = {
+        {"taller", 505, 680, 19, true},       {"wider", 900, 520, 19, true},
+        {"tall-9", 300, 520, 9, false},       {"wide-13", 700, 330, 13, false},
+        {"just-fitting", 560, 612, 19, true}, {"small-taller", 363, 470, 19, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardScene scene;
+        scene.ownSettings.showCoordinates = 1;
+        scene.ownPosition.size.SetSquare(c.lines);
+        if (c.withGame) {
+            boardtest::PlayGame(scene.ownPosition, 120);
+        }
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, c.width, c.height, picture, g, true);
+        boardtest::SaveForInspection(picture, std::string("bands-") + c.name);
+        boardtest::ExpectBandsAlongTheBoard(g, scene, picture);
+    }
+}

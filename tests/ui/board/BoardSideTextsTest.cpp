@@ -236,27 +236,33 @@ constexpr Point kBoardSizes[] = {{684, 635}, {612, 700}, {400, 400}};
 }  // namespace
 
 // Whatever the problem, the caption lines lie where no stone is: at the edge away from the
-// stones, or, when both edges hold stones, in room the grid gives up to them.
+// stones, or, when both edges hold stones, in room the grid gives up to them; with coordinates
+// on they keep clear of the column numbers and the row numerals too.
 TEST(BoardSideTexts, NoCaptionHidesAStoneOfAClassicalProblem)
 {
     const std::vector<std::string> files = testsupport::RealDataFiles("problems");
     ASSERT_GE(files.size(), 31u);
     int movedAway = 0;
     int madeRoom = 0;
-    for (const Point size : kBoardSizes) {
-        for (const std::string& file : files) {
-            for (const bool mirrored : {false, true}) {
-                SCOPED_TRACE(testing::Message()
-                             << file << (mirrored ? " mirrored " : " ") << size.x << "x" << size.y);
-                BoardScene scene;
-                PoseProblem(scene, file, mirrored);
-                BoardGeometry g;
-                g.Layout(Rect{0, 0, size.x - 1, size.y - 1}, scene);
-                ASSERT_EQ(g.sideTextRows, 2);
-                EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, scene).empty());
-                EXPECT_NEAR(g.CellHeight() / g.CellWidth(), 1.07, 1e-9);
-                movedAway += g.sideTextArea.top < size.y / 2 ? 1 : 0;  // bottom was asked
-                madeRoom += g.reservedTop + g.reservedBottom > 0 ? 1 : 0;
+    for (const bool coordinates : {false, true}) {
+        for (const Point size : kBoardSizes) {
+            for (const std::string& file : files) {
+                for (const bool mirrored : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << file << (mirrored ? " mirrored " : " ") << size.x << "x"
+                                 << size.y << (coordinates ? " coordinates" : ""));
+                    BoardScene scene;
+                    PoseProblem(scene, file, mirrored);
+                    scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+                    BoardGeometry g;
+                    g.Layout(Rect{0, 0, size.x - 1, size.y - 1}, scene);
+                    ASSERT_EQ(g.sideTextRows, 2);
+                    EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, scene).empty());
+                    EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(g));
+                    EXPECT_NEAR(g.CellHeight() / g.CellWidth(), 1.07, 1e-9);
+                    movedAway += g.sideTextArea.top < size.y / 2 ? 1 : 0;  // bottom was asked
+                    madeRoom += g.reservedTop + g.reservedBottom > 0 ? 1 : 0;
+                }
             }
         }
     }

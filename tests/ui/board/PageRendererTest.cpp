@@ -420,3 +420,34 @@ TEST_F(PageRendererTest, TheFigureTitlesHeadTheTextHalf)
         }
     }
 }
+
+// On the page, in the preview and on paper, the coordinate bands lie along the board, which
+// keeps its shape in the square board half.
+TEST_F(PageRendererTest, CoordinateBandsLieAlongTheBoardOnThePage)
+{
+    boardtest::PlayGame(scene.ownPosition, 80);
+    scene.settings->showCoordinates = 1;
+    scene.settings->showMoveNumbers = 0;
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        bool paper;
+    } pages[] = {{"portrait", 700, 1000, false},
+                 {"landscape", 1000, 700, false},
+                 {"preview-smallest", 340, 480, false},
+                 {"paper", 2480, 3508, true}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        scene.printing = p.paper ? 1 : 0;
+        CellPainter page = Page(p.width, p.height);
+        PageRenderer renderer(page, &scene);
+        renderer.LayoutPage();
+        drawingtest::SaveForInspection(picture, std::string("page-bands-") + p.name);
+        BoardGeometry g;
+        g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+        EXPECT_GT(g.CellHeight() * g.VisibleRows() + g.band + 2 * g.margin + 1,
+                  g.rect.Height());  // the board takes the half's height
+        boardtest::ExpectBandsAlongTheBoard(g, scene, picture);
+    }
+}
