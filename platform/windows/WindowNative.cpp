@@ -45,9 +45,18 @@ QString StaticDisplayText(const std::string& sjis)
     return out;
 }
 
+// The link of every native widget to its window, whatever the widget's class.
+class HostLink {
+public:
+    virtual ~HostLink() = default;
+    // The window lets go of the widget: no event reaches it any more, and the widget, taken
+    // down later, no longer counts as its window.
+    virtual void Disown() = 0;
+};
+
 // The native widget of a window: forwards its events to the window's handlers.
 template <class Base>
-class NativeHost : public Base {
+class NativeHost : public Base, public HostLink {
 public:
     template <class... Args>
     explicit NativeHost(Window* owner, Args&&... args)
@@ -62,7 +71,7 @@ public:
             WindowEvents::Gone(*owner_);
         }
     }
-    void Disown()
+    void Disown() override
     {
         owner_ = nullptr;
         this->setProperty(kOwnerProperty, QVariant());
@@ -184,29 +193,9 @@ namespace WindowInternal {
 
 void DisownWidget(QWidget* widget)
 {
-    // Every host is one of a few instantiations; the property tells that it is one.
-    if (auto* host = dynamic_cast<NativeHost<QWidget>*>(widget))
-        host->Disown();
-    else if (auto* h1 = dynamic_cast<NativeHost<QLabel>*>(widget))
-        h1->Disown();
-    else if (auto* h2 = dynamic_cast<NativeHost<QPushButton>*>(widget))
-        h2->Disown();
-    else if (auto* h3 = dynamic_cast<NativeHost<QCheckBox>*>(widget))
-        h3->Disown();
-    else if (auto* h4 = dynamic_cast<NativeHost<QRadioButton>*>(widget))
-        h4->Disown();
-    else if (auto* h5 = dynamic_cast<NativeHost<QGroupBox>*>(widget))
-        h5->Disown();
-    else if (auto* h6 = dynamic_cast<NativeHost<QLineEdit>*>(widget))
-        h6->Disown();
-    else if (auto* h7 = dynamic_cast<NativeHost<QPlainTextEdit>*>(widget))
-        h7->Disown();
-    else if (auto* h8 = dynamic_cast<NativeHost<QComboBox>*>(widget))
-        h8->Disown();
-    else if (auto* h9 = dynamic_cast<NativeHost<QListWidget>*>(widget))
-        h9->Disown();
-    else if (auto* h10 = dynamic_cast<NativeHost<QScrollBar>*>(widget))
-        h10->Disown();
+    if (auto* link = dynamic_cast<HostLink*>(widget)) {
+        link->Disown();
+    }
 }
 
 }  // namespace WindowInternal
