@@ -502,13 +502,17 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(QtText::FromSjis(sjis));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        // A text given to a field shows from its start, as a field wider than the text does;
+        // the caret stands before its first character.
         line->setText(QtText::FromSjis(sjis));
+        line->setCursorPosition(0);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
         text->setPlainText(
             QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
             combo->setEditText(QtText::FromSjis(sjis));
+            combo->lineEdit()->setCursorPosition(0);
         }
     }
     (void)kind;

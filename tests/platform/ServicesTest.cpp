@@ -278,7 +278,9 @@ TEST_F(ServicesTest, EditBoxReportsChangesButNotItsFirstText)
     EXPECT_EQ((std::vector<int>{5}), owner.commands);
     TestHooks::TypeText(edit, "ab");
     EXPECT_EQ((std::vector<int>{5, 5, 5}), owner.commands);
-    EXPECT_SJIS_EQ("次ab", edit.GetText());
+    // A text the program gives a field shows from its start, the caret before it: what is
+    // typed then goes there.
+    EXPECT_SJIS_EQ("ab次", edit.GetText());
 }
 
 TEST_F(ServicesTest, SortedListsPutNewItemsInOrder)
