@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,11 +12,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -311,11 +314,35 @@ QWidget* MakeStatic(Window& w, QWidget* parent)
     return label;
 }
 
+// Scroll bars in the desktop's classic look: a raised thumb on a paler, dotted track. In the
+// default look the thumb is the paler part, and a person reads the darker track as the thumb,
+// at the other end of the bar.
+void UseClassicLook(QScrollBar* bar)
+{
+    static QPointer<QStyle> classic;
+    if (classic == nullptr) {
+        classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic != nullptr) {
+            classic->setParent(QCoreApplication::instance());
+        }
+    }
+    if (classic != nullptr) {
+        bar->setStyle(classic);
+    }
+}
+
+void UseClassicLook(QAbstractScrollArea* area)
+{
+    UseClassicLook(area->horizontalScrollBar());
+    UseClassicLook(area->verticalScrollBar());
+}
+
 QWidget* MakeEdit(Window& w, QWidget* parent)
 {
     if (w.GetStyle() & Style::EdMultiLine) {
         auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
         edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+        UseClassicLook(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                          [edit] { NotifyParent(edit, Notify::Change); });
         return edit;
@@ -352,6 +379,7 @@ QWidget* MakeList(Window& w, QWidget* parent)
     // Every item is one line of text, as in a list box of the system's: a change of one item
     // then never measures all of them again (a list of 100,000 records stays quick).
     list->setUniformItemSizes(true);
+    UseClassicLook(list);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                      [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -421,6 +449,7 @@ QWidget* MakeScrollBar(Window& w, QWidget* parent)
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
+    UseClassicLook(bar);
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
                      [bar](int action) { OnScrollAction(bar, action); });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });

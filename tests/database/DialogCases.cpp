@@ -608,11 +608,41 @@ std::vector<DialogCase> Cases()
     };
 }
 
-std::string PictureName(const DialogCase& c)
+std::string PictureName(const DialogCase& c, const std::string& tail)
 {
     const std::string id = std::to_string(c.resourceId) +
-                           (c.variant != nullptr ? std::string("-") + c.variant : "") + ".png";
+                           (c.variant != nullptr ? std::string("-") + c.variant : "") + tail +
+                           ".png";
     return c.kiyoviewDefinition ? "dialogs/kiyoview/" + id : "dialogs/" + id;
+}
+
+std::string CaseName(const testing::TestParamInfo<DialogCase>& info)
+{
+    return std::string(info.param.name) + "_" + std::to_string(info.param.resourceId);
+}
+
+DialogDefinition DefinitionOf(const DialogCase& c)
+{
+    return c.kiyoviewDefinition ? c.kiyoviewDefinition() : *DialogResources::Find(c.resourceId);
+}
+
+void CheckOpened(const DialogCase& c,
+                 const std::function<void(Dialog&, const DialogDefinition&)>& check)
+{
+    LayoutWorld world;
+    bool checked = false;
+    TestHooks::OnDialogOpen(c.resourceId, [&](Dialog& d) {
+        if (c.act) {
+            c.act(d);
+        }
+        SettleLayout(d);
+        check(d, DefinitionOf(c));
+        checked = true;
+        d.EndDialog(DialogResult::Cancel);
+    });
+    c.open(world);
+    EXPECT_TRUE(checked) << "the dialog did not open";
+    EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
 }
 
 // Lets the dialog lay itself out as it does after opening: a skin dialog moves its controls

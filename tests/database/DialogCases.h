@@ -129,8 +129,17 @@ std::function<void(Dialog&)> Clicking(int id);
 
 void PrintTo(const DialogCase& c, std::ostream* out);
 
-// The file name of the case's picture under build/test-pictures/dialogs/.
-std::string PictureName(const DialogCase& c);
+// The file name of the case's picture under build/test-pictures/dialogs/, with the tail
+// after the resource id and variant.
+std::string PictureName(const DialogCase& c, const std::string& tail = {});
+// The case's name in a test's name.
+std::string CaseName(const testing::TestParamInfo<DialogCase>& info);
+// The case's definition: Kiyorin's registered one, or Kiyoview's.
+DialogDefinition DefinitionOf(const DialogCase& c);
+// Opens the case's dialog as the program does, lets it act and lay itself out, and runs the
+// check in it; then ends it. The dialog must open, and no dialog may be left unscripted.
+void CheckOpened(const DialogCase& c,
+                 const std::function<void(Dialog&, const DialogDefinition&)>& check);
 
 // Lets the dialog lay itself out as it does after opening or a resize: a skin dialog moves
 // its controls to their places on its timer once its size has settled.

@@ -52,15 +52,7 @@ using DialogLayout = DialogTest<DialogCase>;
 TEST_P(DialogLayout, ControlsKeepTheirPlacesAndShowTheirTexts)
 {
     const DialogCase& c = GetParam();
-    LayoutWorld world;
-    bool checked = false;
-    TestHooks::OnDialogOpen(c.resourceId, [&](Dialog& d) {
-        if (c.act) {
-            c.act(d);
-        }
-        SettleLayout(d);
-        const DialogDefinition definition =
-            c.kiyoviewDefinition ? c.kiyoviewDefinition() : *DialogResources::Find(c.resourceId);
+    CheckOpened(c, [&](Dialog& d, const DialogDefinition& definition) {
         for (const std::string& fault : layouttest::LayoutFaults(d, definition, c.paging)) {
             ADD_FAILURE() << fault;
         }
@@ -69,19 +61,10 @@ TEST_P(DialogLayout, ControlsKeepTheirPlacesAndShowTheirTexts)
         }
         ExpectGridTextsCentred(d);
         EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath(PictureName(c))));
-        checked = true;
-        d.EndDialog(DialogResult::Cancel);
     });
-    c.open(world);
-    EXPECT_TRUE(checked) << "the dialog did not open";
-    EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogLayout, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                             return std::string(info.param.name) + "_" +
-                                    std::to_string(info.param.resourceId);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogLayout, testing::ValuesIn(Cases()), CaseName);
 
 namespace {
 

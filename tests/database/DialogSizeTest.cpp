@@ -3,7 +3,8 @@
 // with one stops at its smallest size and grows as far as asked. At both sizes every control
 // stays in the client area, clear of the others, inside its group box or on its tab's frame and
 // with its whole text, and the frames of a page layout show nothing. Pictures of each dialog at
-// both sizes are saved in build/test-pictures/dialogs/resized/ for a person to look at.
+// both sizes are saved in build/test-pictures/dialogs/ (<id>-smallest.png, <id>-1280x1024.png)
+// for a person to look at.
 #include <string>
 #include <vector>
 
@@ -61,6 +62,18 @@ std::vector<DialogCase> ResizeCases()
     return cases;
 }
 
+// Every fault of the layout at the size the dialog has now.
+std::vector<std::string> Faults(const Dialog& d, const DialogDefinition& definition,
+                                const DialogCase& c)
+{
+    std::vector<std::string> faults = layouttest::LayoutFaults(d, definition, c.paging);
+    for (const std::vector<std::string>& more :
+         {TextRoomFaults(d), PageFrameFaults(d, c.paging), TabFaults(d, c)}) {
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    return faults;
+}
+
 using DialogSize = DialogTest<DialogCase>;
 
 }  // namespace
@@ -68,15 +81,7 @@ using DialogSize = DialogTest<DialogCase>;
 TEST_P(DialogSize, KeepsItsSizeOrLaysItselfOutAtItsSmallestAndLargest)
 {
     const DialogCase& c = GetParam();
-    LayoutWorld world;
-    bool checked = false;
-    TestHooks::OnDialogOpen(c.resourceId, [&](Dialog& d) {
-        if (c.act) {
-            c.act(d);
-        }
-        SettleLayout(d);
-        const DialogDefinition definition =
-            c.kiyoviewDefinition ? c.kiyoviewDefinition() : *DialogResources::Find(c.resourceId);
+    CheckOpened(c, [&](Dialog& d, const DialogDefinition& definition) {
         const PixelRect opened = d.WindowRect();
         for (const Resize& resize : kResizes) {
             SCOPED_TRACE(resize.name);
@@ -93,35 +98,13 @@ TEST_P(DialogSize, KeepsItsSizeOrLaysItselfOutAtItsSmallestAndLargest)
                 EXPECT_EQ(now.Width(), resize.asked.cx);
                 EXPECT_EQ(now.Height(), resize.asked.cy);
             }
-            std::vector<std::string> faults = layouttest::LayoutFaults(d, definition, c.paging);
-            for (const std::string& fault : TextRoomFaults(d)) {
-                faults.push_back(fault);
-            }
-            for (const std::string& fault : PageFrameFaults(d, c.paging)) {
-                faults.push_back(fault);
-            }
-            for (const std::string& fault : TabFaults(d, c)) {
-                faults.push_back(fault);
-            }
-            for (const std::string& fault : faults) {
+            for (const std::string& fault : Faults(d, definition, c)) {
                 ADD_FAILURE() << "at " << now.Width() << " x " << now.Height() << ": " << fault;
             }
-            const std::string picture = "dialogs/resized/" + std::to_string(c.resourceId) +
-                                        (c.variant != nullptr ? std::string("-") + c.variant : "") +
-                                        (c.kiyoviewDefinition ? "-kiyoview" : "") + "-" +
-                                        resize.name + ".png";
-            EXPECT_TRUE(TestHooks::RenderToPng(d, testsupport::PicturePath(picture)));
+            EXPECT_TRUE(TestHooks::RenderToPng(
+                d, testsupport::PicturePath(PictureName(c, std::string("-") + resize.name))));
         }
-        checked = true;
-        d.EndDialog(DialogResult::Cancel);
     });
-    c.open(world);
-    EXPECT_TRUE(checked) << "the dialog did not open";
-    EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogSize, testing::ValuesIn(ResizeCases()),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                             return std::string(info.param.name) + "_" +
-                                    std::to_string(info.param.resourceId);
-                         });
+INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogSize, testing::ValuesIn(ResizeCases()), CaseName);
