@@ -9,7 +9,6 @@
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/Region.h"
-#include "ui/controls/LayoutFloor.h"
 
 namespace {
 
@@ -21,11 +20,6 @@ constexpr unsigned kRestoreRectangleMessage = 0x7F01;
 constexpr int kLeastRestoredSide = 200;
 constexpr int kRestoreTolerance = 20;
 constexpr const char* kShowAllTip = "追加・削除などの編集が可能になります";
-// The controls, laid out in proportion to the window, keep their texts whole down to these
-// shares of the size they were laid out for: across, "棋譜移動↑" is the first to lose its
-// text; down, the buttons and the labels over the combo boxes.
-constexpr double kSmallestWidthShare = 0.82;
-constexpr double kSmallestHeightShare = 0.7;
 constexpr const char* kSaveQuestion = "データを保存しますか？";
 
 // Keys that always go to the list, wherever the focus is.
@@ -129,7 +123,7 @@ bool DatabaseDialog::OnInitDialog()
     pendingOpen = 0;
     modified = 0;
     FitToScreen();
-    KeepLayoutReadable(*this, kSmallestWidthShare, kSmallestHeightShare);
+    KeepChildrenWhole();
     ShowCaptionAtOnce();
     RefreshList(true);
     progressShown = 0;

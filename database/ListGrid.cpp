@@ -26,6 +26,18 @@ void ListGrid::RenderQuickView()
     quickView.Render();
 }
 
+// A list made wider shows from its first column again. Scrolled right in a narrow window to
+// reach its last columns, it would otherwise keep the first ones (the title, the event) out of
+// sight beside room that can show them.
+void ListGrid::OnSize(int width, int height)
+{
+    if (shownWidth_ > 0 && width > shownWidth_) {
+        sheet->View().firstCell.x = 1;
+    }
+    shownWidth_ = width;
+    GridWnd::OnSize(width, height);
+}
+
 bool ListGrid::PreTranslateKey(const KeyMessage& key)
 {
     const bool page = key.virtualKey == Vk::Prior || key.virtualKey == Vk::Next;

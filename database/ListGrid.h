@@ -21,8 +21,11 @@ public:
 
 protected:
     void AfterDraw() override;
+    void OnSize(int width, int height) override;
     bool PreTranslateKey(const KeyMessage& key) override;
 
 private:
     void RenderQuickView();
+
+    int shownWidth_ = 0;  // the width the list last had
 };

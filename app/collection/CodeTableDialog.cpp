@@ -1,6 +1,7 @@
 #include "app/collection/CodeTableDialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/IntArray.h"
@@ -33,6 +34,37 @@ std::string FileNamePart(std::string path)
     return Path(path).GetFileName();
 }
 
+// Widths that add up to the room in the proportions of the shares, none below its floor: a
+// column that would get less takes its floor, and the others share what is left in their
+// proportions. When the floors alone take more than the room, the proportions rule.
+IntArray WidthsWithFloors(int room, const IntArray& shares, const IntArray& floors)
+{
+    IntArray widths = shares;
+    widths.ScaleToTotal(room);
+    if (floors.Sum() > room) {
+        return widths;
+    }
+    std::vector<bool> pinned(static_cast<size_t>(shares.GetCount()) + 1, false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        int left = room;
+        IntArray freeShares;
+        for (int c = 1; c <= shares.GetCount(); ++c) {
+            left -= pinned[c] ? floors[c] : 0;
+            freeShares.Add(pinned[c] ? 0 : shares[c]);
+        }
+        freeShares.ScaleToTotal(left);
+        for (int c = 1; c <= shares.GetCount(); ++c) {
+            widths[c] = pinned[c] ? floors[c] : freeShares[c];
+            if (!pinned[c] && widths[c] < floors[c]) {
+                pinned[c] = true;
+                changed = true;
+            }
+        }
+    }
+    return widths;
+}
+
 }  // namespace
 
 CodeTableDialog::CodeTableDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
@@ -48,6 +80,7 @@ bool CodeTableDialog::OnInitDialog()
     }
     gridChanged = 0;
     UpdateButtons();
+    KeepHeadersWhole();
     return true;
 }
 
@@ -88,30 +121,54 @@ void CodeTableDialog::FillGrid(const CodeTable& from)
     grid.Invalidate();
 }
 
+// The columns fill the grid's width beside the vertical bar, or to the grid's edge while the
+// rows need no bar, so that no strip is left beside the last column.
 void CodeTableDialog::FitColumns()
 {
     fittedWidth_ = grid.ClientRect().Width();
-    // The vertical bar's room is always kept, so that the columns do not move when it shows.
-    const int room = fittedWidth_ - grid.options.verticalBarWidth - grid.sheet->RowHeaderWidth();
-    IntArray widths;
-    for (const TableColumn& column : kTableColumns) {
-        widths.Add(column.width);
+    fittedBeside_ = grid.VerticalBarTakesRoom();
+    const int bar = fittedBeside_ ? grid.options.verticalBarWidth : 0;
+    const int room = fittedWidth_ - bar - grid.sheet->RowHeaderWidth();
+    IntArray shares;
+    IntArray headers;
+    for (int c = 1; c <= kColumns; ++c) {
+        shares.Add(kTableColumns[c - 1].width);
+        headers.Add(grid.HeaderTextWidth(c));
     }
-    widths.ScaleToTotal(std::max(room, kColumns));
+    const IntArray widths = WidthsWithFloors(std::max(room, kColumns), shares, headers);
     for (int c = 1; c <= kColumns; ++c) {
         grid.sheet->SetColumnWidths(c, c, widths[c], false);
     }
 }
 
-// The dialog lays its controls out again a moment after it was resized: the columns follow.
-void CodeTableDialog::OnTimer(int id)
+// After a resize (the dialog lays its controls out a moment later) and after rows came or went
+// (the vertical bar may come or go with them), the columns are fitted again.
+void CodeTableDialog::KeepColumnsFitted()
 {
-    BaseDialog::OnTimer(id);
-    if (grid.IsCreated() && grid.ClientRect().Width() != fittedWidth_) {
+    if (grid.IsCreated() && (grid.ClientRect().Width() != fittedWidth_ ||
+                             grid.VerticalBarTakesRoom() != fittedBeside_)) {
         FitColumns();
         grid.Refresh();
         grid.Invalidate();
     }
+}
+
+void CodeTableDialog::OnTimer(int id)
+{
+    BaseDialog::OnTimer(id);
+    KeepColumnsFitted();
+}
+
+// The smallest size keeps every text whole: the buttons' and the grid's column headers.
+void CodeTableDialog::KeepHeadersWhole()
+{
+    int headers = grid.sheet->RowHeaderWidth() + grid.options.verticalBarWidth;
+    for (int c = 1; c <= kColumns; ++c) {
+        headers += grid.HeaderTextWidth(c);
+    }
+    const PixelSize texts = layout.SmallestClientSize();
+    const PixelSize columns = layout.ClientSizeGiving(grid, PixelSize{headers, 0});
+    KeepClientAtLeast(PixelSize{std::max(texts.cx, columns.cx), std::max(texts.cy, columns.cy)});
 }
 
 // A line under every row whose reading starts otherwise than the next row's.
@@ -210,6 +267,7 @@ void CodeTableDialog::AppendRow()
 {
     grid.SetSize(DataRows() + 1, kColumns);
     grid.Refresh();
+    KeepColumnsFitted();
     gridChanged = 1;
     UpdateButtons();
 }
@@ -224,6 +282,7 @@ void CodeTableDialog::InsertRows()
     grid.SetSize(DataRows() + count, kColumns);
     grid.sheet->InsertRows(s.top, s.bottom, false);
     grid.Refresh();
+    KeepColumnsFitted();
     gridChanged = 1;
     UpdateButtons();
 }
@@ -241,6 +300,7 @@ void CodeTableDialog::DeleteRows()
     grid.sheet->DeleteRows(s.top, last, 0);
     grid.SetSize(DataRows() - (last - s.top + 1), kColumns);
     grid.Refresh();
+    KeepColumnsFitted();
     gridChanged = 1;
     UpdateButtons();
 }

@@ -54,8 +54,10 @@ protected:
 private:
     // The table as it was when the dialog opened, for Cancel.
     CodeTable tableAtStart_;
-    // The grid's width when its columns were last fitted.
+    // The grid's width when its columns were last fitted, and whether they were fitted beside
+    // the vertical bar.
     int fittedWidth_ = 0;
+    bool fittedBeside_ = false;
 
     void AppendRow();
     void InsertRows();
@@ -74,6 +76,9 @@ private:
     // A save dialog, or an open dialog for an existing file; empty when cancelled.
     std::string AskTableFile(const char* title, bool save) const;
     void MarkBoundaries();
-    // The columns share the grid's width in the proportions of their given widths.
+    // The columns share the grid's width in the proportions of their given widths, each at
+    // least as wide as its header text.
     void FitColumns();
+    void KeepColumnsFitted();
+    void KeepHeadersWhole();
 };

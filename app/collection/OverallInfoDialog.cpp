@@ -130,10 +130,13 @@ bool OverallInfoDialog::OnInitDialog()
     const PixelRect frame = tabs_.RectInParent();
     tabs_.MoveWindow(frame.left, frame.top, frame.right - frame.left,
                      frame.bottom - frame.top + kTabGrowth);
+    // The taller tab frames the field rows at every size the window is given.
+    layout.RecordChildren(this);
     ShowPage(1);
     FillList(startEntry);
     ShowChosen();
     modified = 0;
+    KeepChildrenWhole();
     return true;
 }
 

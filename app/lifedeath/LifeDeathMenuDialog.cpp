@@ -23,6 +23,7 @@ bool LifeDeathMenuDialog::OnInitDialog()
     problemGrid.scene.stones = environment->stones;
     RebuildProblems();
     DrawProblems();
+    KeepChildrenWhole();
     return true;
 }
 

@@ -74,14 +74,15 @@ protected:
             owner_->HandleClose();
         }
     }
-    // Without a window manager the window system does not hold a window to the smallest size
-    // its hints ask for: a smaller size given from outside is answered by growing back.
+    // Without a window manager the window system does not hold a window to the sizes its
+    // hints allow: a size given from outside beyond them is answered by going back within
+    // them (for a frame without a sizing border, to its one size).
     void resizeEvent(QResizeEvent* e) override
     {
         QDialog::resizeEvent(e);
-        const QSize least = minimumSize();
-        if (width() < least.width() || height() < least.height()) {
-            resize(size().expandedTo(least));
+        const QSize allowed = size().expandedTo(minimumSize()).boundedTo(maximumSize());
+        if (allowed != size()) {
+            resize(allowed);
         }
     }
 
@@ -204,7 +205,8 @@ bool Dialog::Build()
     if (!Window::Create(nullptr, 0, client, 0, d.caption)) {
         return false;
     }
-    AttachFrame(state_->frame);
+    const bool sizable = (d.style & Style::ThickFrame) != 0;
+    AttachFrame(state_->frame, sizable);
     auto* widget = static_cast<QWidget*>(NativeWidget());
     widget->setParent(state_->frame);
     widget->setMinimumSize(1, 1);
@@ -214,6 +216,11 @@ bool Dialog::Build()
     AttachDefinedMenu(d);
     int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
     state_->frame->resize(client.Width(), client.Height() + menuHeight);
+    if (!sizable) {
+        // A dialog without a sizing border keeps the size it is made at, until the program
+        // gives it another (`MoveWindow`).
+        state_->frame->setFixedSize(state_->frame->size());
+    }
     widget->show();
     BuildControls(d.controls);
     return true;

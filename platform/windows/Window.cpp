@@ -298,8 +298,11 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
         QRect outer = target->frameGeometry(), inner = target->geometry();
         int left = inner.left() - outer.left(), top = inner.top() - outer.top();
         int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
-        target->setGeometry(x + left, y + top, std::max(1, width - left - right),
-                            std::max(1, height - top - bottom));
+        const QSize size(std::max(1, width - left - right), std::max(1, height - top - bottom));
+        if (impl_->frame != nullptr && !impl_->sizableFrame) {
+            target->setFixedSize(size);  // the program's size becomes the only one
+        }
+        target->setGeometry(QRect(QPoint(x + left, y + top), size));
     } else {
         target->setGeometry(x, y, std::max(0, width), std::max(0, height));
     }
@@ -316,8 +319,8 @@ void Window::MoveWindow(const PixelRect& r, bool repaint)
 void Window::SetMinimumSize(int width, int height)
 {
     QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
-    if (target == nullptr) {
-        return;
+    if (target == nullptr || (impl_->frame != nullptr && !impl_->sizableFrame)) {
+        return;  // a frame without a sizing border keeps the one size it has
     }
     if (target->isWindow() && width > 0 && height > 0) {
         QRect outer = target->frameGeometry(), inner = target->geometry();
@@ -488,9 +491,10 @@ void* Window::NativeWidget() const
     return impl_->widget.get();
 }
 
-void Window::AttachFrame(void* frame)
+void Window::AttachFrame(void* frame, bool sizable)
 {
     impl_->frame = static_cast<QWidget*>(frame);
+    impl_->sizableFrame = sizable;
 }
 
 Window* Window::FromNative(void* widget)

@@ -206,8 +206,9 @@ private:
     friend class WindowEvents;
     friend class WindowPaint;
     friend class Dialog;
-    // A dialog's client window lives in a top-level frame (null: none).
-    void AttachFrame(void* frame);
+    // A dialog's client window lives in a top-level frame (null: none); a frame that is not
+    // sizable keeps the size the program gives it.
+    void AttachFrame(void* frame, bool sizable = true);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -45,6 +45,8 @@ private:
 struct Window::Impl {
     WidgetHandle widget;
     QWidget* frame = nullptr;  // a dialog's top-level frame around its client widget
+    // A frame without a sizing border has one size, the one the program gives it.
+    bool sizableFrame = true;
     Window* parent = nullptr;
     int id = 0;
     uint32_t style = 0;

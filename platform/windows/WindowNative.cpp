@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,11 +12,13 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -45,9 +48,18 @@ QString StaticDisplayText(const std::string& sjis)
     return out;
 }
 
+// The link of every native widget to its window, whatever the widget's class.
+class HostLink {
+public:
+    virtual ~HostLink() = default;
+    // The window lets go of the widget: no event reaches it any more, and the widget, taken
+    // down later, no longer counts as its window.
+    virtual void Disown() = 0;
+};
+
 // The native widget of a window: forwards its events to the window's handlers.
 template <class Base>
-class NativeHost : public Base {
+class NativeHost : public Base, public HostLink {
 public:
     template <class... Args>
     explicit NativeHost(Window* owner, Args&&... args)
@@ -62,7 +74,7 @@ public:
             WindowEvents::Gone(*owner_);
         }
     }
-    void Disown()
+    void Disown() override
     {
         owner_ = nullptr;
         this->setProperty(kOwnerProperty, QVariant());
@@ -184,29 +196,9 @@ namespace WindowInternal {
 
 void DisownWidget(QWidget* widget)
 {
-    // Every host is one of a few instantiations; the property tells that it is one.
-    if (auto* host = dynamic_cast<NativeHost<QWidget>*>(widget))
-        host->Disown();
-    else if (auto* h1 = dynamic_cast<NativeHost<QLabel>*>(widget))
-        h1->Disown();
-    else if (auto* h2 = dynamic_cast<NativeHost<QPushButton>*>(widget))
-        h2->Disown();
-    else if (auto* h3 = dynamic_cast<NativeHost<QCheckBox>*>(widget))
-        h3->Disown();
-    else if (auto* h4 = dynamic_cast<NativeHost<QRadioButton>*>(widget))
-        h4->Disown();
-    else if (auto* h5 = dynamic_cast<NativeHost<QGroupBox>*>(widget))
-        h5->Disown();
-    else if (auto* h6 = dynamic_cast<NativeHost<QLineEdit>*>(widget))
-        h6->Disown();
-    else if (auto* h7 = dynamic_cast<NativeHost<QPlainTextEdit>*>(widget))
-        h7->Disown();
-    else if (auto* h8 = dynamic_cast<NativeHost<QComboBox>*>(widget))
-        h8->Disown();
-    else if (auto* h9 = dynamic_cast<NativeHost<QListWidget>*>(widget))
-        h9->Disown();
-    else if (auto* h10 = dynamic_cast<NativeHost<QScrollBar>*>(widget))
-        h10->Disown();
+    if (auto* link = dynamic_cast<HostLink*>(widget)) {
+        link->Disown();
+    }
 }
 
 }  // namespace WindowInternal
@@ -322,11 +314,35 @@ QWidget* MakeStatic(Window& w, QWidget* parent)
     return label;
 }
 
+// Scroll bars in the desktop's classic look: a raised thumb on a paler, dotted track. In the
+// default look the thumb is the paler part, and a person reads the darker track as the thumb,
+// at the other end of the bar.
+void UseClassicLook(QScrollBar* bar)
+{
+    static QPointer<QStyle> classic;
+    if (classic == nullptr) {
+        classic = QStyleFactory::create(QStringLiteral("Windows"));
+        if (classic != nullptr) {
+            classic->setParent(QCoreApplication::instance());
+        }
+    }
+    if (classic != nullptr) {
+        bar->setStyle(classic);
+    }
+}
+
+void UseClassicLook(QAbstractScrollArea* area)
+{
+    UseClassicLook(area->horizontalScrollBar());
+    UseClassicLook(area->verticalScrollBar());
+}
+
 QWidget* MakeEdit(Window& w, QWidget* parent)
 {
     if (w.GetStyle() & Style::EdMultiLine) {
         auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
         edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
+        UseClassicLook(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                          [edit] { NotifyParent(edit, Notify::Change); });
         return edit;
@@ -363,6 +379,7 @@ QWidget* MakeList(Window& w, QWidget* parent)
     // Every item is one line of text, as in a list box of the system's: a change of one item
     // then never measures all of them again (a list of 100,000 records stays quick).
     list->setUniformItemSizes(true);
+    UseClassicLook(list);
     QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                      [list] { NotifyParent(list, Notify::SelChange); });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list,
@@ -432,6 +449,7 @@ QWidget* MakeScrollBar(Window& w, QWidget* parent)
     bool vertical = (w.GetStyle() & Style::SbVert) != 0;
     auto* bar = new NativeHost<QScrollBar>(&w, vertical ? Qt::Vertical : Qt::Horizontal, parent);
     bar->setTracking(false);
+    UseClassicLook(bar);
     QObject::connect(bar, &QAbstractSlider::actionTriggered, bar,
                      [bar](int action) { OnScrollAction(bar, action); });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar] { OnScrollRelease(bar); });
@@ -513,13 +531,17 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(QtText::FromSjis(sjis));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        // A text given to a field shows from its start, as a field wider than the text does;
+        // the caret stands before its first character.
         line->setText(QtText::FromSjis(sjis));
+        line->setCursorPosition(0);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
         text->setPlainText(
             QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
             combo->setEditText(QtText::FromSjis(sjis));
+            combo->lineEdit()->setCursorPosition(0);
         }
     }
     (void)kind;

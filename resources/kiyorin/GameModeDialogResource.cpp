@@ -16,7 +16,7 @@ const DialogTable kGameModeDialog({
     .cy = 439,
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
     .menuId = 0,
     .controls =
         {

@@ -13,7 +13,7 @@ const DialogTable kGeneralGameDialog({
     .cy = 448,
     .fontFace = "",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
     .menuId = 0,
     .controls =
         {

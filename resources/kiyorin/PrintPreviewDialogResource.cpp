@@ -18,7 +18,7 @@ const DialogTable kPrintPreviewDialog({
     .cy = 394,
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
     .menuId = 0,
     .controls =
         {

@@ -14,7 +14,7 @@ const DialogTable kRecordEditDialog(
         .cy = 443,
         .fontFace = "ＭＳ Ｐゴシック",
         .pointSize = 9,
-        .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+        .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
         .menuId = 167,
         .controls =
             {

@@ -13,7 +13,7 @@ const DialogTable kReplayDialog(
      .cy = 439,
      .fontFace = "ＭＳ Ｐゴシック",
      .pointSize = 9,
-     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
      .menuId = 157,
      .controls = {
          {.kind = ControlKind::Static,

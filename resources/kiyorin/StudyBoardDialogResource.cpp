@@ -11,7 +11,7 @@ const DialogTable kStudyBoardDialog({
     .cy = 407,
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
     .menuId = 0,
     .controls =
         {

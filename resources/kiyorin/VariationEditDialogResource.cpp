@@ -13,7 +13,7 @@ const DialogTable kVariationEditDialog(
      .cy = 443,
      .fontFace = "ＭＳ Ｐゴシック",
      .pointSize = 9,
-     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
      .menuId = 215,
      .controls = {
          {.kind = ControlKind::Static,

@@ -323,45 +323,49 @@ TEST_F(DatabaseList, StopsAtASizeThatKeepsItsControlsWholeWithOneScrollBar)
     });
 }
 
-// The list scrolled to its last columns in a small window scrolls back as the window grows:
-// the last column stays at the right edge and every column before it that now fits comes into
-// view, so that no blank is left where one would fit; once all of them fit, from タイトル on and
-// without the bar. The bar's thumb stands where the list is.
-TEST_F(DatabaseList, AGrownWindowShowsTheColumnsThatNowFit)
+// The list scrolled right to its last columns at the window's smallest size, as a person does
+// with the bar's arrow, shows from its first column again once the window is made larger, the
+// bar's thumb at the left; once all its columns fit, without the bar. Made smaller again, it
+// keeps its first column.
+TEST_F(DatabaseList, AnEnlargedWindowShowsTheListFromItsFirstColumn)
 {
     RunOn(30, [](DatabaseDialog& w) {
-        const PixelRect r = w.WindowRect();
-        for (const int width : {1280, 1600}) {
-            SCOPED_TRACE(width);
-            w.MoveWindow(r.left, r.top, 100, 100);
+        for (const PixelSize size :
+             {PixelSize{992, 699}, PixelSize{1280, 1000}, PixelSize{1920, 1000}}) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+            TestHooks::ResizeFromOutside(w, 1, 1);
             SettleLayout(w);
             ASSERT_TRUE(w.grid.HorizontalBarShown());
-            TestHooks::Scroll(w.grid.horizontalBar, ScrollCode::ThumbPosition, 100);
-            TestHooks::PumpEvents();
-            const int scrolled = w.grid.sheet->View().firstCell.x;
-            ASSERT_GT(scrolled, 2);
-            w.MoveWindow(r.left, r.top, width, 1000);
-            SettleLayout(w);
-            TestHooks::RenderToPng(
-                w, testsupport::PicturePath("database-grown-" + std::to_string(width) + ".png"));
-            const int first = w.grid.sheet->View().firstCell.x;
-            const int last = w.grid.sheet->DataArea().x;
-            ASSERT_GE(w.grid.view.ColumnPosition(last), 0) << "the last column is in view";
-            const int blank = w.grid.DrawingArea().right -
-                              (w.grid.view.ColumnPosition(last) + w.grid.ColumnWidth(last));
-            EXPECT_LT(first, scrolled);
-            if (width == 1600) {
-                EXPECT_EQ(1, first) << "every column fits";
+            for (int i = 0; i < 12; ++i) {
+                TestHooks::Scroll(w.grid.horizontalBar, ScrollCode::LineDown);
+                TestHooks::PumpEvents();
             }
-            if (first > 1) {
-                EXPECT_LT(blank, w.grid.ColumnWidth(first - 1)) << "a column left out would fit";
-                EXPECT_TRUE(w.grid.HorizontalBarShown());
-                EXPECT_EQ(first - 1, w.grid.horizontalBar.GetScrollPos());
+            ASSERT_GT(w.grid.sheet->View().firstCell.x, 2);
+            TestHooks::ResizeFromOutside(w, size.cx, size.cy);
+            SettleLayout(w);
+            TestHooks::RenderToPng(w, testsupport::PicturePath("database-enlarged-" +
+                                                               std::to_string(size.cx) + ".png"));
+            EXPECT_EQ(1, w.grid.sheet->View().firstCell.x);
+            // タイトル stands right after the row numbers.
+            EXPECT_EQ(w.grid.ColumnWidth(0), w.grid.view.ColumnPosition(kTitleColumn));
+            if (w.grid.HorizontalBarShown()) {
+                EXPECT_EQ(0, w.grid.horizontalBar.GetScrollPos()) << "the thumb stands at the left";
             } else {
-                EXPECT_FALSE(w.grid.HorizontalBarShown());
-                // タイトル stands right after the row numbers.
-                EXPECT_EQ(w.grid.ColumnWidth(0), w.grid.view.ColumnPosition(kTitleColumn));
+                EXPECT_GE(w.grid.DrawingArea().Width(),
+                          w.grid.view.ColumnPosition(w.grid.sheet->DataArea().x))
+                    << "without the bar every column is in view";
             }
         }
+        TestHooks::Scroll(w.grid.horizontalBar, ScrollCode::LineDown);
+        TestHooks::ResizeFromOutside(w, 1280, 1000);
+        SettleLayout(w);
+        TestHooks::Scroll(w.grid.horizontalBar, ScrollCode::LineDown);
+        TestHooks::PumpEvents();
+        const int scrolled = w.grid.sheet->View().firstCell.x;
+        ASSERT_EQ(2, scrolled);
+        TestHooks::ResizeFromOutside(w, 1100, 1000);
+        SettleLayout(w);
+        EXPECT_EQ(scrolled, w.grid.sheet->View().firstCell.x) << "a narrowed list keeps its place";
+        EXPECT_EQ(scrolled - 1, w.grid.horizontalBar.GetScrollPos());
     });
 }

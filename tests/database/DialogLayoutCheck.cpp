@@ -68,10 +68,17 @@ std::vector<const PlacedControl*> Visible(const std::vector<PlacedControl>& plac
     return shown;
 }
 
-// A control the dialog made itself may lie in a group box; two controls from the definition
-// may overlap where the definition lets them.
+// A control may lie on a tab control's frame (the tab shows its page of controls there); a
+// control the dialog made itself may lie in a group box; two controls from the definition may
+// overlap where the definition lets them.
 bool MayOverlap(const PlacedControl& a, const PlacedControl& b)
 {
+    const auto onTab = [](const PlacedControl& member, const PlacedControl& tab) {
+        return tab.window->Kind() == ControlKind::Tab && Inside(member.now, tab.now);
+    };
+    if (onTab(a, b) || onTab(b, a)) {
+        return true;
+    }
     if (a.fromDefinition && b.fromDefinition) {
         return Overlap(a.defined, b.defined);
     }

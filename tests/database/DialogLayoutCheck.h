@@ -36,7 +36,8 @@ std::vector<PlacedControl> PlaceControls(const Dialog& dialog, const DialogDefin
 // The faults of the layout, one line each, empty when there is none:
 // - a visible control that reaches outside the client area;
 // - two visible controls that overlap where their defined rectangles do not (a control the
-//   dialog made itself may lie only inside a group box, over nothing else);
+//   dialog made itself may lie only inside a group box, over nothing else; any control may lie
+//   on a tab control's frame);
 // - a control defined inside a group box that is not inside it;
 // - a static text that does not fit its rectangle, wrapped as the control wraps it.
 std::vector<std::string> LayoutFaults(const Dialog& dialog, const DialogDefinition& definition,

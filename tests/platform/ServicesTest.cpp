@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -9,6 +10,7 @@
 
 #include "platform/Platform.h"
 #include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/system/Printing.h"
 #include "platform/system/Process.h"
@@ -278,7 +280,47 @@ TEST_F(ServicesTest, EditBoxReportsChangesButNotItsFirstText)
     EXPECT_EQ((std::vector<int>{5}), owner.commands);
     TestHooks::TypeText(edit, "ab");
     EXPECT_EQ((std::vector<int>{5, 5, 5}), owner.commands);
-    EXPECT_SJIS_EQ("次ab", edit.GetText());
+    // A text the program gives a field shows from its start, the caret before it: what is
+    // typed then goes there.
+    EXPECT_SJIS_EQ("ab次", edit.GetText());
+}
+
+// A scroll bar's thumb reads as the thumb: a raised face with a dark shadow at its end, on a
+// paler, dotted track. (A thumb paler than its track is read as the track, and the darker
+// track beside it as the thumb, at the other end of the bar.)
+TEST_F(ServicesTest, AScrollBarsThumbIsRaisedOnAPalerTrack)
+{
+    Window owner;
+    ASSERT_TRUE(owner.Create(nullptr, 0, {0, 0, 420, 40}, Style::Visible));
+    ScrollBarControl bar;
+    ASSERT_TRUE(bar.Create(&owner, 7, {0, 0, 400, 20}, Style::Child | Style::Visible));
+    bar.SetScrollInfo({0, 9, 4, 0});  // the thumb over the first 4 of 10: left of the middle
+    GdiBitmap picture;
+    ASSERT_TRUE(bar.RenderTo(picture));
+    TestHooks::RenderToPng(bar, testsupport::PicturePath("platform-scroll-bar.png"));
+    const int y = picture.Size().cy / 2;
+    const auto grey = [&](int x) { return RgbGreen(picture.GetPixel(x, y)); };
+    // Along the middle row, from the left arrow's end: the thumb's face, its shadow, the track.
+    int x = 40;
+    const int face = grey(x);
+    while (x < 399 && grey(x) == face) {
+        ++x;
+    }
+    EXPECT_GT(x, 100) << "the thumb spans the first part of the track";
+    EXPECT_LT(x, 200) << "the thumb ends before the middle";
+    int shadow = 255;
+    for (int i = x; i < x + 3; ++i) {
+        shadow = std::min(shadow, grey(i));
+    }
+    EXPECT_LT(shadow, face - 60) << "a dark shadow ends the thumb";
+    int track = 0;
+    int changes = 0;
+    for (int i = 260; i < 340; ++i) {
+        track += grey(i);
+        changes += grey(i) != grey(i + 1) ? 1 : 0;
+    }
+    EXPECT_GT(track / 80, face) << "the track is paler than the thumb";
+    EXPECT_GT(changes, 40) << "the track is dotted";
 }
 
 TEST_F(ServicesTest, SortedListsPutNewItemsInOrder)

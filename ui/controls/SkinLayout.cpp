@@ -76,9 +76,10 @@ void SkinLayout::MoveChildren()
     for (int i = 1; i <= table.GetCount(); ++i) {
         const ChildEntry& e = table[i];
         Window* child = controls[static_cast<size_t>(i - 1)];
-        if (child == nullptr || !child->IsVisible()) {
-            continue;  // hidden controls keep their place
+        if (child == nullptr) {
+            continue;
         }
+        // Hidden controls move too: one shown later stands where the window's size puts it.
         const int x1 = static_cast<int>(e.left * sx);
         const int y1 = static_cast<int>(e.top * sy);
         const int x2 = static_cast<int>(e.right * sx);
@@ -140,6 +141,23 @@ PixelSize SkinLayout::SmallestClientSize() const
     }
     return {ScaledUp(sx, reference.right - reference.left),
             ScaledUp(sy, reference.bottom - reference.top)};
+}
+
+PixelSize SkinLayout::ClientSizeGiving(const Window& child, PixelSize room) const
+{
+    if (!bound) {
+        return {};
+    }
+    const std::vector<Window*> controls = EntryControls(*dialog, table);
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        if (controls[static_cast<size_t>(i - 1)] == &child) {
+            const ChildEntry& e = table[i];
+            return {
+                ScaledUp(ScaleFor(room.cx, e.right - e.left), reference.right - reference.left),
+                ScaledUp(ScaleFor(room.cy, e.bottom - e.top), reference.bottom - reference.top)};
+        }
+    }
+    return {};
 }
 
 Rect SkinLayout::BoundingBox() const

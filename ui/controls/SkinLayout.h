@@ -38,7 +38,7 @@ public:
     // Adds a control made after the children were recorded, at its place now; the dialog must
     // still have the recorded size.
     void RecordChild(Window& child);
-    // Moves every visible child to its recorded place scaled to the client size now.
+    // Moves every child, hidden ones too, to its recorded place scaled to the client size now.
     void MoveChildren();
     // Scales the recorded places down when they do not fit the reference area; true when so.
     bool ShrinkToClient();
@@ -47,6 +47,9 @@ public:
     // of its text and keeps each group box's title clear of the controls inside it; never more
     // than the recorded size.
     PixelSize SmallestClientSize() const;
+    // The client size at which `MoveChildren` gives the recorded child at least `room` (0: any
+    // size across or down); never more than the recorded size across or down.
+    PixelSize ClientSizeGiving(const Window& child, PixelSize room) const;
     const ChildEntry& EntryById(int id) const;
     // Shows the children of the page and hides those of the other pages.
     void ShowPage(int page);

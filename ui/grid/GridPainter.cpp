@@ -14,15 +14,6 @@ Color SelectionColor()
     return c;
 }
 
-CellStyle HeaderStyle()
-{
-    CellStyle style;
-    style.EnableParts(false, false, false, true, true);
-    style.fill.color.SetButtonFace();
-    style.placement.Set(TextPlacement::kCentre, TextPlacement::kCentre, TextPlacement::kWrapped);
-    return style;
-}
-
 void DrawLines(CellPainter& painting, const GridLook& look, const GridLayout& layout)
 {
     CellStyle lineStyle;
@@ -55,6 +46,15 @@ void FillOutside(CellPainter& area, const GridLook& look, const GridLayout& layo
 }
 
 }  // namespace
+
+CellStyle GridPainter::HeaderStyle()
+{
+    CellStyle style;
+    style.EnableParts(false, false, false, true, true);
+    style.fill.color.SetButtonFace();
+    style.placement.Set(TextPlacement::kCentre, TextPlacement::kCentre, TextPlacement::kWrapped);
+    return style;
+}
 
 void GridPainter::Draw(CellPainter& area, const GridLook& look, const GridLayout& layout)
 {

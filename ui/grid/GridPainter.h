@@ -8,6 +8,11 @@
 // buttons and the selection tint.
 class GridPainter {
 public:
+    // How a header cell is drawn: a raised button face with its text centred.
+    static CellStyle HeaderStyle();
+    // The room a header cell's text takes beside it: the raised edges and a little air.
+    static constexpr int kHeaderTextMargin = 10;
+
     static void Draw(CellPainter& area, const GridLook& look, const GridLayout& layout);
     static void DrawCell(CellPainter& cell, const CellView& view);
 };

@@ -240,6 +240,17 @@ bool GridWnd::VerticalBarTakesRoom() const
            !sheet->RowsFit(CanvasWnd::ClientRect().Height());
 }
 
+int GridWnd::HeaderTextWidth(int column)
+{
+    EnsureChildren();
+    if (!IsReady()) {
+        return 0;
+    }
+    const std::string text = sheet->GetCellText(0, column);
+    return canvas.painter->TextWidth(text, GridPainter::HeaderStyle().font) +
+           GridPainter::kHeaderTextMargin;
+}
+
 void GridWnd::PlaceBars()
 {
     const Rect client = CanvasWnd::ClientRect();

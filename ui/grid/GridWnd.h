@@ -114,6 +114,11 @@ public:
     const Rect& DrawingArea() const { return view.area; }
     bool VerticalBarShown() const { return verticalShown_; }
     bool HorizontalBarShown() const { return horizontalShown_; }
+    // Whether the vertical bar takes room at the grid's size and rows now (its mode, and
+    // whether the rows fit), before the grid is laid out again.
+    bool VerticalBarTakesRoom() const;
+    // The width a column needs to show its header text whole on one line.
+    int HeaderTextWidth(int column);
 
     // ---- actions (the keys, the mouse and the context menu call these)
     void ChangeSelection(int row, int column, bool extend, bool wholeRow, bool scroll);
@@ -176,7 +181,6 @@ private:
     void BuildLayout();
     void DrawResizeGuide();
     bool HorizontalBarTakesRoom() const;
-    bool VerticalBarTakesRoom() const;
     bool EditingKey(const KeyMessage& key, bool shift);
     bool GridKey(const KeyMessage& key, bool shift, bool ctrl);
     bool EditableKey(const KeyMessage& key, bool shift, bool ctrl);

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +13,11 @@
 #include "app/collection/CodeTableDialog.h"
 #include "foundation/files/Path.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/controls/SkinDialog.h"
 
 namespace {
 
@@ -315,32 +320,92 @@ TEST_F(CodeTableDialogTest, RowsAreAddedInsertedDeletedAndMoved)
     EXPECT_EQ("K09", table.rows[5].code);
 }
 
+// The columns of the grid as drawn: they end at the vertical bar, or at the grid's edge while
+// the rows need no bar, and each header's text is drawn whole inside its cell, clear of the
+// cell's edges.
+std::vector<std::string> ColumnFaults(CodeTableDialog& d)
+{
+    std::vector<std::string> faults;
+    d.grid.Render();
+    const int last = CodeTableDialog::kColumns;
+    const int end = d.grid.view.ColumnPosition(last) + d.grid.ColumnWidth(last);
+    const int edge = d.grid.ClientRect().Width() -
+                     (d.grid.VerticalBarShown() ? d.grid.options.verticalBarWidth : 0);
+    if (end != edge || d.grid.HorizontalBarShown()) {
+        faults.push_back("the columns end at " + std::to_string(end) + ", the grid's room at " +
+                         std::to_string(edge));
+    }
+    GdiBitmap picture;
+    if (!d.grid.RenderTo(picture)) {
+        faults.push_back("the grid could not be drawn");
+        return faults;
+    }
+    for (int c = 1; c <= last; ++c) {
+        const Rect cell = d.grid.view.CellRect(0, c);
+        int left = INT_MAX;
+        int right = -1;
+        for (int y = cell.top + 1; y < cell.bottom; ++y) {
+            for (int x = cell.left; x <= cell.right; ++x) {
+                const Rgb p = picture.GetPixel(x, y);
+                if (RgbRed(p) < 80 && RgbGreen(p) < 80 && RgbBlue(p) < 80) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        if (right < 0 || left < cell.left + 2 || right > cell.right - 2) {
+            faults.push_back("the header of column " + std::to_string(c) + " (" +
+                             std::to_string(cell.left) + " to " + std::to_string(cell.right) +
+                             ") is drawn from " + std::to_string(left) + " to " +
+                             std::to_string(right));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 // Events the records use without a code come in with empty code, reading and attribute cells:
-// every column keeps its share of the grid all the same.
-TEST_F(CodeTableDialogTest, ColumnsKeepTheirProportionsAfterAddingFromTheRecords)
+// every column keeps its share of the grid all the same, the reading column as wide as its
+// header "ｶﾅ(Sort用)" needs. The columns fill the grid, beside the vertical bar once the rows
+// need it, and every header shows whole: as the dialog opens, with many rows, and at the
+// dialog's smallest and a large size.
+TEST_F(CodeTableDialogTest, ColumnsFillTheGridAndShowTheirHeadersWhole)
 {
     for (const char* name : {"第一期世界囲碁選手権富士通杯決勝五番勝負", "全日本第一位決定戦"}) {
         GameRecord& record = document.records.records.emplace_back();
         record.game.event.name = name;
     }
-    const int given[] = {100, 120, 50, 50};
     Run([&](CodeTableDialog& d) {
+        const auto expectWhole = [&](const char* when) {
+            SCOPED_TRACE(when);
+            TestHooks::PumpEventsFor(2 * SkinDialog::kTimerInterval + d.relayoutDelay);
+            for (const std::string& fault : ColumnFaults(d)) {
+                ADD_FAILURE() << fault;
+            }
+            TestHooks::RenderToPng(
+                d, testsupport::PicturePath(std::string("app-code-table-") + when + ".png"));
+        };
+        expectWhole("opened");
+        EXPECT_FALSE(d.grid.VerticalBarShown());
         TestHooks::ClickItem(d, CodeTableDialog::kFromDataId);
         TestHooks::PumpEvents();
         ASSERT_EQ(5, d.DataRows());
-        TestHooks::RenderToPng(d, testsupport::PicturePath("app-code-table-from-data.png"));
-        const int room = d.grid.ClientRect().Width() - d.grid.options.verticalBarWidth -
-                         d.grid.sheet->RowHeaderWidth();
-        int total = 0;
-        for (int c = 1; c <= CodeTableDialog::kColumns; ++c) {
-            SCOPED_TRACE(c);
-            const int width = d.grid.ColumnWidth(c);
-            EXPECT_NEAR(width, given[c - 1] * room / 320, 2);
-            total += width;
+        expectWhole("from-data");
+        // The code and name columns, whose headers need less than their shares, keep the given
+        // proportions (100 to 120).
+        EXPECT_NEAR(d.grid.ColumnWidth(1) * 120, d.grid.ColumnWidth(2) * 100, 2 * 120);
+        EXPECT_GE(d.grid.ColumnWidth(3), d.grid.HeaderTextWidth(3));
+        for (int i = 0; i < 40; ++i) {
+            TestHooks::ClickItem(d, CodeTableDialog::kAppendId);
         }
-        EXPECT_EQ(room, total);
+        TestHooks::PumpEvents();
+        expectWhole("many-rows");
+        EXPECT_TRUE(d.grid.VerticalBarShown());
+        TestHooks::ResizeFromOutside(d, 1, 1);
+        expectWhole("smallest");
+        TestHooks::ResizeFromOutside(d, 1280, 1024);
+        expectWhole("1280x1024");
         TestHooks::ClickItem(d, DialogResult::Cancel);
     });
 }

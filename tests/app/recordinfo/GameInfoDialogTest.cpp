@@ -9,6 +9,7 @@
 #include "app/recordinfo/HandicapDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -417,4 +418,44 @@ TEST_F(GameInfoDialogTest, PictureOfARealGame)
         recordinfo::SavePicture(g, "game-info-dialog.png");
         ClickOk(g);
     });
+}
+
+// A field whose text is longer than it shows its text from the start when the dialog opens,
+// drawn as a field holding only the start of the text would be drawn: the first characters
+// whole, not the end of the name with its first visible character cut.
+TEST_F(GameInfoDialogTest, ALongNameShowsItsStartWhenTheDialogOpens)
+{
+    const std::string start = "寿限無寿限無五劫の擦り切れ";
+    GameRecord record;
+    record.header.dataKind = 9;
+    record.game.black.name =
+        start + "海砂利水魚の水行末雲来末風来末食う寝る処に住む処やぶら小路の藪柑子パイポ";
+    record.game.event.name = start + "杯争奪全日本囲碁選手権大会決勝五番勝負第三局";
+    Run(record, [&](GameInfoDialog& g) {
+        for (int id : {233, 232}) {
+            SCOPED_TRACE(id);
+            Window& field = *g.Item(id);
+            GdiBitmap whole;
+            ASSERT_TRUE(field.RenderTo(whole));
+            recordinfo::SavePicture(field, "game-info-long-name-" + std::to_string(id) + ".png");
+            const std::string text = field.GetText();
+            field.SetText(start);
+            GdiBitmap beginning;
+            ASSERT_TRUE(field.RenderTo(beginning));
+            field.SetText(text);
+            // The left half of the field: the start shows there in both.
+            const PixelSize size = whole.Size();
+            int differing = 0;
+            for (int y = 0; y < size.cy; ++y) {
+                for (int x = 0; x < size.cx / 2; ++x) {
+                    differing += whole.GetPixel(x, y) != beginning.GetPixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(0, differing);
+        }
+        ClickOk(g);
+    });
+    EXPECT_SJIS_EQ(
+        start + "海砂利水魚の水行末雲来末風来末食う寝る処に住む処やぶら小路の藪柑子パイポ",
+        record.game.black.name);
 }

@@ -493,9 +493,18 @@ TEST_F(DialogTest, MovedDialogReportsTheRectangleItWasGiven)
     EXPECT_LE(client.bottom, 300);
 }
 
+// A dialog with a sizing border.
+DialogDefinition SizableDefinition()
+{
+    DialogDefinition d = EntryDefinition();
+    d.style |= Style::ThickFrame;
+    return d;
+}
+
 TEST_F(DialogTest, DialogKeepsItsMinimumSizeUntilTheLimitIsLifted)
 {
     EntryDialog dialog;
+    dialog.SetDefinition(SizableDefinition());
     PixelRect limited, lifted;
     TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
         d.SetMinimumSize(300, 200);
@@ -518,6 +527,7 @@ TEST_F(DialogTest, DialogKeepsItsMinimumSizeUntilTheLimitIsLifted)
 TEST_F(DialogTest, ADialogResizedFromOutsideGrowsBackToItsMinimumSize)
 {
     EntryDialog dialog;
+    dialog.SetDefinition(SizableDefinition());
     PixelRect smallest, larger;
     TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
         d.SetMinimumSize(300, 200);
@@ -534,6 +544,40 @@ TEST_F(DialogTest, ADialogResizedFromOutsideGrowsBackToItsMinimumSize)
     EXPECT_EQ(smallest.Height(), 200);
     EXPECT_EQ(larger.Width(), 320);
     EXPECT_EQ(larger.Height(), 240);
+}
+
+// A dialog without a sizing border keeps its size: the window system's sizes from outside,
+// smaller or larger, are answered by going back to it, and a limit asked for changes nothing.
+// The program itself may still size it, and it then keeps that size.
+TEST_F(DialogTest, ADialogWithoutASizingBorderKeepsItsSize)
+{
+    EntryDialog dialog;
+    PixelRect opened, shrunk, enlarged, placed, placedThenShrunk;
+    TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+        opened = d.WindowRect();
+        d.SetMinimumSize(50, 40);
+        TestHooks::ResizeFromOutside(d, 120, 90);
+        TestHooks::PumpEvents();
+        shrunk = d.WindowRect();
+        TestHooks::ResizeFromOutside(d, 1280, 1024);
+        TestHooks::PumpEvents();
+        enlarged = d.WindowRect();
+        d.MoveWindow(10, 20, 420, 330);
+        TestHooks::PumpEvents();
+        placed = d.WindowRect();
+        TestHooks::ResizeFromOutside(d, 300, 200);
+        TestHooks::PumpEvents();
+        placedThenShrunk = d.WindowRect();
+        d.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+    for (const PixelRect& r : {shrunk, enlarged}) {
+        EXPECT_EQ(r.Width(), opened.Width());
+        EXPECT_EQ(r.Height(), opened.Height());
+    }
+    EXPECT_EQ((PixelRect{10, 20, 430, 350}), placed);
+    EXPECT_EQ(placedThenShrunk.Width(), 420);
+    EXPECT_EQ(placedThenShrunk.Height(), 330);
 }
 
 TEST_F(DialogTest, ForgottenScriptEndsTheDialogInsteadOfHanging)

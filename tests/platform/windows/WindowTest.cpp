@@ -169,6 +169,51 @@ TEST_F(WindowTest, BoundControlTakesThePlaceholdersPlaceAndOrder)
     EXPECT_EQ((std::vector<int>{1001, kControlId, DialogResult::Ok}), ids);
 }
 
+// A dialog that binds a tab control and a plain window to its placeholders while it opens and
+// notes which of its children carry their ids right after.
+class BindingDialog : public Dialog {
+public:
+    static constexpr int kTabId = 1003;
+    BindingDialog() : Dialog(901) {}
+    TabControl tabs;
+    Window plain;
+    std::vector<Window*> withTabId;
+    std::vector<Window*> withPlainId;
+
+protected:
+    bool OnInitDialog() override
+    {
+        EXPECT_TRUE(tabs.BindToItem(*this, kTabId));
+        EXPECT_TRUE(plain.BindToItem(*this, kControlId));
+        for (Window* child : Children()) {
+            if (child->Id() == kTabId) {
+                withTabId.push_back(child);
+            }
+            if (child->Id() == kControlId) {
+                withPlainId.push_back(child);
+            }
+        }
+        EndDialog(DialogResult::Ok);
+        return true;
+    }
+};
+
+// A placeholder taken over by a control is gone from the dialog's children at once, whatever
+// the control's kind, not only once its window has been taken down: a layout recorded right
+// after binding counts each control once.
+TEST_F(WindowTest, ABoundControlReplacesItsPlaceholderAmongTheChildrenAtOnce)
+{
+    DialogDefinition d = ProbeDefinition();
+    d.resourceId = 901;
+    d.controls.push_back({ControlKind::Tab, BindingDialog::kTabId, "", 5, 60, 80, 30,
+                          Style::Child | Style::Visible});
+    BindingDialog dialog;
+    dialog.SetDefinition(d);
+    EXPECT_EQ(DialogResult::Ok, dialog.DoModal());
+    EXPECT_EQ((std::vector<Window*>{&dialog.tabs}), dialog.withTabId);
+    EXPECT_EQ((std::vector<Window*>{&dialog.plain}), dialog.withPlainId);
+}
+
 // A window that counts its timers.
 class TimerProbe : public Window {
 public:

@@ -94,7 +94,7 @@ PixelRect PlaceOf(Window& dialog, int id)
 
 }  // namespace
 
-TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
+TEST(SkinDialog, ResizingMovesTheChildrenHiddenOnesTooInProportionOnlyAfterTheDelay)
 {
     Platform::EnsureApplication();
     TestHooks::Reset();
@@ -117,7 +117,12 @@ TEST(SkinDialog, ResizingMovesTheChildrenInProportionOnlyAfterTheDelay)
         const PixelRect after = PlaceOf(d, 1003);
         EXPECT_EQ(after.left, int(before.left * sx));
         EXPECT_EQ(after.right, int(before.right * sx));
-        EXPECT_EQ(PlaceOf(d, 1004), hidden);  // hidden controls keep their place
+        // A hidden control moves with the others: shown again, it stands where the new size
+        // puts it, not where the old one did.
+        EXPECT_EQ(PlaceOf(d, 1004).left, int(hidden.left * sx));
+        EXPECT_EQ(PlaceOf(d, 1004).right, int(hidden.right * sx));
+        d.Item(1004)->Show(true);
+        EXPECT_EQ(PlaceOf(d, 1004).left, int(hidden.left * sx));
         // Each label moves from its own place, not from the first one's.
         const double sy = double(d.ClientRect().Height()) / client.Height();
         EXPECT_EQ(labels[0]->RectInParent().left, int(label1.left * sx));

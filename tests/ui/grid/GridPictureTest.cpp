@@ -134,6 +134,29 @@ TEST(GridPicture, BorderPageOfTheFormatDialog)
     EXPECT_FALSE(dialog.RunModal());
 }
 
+// The format dialog has no sizing border: dragged down towards 1 x 1 or up to 1280 x 1024 it
+// keeps the size its items are laid out for.
+TEST(GridPicture, TheFormatDialogKeepsItsSize)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    CellFormatDialog dialog;
+    dialog.caption = "セルの書式設定";
+    dialog.summary.format.Reset(true);
+    TestHooks::OnDialogOpen(0, [](Dialog& d) {
+        TestHooks::PumpEvents();
+        const PixelRect opened = d.WindowRect();
+        for (const PixelSize asked : {PixelSize{1, 1}, PixelSize{1280, 1024}}) {
+            TestHooks::ResizeFromOutside(d, asked.cx, asked.cy);
+            TestHooks::PumpEvents();
+            EXPECT_EQ(d.WindowRect().Width(), opened.Width());
+            EXPECT_EQ(d.WindowRect().Height(), opened.Height());
+        }
+        d.EndDialog(DialogResult::Cancel);
+    });
+    EXPECT_FALSE(dialog.RunModal());
+}
+
 // A text wider than its cell is cut at the cell's edge: the grid lines and the cells to its
 // right show nothing of it (the database list's long katakana names once left marks on the
 // lines of the cells beside them).
