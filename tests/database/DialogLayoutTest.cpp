@@ -16,6 +16,7 @@
 #include "editor/diagrams/ReferenceDiagramDialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/GridCellSupport.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/BoardView.h"
