@@ -40,7 +40,7 @@ bool StudyBoardDialog::OnInitDialog()
     infoPane.viewModel = &model;
     moveNumbersCheck.SetCheck(false);
     Refresh();
-    KeepChildrenWhole();
+    infoPane.KeepLinesInWindow(*this, layout.SmallestClientSize());
     return true;
 }
 

@@ -30,7 +30,7 @@ bool RecordEditDialog::OnInitDialog()
         modified = 1;
     }
     Refresh();
-    KeepChildrenWhole();
+    infoPane.KeepLinesInWindow(*this, layout.SmallestClientSize());
     return true;
 }
 

@@ -30,7 +30,7 @@ bool ReplayDialog::OnInitDialog()
     }
     diagramIndex = 0;
     Refresh();
-    KeepChildrenWhole();
+    infoPane.KeepLinesInWindow(*this, layout.SmallestClientSize());
     return true;
 }
 

@@ -47,6 +47,7 @@ bool NumberInputDialog::OnInitDialog()
     LoadGrid();
     ShowErrors();
     UpdateButtons();
+    infoPane.KeepLinesInWindow(*this, layout.SmallestClientSize());
     return true;
 }
 

@@ -80,8 +80,9 @@ bool GeneralGameDialog::OnInitDialog()
     autoNextBox.BindToItem(*this, kAutoNextId);
     BaseDialog::OnInitDialog();
     SetCaption(settings.title);
-    const PixelRect frame = WindowRect();
-    SetMinimumSize(frame.Width() * kMinimumPercent / 100, frame.Height() * kMinimumPercent / 100);
+    // The window shrinks to its share of its first size, and no further than the pane needs
+    // to show its lines whole.
+    pane.KeepLinesInWindow(*this, ClientAtShare(*this, kMinimumPercent));
 
     if (context != nullptr && context->playSettings != nullptr) {
         model.options = context->playSettings->ViewOptions();

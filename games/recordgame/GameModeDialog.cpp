@@ -21,8 +21,6 @@ std::string GameModeDialog::RankingPathFor(const std::string& collectionPath)
 bool GameModeDialog::OnInitDialog()
 {
     BaseDialog::OnInitDialog();
-    const PixelRect frame = WindowRect();
-    SetMinimumSize(frame.Width() * kMinimumPercent / 100, frame.Height() * kMinimumPercent / 100);
     navigationBar.BindToItem(*this, kNavigationId);
     infoPane.BindToItem(*this, kInfoPaneId);
     boardView.BindToItem(*this, kBoardId);
@@ -35,6 +33,9 @@ bool GameModeDialog::OnInitDialog()
     engine.LoadRecord();
     SetUpBoard();
     SetUpInfoPane();
+    // The window shrinks to its share of its first size, and no further than the pane needs
+    // to write its lines legibly.
+    infoPane.KeepLinesInWindow(*this, ClientAtShare(*this, kMinimumPercent));
     gameSession.engine = &engine;
     gameSession.rankingPath = rankingPath;
     gameSession.LoadRanking();

@@ -10,6 +10,34 @@ constexpr int kLines = NumericEntryGrid::kLines;
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
 
+// Where cells 1..count of one axis lie in the drawing area, whether in view or scrolled out of
+// it (first and last pixel), from the first data cell the layout has; and the part of them in
+// view. Empty (last before first) when no data cell is laid out.
+struct AxisSpan {
+    int first = 0;
+    int last = -1;
+    int shownFirst = 0;
+    int shownLast = -1;
+};
+
+AxisSpan SpanOf(const LayoutEntries& entries, const SizeMap& sizes, int count, int edge)
+{
+    AxisSpan span;
+    for (int i = 1; i <= entries.GetCount(); ++i) {
+        const LayoutEntry& e = entries[i];
+        if (e.index < 1 || e.index > count) {
+            continue;
+        }
+        if (span.shownLast < span.shownFirst) {
+            span.first = e.position - sizes.SumRange(1, e.index - 1);
+            span.last = span.first + sizes.SumRange(1, count) - 1;
+            span.shownFirst = e.position;
+        }
+        span.shownLast = std::min(e.End(), edge);
+    }
+    return span;
+}
+
 }  // namespace
 
 int BoardGrid::Columns() const
@@ -148,16 +176,27 @@ void BoardGrid::DataChanged()
     GridWnd::DataChanged();
 }
 
+// The board is laid out on all its cells, those scrolled out of view included, so that its
+// points stay under their cells; it is drawn only where the cells are in view.
 void BoardGrid::AfterDraw()
 {
     if (!showStones) {
         return;
     }
     const Point area = sheet->DataArea();
-    const Rect first = view.CellRect(1, 1);
-    const Rect last = view.CellRect(area.y, area.x);
-    CellPainter cells = canvas.SubRect(view.area);
-    picture.target = cells.SubRect(Rect{first.left, first.top, last.right, last.bottom});
+    const AxisSpan across = SpanOf(view.layout.columns, sheet->ColumnWidths(),
+                                   std::min(area.x, kLines), view.area.Width() - 1);
+    const AxisSpan down = SpanOf(view.layout.rows, sheet->RowHeights(), std::min(area.y, kLines),
+                                 view.area.Height() - 1);
+    if (across.shownLast < across.shownFirst || down.shownLast < down.shownFirst) {
+        return;
+    }
+    const CellPainter cells = canvas.SubRect(view.area);
+    picture.target =
+        cells.SubRectStyled(Rect{across.first, down.first, across.last, down.last}, cells.style);
+    const Rect shown =
+        cells.SubRect(Rect{across.shownFirst, down.shownFirst, across.shownLast, down.shownLast})
+            .rect;
     Position& position = picture.scene.ownPosition;
     position.size.x = std::min(area.x, kLines);
     position.size.y = std::min(area.y, kLines);
@@ -174,5 +213,10 @@ void BoardGrid::AfterDraw()
     if (showBoard && sheet->View().HasSelection()) {
         position.points.SelectRect(sheet->SelectionRect());
     }
+    DeviceContext& dc = *painter.GetDC();
+    GdiRegion clip;
+    clip.SetRect(PixelRect{shown.left, shown.top, shown.right + 1, shown.bottom + 1});
+    dc.SetClipRegion(&clip);
     picture.Render();
+    dc.SetClipRegion(nullptr);
 }

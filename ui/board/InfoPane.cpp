@@ -15,6 +15,12 @@ namespace {
 constexpr int kMargin = 10;
 constexpr int kDetailsGap = 10;
 constexpr int kDetailsLineHeight = 18;
+// The fonts of the pane (width and height): the move number and prisoners of a position, the
+// record's lines, the result and the extra lines, the position's details.
+constexpr int kPositionFont[] = {10, 24};
+constexpr int kRecordFont[] = {9, 22};
+constexpr int kResultFont[] = {8, 19};
+constexpr int kDetailsFont[] = {6, 14};
 // Far more than any pane's lines take.
 constexpr int kOpenHeight = 100000;
 // Each try at fitting the lines is at least this much smaller than the last.
@@ -43,14 +49,34 @@ void InfoPane::SetDefaultColours()
     secondText = BoardDisplaySettings::MakeColour(56, 24, 200);
 }
 
+void InfoPane::SetMainLineEnd(bool atEnd)
+{
+    resultFlag = atEnd ? 1 : 0;
+    resultAppears_ = true;
+}
+
 int InfoPane::Scaled(int pixels) const
 {
     return std::max(1, static_cast<int>(std::lround(pixels * scale_)));
 }
 
+int InfoPane::FontHeight(int height) const
+{
+    return std::max(std::min(height, kLeastFontHeight), Scaled(height));
+}
+
+// The width follows the height as written, so a font kept at the least height keeps its shape.
 void InfoPane::SetFont(int width, int height, bool bold, Color colour)
 {
-    printer.style.font.SetLook(Scaled(width), Scaled(height), bold, colour);
+    const int written = FontHeight(height);
+    const int across = std::max(1, static_cast<int>(std::lround(width * written / double(height))));
+    printer.style.font.SetLook(across, written, bold, colour);
+}
+
+void InfoPane::SetLineHeight(int height, int fontHeight)
+{
+    const double apart = height * FontHeight(fontHeight) / double(fontHeight);
+    printer.lineHeight = std::max(Scaled(height), static_cast<int>(std::lround(apart)));
 }
 
 void InfoPane::WritePrefixed(const std::string& prefix, const std::string& text, bool wrapped)
@@ -70,7 +96,9 @@ void InfoPane::WritePrefixed(const std::string& prefix, const std::string& text,
 // A line wider than the pane would be cut at its right edge: the lines are written smaller.
 void InfoPane::WriteOneLine(const std::string& line)
 {
-    if (printer.area.painter->TextWidth(line, printer.style.font) > printer.area.rect.Width()) {
+    const int width = printer.area.painter->TextWidth(line, printer.style.font);
+    widest_ = std::max(widest_, width);
+    if (width > printer.area.rect.Width()) {
         tooWide_ = true;
     }
     printer.WriteLine(line);
@@ -92,23 +120,60 @@ void InfoPane::Redraw()
     }
     allShown_ = needed <= room && !tooWide_;
     WriteAll(false);
+    FitWindow();
+}
+
+// The canvas holds one pixel more each way than the window: a pane w pixels wide writes in
+// w - 2 margins + 1.
+PixelSize InfoPane::LeastSize(int width)
+{
+    if (!IsReady()) {
+        return {};
+    }
+    const double scale = scale_;
+    const uint8_t result = resultFlag;
+    scale_ = kSmallestScale;
+    if (resultAppears_) {
+        resultFlag = 1;
+    }
+    const int needed = WriteAll(true, std::max(1, width - 2 * kMargin + 1));
+    const PixelSize least{widest_ + 2 * kMargin - 1, needed + 2 * kMargin - 1};
+    scale_ = scale;
+    resultFlag = result;
+    return least;
+}
+
+void InfoPane::KeepLinesInWindow(SkinDialog& dialog, PixelSize least)
+{
+    room_.Attach(dialog, Id(), least);
+    FitWindow();
+}
+
+// Before the pane is first drawn, the window keeps the least it was given.
+void InfoPane::FitWindow()
+{
+    room_.Keep([this](int width) { return LeastSize(width); });
 }
 
 // The open area lies below the canvas, where nothing shows: a line is as wide there as in the
-// canvas, so it wraps alike.
-int InfoPane::WriteAll(bool open)
+// canvas, so it wraps alike, unless another width is asked for.
+int InfoPane::WriteAll(bool open, int openWidth)
 {
     printer.area.painter = canvas.painter;
     printer.area.rect = canvas.Inset(kMargin, kMargin).rect;
     if (open) {
         printer.area.rect.top = canvas.rect.bottom + kMargin;
         printer.area.rect.bottom = printer.area.rect.top + kOpenHeight;
+        if (openWidth > 0) {
+            printer.area.rect.right = printer.area.rect.left + openWidth - 1;
+        }
     } else {
         canvas.Fill(background);
     }
     printer.SetDefaults();
     printer.Home();
     tooWide_ = false;
+    widest_ = 0;
     if (mode == kPositionMode) {
         DrawPositionMode();
     } else if (mode == kRecordMode) {
@@ -134,8 +199,8 @@ void InfoPane::DrawPositionBlock()
 
 void InfoPane::DrawPositionMode()
 {
-    printer.lineHeight = Scaled(lineHeight);
-    SetFont(10, 24, false, firstText);
+    SetLineHeight(lineHeight, kPositionFont[1]);
+    SetFont(kPositionFont[0], kPositionFont[1], false, firstText);
     DrawPositionBlock();
     if (details && controller != nullptr) {
         DrawDetails();
@@ -149,8 +214,8 @@ void InfoPane::DrawDetails()
     const Position& position = controller->position;
     const Orientation link = controller->LinkOrientation();
     printer.y += Scaled(kDetailsGap);
-    printer.lineHeight = Scaled(kDetailsLineHeight);
-    SetFont(6, 14, false, secondText);
+    SetLineHeight(kDetailsLineHeight, kDetailsFont[1]);
+    SetFont(kDetailsFont[0], kDetailsFont[1], false, secondText);
     WritePrefixed("局面No: ", StrUtil::FromInt(position.links.number), true);
     WritePrefixed("前図No: ", position.links.ListText(), true);
     WritePrefixed("Link回転結果: ",
@@ -167,8 +232,8 @@ void InfoPane::DrawRecordMode()
         return;
     }
     const GameInfo& game = record->game;
-    printer.lineHeight = Scaled(lineHeight);
-    SetFont(9, 22, true, firstText);
+    SetLineHeight(lineHeight, kRecordFont[1]);
+    SetFont(kRecordFont[0], kRecordFont[1], true, firstText);
     WritePrefixed("", game.dates.DisplayText(), true);
     WritePrefixed("", game.place.name, true);
     WritePrefixed("", game.title, true);
@@ -182,12 +247,12 @@ void InfoPane::DrawRecordMode()
     }
     printer.style.font.color = secondText;
     DrawPositionBlock();
-    SetFont(8, 19, true, thirdText);
+    SetFont(kResultFont[0], kResultFont[1], true, thirdText);
     if (resultFlag) {
         WritePrefixed("", game.result.DisplayText(), true);
         WritePrefixed("", game.note, true);
     }
-    SetFont(8, 19, true, fourthText);
+    SetFont(kResultFont[0], kResultFont[1], true, fourthText);
     for (const std::string& line : extraLines) {
         WriteOneLine(line);
     }

@@ -6,26 +6,34 @@
 
 #include "foundation/text/StringArray.h"
 #include "foundation/values/Color.h"
+#include "platform/PlatformTypes.h"
 #include "ui/canvas/CanvasWnd.h"
+#include "ui/controls/ChildRoom.h"
 #include "ui/draw/LinePrinter.h"
 
 struct BoardDisplaySettings;
 struct RecordInfo;
 class PlayController;
 class RecordViewModel;
+class SkinDialog;
 
 // The panel of text lines beside a board: the move number and the prisoners, and either the
 // position's link and rotation details (mode 1) or the record's information (mode 2). The
 // dialog sets the mode, the line height, the flags and the pointers, and calls `Redraw` after
 // every change of its model. When the lines do not all fit at the line height and fonts given
 // (below each other, or a line that is not wrapped across the pane), they are written smaller,
-// as far as they stay legible; lines that still do not fit below the last one are left out.
+// down to the least font height; lines that still do not fit below the last one are left out,
+// unless the pane keeps its window large enough for them (`KeepLinesInWindow`).
 class InfoPane : public CanvasWnd {
 public:
     static constexpr int kPositionMode = 1;
     static constexpr int kRecordMode = 2;
-    // The least share of the line height and the fonts that the pane writes in.
-    static constexpr double kSmallestScale = 0.55;
+    // No font is written smaller than this (pixels of height): below it the strokes of bold
+    // kanji such as 選, 権, 戦 and 勝 run together. A font given smaller stays as given.
+    static constexpr int kLeastFontHeight = 14;
+    // The share of the line height and the fonts at which the largest font reaches the least
+    // height; below it nothing gets smaller.
+    static constexpr double kSmallestScale = kLeastFontHeight / 24.0;
 
     int mode = kPositionMode;
     Color background;
@@ -53,12 +61,22 @@ public:
     InfoPane();
 
     void SetDefaultColours();
-    void SetMainLineEnd(bool atEnd) { resultFlag = atEnd ? 1 : 0; }
+    void SetMainLineEnd(bool atEnd);
     void Redraw();
     // The share of the line height and the fonts the last redraw wrote in (1: as given).
     double Scale() const { return scale_; }
     // Whether the last redraw wrote every line.
     bool AllLinesShown() const { return allShown_; }
+    // The least pane size at which every line is written, at the least fonts, in a pane
+    // `width` pixels wide: as wide as its widest unwrapped line, as high as all its lines.
+    // Once the dialog has marked the end of the main line, the result and the note count,
+    // wherever the record is shown, so that the size stays the same along the record.
+    PixelSize LeastSize(int width);
+    // Keeps the dialog's client area at least `least` and large enough for the pane, laid out
+    // in proportion with it, to write every line at the least fonts; checked again after
+    // every redraw, so the window grows when the lines need more. Never beyond the screen:
+    // there, lines that do not fit are left out.
+    void KeepLinesInWindow(SkinDialog& dialog, PixelSize least);
 
 protected:
     void OnPaint() override;
@@ -66,9 +84,16 @@ protected:
 
 private:
     // Writes every line from the top, in `scale_`; in an open area, out of sight below the
-    // canvas and far taller, nothing is left out. Returns the height the lines took.
-    int WriteAll(bool open);
+    // canvas, far taller and `openWidth` wide, nothing is left out. Returns the height the
+    // lines took.
+    int WriteAll(bool open, int openWidth = 0);
     int Scaled(int pixels) const;
+    // A font height in `scale_`, kept at the least height.
+    int FontHeight(int height) const;
+    // The line height that goes with a font, in `scale_`: never closer than the font as
+    // written allows.
+    void SetLineHeight(int height, int fontHeight);
+    void FitWindow();
     void DrawPositionMode();
     void DrawRecordMode();
     void DrawDetails();
@@ -82,4 +107,9 @@ private:
     bool allShown_ = true;
     // The last writing met a line wider than the pane.
     bool tooWide_ = false;
+    // The widest unwrapped line of the last writing.
+    int widest_ = 0;
+    // The dialog marks the end of its main line: the result and the note may appear.
+    bool resultAppears_ = false;
+    ChildRoom room_;
 };

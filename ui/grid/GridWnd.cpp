@@ -222,22 +222,42 @@ void GridWnd::BuildLayout()
     view.Build();
 }
 
+// Everything fits when the headers and every row and column fit the client area. A bar takes
+// room from the other direction: the rows that fit the whole height may no longer fit above a
+// horizontal bar, nor the columns beside a vertical one. Two rounds settle it, since a bar once
+// needed stays needed.
+GridWnd::BarNeeds GridWnd::BarsNeeded() const
+{
+    const Rect client = CanvasWnd::ClientRect();
+    const GridViewState& v = sheet->View();
+    const int headerHeight = v.columnHeaderShown ? sheet->RowHeights().headerSize : 0;
+    const int headerWidth = v.rowHeaderShown ? sheet->ColumnWidths().headerSize : 0;
+    const bool horizontalAllowed =
+        !options.fitColumns && options.horizontalBarMode != GridOptions::kBarNever;
+    const bool verticalAllowed = options.verticalBarMode != GridOptions::kBarNever;
+    BarNeeds needs;
+    for (int round = 0; round < 2; ++round) {
+        const int height =
+            client.Height() - headerHeight - (needs.horizontal ? options.horizontalBarHeight : 0);
+        needs.vertical = verticalAllowed && (options.verticalBarMode == GridOptions::kBarAlways ||
+                                             !sheet->RowsFit(height));
+        const int width =
+            client.Width() - headerWidth - (needs.vertical ? options.verticalBarWidth : 0);
+        needs.horizontal =
+            horizontalAllowed &&
+            (options.horizontalBarMode == GridOptions::kBarAlways || !sheet->ColumnsFit(width));
+    }
+    return needs;
+}
+
 bool GridWnd::HorizontalBarTakesRoom() const
 {
-    if (options.fitColumns || options.horizontalBarMode == GridOptions::kBarNever) {
-        return false;
-    }
-    return options.horizontalBarMode == GridOptions::kBarAlways ||
-           !sheet->ColumnsFit(CanvasWnd::ClientRect().Width());
+    return BarsNeeded().horizontal;
 }
 
 bool GridWnd::VerticalBarTakesRoom() const
 {
-    if (options.verticalBarMode == GridOptions::kBarNever) {
-        return false;
-    }
-    return options.verticalBarMode == GridOptions::kBarAlways ||
-           !sheet->RowsFit(CanvasWnd::ClientRect().Height());
+    return BarsNeeded().vertical;
 }
 
 int GridWnd::HeaderTextWidth(int column)

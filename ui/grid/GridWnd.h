@@ -180,6 +180,11 @@ private:
     void FitColumns();
     void BuildLayout();
     void DrawResizeGuide();
+    struct BarNeeds {
+        bool vertical = false;
+        bool horizontal = false;
+    };
+    BarNeeds BarsNeeded() const;
     bool HorizontalBarTakesRoom() const;
     bool EditingKey(const KeyMessage& key, bool shift);
     bool GridKey(const KeyMessage& key, bool shift, bool ctrl);

@@ -22,7 +22,8 @@ protected:
     Window host;
     BoardGrid grid;
 
-    void Open(int lines)
+    // Without a size, the grid shows every cell.
+    void Open(int lines, int width = 0, int height = 0)
     {
         uitest::OpenHost(host, 600, 600);
         grid.ResetDefaults(false);
@@ -33,7 +34,9 @@ protected:
         grid.parseOnChange = 1;
         grid.countOnChange = 1;
         grid.styleBlackMoves = 1;
-        grid.Create(&host, 1039, Rect{0, 0, 40 + (kCell + 4) * lines, 30 + kCell * lines});
+        grid.Create(&host, 1039,
+                    Rect{0, 0, width > 0 ? width : 40 + (kCell + 4) * lines,
+                         height > 0 ? height : 30 + kCell * lines});
         grid.Refresh();
         grid.DataChanged();
         TestHooks::PumpEvents();
@@ -168,6 +171,74 @@ TEST_F(BoardGridTest, StonesAreDrawnUnderTheGridWithNumbersAndMarks)
     const Rect cell = grid.view.CellRect(4, 4);
     EXPECT_TRUE(boardtest::IsDark(
         grid.offscreen.DC().GetPixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+}
+
+// The share of the cells in view that are near black.
+double NearBlackShare(BoardGrid& grid)
+{
+    const Rect first = grid.view.CellRect(1, 1);
+    int dark = 0;
+    int all = 0;
+    for (int y = first.top; y <= grid.view.area.bottom; ++y) {
+        for (int x = first.left; x <= grid.view.area.right; ++x) {
+            dark += boardtest::IsDark(grid.offscreen.DC().GetPixel(x, y)) ? 1 : 0;
+            ++all;
+        }
+    }
+    return double(dark) / all;
+}
+
+// A grid too small for its cells scrolls, with both bars, and the board under it stays drawn
+// wherever it is scrolled, each stone under its own cell.
+TEST_F(BoardGridTest, TheBoardStaysDrawnUnderAGridThatScrolls)
+{
+    Open(19, 300, 260);
+    grid.showStones = 1;
+    grid.showBoard = 1;
+    Type(1, 1, "1");
+    Type(19, 19, "3");
+    grid.SelectCell(1, 1, false);
+    grid.Render();
+    drawingtest::SaveForInspection(grid.offscreen, "board-grid-scrolls-top");
+    EXPECT_TRUE(grid.verticalBar.IsVisible());
+    EXPECT_TRUE(grid.horizontalBar.IsVisible());
+    EXPECT_LT(NearBlackShare(grid), 0.2);
+
+    grid.SelectCell(19, 19, false);
+    grid.Render();
+    drawingtest::SaveForInspection(grid.offscreen, "board-grid-scrolls-end");
+    EXPECT_GT(grid.sheet->View().firstCell.x, 1);
+    EXPECT_GT(grid.sheet->View().firstCell.y, 1);
+    EXPECT_LT(NearBlackShare(grid), 0.2);
+    const Rect last = grid.view.CellRect(19, 19);
+    EXPECT_TRUE(boardtest::IsDark(
+        grid.offscreen.DC().GetPixel((last.left + last.right) / 2, (last.top + last.bottom) / 2)));
+    // The cell beside it shows the board, not a stone.
+    const Rect beside = grid.view.CellRect(19, 18);
+    EXPECT_FALSE(boardtest::IsDark(grid.offscreen.DC().GetPixel(
+        (beside.left + beside.right) / 2 + 3, (beside.top + beside.bottom) / 2 + 3)));
+}
+
+// Where the cells fit the grid's height only without the column header, or only without the
+// horizontal bar, the vertical bar is shown too, and the last row can be brought into view.
+TEST_F(BoardGridTest, TheLastRowCanBeReachedWhereTheHeaderOrTheOtherBarTakesItsRoom)
+{
+    // 19 rows of 20 under a header of 20; 19 columns of 24 beside a header of 30.
+    const struct {
+        int width;
+        int height;
+    } sizes[] = {{300, 405}, {500, 390}, {490, 300}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        Open(19, size.width, size.height);
+        grid.Render();
+        EXPECT_TRUE(grid.verticalBar.IsVisible());
+        EXPECT_TRUE(grid.horizontalBar.IsVisible());
+        grid.SelectCell(19, 19, false);
+        grid.Render();
+        EXPECT_TRUE(grid.view.IsVisible(19, 19));
+        grid.Destroy();
+    }
 }
 
 TEST_F(BoardGridTest, ABoardOverNineteenLinesParsesAndDrawsOnlyItsBoardPart)

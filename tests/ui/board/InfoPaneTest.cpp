@@ -153,7 +153,6 @@ TEST_F(InfoPaneTest, EveryLineShowsInAPaneTooShortForTheLineHeight)
         {"editor, default size", 301, 273, 27, true},
         {"replay, default size", 301, 348, 30, true},
         {"editor, smallest size", 256, 232, 27, true},
-        {"the pane before it grew", 301, 192, 27, true},
         {"tall", 301, 640, 27, false},
     };
     ShowRecord();
@@ -198,6 +197,64 @@ TEST_F(InfoPaneTest, ALineWiderThanThePaneIsWrittenSmallerAndWhole)
     EXPECT_LT(pane.Scale(), 1.0);
     EXPECT_LE(narrow.right, 160 - 10);
     EXPECT_GE(narrow.Width(), 0.85 * wide.Width() * pane.Scale());
+}
+
+// A pane too small for its lines even in the least font: no font gets smaller than that (the
+// ink of the kanji lines stays as high as the least font's), and what does not fit is left
+// out rather than written smaller.
+TEST_F(InfoPaneTest, NoFontIsWrittenBelowTheLeastHeight)
+{
+    ShowRecord();
+    pane.viewModel = &model;
+    for (const PixelSize size : {PixelSize{420, 120}, PixelSize{110, 400}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        Open(size.cx, size.cy);
+        drawingtest::SaveForInspection(
+            pane.offscreen,
+            "info-pane-least-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        EXPECT_FALSE(pane.AllLinesShown());
+        EXPECT_GE(pane.Scale(), InfoPane::kSmallestScale);
+        int tallest = 0;
+        for (const auto& band : InkBands(pane)) {
+            tallest = std::max(tallest, band.second - band.first + 1);
+        }
+        EXPECT_GE(tallest, InfoPane::kLeastFontHeight - 2);
+        EXPECT_GE(pane.printer.style.font.height, InfoPane::kLeastFontHeight);
+        pane.Destroy();
+    }
+}
+
+// The least size a pane of a given width needs: there every line shows, the result too once
+// the dialog marks the end of the main line (it is counted wherever the record is shown); a
+// pixel lower, or much narrower, and a line is left out.
+TEST_F(InfoPaneTest, TheLeastSizeIsWhereEveryLineShows)
+{
+    ShowRecord();
+    pane.SetMainLineEnd(false);
+    pane.viewModel = &model;
+    pane.extraLines.Add("局面=2 変化=3 参考=1 棋譜Code = 123 ACode=45");
+    for (int asked : {300, 200, 120}) {
+        SCOPED_TRACE(asked);
+        Open(300, 300);
+        // No narrower than its widest unwrapped line.
+        const int width = std::max(asked, pane.LeastSize(asked).cx);
+        const PixelSize least = pane.LeastSize(width);
+        ASSERT_GT(least.cy, 0);
+        pane.Destroy();
+        Open(width, least.cy);
+        EXPECT_TRUE(pane.AllLinesShown());
+        pane.SetMainLineEnd(true);
+        pane.Redraw();
+        EXPECT_TRUE(pane.AllLinesShown());
+        pane.Destroy();
+        Open(width, least.cy - 1);
+        EXPECT_FALSE(pane.AllLinesShown());
+        pane.SetMainLineEnd(false);
+        pane.Destroy();
+        Open(least.cx * 2 / 3, 2 * least.cy);
+        EXPECT_FALSE(pane.AllLinesShown());
+        pane.Destroy();
+    }
 }
 
 TEST_F(InfoPaneTest, RecordModeWithoutTheResultFlagLeavesTheResultOut)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ControlHost.h"
+#include "DrawingTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
@@ -188,6 +189,50 @@ TEST_F(CanvasControls, TextLogShowsOnlyTheLinesThatFit)
     log.Redraw();
     Color background = log.background;
     EXPECT_EQ(log.offscreen.DC().GetPixel(2, 2), background.value);
+}
+
+// Made smaller, the panel writes its lines again in their own fonts and places, not squeezed:
+// every line that still fits keeps the height of its ink; those that no longer fit are left
+// out, and they come back when the panel grows again.
+TEST_F(CanvasControls, TextLogWritesItsLinesAgainWhenItsSizeChanges)
+{
+    TextLogWnd log;
+    log.Create(&host, kControlId, PixelRect{0, 0, 300, 300}, Style::Child | Style::Visible);
+    log.Relayout();
+    log.AddLine("全3問");
+    log.printer.y += 2;
+    log.printer.style.font.weight = 700;
+    log.AddLine("正解率: 0.0%");
+    log.printer.style.font.weight = 0;
+    for (int i = 1; i <= 10; ++i) {
+        log.AddLine("第" + std::to_string(i) + "問");
+    }
+    log.Redraw();
+    const auto bandsOf = [&log](int width, int height) {
+        return drawingtest::InkBands(
+            log.offscreen, drawingtest::MakeRect(0, 0, width - 1, height - 1), log.background);
+    };
+    const std::vector<std::pair<int, int>> before = bandsOf(300, 300);
+    ASSERT_EQ(before.size(), 12u);
+    EXPECT_EQ(log.LinesShown(), 12);
+    EXPECT_EQ(log.LeastSize().cy, 2 + 12 * 20 + 2 * 10 - 1);
+
+    log.MoveWindow(0, 0, 200, 150);
+    TestHooks::PumpEvents();
+    const std::vector<std::pair<int, int>> after = bandsOf(200, 150);
+    // 150 less two margins of 10 hold six lines of 20 (the gap of 2 included).
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_EQ(log.LinesShown(), 6);
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i], before[i]);
+    }
+    log.MoveWindow(0, 0, 300, 300);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(bandsOf(300, 300), before);
+    // More lines go on below the last, in the font last set.
+    log.AddLine("タイム: 395秒");
+    log.Redraw();
+    EXPECT_EQ(bandsOf(300, 300).size(), 13u);
 }
 
 TEST_F(CanvasControls, OutlineMarkerOpensAGroupAndRowClicksReportTheirRowOnScreen)
