@@ -69,8 +69,7 @@ protected:
     // have followed.
     static PixelSize Shrink(Dialog& d, int width = kTiny, int height = kTiny)
     {
-        const PixelRect frame = d.WindowRect();
-        d.MoveWindow(frame.left, frame.top, width, height);
+        TestHooks::ResizeFromOutside(d, width, height);
         Settle(d);
         return PixelSize{d.WindowRect().Width(), d.WindowRect().Height()};
     }
@@ -259,9 +258,9 @@ TEST_F(BoardPanes, TheGamesShowEveryLineAtTheirSmallestSize)
     });
 }
 
-// 数値入力 on record 1: at the size it opens at and at its smallest, its pane writes the
-// record's lines as the editor's does, legibly; the board under the grid is drawn, scrolled
-// to its last row and column too.
+// 数値入力 on record 1: at the size it opens at, which a drag does not change, its pane writes
+// the record's lines as the editor's does, legibly; the board under the grid is drawn, with the
+// last cell chosen too.
 TEST_F(BoardPanes, TheNumberInputShowsTheRecordAndItsBoardAtEverySize)
 {
     RunOnDefault([](DatabaseDialog& w) {
@@ -275,16 +274,18 @@ TEST_F(BoardPanes, TheNumberInputShowsTheRecordAndItsBoardAtEverySize)
                 CheckInfoPane(d, input.infoPane, 8, "number-input-default");
                 EXPECT_LT(NearBlackShare(input.entryGrid), 0.4);
 
-                const PixelSize smallest = Shrink(d, 300, 200);
-                EXPECT_LT(smallest.cx, 860);
-                CheckInfoPane(d, input.infoPane, 8, "number-input-smallest");
+                // It keeps the size it is made at: dragged smaller, it shows the same.
+                const PixelSize opened{d.WindowRect().Width(), d.WindowRect().Height()};
+                const PixelSize dragged = Shrink(d, 300, 200);
+                EXPECT_EQ(dragged.cx, opened.cx);
+                EXPECT_EQ(dragged.cy, opened.cy);
+                CheckInfoPane(d, input.infoPane, 8, "number-input-dragged-smaller");
                 EXPECT_LT(NearBlackShare(input.entryGrid), 0.4);
                 input.entryGrid.SelectCell(19, 19, false);
                 input.entryGrid.Refresh();
                 TestHooks::PumpEvents();
                 TestHooks::RenderToPng(
-                    d, testsupport::PicturePath("panes/number-input-smallest-scrolled.png"));
-                EXPECT_GT(input.entryGrid.sheet->View().firstCell.y, 1);
+                    d, testsupport::PicturePath("panes/number-input-last-cell.png"));
                 EXPECT_LT(NearBlackShare(input.entryGrid), 0.4);
                 d.EndDialog(DialogResult::Cancel);
             });
