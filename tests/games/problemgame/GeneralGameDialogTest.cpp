@@ -379,9 +379,16 @@ TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
             const PixelSize sizes[] = {{frame.Width(), frame.Height()}, {300, 200}, {1280, 1024}};
             for (const PixelSize& size : sizes) {
                 SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
-                d.MoveWindow(frame.left, frame.top, size.cx, size.cy);
-                TestHooks::PumpEventsFor(900);
-                fuseki.Refresh();
+                TestHooks::ResizeFromOutside(d, size.cx, size.cy);
+                // The window may still grow to the room its pane asks for at the first redraw;
+                // the board's place is taken once the layout has followed.
+                for (int round = 0; round < 2; ++round) {
+                    TestHooks::PumpEventsFor(100);
+                    for (int waited = 0; fuseki.relayoutPending && waited < 3000; waited += 50) {
+                        TestHooks::PumpEventsFor(50);
+                    }
+                    fuseki.Refresh();
+                }
                 const BoardGeometry& g = fuseki.board.geometry;
                 ASSERT_EQ(fuseki.model.Cursor(), 0);
                 ASSERT_EQ(g.sideTextRows, 2);
