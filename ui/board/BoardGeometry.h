@@ -2,6 +2,7 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
+#include "ui/board/BoardSideTexts.h"
 
 class BoardScene;
 
@@ -38,7 +39,7 @@ public:
     // valid when `sideTextRows` > 0.
     Rect sideTextArea;
     int sideTextRows = 0;
-    int sideTextRowHeight = 30;
+    int sideTextRowHeight = BoardSideTexts::kRowHeight;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
     // lines the position shows, so that no point moves under the mouse from move to move; the
