@@ -13,13 +13,13 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
 #include "formats/exchange/IgdWriter.h"
-#include "foundation/files/Kd6File.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/JosekiFileSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -321,19 +321,8 @@ TEST_F(FileCommands, DamagedFilesAreNamedInTheImportsMessage)
     const std::string oldIgd = Data("old.igd");
     WriteBytes(oldIgd, std::string("\x01\x00", 2) + std::string(5000, '\0'));
 
-    const std::string cutKd6 = Data("cut.kd6");
-    {
-        Kd6File file(cutKd6);
-        ASSERT_TRUE(file.Create(42, false));
-        ASSERT_TRUE(file.Open());
-        Position start;
-        CellAnnotation& candidate = start.points.CellAtXY(3, 3).annotation;
-        candidate.type = 1;
-        candidate.link.target = 2;
-        file.Write(41, start.Save(false));
-        file.Write(42, Position().Save(false));
-        ASSERT_TRUE(file.Close());
-    }
+    const std::string cutKd6 =
+        testsupport::WriteTwoPositionJoseki(Data("cut.kd6"), "黒先", Position());
     fs::resize_file(Native(cutKd6), fs::file_size(Native(cutKd6)) - 3);
 
     const std::string damaged = "次のファイルは壊れていたので、読めたところまでを追加しました";

@@ -360,3 +360,36 @@ TEST(JosekiImporter, LinksIntoCutPositionsKeepTheirMoves)
     EXPECT_EQ(5, record.variations[2].moveEvaluation);
     EXPECT_SJIS_EQ("★本手\r\n", record.variations[2].comment);
 }
+
+// Every prefix of a joseki file is read without a crash, a hang or a change to the file: one
+// that holds position 1 whole is read, in part (damaged) until it holds every position.
+TEST(JosekiImporter, EveryCutIsReadSafely)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const size_t first = static_cast<size_t>(LineEnd(whole, 41));
+    const std::string path = folder.Path() + "/cut.kd6";
+    // Every fifth prefix, and those at the edges that decide.
+    std::vector<size_t> sizes = {first - 1, first, good.size() - 1, good.size()};
+    for (size_t size = 0; size < good.size(); size += 5) {
+        sizes.push_back(size);
+    }
+    JosekiImporter importer;
+    for (size_t size : sizes) {
+        const std::string bytes = good.substr(0, size);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        GameRecord record;
+        importer.path = path;
+        importer.target = &record;
+        const bool read = importer.Run();
+        EXPECT_EQ(size >= first, read) << size;
+        EXPECT_EQ(read && size < good.size(), importer.damaged) << size;
+        EXPECT_LE(record.variations.GetCount(), 6) << size;
+        EXPECT_TRUE(FileBytes(path) == bytes) << size;
+        if (HasFailure()) {
+            return;
+        }
+    }
+}

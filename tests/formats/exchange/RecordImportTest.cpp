@@ -12,6 +12,7 @@
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/text/TextCodec.h"
+#include "support/JosekiFileSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -33,29 +34,13 @@ std::string IgdBytes(const char* black)
 }
 
 // A joseki file of two positions: the start (with a comment) and one answer evaluated 80.
-// With the flag, the answer also links to a position that does not exist.
+// With the flag, the start also links to a position that does not exist.
 std::string WriteJoseki(const std::string& path, bool broken)
 {
-    Kd6File file(path);
-    EXPECT_TRUE(file.Create(0, false));
-    EXPECT_TRUE(file.Open());
-    Position start;
-    CellAnnotation& candidate = start.points.CellAtXY(3, 3).annotation;
-    candidate.type = 1;
-    candidate.link.target = 2;
-    if (broken) {
-        CellAnnotation& lost = start.points.CellAtXY(5, 5).annotation;
-        lost.type = 1;
-        lost.link.target = 9;
-    }
-    start.note.comment = "黒先白死";
     Position answer;
     answer.note.evaluation = 80;
     answer.note.comment = "コウ";
-    file.Write(41, start.Save(false));
-    file.Write(42, answer.Save(false));
-    EXPECT_TRUE(file.Close());
-    return path;
+    return testsupport::WriteTwoPositionJoseki(path, "黒先白死", answer, broken ? 9 : 0);
 }
 
 }  // namespace
@@ -277,7 +262,6 @@ TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
         file.Close();
         std::filesystem::resize_file(cutFirst, static_cast<uintmax_t>(first.position + 3));
     }
-    // The answer, added last, is the last line of the file.
     std::filesystem::resize_file(cutSecond, std::filesystem::file_size(cutSecond) - 3);
     StringArray paths;
     paths.Add(folder.Path() + "/missing.kd6");
