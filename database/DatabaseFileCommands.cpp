@@ -29,6 +29,7 @@ constexpr const char* kCollectionExtension = "ki5";
 constexpr const char* kErrorFile = "err.txt";
 constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
 constexpr const char* kCannotOpen = "ファイルを開けません";
+constexpr const char* kDamaged = "次のファイルは壊れていたので、読めたところまでを追加しました";
 
 std::string FolderOf(const std::string& path)
 {
@@ -81,6 +82,21 @@ std::string RefusalText(const std::string& message, const StringArray& paths)
     }
     if (paths.GetCount() > kNamed) {
         text += StrUtil::NewLine() + "ほか" + StrUtil::FromInt(paths.GetCount() - kNamed) + "件";
+    }
+    return text;
+}
+
+// What an import tells of its files: those it refused, under the refusal's own message, and
+// those it read only in part; empty when every file was read whole.
+std::string ImportFilesText(const std::string& refusal, const FileBatch& batch)
+{
+    std::string text;
+    if (!batch.refusedPaths.IsEmpty()) {
+        text = RefusalText(refusal, batch.refusedPaths);
+    }
+    if (!batch.damagedPaths.IsEmpty()) {
+        text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
+                RefusalText(kDamaged, batch.damagedPaths);
     }
     return text;
 }
@@ -346,15 +362,15 @@ void DatabaseDialog::OnAddIgd()
     }
     const int before = listModel.view.Count();
     IgdImport batch(document.records);
-    bool allRead = true;
     {
         BusyGuard busy(&document);
-        allRead = batch.Run(paths);
+        batch.Run(paths);
     }
-    // Every refused file, whatever the reason (not opened, too short, another version), is
-    // told by this one message.
-    if (!allRead) {
-        Tell(RefusalText(kVersionError, batch.refusedPaths));
+    // Every refused file, whatever the reason (not opened, too short, another version), and
+    // every damaged file read in part is told by this one message.
+    const std::string told = ImportFilesText(kVersionError, batch);
+    if (!told.empty()) {
+        Tell(told);
     }
     AfterImport(before);
     RefreshList(true);
@@ -386,8 +402,9 @@ void DatabaseDialog::OnAddKd6()
     }
     progressShown = 0;
     RefreshList(true);
-    if (!batch.refusedPaths.IsEmpty()) {
-        Tell(RefusalText(kCannotOpen, batch.refusedPaths));
+    const std::string told = ImportFilesText(kCannotOpen, batch);
+    if (!told.empty()) {
+        Tell(told);
     }
     ReportErrorLines(batch.errorLines);
 }

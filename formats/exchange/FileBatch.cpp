@@ -27,6 +27,13 @@ GameRecord& FileBatch::AppendRecord()
     return record;
 }
 
+void FileBatch::DropLastRecord()
+{
+    if (!collection->records.empty()) {
+        collection->records.pop_back();
+    }
+}
+
 void FileBatch::ReserveRecords(int count)
 {
     std::vector<GameRecord>& records = collection->records;

@@ -20,6 +20,9 @@ public:
     // The files of an import that could not be read at all (not opened, or refused whole), in
     // order, for the one message the command gives about them.
     StringArray refusedPaths;
+    // The files of an import that were damaged and read only in part (what was whole of them
+    // was kept), in order, for the same message.
+    StringArray damagedPaths;
     // Every file an export wrote, in order (with the name it got when the planned one was
     // taken).
     StringArray writtenPaths;
@@ -34,6 +37,8 @@ public:
     void AddErrors(int number, const std::string& path, const StringArray& messages);
     // Appends a new record, cleared, and returns it.
     GameRecord& AppendRecord();
+    // Takes back the record the last AppendRecord made.
+    void DropLastRecord();
     // Makes room for that many more records at once, so that a long run neither moves the
     // records it made nor grows the collection step by step.
     void ReserveRecords(int count);

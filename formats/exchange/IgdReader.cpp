@@ -24,6 +24,7 @@ int Int16At(std::string_view bytes, size_t pos)
 bool IgdReader::Read()
 {
     problems.Clear();
+    damaged = false;
     std::string bytes;
     if (target == nullptr || !ExchangeFile::ReadAll(path, bytes)) {
         Problem("ファイルを開けません");
@@ -40,9 +41,12 @@ bool IgdReader::Read()
 bool IgdReader::ReadBytes(std::string_view bytes)
 {
     problems.Clear();
+    damaged = false;
+    lostTexts_ = 0;
     checked_.Reset();
     IgdRecord block;
-    if (target == nullptr || block.Unpack(bytes) == 0) {
+    const int unpacked = target == nullptr ? 0 : block.Unpack(bytes);
+    if (unpacked < IgdRecord::kVersionEnd) {
         Problem("IGDファイルが短すぎます");
         return false;
     }
@@ -50,19 +54,50 @@ bool IgdReader::ReadBytes(std::string_view bytes)
         Problem("IGDファイルのバージョンが違います");
         return false;
     }
-    IgdStrings pool;
-    const int poolLength = std::max(0, static_cast<int>(block[IgdRecord::kPoolLength]));
-    const std::string_view rest = bytes.substr(IgdRecord::kBytes);
-    const size_t poolBytes = pool.Load(rest, poolLength);
-    if (pool.Length() < poolLength) {
-        Problem("文字列がファイルの終わりで切れています");
+    // Without the setup board and the move count nothing of the game can be told.
+    if (unpacked < IgdRecord::kSlotsOffset) {
+        Problem("IGDファイルが短すぎます");
+        return false;
     }
+    if (unpacked < IgdRecord::kBytes) {
+        Damage("ファイルが" + StrUtil::FromInt(static_cast<int>(bytes.size())) +
+               "バイトで切れています");
+    }
+    const int slots = std::min((unpacked - IgdRecord::kSlotsOffset) / IgdRecord::kSlotBytes,
+                               static_cast<int>(IgdRecord::kMaxMoves));
+    const std::string_view rest = bytes.substr(static_cast<size_t>(unpacked));
+    IgdStrings pool;
+    size_t poolBytes = 0;
+    const bool poolRead = LoadPool(block, rest, pool, poolBytes);
     target->header.dataKind = 9;
     ReadInfo(block, pool);
     ReadSetup(block);
-    ReadMainLine(block, pool);
-    ReadVariations(rest.substr(poolBytes), block[IgdRecord::kVariationCount], pool);
+    ReadMainLine(block, pool, slots);
+    if (poolRead) {
+        ReadVariations(rest.substr(poolBytes), block[IgdRecord::kVariationCount], pool);
+    }
+    if (lostTexts_ > 0) {
+        Damage("文字列" + StrUtil::FromInt(lostTexts_) + "個が切れているので読みません");
+    }
     checked_.Report(problems);
+    return true;
+}
+
+bool IgdReader::LoadPool(const IgdRecord& block, std::string_view bytes, IgdStrings& pool,
+                         size_t& used)
+{
+    const int length = block[IgdRecord::kPoolLength];
+    if (length < 0) {
+        // Where the variations start is not known either: they would be read from the texts.
+        Damage("文字列の長さ" + StrUtil::FromInt(length) +
+               "が正しくないので、文字列と変化は読みません");
+        return false;
+    }
+    used = pool.Load(bytes, length);
+    if (pool.Length() < length) {
+        Damage("文字列がファイルの終わりで切れています（" + StrUtil::FromInt(length) +
+               "文字のうち" + StrUtil::FromInt(pool.Length()) + "文字）");
+    }
     return true;
 }
 
@@ -112,12 +147,22 @@ void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
 
 std::string IgdReader::Line(const IgdRecord& block, const IgdStrings& pool, int field)
 {
-    return checked_.Storable(pool.Cut(block[field], block[field + 1]), false);
+    return checked_.Storable(Cut(pool, block[field], block[field + 1]), false);
 }
 
 std::string IgdReader::Lines(const IgdStrings& pool, int start, int end)
 {
-    return checked_.Storable(pool.Cut(start, end), true);
+    return checked_.Storable(Cut(pool, start, end), true);
+}
+
+std::string IgdReader::Cut(const IgdStrings& pool, int start, int end)
+{
+    // A text that runs past the pool's end is left out whole, never read in part.
+    if (end > start && (start < 0 || end > pool.Length())) {
+        ++lostTexts_;
+        return std::string();
+    }
+    return pool.Cut(start, end);
 }
 
 void IgdReader::ReadStartComment(const std::string& start)
@@ -152,15 +197,29 @@ Move IgdReader::MoveOf(int column, int row)
     return move;
 }
 
-void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool)
+void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool, int slots)
 {
-    int count = block[IgdRecord::kMoveCount];
-    if (count > IgdRecord::kMaxMoves || count < 0) {
-        Problem("手数" + StrUtil::FromInt(count) + "を" + StrUtil::FromInt(IgdRecord::kMaxMoves) +
-                "手までで読みます");
-        count = std::clamp(count, 0, IgdRecord::kMaxMoves);
+    const int count = block[IgdRecord::kMoveCount];
+    const bool countValid = count >= 0 && count <= IgdRecord::kMaxMoves;
+    int moves = countValid ? std::min(count, slots) : slots;
+    // An empty slot (all zeros) reads as a move at the point (1, 1), and two such moves in a
+    // row cannot be: empty slots at the end are what the count ran past, no moves. Where the
+    // count names no number of slots at all, the moves are the slots in use.
+    const int used = LastUsedSlot(block, moves);
+    if (!countValid || moves - used >= 2) {
+        moves = used;
     }
-    for (int i = 1; i <= count; ++i) {
+    if (!countValid) {
+        Damage("手数" + StrUtil::FromInt(count) + "が正しくないので、使われている" +
+               StrUtil::FromInt(moves) + "手までを読みます");
+    } else if (count > slots) {
+        Damage("手数" + StrUtil::FromInt(count) + "のうち、ファイルにある" +
+               StrUtil::FromInt(moves) + "手までを読みます");
+    } else if (moves < count) {
+        Damage("手数" + StrUtil::FromInt(count) + "のうち、" + StrUtil::FromInt(moves + 1) +
+               "手目から後は空なので" + StrUtil::FromInt(moves) + "手までを読みます");
+    }
+    for (int i = 1; i <= moves; ++i) {
         const int field = IgdRecord::MoveField(i);
         Move move = MoveOf(block[field], block[field + 1]);
         if (!move.IsSet()) {
@@ -180,13 +239,30 @@ void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool)
     }
 }
 
+int IgdReader::LastUsedSlot(const IgdRecord& block, int slots)
+{
+    for (int i = slots; i >= 1; --i) {
+        const int field = IgdRecord::MoveField(i);
+        for (int k = 0; k < 4; ++k) {
+            if (block[field + k] != 0) {
+                return i;
+            }
+        }
+    }
+    return 0;
+}
+
 void IgdReader::ReadVariations(std::string_view entries, int count, const IgdStrings& pool)
 {
     const int available = static_cast<int>(entries.size() / kEntryBytes);
+    if (count < 0) {
+        Damage("変化の数" + StrUtil::FromInt(count) + "が正しくないので、変化は読みません");
+        return;
+    }
     if (count > available || count > IgdRecord::kMaxVariations) {
-        Problem("変化" + StrUtil::FromInt(count) + "件のうち" +
-                StrUtil::FromInt(std::min(available, IgdRecord::kMaxVariations)) +
-                "件までを読みます");
+        Damage("変化" + StrUtil::FromInt(count) + "件のうち" +
+               StrUtil::FromInt(std::min(available, IgdRecord::kMaxVariations)) +
+               "件までを読みます");
         count = std::min(available, IgdRecord::kMaxVariations);
     }
     const int moves = target->mainLine.Count();
@@ -202,8 +278,8 @@ void IgdReader::ReadVariations(std::string_view entries, int count, const IgdStr
             key = parent + 1001;
         }
         if (key < 0) {
-            Problem(StrUtil::FromInt(j) +
-                    "件目の変化の親が正しくないので、そこから後の変化は読みません");
+            Damage(StrUtil::FromInt(j) +
+                   "件目の変化の親が正しくないので、そこから後の変化は読みません");
             return;
         }
         VariationNode node;

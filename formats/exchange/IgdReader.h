@@ -12,10 +12,13 @@
 // Reads one IGD file (the record files of 囲碁カキト) into one record: the game information,
 // the setup stones, the main line with its comments and the variation tree.
 //
-// Nothing is read beyond the file's bytes: a file shorter than its fixed block is refused, and
-// counts that run past the end of the file, more than 500 moves, or variations whose parent
-// does not come before them are cut there. Each such cut leaves a line in `problems`, and so
-// do texts that are no valid Shift-JIS or hold control bytes (ImportedText).
+// Nothing is read beyond the file's bytes, and nothing is made up for what is missing. A file
+// that ends before its move count is refused. A damaged file (cut inside its fixed block, its
+// texts or its variations, or with a count or length that runs past the data or past what the
+// format holds) keeps what was read whole: the moves whose slots are there and in use, the texts
+// that lie wholly inside the pool, the variations up to the first one missing or whose parent
+// does not come before it. Each such cut leaves a line in `problems` and sets `damaged`; so do
+// texts that are no valid Shift-JIS or hold control bytes (ImportedText), without `damaged`.
 class IgdReader {
 public:
     std::string path;
@@ -24,14 +27,16 @@ public:
     int positionEvaluation = 0;
     // What the last read could not take, one line each.
     StringArray problems;
+    // Whether the last file read was damaged and read only in part.
+    bool damaged = false;
 
     IgdReader() = default;
     IgdReader(std::string filePath, GameRecord& record) : path(std::move(filePath)), target(&record)
     {
     }
 
-    // True when the file was read: it could be opened, holds the whole fixed block and its
-    // version field is 2. Otherwise the record is unchanged.
+    // True when the file was read, whole or in part: it could be opened, holds its fixed block
+    // up to the move count and its version field is 2. Otherwise the record is unchanged.
     bool Read();
     // The same on bytes already in memory; the file name is the caller's.
     bool ReadBytes(std::string_view bytes);
@@ -40,15 +45,28 @@ private:
     void ReadInfo(const IgdRecord& block, const IgdStrings& pool);
     void ReadStartComment(const std::string& start);
     void ReadSetup(const IgdRecord& block);
-    void ReadMainLine(const IgdRecord& block, const IgdStrings& pool);
+    // Reads the pool from the bytes after the fixed block, `used` the bytes it took; false when
+    // the pool's length is no length (then nothing after the block can be placed).
+    bool LoadPool(const IgdRecord& block, std::string_view bytes, IgdStrings& pool, size_t& used);
+    // `slots`: the move slots the file holds whole.
+    void ReadMainLine(const IgdRecord& block, const IgdStrings& pool, int slots);
+    static int LastUsedSlot(const IgdRecord& block, int slots);
     void ReadVariations(std::string_view entries, int count, const IgdStrings& pool);
     // The move of a (column, row) pair as the file stores it; a pair that is neither a point
     // nor the pass gives kind 0.
     static Move MoveOf(int column, int row);
     void Problem(const std::string& text) { problems.Add(text); }
+    void Damage(const std::string& text)
+    {
+        problems.Add(text);
+        damaged = true;
+    }
     // The text of the pool pair at `field`, fit for a record: one line, or several.
     std::string Line(const IgdRecord& block, const IgdStrings& pool, int field);
     std::string Lines(const IgdStrings& pool, int start, int end);
+    // The text of a pool pair; empty (and counted as lost) when it runs past the pool.
+    std::string Cut(const IgdStrings& pool, int start, int end);
 
     ImportedText checked_;
+    int lostTexts_ = 0;
 };

@@ -15,12 +15,12 @@ int FieldWidth(int i)
 
 int IgdRecord::Unpack(std::string_view bytes)
 {
-    if (bytes.size() < static_cast<size_t>(kBytes)) {
-        return 0;
-    }
     size_t pos = 0;
     for (int i = 0; i < kFields; ++i) {
-        const int width = FieldWidth(i);
+        const auto width = static_cast<size_t>(FieldWidth(i));
+        if (pos + width > bytes.size()) {
+            break;
+        }
         unsigned value = 0;
         if (width >= 1) {
             value = static_cast<unsigned char>(bytes[pos]);
@@ -29,9 +29,9 @@ int IgdRecord::Unpack(std::string_view bytes)
             value |= static_cast<unsigned>(static_cast<unsigned char>(bytes[pos + 1])) << 8;
         }
         fields[static_cast<size_t>(i)] = static_cast<int16_t>(value);
-        pos += static_cast<size_t>(width);
+        pos += width;
     }
-    return kBytes;
+    return static_cast<int>(pos);
 }
 
 int IgdRecord::Pack(std::string& bytes) const

@@ -15,6 +15,10 @@ struct IgdRecord {
     static constexpr int kMaxMoves = 500;
     static constexpr int kMaxVariations = 1000;
     static constexpr int kPoolLimit = 32768;
+    // Byte offsets of the version field's end and of the first move slot, and a slot's bytes.
+    static constexpr int kVersionEnd = 2;
+    static constexpr int kSlotsOffset = 858;
+    static constexpr int kSlotBytes = 8;
 
     // Field numbers.
     static constexpr int kVersion = 0;
@@ -49,8 +53,9 @@ struct IgdRecord {
     int16_t& operator[](int i) { return fields[static_cast<size_t>(i)]; }
     int operator[](int i) const { return fields[static_cast<size_t>(i)]; }
 
-    // Reads the block from the start of the bytes; the number of bytes consumed (kBytes), or
-    // 0 (the fields unchanged) when there are fewer bytes than that.
+    // Reads the block from the start of the bytes; the number of bytes consumed: kBytes, or
+    // fewer when the bytes end inside the block (the fields they do not wholly hold are left
+    // as they were).
     int Unpack(std::string_view bytes);
     // Appends the block; returns kBytes.
     int Pack(std::string& bytes) const;

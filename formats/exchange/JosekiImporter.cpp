@@ -19,9 +19,10 @@ bool JosekiImporter::Run()
     }
     errorLines.Clear();
     stack_.Clear();
+    damaged = false;
     const bool opened = reader_.Open(path);
     if (!opened) {
-        Error(0, "ファイルを開けません");
+        Error(0, WithReason("ファイルを開けません"));
     }
     reader_.ReadHeader(*target);
     const int count = reader_.PositionCount();
@@ -34,19 +35,24 @@ bool JosekiImporter::Run()
     if (opened && count < 1) {
         Error(0, "局面がありません");
     }
+    bool started = false;
     if (count >= 1) {
         Position start;
-        reader_.ReadPosition(start, 1);
-        target->game.rules.setup.MergeText(start.points.SetupStonesText());
-        JosekiStackEntry first;
-        first.target = 1;
-        stack_.Push(first);
+        started = reader_.ReadPosition(start, 1);
+        if (started) {
+            target->game.rules.setup.MergeText(start.points.SetupStonesText());
+            JosekiStackEntry first;
+            first.target = 1;
+            stack_.Push(first);
+        } else {
+            Error(1, WithReason("局面を読めません"));
+        }
     }
     while (!stack_.IsEmpty()) {
         ConvertNode();
     }
     reader_.Close();
-    return opened;
+    return started;
 }
 
 void JosekiImporter::ConvertNode()
@@ -64,7 +70,14 @@ void JosekiImporter::ConvertNode()
         return;
     }
     Position position;
-    reader_.ReadPosition(position, n);
+    if (!reader_.ReadPosition(position, n)) {
+        // A position whose data is cut: the move that leads to it is known and kept, what the
+        // position held is not made up.
+        Error(n, WithReason("局面を読めません"));
+        damaged = true;
+        AddLeaf(entry);
+        return;
+    }
     const int key = AddNode(entry, position);
     visited_[static_cast<size_t>(n)] = key;
     PushCandidates(position, n, key);
@@ -120,6 +133,12 @@ void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
     JosekiStackEntry leaf = entry;
     leaf.target = -1;
     AddNode(leaf, Position());
+}
+
+std::string JosekiImporter::WithReason(const std::string& message) const
+{
+    const std::string& reason = reader_.LastError();
+    return reason.empty() ? message : message + "（" + reason + "）";
 }
 
 void JosekiImporter::Error(int number, const std::string& message)

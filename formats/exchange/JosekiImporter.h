@@ -14,16 +14,20 @@
 //
 // What cannot become part of the tree is reported in `errorLines`, one "number:message" line
 // each, never by stopping: a position reached a second time (":同一局面反復"), a link that would
-// need a board symmetry (":回転リンク"), a link to no position or past the last one, a file
-// that cannot be opened or holds no positions.
+// need a board symmetry (":回転リンク"), a link to no position or past the last one, a position
+// whose data cannot be read (cut or damaged: the move leading to it is kept as a leaf), a file
+// that cannot be opened, holds no positions or whose position 1 cannot be read.
 class JosekiImporter {
 public:
     std::string path;
     GameRecord* target = nullptr;
     StringArray errorLines;
+    // Whether the last file read had positions that could not be read (it was read in part).
+    bool damaged = false;
 
-    // Converts the file at the path into the target record. False when the file could not be
-    // opened (the record then carries only the file's name, title and kind).
+    // Converts the file at the path into the target record. False when nothing of the study
+    // could be read: the file cannot be opened, holds no positions or its position 1 cannot be
+    // read (the record then carries only the file's name, title and kind).
     bool Run();
     // Converts the entry on top of the stack.
     void ConvertNode();
@@ -35,6 +39,8 @@ private:
     // A node for a candidate whose link leads nowhere: its move, evaluation and text are kept.
     void AddLeaf(const JosekiStackEntry& entry);
     void Error(int number, const std::string& message);
+    // The message followed by the reader's reason in brackets, when it gave one.
+    std::string WithReason(const std::string& message) const;
 
     Kd6Reader reader_;
     // Per position 1..count: -1 not yet converted, else the key of its node.

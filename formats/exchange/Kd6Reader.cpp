@@ -27,14 +27,19 @@ void Kd6Reader::ReadHeader(GameRecord& record)
     record.classification.Load(file_.Read(14));
 }
 
-void Kd6Reader::ReadPosition(Position& position, int n)
+bool Kd6Reader::ReadPosition(Position& position, int n)
 {
     position = Position();
-    if (n <= 0 || !open_) {
-        return;
+    if (n <= 0) {
+        return true;
     }
-    position.Load(file_.Read(kFirstPosition + n), false);
+    std::string text;
+    if (!open_ || !file_.TryRead(kFirstPosition + n, text)) {
+        return false;
+    }
+    position.Load(text, false);
     position.links.number = n;
+    return true;
 }
 
 int Kd6Reader::PositionCount() const

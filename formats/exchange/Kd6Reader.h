@@ -21,8 +21,12 @@ public:
     // Loads records 11 to 14 into the record's header, game information, problem block and
     // classification.
     void ReadHeader(GameRecord& record);
-    // n <= 0 resets the position; otherwise it becomes position n as the file holds it.
-    void ReadPosition(Position& position, int n);
+    // n <= 0 resets the position; otherwise it becomes position n as the file holds it. False
+    // (the position reset, the reason in LastError) when record 40 + n cannot be read: the
+    // file is not open, or the record is missing or cut.
+    bool ReadPosition(Position& position, int n);
+    // Why the last open or read failed; empty when the file could not be opened at all.
+    const std::string& LastError() const { return file_.GetLastError(); }
     // The container's record count - 40; below zero for a damaged container, 0 when closed.
     int PositionCount() const;
 

@@ -52,6 +52,8 @@ bool IgdImport::Run(const StringArray& paths)
         if (!reader.Read()) {
             allRead = false;
             refusedPaths.Add(paths[i]);
+        } else if (reader.damaged) {
+            damagedPaths.Add(paths[i]);
         }
         AddErrors(i, paths[i], reader.problems);
     }
@@ -86,7 +88,11 @@ void JosekiImport::AddFiles(const StringArray& paths)
         importer_.path = paths[i];
         importer_.target = &AppendRecord();
         if (!importer_.Run()) {
+            // A study of which nothing could be read gives no problem at all, not an empty one.
+            DropLastRecord();
             refusedPaths.Add(paths[i]);
+        } else if (importer_.damaged) {
+            damagedPaths.Add(paths[i]);
         }
         AddErrors(i, paths[i], importer_.errorLines);
     }

@@ -12,8 +12,9 @@ public:
     void Run(const StringArray& paths);
 };
 
-// Adds one record per IGD file. False when any file was refused (it cannot be opened, is cut
-// short or has another version); its record stays, empty, and refusedPaths names it.
+// Adds one record per IGD file. False when any file was refused (it cannot be opened, ends
+// before its move count or has another version); its record stays, empty, and refusedPaths
+// names it. A damaged file read in part is named in damagedPaths.
 class IgdImport : public FileBatch {
 public:
     using FileBatch::FileBatch;
@@ -21,8 +22,9 @@ public:
 };
 
 // Adds one record per joseki file and turns each into a life-and-death problem (kind 62) titled
-// 死活 and its position in four digits. A file that cannot be opened still adds its record and
-// is named in refusedPaths.
+// 死活 and its position in four digits. A file of which nothing could be read (it cannot be
+// opened, holds no positions or its first position is cut) adds no record and is named in
+// refusedPaths; a file read in part (some positions cut) is named in damagedPaths.
 class JosekiImport : public FileBatch {
 public:
     using FileBatch::FileBatch;

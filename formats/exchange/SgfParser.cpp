@@ -111,26 +111,53 @@ std::string_view SgfParser::ReadValue()
     return text_.substr(start, end - start);
 }
 
-void SgfParser::SkipTree()
+int SgfParser::SkipTree()
 {
     int depth = 0;
+    int moves = 0;
+    bool nodeHasMove = false;
+    // The upper-case letters of the property name being passed over.
+    std::string id;
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
         if (c == '[') {
+            if (!nodeHasMove && (id == "B" || id == "W")) {
+                ++moves;
+                nodeHasMove = true;
+            }
+            id.clear();
             ReadValue();
             continue;
         }
-        if (c == '(') {
+        if (IsUpper(c)) {
+            id += c;
+        } else if (!IsLower(c) && !IsBlank(c)) {
+            id.clear();
+        }
+        if (c == ';') {
+            nodeHasMove = false;
+        } else if (c == '(') {
             ++depth;
         } else if (c == ')') {
             --depth;
             if (depth <= 0) {
                 ++pos_;
-                return;
+                return moves;
             }
         }
         pos_ = Step(pos_);
     }
+    return moves;
+}
+
+void SgfParser::StepInto()
+{
+    const size_t depth = static_cast<size_t>(depth_);
+    if (nodesAtStep_.size() <= depth) {
+        nodesAtStep_.resize(depth + 1);
+    }
+    nodesAtStep_[depth] = nodes_;
+    ++depth_;
 }
 
 bool SgfParser::NextNode()
@@ -146,16 +173,17 @@ bool SgfParser::NextNode()
         const char c = text_[pos_];
         if (c == '(' && !started_ && StartsGameTree(pos_)) {
             started_ = true;
-            ++depth_;
+            StepInto();
             const size_t next = AfterBlanks(pos_ + 1);
             if (text_[next] != ';') {
                 // The root's properties with no ";" before them: they are the root node.
                 pos_ = next;
                 inNode_ = true;
+                ++nodes_;
                 return true;
             }
         } else if (c == '(' && started_) {
-            ++depth_;
+            StepInto();
         } else if (c == ')' && started_) {
             ++pos_;
             --depth_;
@@ -164,6 +192,7 @@ bool SgfParser::NextNode()
         } else if (c == ';' && started_) {
             ++pos_;
             inNode_ = true;
+            ++nodes_;
             return true;
         } else if (c == '[') {
             ReadValue();
@@ -217,7 +246,9 @@ bool SgfParser::HasMoreGames()
         if (c == '(') {
             // Variations of trees the main line left open are still part of the first game.
             if (depth_ > 0) {
-                SkipTree();
+                const size_t depth = static_cast<size_t>(depth_);
+                const int before = depth < nodesAtStep_.size() ? nodesAtStep_[depth] : nodes_;
+                branches_.push_back(SgfBranch{before, SkipTree()});
                 continue;
             }
             return true;

@@ -15,6 +15,14 @@ struct SgfProperty {
     std::string_view First() const { return values.empty() ? std::string_view() : values[0]; }
 };
 
+// A variation that branches off the main line: how many main-line nodes come before it (the
+// node it branches from being the last of them) and how many of its nodes, its own variations
+// included, hold a move.
+struct SgfBranch {
+    int nodesBefore = 0;
+    int moves = 0;
+};
+
 // Walks the main line of the first game of an SGF text: the nodes from the first "(" on,
 // stepping into the first variation at every branch and stopping at the first ")" that closes
 // one. Properties between the first "(" and the first ";" are the root node. A Shift-JIS text is
@@ -33,8 +41,11 @@ public:
     bool NextNode();
     // Reads the next property of the current node; false at the node's end.
     bool NextProperty(SgfProperty& property);
-    // Whether another game tree follows the first one (read after the main line ended).
+    // Whether another game tree follows the first one (read after the main line ended). The
+    // variations of the first game that the main line left are passed over on the way and
+    // listed in `Branches`, in file order.
     bool HasMoreGames();
+    const std::vector<SgfBranch>& Branches() const { return branches_; }
 
     // A value's text with the escapes resolved: "\" followed by a line break is dropped, "\"
     // followed by any other character gives that character. Line breaks become CR LF; with
@@ -50,8 +61,11 @@ private:
     bool StartsGameTree(size_t pos) const;
     // Reads "[...]" at pos_; returns the raw value.
     std::string_view ReadValue();
-    // Skips to the matching ")" of the "(" at pos_ (values and nested trees included).
-    void SkipTree();
+    // Skips to the matching ")" of the "(" at pos_ (values and nested trees included); returns
+    // the number of its nodes that hold a move (a B or W property).
+    int SkipTree();
+    // Steps one tree deeper along the main line, noting where.
+    void StepInto();
 
     std::string_view text_;
     bool shiftJis_ = true;
@@ -60,4 +74,9 @@ private:
     bool ended_ = false;
     bool inNode_ = false;
     int depth_ = 0;
+    // For each depth d, the number of nodes read when the main line stepped from depth d into
+    // d + 1: the variations met at depth d branch off after that many nodes.
+    std::vector<int> nodesAtStep_;
+    int nodes_ = 0;
+    std::vector<SgfBranch> branches_;
 };

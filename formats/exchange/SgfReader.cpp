@@ -94,6 +94,10 @@ void SgfReader::ReadGame(std::string_view text)
     // The properties of a node are read into slots kept from node to node and from file to
     // file, so that their texts and lists are not made anew each time.
     std::vector<SgfProperty>& slots = properties_;
+    // The main line's length after each node, so that a variation met later can be told by the
+    // move it starts at.
+    std::vector<int>& movesAfter = movesAfterNode_;
+    movesAfter.clear();
     int nodes = 0;
     while (parser.NextNode()) {
         size_t count = 0;
@@ -107,14 +111,40 @@ void SgfReader::ReadGame(std::string_view text)
             ++count;
         }
         ReadNode(state, std::span<const SgfProperty>(slots.data(), count));
+        movesAfter.push_back(target->mainLine.Count());
         ++nodes;
     }
     if (nodes == 0) {
         Problem("SGFの棋譜がありません");
-    } else if (parser.HasMoreGames()) {
-        Problem("2つ目以降の棋譜は読みません");
+    } else {
+        const bool moreGames = parser.HasMoreGames();
+        if (!state.tooLarge) {
+            ReportBranches(parser.Branches());
+        }
+        if (moreGames) {
+            Problem("2つ目以降の棋譜は読みません");
+        }
     }
     ApplyHandicap(state);
+}
+
+// Only the main line is read; each variation branching off it is named by the move it starts
+// at (in the numbering of the main line as read) and the moves it holds, in the order of the
+// main line. (The file holds the deepest branch first: a tree's later variations follow the
+// whole of its first.)
+void SgfReader::ReportBranches(std::vector<SgfBranch> branches)
+{
+    std::stable_sort(branches.begin(), branches.end(), [](const SgfBranch& a, const SgfBranch& b) {
+        return a.nodesBefore < b.nodesBefore;
+    });
+    for (const SgfBranch& branch : branches) {
+        const size_t before = static_cast<size_t>(branch.nodesBefore);
+        const int moves =
+            before == 0 ? 0 : movesAfterNode_[std::min(before, movesAfterNode_.size()) - 1];
+        const std::string held =
+            branch.moves > 0 ? StrUtil::FromInt(branch.moves) + "手" : std::string("着手なし");
+        Problem(StrUtil::FromInt(moves + 1) + "手目からの変化（" + held + "）は読みません");
+    }
 }
 
 void SgfReader::ReadNode(State& state, std::span<const SgfProperty> properties)

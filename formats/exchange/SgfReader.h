@@ -14,7 +14,8 @@
 // Reads one SGF file into one record: the game information of the first node, the setup
 // stones placed before the first move and the main line of the first game (the first
 // variation at every branch) with its comments. Other variations and games of the file are
-// not read.
+// not read; each variation left out is named in `problems` with the move it starts at and the
+// moves it holds.
 //
 // What the file holds that the record cannot is reported in `problems`, one line each; the
 // record keeps everything that could be read.
@@ -58,10 +59,12 @@ private:
     void KeepColours(State& state, int colour);
     void AddComment(const std::string& comment);
     void ApplyHandicap(const State& state);
+    void ReportBranches(std::vector<SgfBranch> branches);
     void Problem(const std::string& text);
     std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
 
     SgfText text_;
     WholeFile file_;
     std::vector<SgfProperty> properties_;
+    std::vector<int> movesAfterNode_;
 };

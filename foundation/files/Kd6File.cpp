@@ -265,13 +265,24 @@ bool Kd6File::DecodeRecord(const std::string& line, std::string& text)
 std::string Kd6File::Read(int n)
 {
     std::string text;
-    Kd6IndexEntry entry;
-    if (!file_.IsOpen() || n < 1 || n > header_.count || !ReadEntry(n, entry) ||
-        !CheckEntry(n, entry, file_.GetLength())) {
-        return text;
-    }
-    DecodeRecord(file_.ReadAt(entry.position, entry.length - 2), text);
+    TryRead(n, text);
     return text;
+}
+
+bool Kd6File::TryRead(int n, std::string& text)
+{
+    text.clear();
+    if (!file_.IsOpen()) {
+        return Fail("ファイルが開いていません");
+    }
+    if (n < 1 || n > header_.count) {
+        return Fail("レコード " + StrUtil::FromInt(n) + " がありません");
+    }
+    Kd6IndexEntry entry;
+    if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength())) {
+        return false;
+    }
+    return DecodeRecord(file_.ReadAt(entry.position, entry.length - 2), text);
 }
 
 bool Kd6File::Append(const std::string& text)

@@ -60,6 +60,9 @@ public:
     const Kd6Header& GetHeader() const { return header_; }
     // The text of record n; empty when n is outside 1..C or the record cannot be read.
     std::string Read(int n);
+    // The same, false (with the reason in GetLastError) when the record cannot be read: n
+    // outside 1..C, a damaged entry, a data line past the file's end or not a data line.
+    bool TryRead(int n, std::string& text);
     // Adds record C + 1; false when the index cannot grow.
     bool Append(const std::string& text);
     // Stores the text as record n: 0 appends, beyond C appends empty records up to n.

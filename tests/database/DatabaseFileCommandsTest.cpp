@@ -12,11 +12,14 @@
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
+#include "formats/exchange/IgdWriter.h"
 #include "foundation/text/StrUtil.h"
+#include "model/rules/Position.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/JosekiFileSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -223,10 +226,11 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         EXPECT_TRUE(dbtest::BoxShown("件のエラーがありました 記録を出力しますか？"));
         EXPECT_FALSE(dbtest::FileExists(Data("err.txt")));
 
+        // A joseki file that cannot be read adds no empty problem.
         TestHooks::AnswerFileDialogs({{kd6}});
         TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::Yes});
         Choose(w, kAddKd6);
-        EXPECT_EQ(w.document.records.GetCount(), 6);
+        EXPECT_EQ(w.document.records.GetCount(), 5);
         EXPECT_EQ(w.progressShown, 0);
         const std::vector<std::string> lines = dbtest::FileLines(Data("err.txt"));
         ASSERT_FALSE(lines.empty());
@@ -235,13 +239,13 @@ TEST_F(FileCommands, ImportsAddRecordsAndOfferTheirErrorsAsErrTxt)
         // Cancelling the joseki dialog stops the progress text at once.
         Choose(w, kAddKd6);
         EXPECT_EQ(w.progressShown, 0);
-        EXPECT_EQ(w.document.records.GetCount(), 6);
+        EXPECT_EQ(w.document.records.GetCount(), 5);
     });
 }
 
 // Files an import cannot read at all are told in one message box per command, naming them,
-// before the error list is offered: IGD files not opened, cut short or of another version, and
-// joseki files that cannot be opened.
+// before the error list is offered: IGD files not opened, cut before their moves or of another
+// version, and joseki files that cannot be opened (which add no record).
 TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
 {
     const std::string versionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
@@ -257,18 +261,21 @@ TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
         int command;
         std::vector<std::string> files;
         const std::string& message;
+        int added;
     };
     const Case cases[] = {
-        {"an IGD file that cannot be opened", kAddIgd, {Data("missing.igd")}, versionError},
-        {"an IGD file too short", kAddIgd, {shortIgd}, versionError},
+        {"an IGD file that cannot be opened", kAddIgd, {Data("missing.igd")}, versionError, 1},
+        {"an IGD file too short", kAddIgd, {shortIgd}, versionError, 1},
         {"IGD files refused for every reason",
          kAddIgd,
          {Data("missing.igd"), shortIgd, oldIgd},
-         versionError},
+         versionError,
+         3},
         {"joseki files that cannot be opened",
          kAddKd6,
          {Data("missing.kd6"), brokenKd6},
-         cannotOpen},
+         cannotOpen,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +284,7 @@ TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
             TestHooks::AnswerFileDialogs({c.files});
             TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
             Choose(w, c.command);
-            EXPECT_EQ(w.document.records.GetCount(), 2 + static_cast<int>(c.files.size()));
+            EXPECT_EQ(w.document.records.GetCount(), 2 + c.added);
             ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
             const std::string told = TestHooks::MessageBoxLog()[boxes].text;
             EXPECT_EQ(0u, told.find(c.message)) << TextCodec::ToUtf8(told);
@@ -288,6 +295,72 @@ TEST_F(FileCommands, FilesAnImportCannotReadAreToldOncePerCommand)
                       std::string::npos);
         });
     }
+}
+
+// Damaged files read in part are named in the same message, as damaged: an IGD file cut inside
+// its texts and one whose move count runs past its moves, a joseki file whose last position is
+// cut. Files read whole are not named.
+TEST_F(FileCommands, DamagedFilesAreNamedInTheImportsMessage)
+{
+    GameRecord game;
+    game.game.black.name = "本因坊秀策";
+    game.game.place.name = "江戸";
+    game.mainLine = MoveList("44gg");
+    IgdWriter writer;
+    writer.source = &game;
+    const std::string whole = writer.Bytes();
+    const std::string goodIgd = Data("good.igd");
+    WriteBytes(goodIgd, whole);
+    const std::string cutIgd = Data("cut.igd");
+    WriteBytes(cutIgd, whole.substr(0, 4862 + 4));
+    const std::string countIgd = Data("count.igd");
+    std::string count = whole;
+    count[856] = static_cast<char>(600 & 0xFF);
+    count[857] = static_cast<char>(600 >> 8);
+    WriteBytes(countIgd, count);
+    const std::string oldIgd = Data("old.igd");
+    WriteBytes(oldIgd, std::string("\x01\x00", 2) + std::string(5000, '\0'));
+
+    const std::string cutKd6 =
+        testsupport::WriteTwoPositionJoseki(Data("cut.kd6"), "黒先", Position());
+    fs::resize_file(Native(cutKd6), fs::file_size(Native(cutKd6)) - 3);
+
+    const std::string damaged = "次のファイルは壊れていたので、読めたところまでを追加しました";
+    RunOn(2, [&](DatabaseDialog& w) {
+        int boxes = dbtest::BoxCount();
+        TestHooks::AnswerFileDialogs({{goodIgd, cutIgd, oldIgd, countIgd}});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
+        Choose(w, kAddIgd);
+        ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
+        EXPECT_EQ(w.document.records.GetCount(), 6);
+        EXPECT_EQ(w.document.records[4].mainLine.Text(), "44gg");
+        EXPECT_TRUE(w.document.records[4].game.black.name.empty());
+        EXPECT_EQ(w.document.records[6].mainLine.Text(), "44gg");
+        const std::string told = TestHooks::MessageBoxLog()[boxes].text;
+        const std::string expected = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました" + StrUtil::NewLine() +
+                                     TextCodec::DisplayPath(oldIgd) + StrUtil::NewLine() +
+                                     StrUtil::NewLine() + damaged + StrUtil::NewLine() +
+                                     TextCodec::DisplayPath(cutIgd) + StrUtil::NewLine() +
+                                     TextCodec::DisplayPath(countIgd);
+        EXPECT_EQ(told, expected) << TextCodec::ToUtf8(told);
+
+        boxes = dbtest::BoxCount();
+        TestHooks::AnswerFileDialogs({{cutKd6}});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
+        Choose(w, kAddKd6);
+        ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
+        EXPECT_EQ(w.document.records.GetCount(), 7);
+        EXPECT_EQ(TestHooks::MessageBoxLog()[boxes].text,
+                  damaged + StrUtil::NewLine() + TextCodec::DisplayPath(cutKd6));
+        EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("1件のエラーがありました"),
+                  std::string::npos);
+
+        // A file read whole is not named: no box but the error list's, and none without errors.
+        boxes = dbtest::BoxCount();
+        TestHooks::AnswerFileDialogs({{goodIgd}});
+        Choose(w, kAddIgd);
+        EXPECT_EQ(dbtest::BoxCount(), boxes);
+    });
 }
 
 TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)

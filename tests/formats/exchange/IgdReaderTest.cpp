@@ -1,4 +1,6 @@
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -134,8 +136,7 @@ TEST(IgdReader, RefusesFilesItCannotReadAndLeavesTheRecord)
 {
     IgdBytes version1 = SampleFile();
     version1.Put16(0, 1);
-    const std::string shortFile = SampleFile().Bytes().substr(0, 4000);
-    const std::string cases[] = {version1.Bytes(), shortFile, std::string()};
+    const std::string cases[] = {version1.Bytes(), version1.Bytes().substr(0, 2)};
     for (const std::string& bytes : cases) {
         SCOPED_TRACE(bytes.size());
         GameRecord record;
@@ -144,39 +145,289 @@ TEST(IgdReader, RefusesFilesItCannotReadAndLeavesTheRecord)
         EXPECT_FALSE(ReadBytes(bytes, record, &problems));
         EXPECT_SJIS_EQ("kept", record.game.title);
         EXPECT_EQ(0, record.header.dataKind);
-        EXPECT_EQ(1, problems.GetCount());
+        ASSERT_EQ(1, problems.GetCount());
+        EXPECT_SJIS_EQ("IGDファイルのバージョンが違います", problems[1]);
     }
 }
 
-TEST(IgdReader, CutsCountsThatRunPastTheData)
+// The sample file (4913 bytes: the fixed block of 4862, a pool of 16 characters in 31 bytes, two
+// variation entries) cut at every boundary of its parts and inside each, and with counts and
+// lengths that run past its data: what was read whole is kept, nothing is made up, and each
+// cut is told. A file that ends before its move count gives nothing sound and is refused.
+TEST(IgdReader, DamagedFilesKeepWhatWasReadWholeAndSaySo)
 {
     struct Case {
-        const char* name;
-        void (*damage)(IgdBytes&);
-        int moves;
+        const char* what;
+        std::function<void(IgdBytes&)> damage;
+        bool read;
+        const char* mainLine;
         int variations;
-        const char* place;
+        const char* event;  // the first text of the pool
+        const char* place;  // the last
+        std::vector<std::string> problems;
     };
+    const auto cut = [](size_t size) { return [size](IgdBytes& f) { f.Bytes().resize(size); }; };
+    const auto put = [](size_t offset, int value) {
+        return [offset, value](IgdBytes& f) { f.Put16(offset, value); };
+    };
+    const std::string tooShort = "IGDファイルが短すぎます";
     const Case cases[] = {
-        {"moves", [](IgdBytes& f) { f.Put16(856, 600); }, 500, 2, "碁会所"},
-        {"negative moves", [](IgdBytes& f) { f.Put16(856, -5); }, 0, 0, "碁会所"},
-        {"entries", [](IgdBytes& f) { f.Put16(4858, 3000); }, 3, 2, "碁会所"},
-        {"pool", [](IgdBytes& f) { f.Bytes().resize(4862 + 30); }, 3, 0, ""},
-        {"parent is itself", [](IgdBytes& f) { f.Bytes()[4862 + 32] = 0; }, 3, 0, "碁会所"},
-        {"parent ahead", [](IgdBytes& f) { f.Bytes()[4862 + 32 + 10] = 7; }, 3, 1, "碁会所"},
-        {"parent past the moves", [](IgdBytes& f) { f.Put16(856, 0); }, 0, 0, "碁会所"},
+        {"empty", cut(0), false, "", 0, "", "", {tooShort}},
+        {"inside the version", cut(1), false, "", 0, "", "", {tooShort}},
+        {"after the version", cut(2), false, "", 0, "", "", {tooShort}},
+        {"inside the information", cut(70), false, "", 0, "", "", {tooShort}},
+        {"after the information", cut(134), false, "", 0, "", "", {tooShort}},
+        {"inside the board", cut(500), false, "", 0, "", "", {tooShort}},
+        {"after the board", cut(856), false, "", 0, "", "", {tooShort}},
+        {"after the move count",
+         cut(858),
+         true,
+         "",
+         0,
+         "",
+         "",
+         {"ファイルが858バイトで切れています", "手数3のうち、ファイルにある0手までを読みます",
+          "文字列5個が切れているので読みません"}},
+        {"inside the second move",
+         cut(870),
+         true,
+         "g4",
+         0,
+         "",
+         "",
+         {"ファイルが870バイトで切れています", "手数3のうち、ファイルにある1手までを読みます",
+          "文字列5個が切れているので読みません"}},
+        {"after the third move",
+         cut(882),
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"ファイルが882バイトで切れています", "文字列6個が切れているので読みません"}},
+        {"after the move slots",
+         cut(4858),
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"ファイルが4858バイトで切れています", "文字列6個が切れているので読みません"}},
+        {"after the variation count",
+         cut(4860),
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"ファイルが4860バイトで切れています", "変化2件のうち0件までを読みます",
+          "文字列6個が切れているので読みません"}},
+        {"after the fixed block",
+         cut(4862),
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"文字列がファイルの終わりで切れています（16文字のうち0文字）",
+          "変化2件のうち0件までを読みます", "文字列6個が切れているので読みません"}},
+        {"inside the pool, between the lead and the trail byte of its fifth character",
+         cut(4871),
+         true,
+         "g4003g",
+         0,
+         "本因坊戦",
+         "",
+         {"文字列がファイルの終わりで切れています（16文字のうち4文字）",
+          "変化2件のうち0件までを読みます", "文字列5個が切れているので読みません"}},
+        {"after the pool",
+         cut(4893),
+         true,
+         "g4003g",
+         0,
+         "本因坊戦",
+         "碁会所",
+         {"変化2件のうち0件までを読みます"}},
+        {"inside the second variation",
+         cut(4908),
+         true,
+         "g4003g",
+         1,
+         "本因坊戦",
+         "碁会所",
+         {"変化2件のうち1件までを読みます"}},
+        {"whole", cut(4913), true, "g4003g", 2, "本因坊戦", "碁会所", {}},
+        {"a move count past the slots",
+         put(856, 600),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"手数600が正しくないので、使われている3手までを読みます"}},
+        {"a huge move count",
+         put(856, 32767),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"手数32767が正しくないので、使われている3手までを読みます"}},
+        {"a negative move count",
+         put(856, -5),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"手数-5が正しくないので、使われている3手までを読みます"}},
+        // Empty slots read as moves at (1, 1), and two of those cannot follow each other.
+        {"a move count past the moves the slots hold",
+         put(856, 228),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"手数228のうち、4手目から後は空なので3手までを読みます"}},
+        {"a move count past the moves of a cut file",
+         [](IgdBytes& f) {
+             f.Put16(856, 228);
+             f.Bytes().resize(900);
+         },
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"ファイルが900バイトで切れています", "手数228のうち、ファイルにある3手までを読みます",
+          "文字列6個が切れているので読みません"}},
+        {"a variation count past the entries",
+         put(4858, 3),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"変化3件のうち2件までを読みます"}},
+        {"a huge variation count",
+         put(4858, 32767),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "碁会所",
+         {"変化32767件のうち2件までを読みます"}},
+        {"a negative variation count",
+         put(4858, -1),
+         true,
+         "g4003g",
+         0,
+         "本因坊戦",
+         "碁会所",
+         {"変化の数-1が正しくないので、変化は読みません"}},
+        // The pool takes the bytes of the entries as its characters, so no entry is left.
+        {"a pool length past the data",
+         put(4860, 100),
+         true,
+         "g4003g",
+         0,
+         "本因坊戦",
+         "碁会所",
+         {"文字列がファイルの終わりで切れています（100文字のうち36文字）",
+          "変化2件のうち0件までを読みます"}},
+        {"a negative pool length",
+         put(4860, -2),
+         true,
+         "g4003g",
+         0,
+         "",
+         "",
+         {"文字列の長さ-2が正しくないので、文字列と変化は読みません",
+          "文字列6個が切れているので読みません"}},
+        {"a text past the pool's end",
+         put(30, 17),
+         true,
+         "g4003g",
+         2,
+         "本因坊戦",
+         "",
+         {"文字列1個が切れているので読みません"}},
+        {"a variation whose parent is itself",
+         [](IgdBytes& f) { f.Bytes()[4862 + 32] = 0; },
+         true,
+         "g4003g",
+         0,
+         "本因坊戦",
+         "碁会所",
+         {"1件目の変化の親が正しくないので、そこから後の変化は読みません"}},
+        {"a variation whose parent comes after it",
+         [](IgdBytes& f) { f.Bytes()[4862 + 32 + 10] = 7; },
+         true,
+         "g4003g",
+         1,
+         "本因坊戦",
+         "碁会所",
+         {"2件目の変化の親が正しくないので、そこから後の変化は読みません"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         IgdBytes file = SampleFile();
         c.damage(file);
         GameRecord record;
         StringArray problems;
-        EXPECT_TRUE(ReadBytes(file.Bytes(), record, &problems));
-        EXPECT_EQ(c.moves, record.mainLine.Count());
+        IgdReader reader;
+        reader.target = &record;
+        EXPECT_EQ(c.read, reader.ReadBytes(file.Bytes()));
+        EXPECT_EQ(c.read && !c.problems.empty(), reader.damaged);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_EQ(c.variations, record.variations.GetCount());
+        EXPECT_SJIS_EQ(c.event, record.game.event.name);
         EXPECT_SJIS_EQ(c.place, record.game.place.name);
-        EXPECT_FALSE(problems.IsEmpty());
+        if (c.read) {
+            // The numbers of the fixed block and the setup board are whole in every file read.
+            EXPECT_EQ(9, record.header.dataKind);
+            EXPECT_DOUBLE_EQ(6.5, record.game.rules.komi);
+            EXPECT_EQ("44", record.game.rules.setup.black.Text());
+            EXPECT_EQ("gg", record.game.rules.setup.white.Text());
+        } else {
+            EXPECT_EQ(0, record.header.dataKind);
+        }
+        ASSERT_EQ(static_cast<int>(c.problems.size()), reader.problems.GetCount());
+        for (int i = 1; i <= reader.problems.GetCount(); ++i) {
+            EXPECT_SJIS_EQ(c.problems[static_cast<size_t>(i - 1)], reader.problems[i]);
+        }
+    }
+}
+
+// Every prefix of a file and files with noise in their counts: never a crash or a read past the
+// end, never a move the slots do not hold (one empty slot after the last move may be a move at
+// the point (1, 1)).
+TEST(IgdReader, EveryCutAndNoisyCountIsReadSafely)
+{
+    const std::string good = SampleFile().Bytes();
+    for (size_t size = 0; size <= good.size(); ++size) {
+        GameRecord record;
+        IgdReader reader;
+        reader.target = &record;
+        const bool read = reader.ReadBytes(good.substr(0, size));
+        EXPECT_EQ(size >= 858, read) << size;
+        EXPECT_LE(record.mainLine.Count(), 3) << size;
+        EXPECT_EQ(read && size < good.size(), reader.damaged) << size;
+    }
+    unsigned seed = 7;
+    for (int round = 0; round < 500; ++round) {
+        IgdBytes file = SampleFile();
+        for (size_t offset : {856u, 4858u, 4860u}) {
+            seed = seed * 1103515245u + 12345u;
+            file.Put16(offset, static_cast<int>(seed >> 16));
+        }
+        GameRecord record;
+        IgdReader reader;
+        reader.target = &record;
+        EXPECT_TRUE(reader.ReadBytes(file.Bytes()));
+        EXPECT_LE(record.mainLine.Count(), 4) << round;
+        EXPECT_LE(record.variations.GetCount(), 2) << round;
     }
 }
 

@@ -1,8 +1,13 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "formats/exchange/JosekiImporter.h"
+#include "formats/exchange/Kd6Reader.h"
 #include "foundation/files/Kd6File.h"
 #include "support/TestSupport.h"
 
@@ -52,8 +57,9 @@ std::string PositionText(const PositionSpec& spec, bool withStone)
 // as record 40 + n.
 void WriteJoseki(const std::string& path, const std::vector<PositionSpec>& positions)
 {
+    // An index made with room for every record keeps the data lines in record order.
     Kd6File file(path);
-    ASSERT_TRUE(file.Create(0, false));
+    ASSERT_TRUE(file.Create(Kd6Reader::kFirstPosition + static_cast<int>(positions.size()), false));
     ASSERT_TRUE(file.Open());
     GameRecord header;
     header.game.title = "from the file";
@@ -195,5 +201,195 @@ TEST(JosekiImporter, FilesWithoutPositionsAreReportedNotWalked)
         EXPECT_TRUE(record.variations.IsEmpty());
         ASSERT_EQ(1, importer.errorLines.GetCount());
         EXPECT_SJIS_EQ(c.error, importer.errorLines[1]);
+    }
+}
+
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Kd6IndexEntry EntryOf(const std::string& path, int record)
+{
+    Kd6File file(path);
+    EXPECT_TRUE(file.Open());
+    Kd6IndexEntry entry;
+    EXPECT_TRUE(file.ReadEntry(record, entry));
+    return entry;
+}
+
+// The byte just past the data line of a record.
+long LineEnd(const std::string& path, int record)
+{
+    const Kd6IndexEntry entry = EntryOf(path, record);
+    return entry.position + entry.capacity;
+}
+
+}  // namespace
+
+// The sample study cut at each part of its container (the header, the index, the data lines of
+// its positions) and with record counts that run past its data. What the positions read whole
+// hold is kept; a link into a cut position keeps its move as a leaf and is told; a file whose
+// first position cannot be read gives nothing and is refused.
+TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const long dataStart = EntryOf(whole, 1).position;
+    const long study = LineEnd(whole, 40);
+    const long first = LineEnd(whole, 41);
+    const long second = LineEnd(whole, 42);
+    const long fifth = LineEnd(whole, 45);
+    ASSERT_EQ(static_cast<long>(good.size()), fifth);
+    const std::string brokenHeader =
+        "0:ファイルを開けません（kd6ファイルのヘッダーが壊れています）";
+    auto cut = [](std::string bytes, long size) {
+        return bytes.substr(0, static_cast<size_t>(size));
+    };
+    auto count = [](std::string bytes, const char* text) {
+        return bytes.replace(100, 23, std::string(23 - std::strlen(text), ' ') + text);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool read;
+        bool damaged;
+        int variations;
+        const char* lastComment;  // of the last variation node
+        std::vector<std::string> errors;
+    };
+    const std::string cutFirst = "1:局面を読めません（索引 41 の位置または長さが壊れています）";
+    const Case cases[] = {
+        {"inside the header", cut(good, 100), false, false, 0, "", {brokenHeader}},
+        {"inside the index", cut(good, 600), false, false, 0, "", {brokenHeader}},
+        {"after the index", cut(good, dataStart), false, false, 0, "", {cutFirst}},
+        {"before the first position", cut(good, study), false, false, 0, "", {cutFirst}},
+        {"inside the first position",
+         cut(good, (study + first) / 2),
+         false,
+         false,
+         0,
+         "",
+         {cutFirst}},
+        // Both candidates of position 1 lead into the cut: their moves stay as leaves.
+        {"after the first position",
+         cut(good, first),
+         true,
+         true,
+         2,
+         "★本手\r\n",
+         {"3:局面を読めません（索引 43 の位置または長さが壊れています）",
+          "2:局面を読めません（索引 42 の位置または長さが壊れています）"}},
+        {"inside the third position",
+         cut(good, second + 5),
+         true,
+         true,
+         3,
+         "",
+         {"3:局面を読めません（索引 43 の位置または長さが壊れています）",
+          "4:局面を読めません（索引 44 の位置または長さが壊れています）"}},
+        {"a record count past the index", count(good, "139"), false, false, 0, "", {brokenHeader}},
+        {"a huge record count", count(good, "2147483647"), false, false, 0, "", {brokenHeader}},
+        {"a negative record count", count(good, "-1"), false, false, 0, "", {brokenHeader}},
+        // The free index line after the last entry becomes a sixth position, which no link
+        // reaches: the walk is the whole one.
+        {"a record count one past the records",
+         count(good, "46"),
+         true,
+         false,
+         6,
+         "★本手\r\n二の局面",
+         {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
+        {"whole",
+         good,
+         true,
+         false,
+         6,
+         "★本手\r\n二の局面",
+         {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Path() + "/damaged.kd6";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        GameRecord record;
+        JosekiImporter importer;
+        importer.path = path;
+        importer.target = &record;
+        EXPECT_EQ(c.read, importer.Run());
+        EXPECT_EQ(c.damaged, importer.damaged);
+        EXPECT_EQ(c.read ? 1 : 0, record.annotations.GetCount());
+        ASSERT_EQ(c.variations, record.variations.GetCount());
+        if (c.variations > 0) {
+            EXPECT_SJIS_EQ(c.lastComment, record.variations[c.variations].comment);
+        }
+        ASSERT_EQ(static_cast<int>(c.errors.size()), importer.errorLines.GetCount());
+        for (int i = 1; i <= importer.errorLines.GetCount(); ++i) {
+            EXPECT_SJIS_EQ(c.errors[static_cast<size_t>(i - 1)], importer.errorLines[i]);
+        }
+        // Nothing of the file was changed by reading it.
+        EXPECT_TRUE(FileBytes(path) == c.bytes);
+    }
+}
+
+// The moves that lead into cut positions are those of the candidates, with their evaluations
+// and texts; no position is made up behind them.
+TEST(JosekiImporter, LinksIntoCutPositionsKeepTheirMoves)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/cut.kd6";
+    WriteJoseki(path, SampleStudy());
+    const std::string bytes = FileBytes(path).substr(0, static_cast<size_t>(LineEnd(path, 41)));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    GameRecord record;
+    JosekiImporter importer;
+    importer.path = path;
+    importer.target = &record;
+    ASSERT_TRUE(importer.Run());
+    EXPECT_SJIS_EQ("はじめ", record.annotations[1].comment);
+    ASSERT_EQ(2, record.variations.GetCount());
+    EXPECT_EQ(Move::At(4, 3), record.variations[1].move);
+    EXPECT_EQ(0, record.variations[1].key);
+    EXPECT_EQ(4, record.variations[1].moveEvaluation);
+    EXPECT_EQ(Move::At(3, 4), record.variations[2].move);
+    EXPECT_EQ(5, record.variations[2].moveEvaluation);
+    EXPECT_SJIS_EQ("★本手\r\n", record.variations[2].comment);
+}
+
+// Every prefix of a joseki file is read without a crash, a hang or a change to the file: one
+// that holds position 1 whole is read, in part (damaged) until it holds every position.
+TEST(JosekiImporter, EveryCutIsReadSafely)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const size_t first = static_cast<size_t>(LineEnd(whole, 41));
+    const std::string path = folder.Path() + "/cut.kd6";
+    // Every fifth prefix, and those at the edges that decide.
+    std::vector<size_t> sizes = {first - 1, first, good.size() - 1, good.size()};
+    for (size_t size = 0; size < good.size(); size += 5) {
+        sizes.push_back(size);
+    }
+    JosekiImporter importer;
+    for (size_t size : sizes) {
+        const std::string bytes = good.substr(0, size);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        GameRecord record;
+        importer.path = path;
+        importer.target = &record;
+        const bool read = importer.Run();
+        EXPECT_EQ(size >= first, read) << size;
+        EXPECT_EQ(read && size < good.size(), importer.damaged) << size;
+        EXPECT_LE(record.variations.GetCount(), 6) << size;
+        EXPECT_TRUE(FileBytes(path) == bytes) << size;
+        if (HasFailure()) {
+            return;
+        }
     }
 }

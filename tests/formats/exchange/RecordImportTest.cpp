@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/text/TextCodec.h"
+#include "support/JosekiFileSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,29 +34,13 @@ std::string IgdBytes(const char* black)
 }
 
 // A joseki file of two positions: the start (with a comment) and one answer evaluated 80.
-// With the flag, the answer also links to a position that does not exist.
+// With the flag, the start also links to a position that does not exist.
 std::string WriteJoseki(const std::string& path, bool broken)
 {
-    Kd6File file(path);
-    EXPECT_TRUE(file.Create(0, false));
-    EXPECT_TRUE(file.Open());
-    Position start;
-    CellAnnotation& candidate = start.points.CellAtXY(3, 3).annotation;
-    candidate.type = 1;
-    candidate.link.target = 2;
-    if (broken) {
-        CellAnnotation& lost = start.points.CellAtXY(5, 5).annotation;
-        lost.type = 1;
-        lost.link.target = 9;
-    }
-    start.note.comment = "黒先白死";
     Position answer;
     answer.note.evaluation = 80;
     answer.note.comment = "コウ";
-    file.Write(41, start.Save(false));
-    file.Write(42, answer.Save(false));
-    EXPECT_TRUE(file.Close());
-    return path;
+    return testsupport::WriteTwoPositionJoseki(path, "黒先白死", answer, broken ? 9 : 0);
 }
 
 }  // namespace
@@ -260,21 +246,91 @@ TEST(JosekiImport, MakesNumberedLifeAndDeathProblems)
     EXPECT_TRUE(batch.errorFlag);
 }
 
-// A joseki file that cannot be opened still adds its record, and is named for the message the
-// command gives once.
-TEST(JosekiImport, FilesThatCannotBeOpenedAreNamed)
+// A joseki file of which nothing can be read (it cannot be opened, is no container, or its first
+// position is cut) adds no empty problem and is named for the message the command gives once; a
+// file whose later positions are cut keeps what it holds whole and is named as damaged.
+TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
 {
     testsupport::TempFolder folder;
+    const std::string cutFirst = WriteJoseki(folder.Path() + "/cutfirst.kd6", false);
+    const std::string cutSecond = WriteJoseki(folder.Path() + "/cutsecond.kd6", false);
+    {
+        Kd6File file(cutFirst);
+        ASSERT_TRUE(file.Open());
+        Kd6IndexEntry first;
+        ASSERT_TRUE(file.ReadEntry(41, first));
+        file.Close();
+        std::filesystem::resize_file(cutFirst, static_cast<uintmax_t>(first.position + 3));
+    }
+    std::filesystem::resize_file(cutSecond, std::filesystem::file_size(cutSecond) - 3);
     StringArray paths;
     paths.Add(folder.Path() + "/missing.kd6");
     paths.Add(WriteJoseki(folder.Path() + "/good.kd6", false));
     paths.Add(Write(folder.Path() + "/broken.kd6", std::string(40, '\x7f')));
+    paths.Add(cutFirst);
+    paths.Add(cutSecond);
     Collection collection;
+    collection.records.resize(2);
     JosekiImport batch(collection);
     batch.Run(paths);
-    ASSERT_EQ(3, collection.GetCount());
-    EXPECT_EQ("missing.kd6", collection[1].header.sourceFile);
-    ASSERT_EQ(2, batch.refusedPaths.GetCount());
+    ASSERT_EQ(4, collection.GetCount());
+    EXPECT_EQ("good.kd6", collection[3].header.sourceFile);
+    EXPECT_SJIS_EQ("死活0003", collection[3].game.title);
+    EXPECT_EQ(1, collection[3].variations.GetCount());
+    EXPECT_EQ("cutsecond.kd6", collection[4].header.sourceFile);
+    EXPECT_SJIS_EQ("死活0004", collection[4].game.title);
+    EXPECT_SJIS_EQ("黒先白死", collection[4].problem->note);
+    // The answer's move is kept; its position, cut, is not made up.
+    ASSERT_EQ(1, collection[4].variations.GetCount());
+    EXPECT_EQ(Move::At(3, 3), collection[4].variations[1].move);
+    EXPECT_TRUE(collection[4].variations[1].comment.empty());
+    ASSERT_EQ(3, batch.refusedPaths.GetCount());
     EXPECT_EQ(paths[1], batch.refusedPaths[1]);
     EXPECT_EQ(paths[3], batch.refusedPaths[2]);
+    EXPECT_EQ(paths[4], batch.refusedPaths[3]);
+    ASSERT_EQ(1, batch.damagedPaths.GetCount());
+    EXPECT_EQ(paths[5], batch.damagedPaths[1]);
+    const char* errors[] = {
+        "1:{}>0:ファイルを開けません",
+        "3:{}>0:ファイルを開けません（kd6ファイルではありません）",
+        "4:{}>1:局面を読めません（索引 41 の位置または長さが壊れています）",
+        "5:{}>2:局面を読めません（索引 42 の位置または長さが壊れています）",
+    };
+    const int files[] = {1, 3, 4, 5};
+    ASSERT_EQ(4, batch.errorLines.GetCount());
+    for (int i = 1; i <= 4; ++i) {
+        std::string expected = errors[i - 1];
+        expected.replace(expected.find("{}"), 2, paths[files[i - 1]]);
+        EXPECT_SJIS_EQ(expected, batch.errorLines[i]);
+    }
+}
+
+// A damaged IGD file read in part is named as damaged, a refused one as refused.
+TEST(IgdImport, DamagedFilesAreNamedApartFromRefusedOnes)
+{
+    testsupport::TempFolder folder;
+    std::string whole = IgdBytes("two");
+    std::string cut = whole.substr(0, 4000);
+    std::string count = whole;
+    count[856] = static_cast<char>(0x58);  // 600 moves
+    count[857] = static_cast<char>(0x02);
+    StringArray paths;
+    paths.Add(Write(folder.Path() + "/cut.igd", cut));
+    paths.Add(Write(folder.Path() + "/good.igd", whole));
+    paths.Add(Write(folder.Path() + "/count.igd", count));
+    paths.Add(Write(folder.Path() + "/short.igd", whole.substr(0, 800)));
+    Collection collection;
+    IgdImport batch(collection);
+    EXPECT_FALSE(batch.Run(paths));
+    ASSERT_EQ(4, collection.GetCount());
+    EXPECT_EQ("44", collection[1].mainLine.Text());
+    EXPECT_TRUE(collection[1].game.black.name.empty());
+    EXPECT_EQ("44", collection[3].mainLine.Text());
+    EXPECT_SJIS_EQ("two", collection[3].game.black.name);
+    EXPECT_TRUE(collection[4].mainLine.IsEmpty());
+    ASSERT_EQ(2, batch.damagedPaths.GetCount());
+    EXPECT_EQ(paths[1], batch.damagedPaths[1]);
+    EXPECT_EQ(paths[3], batch.damagedPaths[2]);
+    ASSERT_EQ(1, batch.refusedPaths.GetCount());
+    EXPECT_EQ(paths[4], batch.refusedPaths[1]);
 }

@@ -53,6 +53,86 @@ TEST(SgfReader, FollowsTheFirstVariationAtEveryBranch)
     }
 }
 
+// Only the main line is read; every variation left out is named by the move it starts at (in
+// the main line as read) and the moves it holds, its own variations included.
+TEST(SgfReader, NamesEveryVariationItLeavesOut)
+{
+    struct Case {
+        const char* sgf;
+        const char* mainLine;
+        std::vector<const char*> problems;
+    };
+    const Case cases[] = {
+        {"(;SZ[19];B[aa](;W[bb];B[cc])(;W[dd];B[ee]))",
+         "112233",
+         {"2手目からの変化（2手）は読みません"}},
+        // Named in the order of the main line, although the deeper branch comes first in the
+        // file.
+        {"(;B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee])(;W[ff]))",
+         "112233",
+         {"2手目からの変化（1手）は読みません", "2手目からの変化（1手）は読みません",
+          "3手目からの変化（1手）は読みません"}},
+        {"(;GM[1](;B[aa];W[bb])(;B[cc];W[dd];B[ee]))",
+         "1122",
+         {"1手目からの変化（3手）は読みません"}},
+        // A variation's own branches and a move in a long old-style name count with it.
+        {"(;B[aa](;W[bb])(;W[cc](;Black[dd])(;B[ee];W[ff])))",
+         "1122",
+         {"2手目からの変化（4手）は読みません"}},
+        {"(;B[aa](;W[bb])(;AB[cc]C[setup only]))",
+         "1122",
+         {"2手目からの変化（着手なし）は読みません"}},
+        // Brackets and parentheses inside a value are text.
+        {"(;B[aa](;W[bb])(;W[cc]C[(;B[dd\\](;W[ee\\]) ]))",
+         "1122",
+         {"2手目からの変化（1手）は読みません"}},
+        // The number is the one of the main line as read, a pass put in included.
+        {"(;B[aa];B[bb](;W[cc])(;W[dd]))",
+         "11002233",
+         {"2手目に同じ色の着手が続くのでパスを入れました", "4手目からの変化（1手）は読みません"}},
+        {"(;B[aa](;W[bb])(;W[cc]))(;B[dd])",
+         "1122",
+         {"2手目からの変化（1手）は読みません", "2つ目以降の棋譜は読みません"}},
+        {"(;B[aa];W[bb])", "1122", {}},
+        {"(;B[aa](;W[bb]", "1122", {}},  // cut inside the first variation
+        {"(;GM[2];B[aa](;W[bb])(;W[cc]))", "", {"囲碁の棋譜ではありません"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        StringArray problems;
+        EXPECT_EQ(c.mainLine, ReadText(c.sgf, &problems).mainLine.Text());
+        ASSERT_EQ(static_cast<int>(c.problems.size()), problems.GetCount());
+        for (int i = 1; i <= problems.GetCount(); ++i) {
+            EXPECT_SJIS_EQ(c.problems[static_cast<size_t>(i - 1)], problems[i]);
+        }
+    }
+}
+
+// The shape of a real game record: two branches at move 99, the first a comment and the
+// game's own continuation, the second one move of its own.
+TEST(SgfReader, KeepsTheGamesContinuationAndNamesTheOtherBranch)
+{
+    std::string sgf = "(;GM[1]FF[4]SZ[19]PB[AlphaGo]PW[Lee Sedol]";
+    MoveList expected;
+    for (int i = 0; i < 98; ++i) {
+        const char x = static_cast<char>('a' + i % 19);
+        const char y = static_cast<char>('a' + i / 19);
+        sgf += std::string(i % 2 == 0 ? ";B[" : ";W[") + x + y + "]";
+        expected.AppendMove(Move::At(i % 19 + 1, i / 19 + 1));
+    }
+    sgf +=
+        "(;B[pp]C[Operator error. See variation.];W[qq];B[rr])(;B[oo]C[AlphaGo recommended this "
+        "move.]))";
+    StringArray problems;
+    const GameRecord record = ReadText(sgf, &problems);
+    EXPECT_EQ(expected.Text() + "gghhii", record.mainLine.Text());
+    ASSERT_EQ(1, record.annotations.GetCount());
+    EXPECT_EQ(99, record.annotations[1].key);
+    EXPECT_SJIS_EQ("Operator error. See variation.", record.annotations[1].comment);
+    ASSERT_EQ(1, problems.GetCount());
+    EXPECT_SJIS_EQ("99手目からの変化（1手）は読みません", problems[1]);
+}
+
 TEST(SgfReader, PassesKeepTheColoursOfLaterMoves)
 {
     struct Case {

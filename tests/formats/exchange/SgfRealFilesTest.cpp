@@ -365,3 +365,55 @@ TEST(SgfRealFiles, EveryRecordLineIsShiftJisWithoutControlBytes)
         "reported, %d names kept in the escape\n",
         collection.GetCount(), invalidLines, reported.size(), escapedNames);
 }
+
+namespace {
+
+struct LeftOutVariation {
+    int start;
+    int moves;
+};
+
+// The variations a real file holds beside its main line, in file order (counted by an
+// independent script), against the lines the reader gives for them.
+void ExpectVariationsNamed(const std::string& path, int mainMoves,
+                           const std::vector<LeftOutVariation>& expected)
+{
+    SCOPED_TRACE(path);
+    GameRecord record;
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read());
+    EXPECT_EQ(mainMoves, record.mainLine.Count());
+    std::vector<std::string> named;
+    for (const std::string& line : reader.problems) {
+        if (line.find("手目からの変化") != std::string::npos) {
+            named.push_back(line);
+        }
+    }
+    ASSERT_EQ(expected.size(), named.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const std::string held = expected[i].moves > 0 ? StrUtil::FromInt(expected[i].moves) + "手"
+                                                       : std::string("着手なし");
+        EXPECT_SJIS_EQ(
+            StrUtil::FromInt(expected[i].start) + "手目からの変化（" + held + "）は読みません",
+            named[i]);
+    }
+}
+
+}  // namespace
+
+// A real game with variations keeps its main line, and each variation left out is named.
+TEST(SgfRealFiles, VariationsLeftOutAreNamed)
+{
+    ExpectVariationsNamed(testsupport::TestDataPath("sgf/variations/meijin-1996-g2-figures.sgf"),
+                          101, {{11, 8}, {19, 4}, {38, 4}, {47, 10}, {58, 2}, {78, 12}});
+    // The relay of AlphaGo against Lee Sedol, with the audience's variations: its chat is not
+    // ours to copy, so it is read where the shared data is.
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    ExpectVariationsNamed(
+        testsupport::SharedDataPath("sgf/variations/ogs-relay-chat-variations.sgf"), 186,
+        {{18, 4},   {21, 1},  {23, 1},  {26, 1},  {29, 1},   {33, 1},  {37, 1},  {39, 1},  {42, 1},
+         {48, 2},   {58, 8},  {61, 6},  {63, 0},  {79, 7},   {79, 1},  {87, 5},  {103, 2}, {103, 2},
+         {125, 14}, {133, 2}, {144, 1}, {144, 2}, {146, 26}, {159, 4}, {162, 3}, {181, 1}});
+}

@@ -258,6 +258,29 @@ TEST_F(Kd6FileTest, DamagedEntriesAreReportedNotRead)
     }
 }
 
+// A record that cannot be read is told apart from an empty one, each time it is read.
+TEST_F(Kd6FileTest, TryReadTellsAnUnreadableRecordFromAnEmptyOne)
+{
+    Make(0, {"ab", ""});
+    const std::string whole = ReadBytes(path);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    std::string text = "old";
+    EXPECT_TRUE(file.TryRead(2, text));
+    EXPECT_EQ("", text);
+    EXPECT_TRUE(file.TryRead(1, text));
+    EXPECT_EQ("ab", text);
+    EXPECT_FALSE(file.TryRead(3, text));
+    EXPECT_EQ("", text);
+    file.Close();
+    WriteBytes(path, whole.substr(0, whole.size() - 3));  // cut inside record 2's line
+    ASSERT_TRUE(file.Open());
+    EXPECT_FALSE(file.TryRead(2, text));
+    EXPECT_NE("", file.GetLastError());
+    EXPECT_TRUE(file.TryRead(1, text));
+    EXPECT_FALSE(file.TryRead(2, text));
+}
+
 TEST_F(Kd6FileTest, DamagedIndexStopsItsGrowth)
 {
     // Entry 1 says its line is elsewhere than where the scan meets it.
