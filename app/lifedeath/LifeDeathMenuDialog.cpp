@@ -23,7 +23,7 @@ bool LifeDeathMenuDialog::OnInitDialog()
     problemGrid.scene.stones = environment->stones;
     RebuildProblems();
     DrawProblems();
-    KeepChildrenWhole();
+    outline.KeepLabelsInWindow(*this, layout.SmallestClientSize());
     return true;
 }
 

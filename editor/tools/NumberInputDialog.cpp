@@ -120,8 +120,10 @@ void NumberInputDialog::ShowErrors()
     GridWnd& g = errorGrid;
     ResetWithWhiteCells(g);
     g.options.editable = 0;
-    g.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill.color =
-        BoardDisplaySettings::MakeColour(255, 255, 220);
+    // A header base fill only shows once it is enabled.
+    FillStyle& header = g.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill;
+    header.SetDefaults();
+    header.color = BoardDisplaySettings::MakeColour(255, 255, 220);
     g.SetSize(kErrorRows, 2);
     g.SetColumn(0, "", 0, kRowHeaderWidth);
     g.SetColumn(1, "手数", kCentred, kNumberWidth);

@@ -9,6 +9,8 @@ namespace {
 constexpr int kLines = NumericEntryGrid::kLines;
 constexpr int kBlack = 1;
 constexpr int kWhite = 2;
+// Pixels of the red frame round a faulty cell.
+constexpr int kBadFrameWidth = 2;
 
 // Where cells 1..count of one axis lie in the drawing area, whether in view or scrolled out of
 // it (first and last pixel), from the first data cell the layout has; and the part of them in
@@ -145,10 +147,6 @@ void BoardGrid::PlaceStones()
                 cell.info.number = c;
                 cell.info.stone = c != 0 && c % 2 != firstPlayerBlack ? kWhite : kBlack;
             }
-            if (!entries.CellIsUnique(x, y)) {
-                cell.mark.text = "□";
-                cell.mark.colour = static_cast<int>(BadCellColour().value);
-            }
         }
     }
 }
@@ -218,5 +216,27 @@ void BoardGrid::AfterDraw()
     clip.SetRect(PixelRect{shown.left, shown.top, shown.right + 1, shown.bottom + 1});
     dc.SetClipRegion(&clip);
     picture.Render();
+    FrameBadCells(cells);
     dc.SetClipRegion(nullptr);
+}
+
+// A faulty cell is framed in red along its grid lines, round all that its point shows: a text
+// drawn on a stone keeps clear of the stone's edge, so a number of any length stays inside.
+void BoardGrid::FrameBadCells(const CellPainter& cells)
+{
+    for (int row = 1; row <= Rows(); ++row) {
+        for (int column = 1; column <= Columns(); ++column) {
+            if (entries.CellIsUnique(column, row) || !view.IsVisible(row, column)) {
+                continue;
+            }
+            // The cell's last column and row are the grid lines.
+            Rect r = cells.SubRect(view.CellRect(row, column)).rect;
+            r.right -= 1;
+            r.bottom -= 1;
+            for (int i = 0; i < kBadFrameWidth && r.left < r.right && r.top < r.bottom; ++i) {
+                painter.Frame(r, 1, BadCellColour());
+                r = Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+            }
+        }
+    }
 }

@@ -10,8 +10,9 @@
 // input types move numbers and stone letters ("57", "b", "0", "W", "12,40"). After every change
 // of its data it parses the cells into its entry grid, counts the errors, colours bad cells red
 // and star points pink, sets black's moves in bold and, with stones shown, draws the resulting
-// stones under the grid's texts. Its fills and bolding are unrecorded: only typed edits are
-// undo steps. Cells beyond 19 × 19 (a damaged board size) are never parsed or drawn.
+// stones under the grid's texts and frames the bad cells in red. Its fills and bolding are
+// unrecorded: only typed edits are undo steps. Cells beyond 19 × 19 (a damaged board size) are
+// never parsed or drawn.
 class BoardGrid : public GridWnd {
 public:
     // Board look: the picture under the grid is a whole board (grid lines, fill).
@@ -49,4 +50,5 @@ private:
     bool FillByValidity();
     void BoldBlackMoves();
     void PlaceStones();
+    void FrameBadCells(const CellPainter& cells);
 };

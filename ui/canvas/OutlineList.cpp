@@ -31,10 +31,32 @@ void OutlineList::Draw()
     canvas.Fill(background);
     IntArray visible;
     items->VisibleIndexes(visible);
-    const CellPainter area = canvas.Inset(5, 5);
+    const CellPainter area = canvas.Inset(kInset, kInset);
     for (int row = 1; row <= visible.GetCount(); ++row) {
         DrawRow(area, row, visible[row], visible);
     }
+}
+
+PixelSize OutlineList::LeastSize()
+{
+    if (!IsReady()) {
+        return {};
+    }
+    const CellStyle bold = LabelStyle(true);
+    int widest = 0;
+    for (int i = 1; i <= items->GetCount(); ++i) {
+        const OutlineItem& entry = (*items)[i];
+        widest =
+            std::max(widest, kRowHeight * entry.level + painter.TextWidth(entry.text, bold.font));
+    }
+    // A row's text may take the inset area's whole width, which counts both of its edges.
+    return PixelSize{widest + 2 * kInset, kRowHeight * items->GetCount() + 2 * kInset};
+}
+
+void OutlineList::KeepLabelsInWindow(SkinDialog& dialog, PixelSize least)
+{
+    room_.Attach(dialog, Id(), least);
+    room_.Keep([this](int) { return LeastSize(); });
 }
 
 // The last row after `row` that lies deeper than it, or 0 when the next row is not deeper.
@@ -48,14 +70,21 @@ int OutlineList::DeepestFollower(int row, const IntArray& visible) const
     return end;
 }
 
+CellStyle OutlineList::LabelStyle(bool isSelected) const
+{
+    CellStyle style;
+    style.SetDefaults();
+    style.font.face = kFace;
+    style.font.weight = isSelected ? FontStyle::kBold : 0;
+    style.font.underline = isSelected ? 1 : 0;
+    style.font.color = textColour;
+    return style;
+}
+
 void OutlineList::DrawRow(const CellPainter& area, int row, int item, const IntArray& visible)
 {
     const OutlineItem& entry = (*items)[item];
-    CellStyle style;
-    style.SetDefaults();
-    style.font.weight = item == selected ? FontStyle::kBold : 0;
-    style.font.underline = item == selected ? 1 : 0;
-    style.font.color = textColour;
+    CellStyle style = LabelStyle(item == selected);
     CellPainter cell = area.FixedCell(kRowHeight, area.rect.Width(), row, 1).WithStyle(&style);
     const int indent = kRowHeight * entry.level;
     const int down = (kRowHeight - style.font.height) / 2;

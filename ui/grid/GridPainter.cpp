@@ -56,6 +56,15 @@ CellStyle GridPainter::HeaderStyle()
     return style;
 }
 
+CellStyle GridPainter::HeaderStyle(const CellStyle& header, const CellFormat& format)
+{
+    CellStyle style = header;
+    if (format.fill.enabled) {
+        style.fill.color = format.fill.color;
+    }
+    return style;
+}
+
 void GridPainter::Draw(CellPainter& area, const GridLook& look, const GridLayout& layout)
 {
     if (look.drawFlag != 1 || !area.IsReady()) {
@@ -79,7 +88,8 @@ void GridPainter::Draw(CellPainter& area, const GridLook& look, const GridLayout
                 if ((row.index >= 1 && column.index >= 1) || view.selected) {
                     DrawCell(cell, view);
                 } else {
-                    ButtonItem::Draw3D(ButtonItem::kRaised, true, cell, header, view.text);
+                    ButtonItem::Draw3D(ButtonItem::kRaised, true, cell,
+                                       HeaderStyle(header, view.format), view.text);
                 }
             }
         }

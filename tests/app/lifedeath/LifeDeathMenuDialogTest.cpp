@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -169,6 +171,104 @@ TEST_F(LifeDeathMenuDialogTest, TheOutlineIsDrawnWhenTheDialogOpens)
         const int all = shown.Size().cx * shown.Size().cy;
         EXPECT_GT(backgroundPixels, all * 3 / 4);
         EXPECT_GT(textPixels, 50);  // the group names
+    });
+}
+
+// Whether a pixel of the outline is ink of a label rather than its background.
+bool IsInk(Rgb pixel, Color background)
+{
+    const Color c{pixel};
+    return std::abs(c.Red() - background.Red()) + std::abs(c.Green() - background.Green()) +
+               std::abs(c.Blue() - background.Blue()) >
+           60;
+}
+
+// How many pixels of the picture's rectangle (both edges included) are ink.
+int InkIn(const GdiBitmap& picture, const Rect& r, Color background)
+{
+    int ink = 0;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
+            ink += IsInk(picture.GetPixel(x, y), background) ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+// The number of separate stretches of ink in one row of the picture, from x0 to x1.
+int InkRuns(const GdiBitmap& picture, int y, int x0, int x1, Color background)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = x0; x <= x1; ++x) {
+        const bool ink = IsInk(picture.GetPixel(x, y), background);
+        runs += ink && !inRun ? 1 : 0;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// At the dialog's smallest size every label of the outline is drawn whole, its last character
+// (the ")" of its count) inked inside the outline, the selected label in bold too; and the
+// "M" of "死活Menu" shows its strokes rather than a solid block.
+TEST_F(LifeDeathMenuDialogTest, AtItsSmallestSizeTheOutlineShowsEveryLabelWhole)
+{
+    for (int i = 0; i < 12; ++i) {
+        AddProblem(Place(i % 2 == 0, i % 3 == 0, i % 4 == 0), "3333");
+    }
+    Run([&](LifeDeathMenuDialog& dialog) {
+        TestHooks::ResizeFromOutside(dialog, 1, 1);
+        TestHooks::PumpEventsFor(2 * SkinDialog::kTimerInterval + dialog.relayoutDelay);
+        OutlineList& outline = dialog.outline;
+        FontStyle font;
+        font.SetDefaults();
+        font.face = OutlineList::kFace;
+        for (int selected : {0, 2, 6}) {
+            SCOPED_TRACE(testing::Message() << "selected item " << selected);
+            if (selected > 0) {
+                ClickGroup(dialog, selected);
+            }
+            TestHooks::PumpEvents();
+            GdiBitmap shown;
+            ASSERT_TRUE(outline.GrabShown(shown));
+            shown.SavePng(testsupport::PicturePath("app-life-death-outline-smallest-" +
+                                                   std::to_string(selected) + ".png"));
+            const int width = shown.Size().cx;
+            ASSERT_EQ(6, outline.rowHits.GetCount());
+            for (int row = 1; row <= outline.rowHits.GetCount(); ++row) {
+                const int item = outline.rowHits[row].value;
+                const std::string& text = (*outline.items)[item].text;
+                SCOPED_TRACE(testsupport::Readable(text));
+                font.weight = item == outline.selected ? FontStyle::kBold : 0;
+                const Rect& used = outline.rowHits[row].rect;
+                const int whole = outline.painter.TextWidth(text, font);
+                const int close = outline.painter.TextWidth(")", font);
+                // The ")" at the label's end, above the underline of a selected label.
+                const Rect last{used.left + whole - close, used.top, used.left + whole - 1,
+                                used.top + font.height - 3};
+                EXPECT_LT(last.right, width - 1) << "the label runs past the outline";
+                EXPECT_GT(InkIn(shown, last, outline.background), 3) << "its last character";
+            }
+        }
+
+        GdiBitmap shown;
+        ASSERT_TRUE(outline.GrabShown(shown));
+        const Rect& first = outline.rowHits[1].rect;
+        font.weight = 0;
+        const int before = outline.painter.TextWidth("死活", font);
+        const int after = outline.painter.TextWidth("死活M", font);
+        const Rect m{first.left + before, first.top + 2, first.left + after - 1,
+                     first.top + font.height - 3};
+        const int area = m.Width() * m.Height();
+        const double share = double(InkIn(shown, m, outline.background)) / area;
+        EXPECT_LT(share, 0.6) << "the M is a block: " << share << " of its box is ink";
+        EXPECT_GT(share, 0.2) << "no M";
+        // Its legs and the point of its middle stand apart: three strokes in one row.
+        int strokes = 0;
+        for (int y = m.top; y <= m.bottom; ++y) {
+            strokes = std::max(strokes, InkRuns(shown, y, m.left, m.right, outline.background));
+        }
+        EXPECT_GE(strokes, 3) << "the M's strokes run together";
     });
 }
 

@@ -12,6 +12,7 @@
 #include "editor/tools/NumberInputDialog.h"
 #include "editor/tools/PartialRecordInputDialog.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
@@ -356,4 +357,39 @@ TEST_F(NumberInputFixture, PartialInputMergesTypedCellsIntoTheGridOnOkOnly)
         EXPECT_SJIS_EQ("譜分け入力 101手目を1と入力して下さい", caption);
         EXPECT_EQ(shown, (std::vector<std::string>{"20", "b", "b"}));
     }
+}
+
+// The error list's column headers are raised buttons in the light yellow the list asks for,
+// not in the button face of other grids.
+TEST_F(NumberInputFixture, TheErrorListHeaderIsLightYellow)
+{
+    Run(
+        [](NumberInputDialog& d) {
+            SetCell(d, 5, 5, "3");
+            TestHooks::PumpEvents();
+            GdiBitmap shown;
+            ASSERT_TRUE(d.errorGrid.GrabShown(shown));
+            shown.SavePng(testsupport::PicturePath("number-input-error-list.png"));
+            const Rgb yellow = MakeRgb(255, 255, 220);
+            for (int column = 1; column <= 2; ++column) {
+                SCOPED_TRACE(column);
+                const Rect cell = d.errorGrid.view.CellRect(0, column);
+                ASSERT_EQ(d.errorGrid.view.layout.rows[1].index, 0) << "no header row";
+                // Inside the raised edges, beside the text: the face colour only.
+                int face = 0;
+                int other = 0;
+                for (int y = cell.top + 2; y <= cell.bottom - 3; ++y) {
+                    for (int x : {cell.left + 3, cell.left + 4, cell.right - 4, cell.right - 3}) {
+                        const Rgb p = shown.GetPixel(x, y);
+                        (p == yellow ? face : other) += 1;
+                    }
+                }
+                EXPECT_GT(face, 0);
+                EXPECT_EQ(other, 0);
+            }
+            // The row numbers keep the button face.
+            const Rect rowHeader = d.errorGrid.view.CellRect(1, 0);
+            EXPECT_NE(shown.GetPixel(rowHeader.left + 3, rowHeader.top + 3), yellow);
+        },
+        DialogResult::Cancel);
 }

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -160,7 +162,7 @@ TEST_F(BoardGridTest, StonesAreDrawnUnderTheGridWithNumbersAndMarks)
     EXPECT_EQ(6, points.CellAtXY(16, 4).info.number);
     EXPECT_EQ(1, points.CellAtXY(4, 16).info.stone);
     EXPECT_EQ(0, points.CellAtXY(4, 16).info.number);
-    EXPECT_SJIS_EQ("□", points.CellAtXY(16, 16).mark.text);
+    EXPECT_FALSE(points.CellAtXY(16, 16).mark.IsSet());  // a bad cell is framed instead
     grid.Render();
     drawingtest::SaveForInspection(grid.offscreen, "board-grid-stones");
     grid.showBoard = 1;
@@ -171,6 +173,102 @@ TEST_F(BoardGridTest, StonesAreDrawnUnderTheGridWithNumbersAndMarks)
     const Rect cell = grid.view.CellRect(4, 4);
     EXPECT_TRUE(boardtest::IsDark(
         grid.offscreen.DC().GetPixel((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+}
+
+// The pixels of one cell of a rendered grid, row by row.
+std::vector<Rgb> CellPixels(BoardGrid& grid, int row, int column)
+{
+    const Rect r = grid.view.CellRect(row, column);
+    std::vector<Rgb> pixels;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
+            pixels.push_back(grid.offscreen.DC().GetPixel(x, y));
+        }
+    }
+    return pixels;
+}
+
+// The bounds, within the cell's own picture, of the pixels where two pictures differ, and how
+// many those are.
+struct Changed {
+    Rect bounds = drawingtest::MakeRect(1000, 1000, -1, -1);
+    std::vector<bool> at;
+    int count = 0;
+};
+
+Changed Difference(const std::vector<Rgb>& a, const std::vector<Rgb>& b, int width)
+{
+    Changed changed;
+    changed.at.resize(a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] == b[i]) {
+            continue;
+        }
+        const int x = static_cast<int>(i) % width;
+        const int y = static_cast<int>(i) / width;
+        changed.at[i] = true;
+        ++changed.count;
+        changed.bounds.Set(std::min(changed.bounds.left, x), std::min(changed.bounds.top, y),
+                           std::max(changed.bounds.right, x), std::max(changed.bounds.bottom, y));
+    }
+    return changed;
+}
+
+// A cell in error, its stone shown, is framed round the whole number, however many digits it
+// has: no pixel of the frame falls on the digits, and the frame encloses them. The digits are
+// what a stone with the number shows beyond the same stone without it; the frame is what the
+// error adds.
+TEST_F(BoardGridTest, TheFrameOfABadCellGoesRoundItsNumber)
+{
+    constexpr int kSide = 30;
+    Open(9, 40 + kSide * 9, 30 + kSide * 9);
+    grid.sheet->SetColumnWidths(1, 9, kSide, false);
+    grid.sheet->SetRowHeights(1, 9, kSide, false);
+    grid.showStones = 1;
+    grid.showBoard = 1;
+    struct Case {
+        int column;
+        const char* number;
+        const char* stone;
+    };
+    const Case cases[] = {{2, "5", "b"}, {4, "50", "w"}, {6, "350", "w"}, {8, "7", "b"}};
+    auto render = [&](bool numbers, bool errors) {
+        for (const Case& c : cases) {
+            grid.SetCellText(3, c.column, numbers ? c.number : c.stone);
+            grid.SetCellText(7, c.column, errors ? c.number : "");
+        }
+        grid.DataChanged();
+        grid.Refresh();
+        std::vector<std::vector<Rgb>> cells;
+        for (const Case& c : cases) {
+            cells.push_back(CellPixels(grid, 3, c.column));
+        }
+        return cells;
+    };
+    const auto stones = render(false, false);
+    const auto numbered = render(true, false);
+    const auto framed = render(true, true);
+    drawingtest::SaveForInspection(grid.offscreen, "board-grid-bad-cells-framed");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].number);
+        const int width = grid.view.CellRect(3, cases[i].column).Width();
+        const Changed digits = Difference(stones[i], numbered[i], width);
+        const Changed frame = Difference(numbered[i], framed[i], width);
+        ASSERT_GT(digits.count, 0);
+        ASSERT_GT(frame.count, 0);
+        int onDigits = 0;
+        int notRed = 0;
+        for (size_t p = 0; p < digits.at.size(); ++p) {
+            onDigits += digits.at[p] && frame.at[p] ? 1 : 0;
+            notRed += frame.at[p] && framed[i][p] != BoardGrid::BadCellColour().value ? 1 : 0;
+        }
+        EXPECT_EQ(onDigits, 0) << "frame pixels on the digits";
+        EXPECT_EQ(notRed, 0) << "frame pixels in another colour";
+        EXPECT_LT(frame.bounds.left, digits.bounds.left);
+        EXPECT_GT(frame.bounds.right, digits.bounds.right);
+        EXPECT_LT(frame.bounds.top, digits.bounds.top);
+        EXPECT_GT(frame.bounds.bottom, digits.bounds.bottom);
+    }
 }
 
 // The share of the cells in view that are near black.

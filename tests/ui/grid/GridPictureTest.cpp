@@ -263,3 +263,40 @@ TEST(GridPicture, DataTextStandsInTheMiddleOfItsRow)
         }
     });
 }
+
+// A header cell is a raised button in the button face, unless its format (its own, or the
+// header base format) enables a fill: then the button's face takes that fill.
+TEST(GridPicture, AHeaderFillIsTheFaceOfItsButtons)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    GridHostDialog host;
+    host.setup = [](GridWnd& grid) {
+        grid.ResetDefaults(true);
+        grid.SetSize(3, 2);
+        grid.SetColumn(1, "手数", 2, 60);
+        grid.SetColumn(2, "エラー内容", 2, 110);
+        FillStyle& header = grid.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill;
+        header.SetDefaults();
+        header.color = Rgb3(255, 255, 220);
+        // A colour alone, its fill not enabled, leaves the row headers in the button face.
+        grid.sheet->BaseFormats()[GridSheet::kRowHeaderBase].fill.color = Rgb3(255, 0, 0);
+    };
+    host.Run([](GridHostDialog& h) {
+        GridWnd& grid = h.grid;
+        grid.Refresh();
+        TestHooks::PumpEvents();
+        drawingtest::SaveForInspection(grid.offscreen, "grid-header-fill");
+        Color face;
+        face.SetButtonFace();
+        for (int column = 1; column <= 2; ++column) {
+            const Rect header = grid.view.CellRect(0, column);
+            EXPECT_EQ(GridPixel(grid, header.left + 3, header.top + 3), Rgb3(255, 255, 220));
+            EXPECT_EQ(GridPixel(grid, header.right - 3, header.bottom - 3), Rgb3(255, 255, 220));
+        }
+        const Rect rowHeader = grid.view.CellRect(1, 0);
+        EXPECT_EQ(GridPixel(grid, rowHeader.left + 3, rowHeader.top + 3), face);
+        const Rect corner = grid.view.CellRect(0, 0);
+        EXPECT_EQ(GridPixel(grid, corner.left + 3, corner.top + 3), face);
+    });
+}
