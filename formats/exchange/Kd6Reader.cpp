@@ -4,7 +4,8 @@ bool Kd6Reader::Open(const std::string& path)
 {
     Close();
     file_.SetPath(path);
-    open_ = file_.Open();
+    // An import only reads: a joseki file on a read-only disc or folder is read all the same.
+    open_ = file_.Open(false);
     return open_;
 }
 

@@ -128,11 +128,12 @@ bool Kd6File::Create(int count, bool fill)
     return Fail("ファイルを作成できません");
 }
 
-bool Kd6File::Open()
+bool Kd6File::Open(bool writable)
 {
     Close();
     lastError_.clear();
-    if (StrUtil::IsBlank(file_.path) || !file_.Open(TextFile::modeReadWrite | TextFile::modeText)) {
+    const int mode = (writable ? TextFile::modeReadWrite : TextFile::modeRead) | TextFile::modeText;
+    if (StrUtil::IsBlank(file_.path) || !file_.Open(mode)) {
         return false;
     }
     if (!ReadHeader()) {

@@ -52,7 +52,9 @@ public:
     // Makes a new container of count empty index lines (and count empty records with the fill
     // flag), then closes it. Nothing happens for a blank path. False when it could not be made.
     bool Create(int count, bool fill);
-    bool Open();
+    // Opens the container for reading and writing, or for reading only (a file the user may
+    // not change can still be read).
+    bool Open(bool writable = true);
     // Writes the header when something changed, then closes; false when a write failed.
     bool Close();
     bool IsOpen() const { return file_.IsOpen(); }

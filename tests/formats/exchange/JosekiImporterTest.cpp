@@ -5,10 +5,13 @@
 #include <map>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "formats/exchange/JosekiImporter.h"
 #include "formats/exchange/Kd6Reader.h"
 #include "foundation/files/Kd6File.h"
+#include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -392,4 +395,21 @@ TEST(JosekiImporter, EveryCutIsReadSafely)
             return;
         }
     }
+}
+
+TEST(JosekiImporter, ReadsAFileTheUserMayNotChange)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/locked.kd6";
+    WriteJoseki(path, SampleStudy());
+    const std::string native = TextCodec::ToNativePath(path);
+    ASSERT_EQ(0, chmod(native.c_str(), 0444));
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    }
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_FALSE(importer.damaged);
+    EXPECT_EQ(record.variations.GetCount(), 6);
 }
