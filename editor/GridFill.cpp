@@ -1,6 +1,7 @@
 #include "editor/GridFill.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/windows/Window.h"
 #include "ui/board/BoardDisplaySettings.h"
@@ -12,6 +13,20 @@ void ResetWithWhiteCells(GridWnd& grid)
     FillStyle& fill = grid.sheet->BaseFormats()[GridSheet::kDataBase].fill;
     fill.SetDefaults();
     fill.color = BoardDisplaySettings::MakeColour(255, 255, 255);
+}
+
+void FillHeaders(GridWnd& grid, const Color& colour, bool rowHeaders)
+{
+    std::vector<int> bases = {GridSheet::kColumnHeaderBase};
+    if (rowHeaders) {
+        bases.push_back(GridSheet::kRowHeaderBase);
+    }
+    for (int base : bases) {
+        // A header's fill shows only once it is enabled.
+        FillStyle& fill = grid.sheet->BaseFormats()[base].fill;
+        fill.SetDefaults();
+        fill.color = colour;
+    }
 }
 
 void SizeBoardCells(GridWnd& grid, int columns, int rows)

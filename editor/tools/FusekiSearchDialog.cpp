@@ -242,8 +242,7 @@ void FusekiSearchDialog::FillResults()
     g.options.fitColumns = 0;
     const Color header = condition.conditionOn ? BoardDisplaySettings::MakeColour(247, 255, 247)
                                                : BoardDisplaySettings::MakeColour(255, 255, 255);
-    g.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill.color = header;
-    g.sheet->BaseFormats()[GridSheet::kRowHeaderBase].fill.color = header;
+    FillHeaders(g, header, true);
     g.SetSize(std::max(n, kMinimumRows), kColumns);
     g.SetColumn(0, "", 0, kRowHeaderWidth);
     for (int c = 1; c <= kColumns; ++c) {

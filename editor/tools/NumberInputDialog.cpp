@@ -120,10 +120,7 @@ void NumberInputDialog::ShowErrors()
     GridWnd& g = errorGrid;
     ResetWithWhiteCells(g);
     g.options.editable = 0;
-    // A header base fill only shows once it is enabled.
-    FillStyle& header = g.sheet->BaseFormats()[GridSheet::kColumnHeaderBase].fill;
-    header.SetDefaults();
-    header.color = BoardDisplaySettings::MakeColour(255, 255, 220);
+    FillHeaders(g, BoardDisplaySettings::MakeColour(255, 255, 220), false);
     g.SetSize(kErrorRows, 2);
     g.SetColumn(0, "", 0, kRowHeaderWidth);
     g.SetColumn(1, "手数", kCentred, kNumberWidth);

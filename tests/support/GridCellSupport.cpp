@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/draw/GdiObjects.h"
 #include "support/TestSupport.h"
 #include "ui/grid/GridWnd.h"
 
@@ -81,6 +82,19 @@ std::pair<int, int> FirstCellWithText(const GridWnd& grid)
         }
     }
     return {0, 0};
+}
+
+bool HeaderFaceIs(const GridWnd& grid, const GdiBitmap& shown, int row, int column, Rgb face)
+{
+    const Rect cell = grid.view.CellRect(row, column);
+    int same = 0;
+    int other = 0;
+    for (int y = cell.top + 2; y <= cell.bottom - 3; ++y) {
+        for (int x : {cell.left + 3, cell.left + 4, cell.right - 4, cell.right - 3}) {
+            (shown.GetPixel(x, y) == face ? same : other) += 1;
+        }
+    }
+    return same > 0 && other == 0;
 }
 
 }  // namespace testsupport

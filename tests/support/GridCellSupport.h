@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw/DeviceContext.h"
+
+class GdiBitmap;
 class GridWnd;
 
 namespace testsupport {
@@ -29,5 +32,9 @@ TextMargins CellTextMargins(const GridWnd& grid, int row, int column);
 // The first visible data cell (row, column) that shows a text, from the top left; (0, 0) when
 // none does.
 std::pair<int, int> FirstCellWithText(const GridWnd& grid);
+
+// Whether a header cell, as `shown` holds the grid, has a face of this colour and only this
+// colour inside its raised edges beside its text.
+bool HeaderFaceIs(const GridWnd& grid, const GdiBitmap& shown, int row, int column, Rgb face);
 
 }  // namespace testsupport

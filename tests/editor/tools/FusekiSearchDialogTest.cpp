@@ -15,6 +15,7 @@
 #include "formats/exchange/SgfReader.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
 #include "support/GridCellSupport.h"
 #include "support/TestSupport.h"
@@ -547,6 +548,27 @@ TEST_F(FusekiSearchFixture, TheResultGridShowsEveryHitsTextsWhole)
             for (const std::string& cut : testsupport::CutCells(d.resultGrid, 1, hits, 32)) {
                 ADD_FAILURE() << cut;
             }
+        },
+        DialogResult::Cancel);
+}
+
+TEST_F(FusekiSearchFixture, TheResultHeadersArePaleGreenWhileAConditionIsOn)
+{
+    Run(
+        [&](Dlg& d) {
+            const auto headers = [&d](Rgb face) {
+                TestHooks::PumpEvents();
+                GdiBitmap shown;
+                EXPECT_TRUE(d.resultGrid.GrabShown(shown));
+                return testsupport::HeaderFaceIs(d.resultGrid, shown, 0, 1, face) &&
+                       testsupport::HeaderFaceIs(d.resultGrid, shown, 1, 0, face);
+            };
+            d.condition.conditionOn = false;
+            d.FillResults();
+            EXPECT_TRUE(headers(MakeRgb(255, 255, 255)));
+            d.condition.conditionOn = true;
+            d.FillResults();
+            EXPECT_TRUE(headers(MakeRgb(247, 255, 247)));
         },
         DialogResult::Cancel);
 }

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GridCellSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 
@@ -371,21 +372,10 @@ TEST_F(NumberInputFixture, TheErrorListHeaderIsLightYellow)
             ASSERT_TRUE(d.errorGrid.GrabShown(shown));
             shown.SavePng(testsupport::PicturePath("number-input-error-list.png"));
             const Rgb yellow = MakeRgb(255, 255, 220);
+            ASSERT_EQ(d.errorGrid.view.layout.rows[1].index, 0) << "no header row";
             for (int column = 1; column <= 2; ++column) {
-                SCOPED_TRACE(column);
-                const Rect cell = d.errorGrid.view.CellRect(0, column);
-                ASSERT_EQ(d.errorGrid.view.layout.rows[1].index, 0) << "no header row";
-                // Inside the raised edges, beside the text: the face colour only.
-                int face = 0;
-                int other = 0;
-                for (int y = cell.top + 2; y <= cell.bottom - 3; ++y) {
-                    for (int x : {cell.left + 3, cell.left + 4, cell.right - 4, cell.right - 3}) {
-                        const Rgb p = shown.GetPixel(x, y);
-                        (p == yellow ? face : other) += 1;
-                    }
-                }
-                EXPECT_GT(face, 0);
-                EXPECT_EQ(other, 0);
+                EXPECT_TRUE(testsupport::HeaderFaceIs(d.errorGrid, shown, 0, column, yellow))
+                    << column;
             }
             // The row numbers keep the button face.
             const Rect rowHeader = d.errorGrid.view.CellRect(1, 0);
