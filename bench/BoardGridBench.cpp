@@ -9,7 +9,7 @@
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/Window.h"
-#include "ui/board/BoardGrid.h"
+#include "ui/board/views/BoardGrid.h"
 
 namespace {
 

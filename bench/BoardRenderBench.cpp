@@ -10,10 +10,10 @@
 #include "model/rules/Position.h"
 #include "platform/Platform.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
-#include "ui/board/BoardGeometry.h"
-#include "ui/board/BoardRenderer.h"
-#include "ui/board/BoardScene.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/stones/StoneBitmaps.h"
 #include "ui/draw/Painter.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 
 namespace {
 

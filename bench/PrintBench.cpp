@@ -15,9 +15,9 @@
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
-#include "ui/board/BoardScene.h"
-#include "ui/board/RecordPrinter.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/paper/RecordPrinter.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/stones/StoneBitmaps.h"
 
 namespace {
 

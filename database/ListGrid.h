@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/containers/Rect.h"
-#include "ui/board/BoardPicture.h"
+#include "ui/board/render/BoardPicture.h"
 #include "ui/grid/GridWnd.h"
 
 // The database list's grid: a read-only grid whose pages belong to its owner. Page Up and Page

@@ -5,7 +5,7 @@
 #include "app/shell/AppConfig.h"
 #include "app/shell/SoundBank.h"
 #include "platform/system/SingleInstance.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/draw/FontLabel.h"
 

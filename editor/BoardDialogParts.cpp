@@ -8,8 +8,8 @@
 #include "formats/collection/CollectionDocument.h"
 #include "model/record/GameRecord.h"
 #include "model/view/RecordViewModel.h"
-#include "ui/board/BoardViewSet.h"
-#include "ui/board/NavigationBar.h"
+#include "ui/board/views/BoardViewSet.h"
+#include "ui/board/views/NavigationBar.h"
 #include "ui/controls/SkinDialog.h"
 
 void BoardDialogParts::SetUpBoards(BoardViewSet& views, BoardView& board, SmallBoardView& pass,

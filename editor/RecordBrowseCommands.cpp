@@ -3,7 +3,7 @@
 #include "app/shell/InternalClipboard.h"
 #include "foundation/containers/IntArray.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 
 namespace {
 

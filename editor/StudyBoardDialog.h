@@ -2,10 +2,10 @@
 
 #include "model/view/RecordViewModel.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/BoardViewSet.h"
-#include "ui/board/InfoPane.h"
-#include "ui/board/NavigationBar.h"
+#include "ui/board/views/BoardView.h"
+#include "ui/board/views/BoardViewSet.h"
+#include "ui/board/views/InfoPane.h"
+#include "ui/board/views/NavigationBar.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/controls/CheckBox.h"
 

@@ -2,7 +2,7 @@
 
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
-#include "ui/board/BoardRenderer.h"
+#include "ui/board/render/BoardRenderer.h"
 
 void MarkupRenderer::DrawText(const CellPainter* area, const std::string* text)
 {

@@ -8,9 +8,9 @@
 #include "platform/windows/Controls.h"
 #include "ui/KeyedText.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/BoardViewSet.h"
-#include "ui/board/NavigationBar.h"
+#include "ui/board/views/BoardView.h"
+#include "ui/board/views/BoardViewSet.h"
+#include "ui/board/views/NavigationBar.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/controls/ListBoxCtl.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/lifedeath/LifeDeathMenuItemList.h"
 #include "app/shell/DialogContext.h"
-#include "ui/board/ProblemGrid.h"
+#include "ui/board/views/ProblemGrid.h"
 #include "ui/canvas/OutlineList.h"
 #include "ui/controls/BaseDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/windows/Dialog.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 #include "ui/controls/ComboBoxCtl.h"
 #include "ui/controls/StaticLabel.h"
 #include "ui/draw/FontLabel.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 
 // The program's own stone pictures (resources/bmp), loaded once for the benchmarks that draw
 // boards. Header only: the benchmark programs link the drawing library, the support library

@@ -9,7 +9,7 @@
 #include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/BoardViewSet.h"
+#include "ui/board/views/BoardViewSet.h"
 #include "ui/controls/NotifyWnd.h"
 #include "ui/grid/GridSheet.h"
 

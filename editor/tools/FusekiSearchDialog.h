@@ -6,7 +6,7 @@
 #include "formats/collection/DataListModel.h"
 #include "foundation/containers/IntArray.h"
 #include "model/search/SearchCondition.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/grid/GridWnd.h"
 

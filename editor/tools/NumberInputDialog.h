@@ -6,8 +6,8 @@
 #include "editor/GridFill.h"
 #include "model/record/GameRecord.h"
 #include "model/view/RecordEditModel.h"
-#include "ui/board/BoardGrid.h"
-#include "ui/board/InfoPane.h"
+#include "ui/board/views/BoardGrid.h"
+#include "ui/board/views/InfoPane.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/grid/GridWnd.h"
 

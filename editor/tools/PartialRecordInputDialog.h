@@ -5,7 +5,7 @@
 
 #include "foundation/containers/IntArray.h"
 #include "platform/windows/Dialog.h"
-#include "ui/board/BoardGrid.h"
+#include "ui/board/views/BoardGrid.h"
 
 struct GameRecord;
 

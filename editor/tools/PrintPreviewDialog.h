@@ -4,7 +4,7 @@
 #include "editor/GridFill.h"
 #include "model/record/PrintData.h"
 #include "model/rules/Position.h"
-#include "ui/board/PrintPage.h"
+#include "ui/board/paper/PrintPage.h"
 #include "ui/controls/BaseDialog.h"
 
 // "印刷プレビュー": shows a record's page as it will print, lets the user choose what is drawn

@@ -2,7 +2,7 @@
 
 #include "foundation/ProgressBoard.h"
 #include "foundation/text/StrUtil.h"
-#include "ui/board/PrintPage.h"
+#include "ui/board/paper/PrintPage.h"
 
 PrintProgressDialog::PrintProgressDialog(Window* parent) : Dialog(kResourceId, parent) {}
 

@@ -4,7 +4,7 @@
 
 #include "model/record/GameRecord.h"
 #include "model/view/RecordEditModel.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 #include "ui/controls/BaseDialog.h"
 
 // "石の移動": moves the stones of a dragged rectangle one point at a time by rewriting the

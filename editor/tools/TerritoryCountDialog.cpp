@@ -8,7 +8,7 @@
 #include "model/rules/StoneColor.h"
 #include "model/territory/TerritoryMarker.h"
 #include "model/view/MarkMode.h"
-#include "ui/board/BoardScene.h"
+#include "ui/board/render/BoardScene.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/info/GameInfo.h"
 #include "model/territory/TerritoryBoard.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 #include "ui/controls/BaseDialog.h"
 #include "ui/grid/GridWnd.h"
 

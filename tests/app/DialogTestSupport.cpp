@@ -2,7 +2,7 @@
 
 #include "model/info/DataKind.h"
 #include "support/TestSupport.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 
 namespace apptest {
 

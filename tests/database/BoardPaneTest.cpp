@@ -21,7 +21,7 @@
 #include "games/results/RankingDialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/board/InfoPane.h"
+#include "ui/board/views/InfoPane.h"
 #include "ui/canvas/TextLogWnd.h"
 
 // The text panes of the board windows at the windows' smallest sizes, the windows opened as the

@@ -53,7 +53,7 @@
 #include "platform/windows/TextRoom.h"
 #include "resources/kiyoview/HelpDialogDefinition.h"
 #include "support/StoneTestSupport.h"
-#include "ui/board/PrintPage.h"
+#include "ui/board/paper/PrintPage.h"
 #include "ui/controls/SkinDialog.h"
 
 namespace dialogcases {

@@ -19,8 +19,8 @@
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/InfoPane.h"
+#include "ui/board/views/BoardView.h"
+#include "ui/board/views/InfoPane.h"
 #include "ui/controls/SkinDialog.h"
 #include "ui/grid/GridWnd.h"
 

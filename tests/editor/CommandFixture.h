@@ -9,7 +9,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "model/record/GameRecord.h"
 #include "support/StoneTestSupport.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 
 // The record behind the command tests: honinbo-1941-g1 (kind 9) with hand-built variations
 // branching at main-line moves 15 (two nodes deep), 25 and 31, annotations at moves 5 and 12,

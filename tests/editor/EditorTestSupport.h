@@ -15,7 +15,7 @@
 #include "foundation/containers/Point.h"
 #include "model/record/GameRecord.h"
 #include "ui/board/BoardDisplaySettings.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 #include "ui/controls/AppEnvironment.h"
 
 class RecordEditDialog;

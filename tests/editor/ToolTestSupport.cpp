@@ -2,8 +2,8 @@
 
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
+#include "ui/board/views/BoardView.h"
 
 namespace editortest {
 

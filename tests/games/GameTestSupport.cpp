@@ -13,8 +13,8 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
+#include "ui/board/views/BoardView.h"
 
 namespace gametest {
 

@@ -10,9 +10,9 @@
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
-#include "ui/board/BoardGeometry.h"
-#include "ui/board/BoardRenderer.h"
-#include "ui/board/BoardScene.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/render/BoardScene.h"
 #include "ui/draw/Painter.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "model/rules/Move.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/board/BoardGeometry.h"
-#include "ui/board/BoardRenderer.h"
-#include "ui/board/BoardView.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/stones/StoneBitmaps.h"
+#include "ui/board/views/BoardView.h"
 
 namespace testsupport {
 

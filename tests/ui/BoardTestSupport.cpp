@@ -6,10 +6,10 @@
 
 #include "formats/exchange/SgfReader.h"
 #include "support/TestSupport.h"
-#include "ui/board/BoardGeometry.h"
-#include "ui/board/BoardRenderer.h"
-#include "ui/board/BoardScene.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/stones/StoneBitmaps.h"
 #include "ui/draw/Painter.h"
 
 namespace boardtest {

@@ -15,7 +15,7 @@
 #include "platform/windows/TestHooks.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
-#include "ui/board/StoneBitmaps.h"
+#include "ui/board/stones/StoneBitmaps.h"
 #include "ui/controls/AppEnvironment.h"
 
 namespace {

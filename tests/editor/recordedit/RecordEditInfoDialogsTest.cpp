@@ -23,7 +23,7 @@
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
-#include "ui/board/BoardRenderer.h"
+#include "ui/board/render/BoardRenderer.h"
 
 using commandtest::Command;
 using commandtest::GoToKey;

@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/board/BoardScene.h"
+#include "ui/board/render/BoardScene.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
-#include "ui/board/BoardView.h"
+#include "ui/board/views/BoardView.h"
 
 namespace {
 

@@ -1,0 +1,453 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "DrawingTestSupport.h"
+#include "model/record/EvalList.h"
+#include "support/TestSupport.h"
+#include "ui/board/paper/PageRenderer.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/stones/StoneBitmaps.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+using drawingtest::ColorOf;
+using drawingtest::MakeRect;
+
+int InkBandsIn(const OffscreenBitmap& picture, const Rect& r, Color background)
+{
+    return static_cast<int>(drawingtest::InkBands(picture, r, background).size());
+}
+
+// A white page of the size (inclusive rectangle from (0, 0)) with a scene to lay out on it.
+class PageRendererTest : public ::testing::Test {
+protected:
+    BoardScene scene;
+    OffscreenBitmap picture;
+    Painter painter;
+    CellStyle style;
+
+    void SetUp() override
+    {
+        style.SetDefaults();
+        scene.stones = &boardtest::SharedStones();
+        scene.settings->showMoveNumbers = 1;
+        scene.ownLabels.positionEvaluations.FillPositionEvaluations(9);
+    }
+
+    CellPainter Page(int width, int height)
+    {
+        picture.Create(nullptr, width + 1, height + 1);
+        painter.SetDC(&picture.DC());
+        CellPainter page(&painter, &style, MakeRect(0, 0, width - 1, height - 1));
+        page.Fill(ColorOf(255, 255, 255));
+        return page;
+    }
+
+    void AddOverlaps(int n)
+    {
+        for (int i = 1; i <= n; ++i) {
+            scene.ownPosition.overlaps.Add(
+                OverlapEntry{i % 2 == 1 ? 1 : 2, Move::At(16, i), 100 + i, i});
+        }
+    }
+};
+
+TEST_F(PageRendererTest, SplitsPortraitAndLandscapePagesAsSpecified)
+{
+    struct Case {
+        int width;
+        int height;
+        Rect boardHalf;
+        Rect board;
+        Rect textHalf;
+        Rect textArea;
+    };
+    const Case cases[] = {
+        {1000, 1400, MakeRect(0, 0, 999, 999), MakeRect(28, 28, 971, 971),
+         MakeRect(0, 1000, 999, 1399), MakeRect(28, 1000, 971, 1399)},
+        {1400, 1000, MakeRect(0, 0, 999, 999), MakeRect(28, 28, 971, 971),
+         MakeRect(1000, 0, 1399, 999), MakeRect(1011, 0, 1388, 999)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const PageRenderer renderer(CellPainter(nullptr, MakeRect(0, 0, c.width - 1, c.height - 1)),
+                                    &scene);
+        const CellPainter boardHalf = renderer.BoardHalf();
+        EXPECT_EQ(c.boardHalf, boardHalf.rect);
+        EXPECT_EQ(c.board, PageRenderer::BoardArea(boardHalf).rect);
+        const CellPainter textHalf = renderer.TextHalf();
+        EXPECT_EQ(c.textHalf, textHalf.rect);
+        EXPECT_EQ(c.textArea, PageRenderer::TextArea(textHalf).rect);
+    }
+}
+
+TEST_F(PageRendererTest, OverlapNotesTakeRowsOfNumberedStonesAndCoordinates)
+{
+    CellPainter page = Page(1000, 1400);
+    PageRenderer renderer(page, &scene);
+    // a = 50, b = 40: notes of 120 x 50, seven to a row of the 944-pixel text area.
+    EXPECT_EQ(50, renderer.NoteHeight());
+    EXPECT_EQ(40, renderer.NoteStoneSize());
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);  // none still takes 1.5 a
+    AddOverlaps(3);
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);
+    scene.ownPosition.overlaps.Clear();
+    AddOverlaps(8);
+    const PageTextLayout layout = renderer.LayOutTextHalf();
+    EXPECT_EQ(125, layout.height);  // a second row
+    ASSERT_EQ(8u, layout.notes.size());
+    EXPECT_EQ(MakeRect(721, 1, 760, 40), layout.notes[6].stone);
+    EXPECT_EQ(MakeRect(1, 51, 40, 90), layout.notes[7].stone);
+    renderer.LayoutPage();
+    drawingtest::SaveForInspection(picture, "page-overlap-notes");
+    // Each note is a stone in the note's first 40 pixels and its coordinates after 52.
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    const Rect first =
+        MakeRect(area.rect.left, area.rect.top, area.rect.left + 40, area.rect.top + 41);
+    EXPECT_GT(drawingtest::CountDiffering(picture, first, ColorOf(255, 255, 255)), 500);
+    const Rect text =
+        MakeRect(area.rect.left + 53, area.rect.top, area.rect.left + 119, area.rect.top + 49);
+    EXPECT_GT(drawingtest::CountDiffering(picture, text, ColorOf(255, 255, 255)), 50);
+    // Cell 8 opens the second row.
+    const Rect eighth =
+        MakeRect(area.rect.left, area.rect.top + 50, area.rect.left + 40, area.rect.top + 91);
+    EXPECT_GT(drawingtest::CountDiffering(picture, eighth, ColorOf(255, 255, 255)), 500);
+}
+
+TEST_F(PageRendererTest, EvaluationAndHeaderLeaveOutEmptyParts)
+{
+    CellPainter page = Page(1000, 1400);
+    PageRenderer renderer(page, &scene);
+    scene.printEvaluation = 1;
+    // Below the empty notes' 75 rows, c = 944 / 30 = 31: lines of 46 pixels, inset by 31.
+    Position& position = scene.ownPosition;
+    position.note.comment = "黒の厚みが生きた一局。";
+    PageTextLayout layout = renderer.LayOutTextHalf();
+    ASSERT_EQ(1u, layout.lines.size());
+    EXPECT_EQ(MakeRect(31, 75, 912, 120), layout.lines[0].band);
+    EXPECT_EQ(121, layout.height);
+    const EvalList& evaluations = scene.labels->positionEvaluations;
+    for (int i = 1; i <= evaluations.Count() && position.note.evaluation <= 0; ++i) {
+        position.note.evaluation = evaluations.At(i).code;
+    }
+    ASSERT_GT(position.note.evaluation, 0);
+    EXPECT_EQ(167, renderer.LayOutTextHalf().height);
+    position.note.evaluation = 0;
+    position.note.comment.clear();
+    EXPECT_EQ(75, renderer.LayOutTextHalf().height);
+    // In a text half under 50 pixels below the notes the block has no room.
+    position.note.comment = "黒の厚みが生きた一局。";
+    layout = PageTextLayout::At(scene, 1000, Point{944, 75 + 49}, 100);
+    EXPECT_TRUE(layout.lines.empty());
+    EXPECT_FALSE(layout.whole);
+    position.note.comment.clear();
+    scene.printEvaluation = 0;
+
+    scene.printHeader = 1;
+    GameInfo& info = scene.ownInfo;
+    info.black.name = "本因坊秀哉";
+    info.white.name = "木谷實";
+    const Color white = ColorOf(255, 255, 255);
+    renderer.LayoutPage();
+    // The page's last row stays unpainted, as every fill leaves it.
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    const Rect text = MakeRect(area.rect.left, area.rect.top, area.rect.right, 1398);
+    const int withoutEventAndNote = InkBandsIn(picture, text, white);
+    EXPECT_EQ(2, withoutEventAndNote);
+    info.event.name = "本因坊秀哉名人引退碁";
+    info.note = "   ";  // blanks are a value and are written
+    page = Page(1000, 1400);
+    renderer.LayoutPage();
+    EXPECT_EQ(4, InkBandsIn(picture, text, white));
+
+    EXPECT_SJIS_EQ("", PageRenderer::PrefixedText("棋戦: ", ""));
+    EXPECT_SJIS_EQ("棋戦: 名人戦", PageRenderer::PrefixedText("棋戦: ", "名人戦"));
+}
+
+TEST_F(PageRendererTest, TinyZeroAndNegativePagesDrawWithoutFailing)
+{
+    AddOverlaps(5);
+    scene.printEvaluation = 1;
+    scene.printHeader = 1;
+    scene.ownInfo.black.name = "黒";
+    scene.ownPosition.note.comment = "コメント";
+    CellPainter page = Page(400, 400);
+    for (const Rect& r :
+         {MakeRect(0, 0, 19, 30), MakeRect(0, 0, 24, 24), MakeRect(0, 0, 0, 0),
+          MakeRect(0, 0, -1, 50), MakeRect(0, 0, 399, 0), MakeRect(10, 10, -200, -300),
+          MakeRect(0, 0, 399, 26), MakeRect(0, 0, 399, 399)}) {
+        SCOPED_TRACE(r.right);
+        page.Fill(ColorOf(255, 255, 255));
+        PageRenderer renderer(CellPainter(&painter, &style, r), &scene);
+        renderer.LayoutPage();
+        if (r.MinSide() < 25) {  // b = 0: no note fits
+            EXPECT_TRUE(renderer.LayOutTextHalf().notes.empty());
+        }
+    }
+    // A landscape page nearly square leaves a text area narrower than one note: no notes,
+    // and the blocks below still have their place.
+    PageRenderer nearlySquare(CellPainter(&painter, &style, MakeRect(0, 0, 399, 380)), &scene);
+    EXPECT_TRUE(nearlySquare.LayOutTextHalf().notes.empty());
+    nearlySquare.LayoutPage();
+}
+
+TEST_F(PageRendererTest, AHalfScaleDrawsTheWholePageInTheUpperLeftQuarter)
+{
+    AddOverlaps(4);
+    scene.printHeader = 1;
+    scene.ownInfo.black.name = "本因坊秀策";
+    CellPainter page = Page(700, 1000);
+    PageRenderer(page.ScaleCorner(0.5, 0.5), &scene).LayoutPage();
+    drawingtest::SaveForInspection(picture, "page-half-scale");
+    const Color white = ColorOf(255, 255, 255);
+    EXPECT_GT(drawingtest::CountDiffering(picture, MakeRect(0, 0, 349, 499), white), 10000);
+    // (The page's own last column and row stay unpainted, as every fill leaves them.)
+    EXPECT_EQ(0, drawingtest::CountDiffering(picture, MakeRect(351, 0, 698, 998), white));
+    EXPECT_EQ(0, drawingtest::CountDiffering(picture, MakeRect(0, 501, 698, 998), white));
+}
+
+// Two-digit numbers on neighbouring stones, black and white, in the middle of the board.
+void PlaceNumberedRow(BoardScene& scene)
+{
+    const int numbers[] = {87, 82, 16, 20, 99, 56};
+    for (int i = 0; i < 6; ++i) {
+        scene.ownPosition.PlayMove(Move::At(7 + i, 10), 1 + i % 2, numbers[i]);
+    }
+}
+
+// Across the stone a little above its centre (clear of the grid line under it): the share of
+// the stone's side between its edge and the nearest stroke of its number, on the nearer side.
+double NumberClearance(const OffscreenBitmap& picture, const BoardGeometry& g, const Point& p,
+                       int colour)
+{
+    const int a = g.CellSize();
+    const Point c = g.PointCentre(p);
+    const int y = g.rect.top + c.y - a / 8;
+    const int stone = colour == 1 ? 0 : 255;
+    const int left = c.x - a / 2;
+    const int right = c.x + a / 2;
+    int first = -1;
+    int last = -1;
+    // Inside the stone's outline; smoothed strokes count when nearer the number's colour.
+    for (int x = left + a / 10; x <= right - a / 10; ++x) {
+        const Color px = drawingtest::PixelAt(picture, g.rect.left + x, y);
+        if (std::abs(px.Red() - stone) > 128) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    if (first < 0) {
+        return -1;
+    }
+    return static_cast<double>(std::min(first - left, right - last)) / a;
+}
+
+}  // namespace
+
+// On paper the numbers keep their proportion to the stones at every scale: they never reach
+// the stone's edge, so the numbers of neighbouring stones do not run together.
+TEST_F(PageRendererTest, MoveNumbersShrinkWithTheStonesAtEveryScale)
+{
+    scene.settings->bitmapStones = 0;
+    scene.page = 1;
+    scene.printing = 1;
+    PlaceNumberedRow(scene);
+    std::vector<double> clearances;
+    for (const int percent : {100, 40}) {
+        SCOPED_TRACE(percent);
+        CellPainter page = Page(3000, 3001);
+        PageRenderer renderer(page.ScaleCorner(percent * 0.01, percent * 0.01), &scene);
+        renderer.LayoutPage();
+        drawingtest::SaveForInspection(picture, "page-numbers-" + std::to_string(percent));
+        BoardGeometry g;
+        g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+        for (int i = 0; i < 6; ++i) {
+            const double clear = NumberClearance(picture, g, Point{7 + i, 10}, 1 + i % 2);
+            EXPECT_GT(clear, 0.12) << "stone " << i;
+            clearances.push_back(clear);
+        }
+    }
+    // The same look at both scales.
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(clearances[i], clearances[i + 6], 0.05);
+    }
+}
+
+// A page previewed at 40 % has stones of a few pixels: their numbers still show, as on paper.
+TEST_F(PageRendererTest, APreviewDrawnSmallShowsTheNumbersToo)
+{
+    scene.page = 1;
+    scene.settings->bitmapStones = 0;
+    PlaceNumberedRow(scene);
+    CellPainter page = Page(343, 501);
+    PageRenderer(page.ScaleCorner(0.4, 0.4), &scene).LayoutPage();
+    OffscreenBitmap numbered;
+    numbered.Create(nullptr, 344, 502);
+    numbered.DC().BitBlt(0, 0, 344, 502, picture.DC(), 0, 0, Rop::SrcCopy);
+    scene.settings->showMoveNumbers = 0;
+    page = Page(343, 501);
+    PageRenderer(page.ScaleCorner(0.4, 0.4), &scene).LayoutPage();
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 137; ++x) {
+            differing +=
+                drawingtest::PixelAt(numbered, x, y) != drawingtest::PixelAt(picture, x, y);
+        }
+    }
+    EXPECT_GT(differing, 6);
+}
+
+// Bitmap stones are round and clean on the page: in the preview at every zoom and on paper in
+// every stone method, on the board and on a page without one.
+TEST_F(PageRendererTest, BitmapStonesAreRoundAndCleanOnThePageAtEveryScale)
+{
+    struct Stone {
+        int x, y, colour;
+    };
+    const Stone stones[] = {{4, 4, 1},   {10, 4, 2},  {16, 4, 1}, {4, 10, 2},
+                            {10, 10, 1}, {16, 10, 2}, {4, 16, 1}, {10, 16, 2}};
+    struct Case {
+        int width;  // of a portrait A4 page
+        bool printing;
+        int method;
+    };
+    std::vector<Case> cases;
+    for (const int width : {420, 560, 745}) {
+        cases.push_back({width, false, 1});
+    }
+    for (const int method : {1, 2, 3}) {
+        cases.push_back({1240, true, method});
+    }
+    scene.settings->showMoveNumbers = 0;
+    scene.page = 1;
+    int saved = 0;
+    for (const Case& c : cases) {
+        for (const int type : {1, 2}) {
+            for (int percent = 40; percent <= 100; percent += c.printing ? 60 : 10) {
+                SCOPED_TRACE(testing::Message()
+                             << c.width << " px page at " << percent << " %, "
+                             << (c.printing ? "paper, method " : "preview, method ") << c.method
+                             << ", board type " << type);
+                scene.settings->boardType = type;
+                scene.settings->printStoneMode = c.method;
+                scene.printing = c.printing ? 1 : 0;
+                const int height = c.width * 297 / 210;
+                const double s = percent * 0.01;
+                scene.ownPosition.Reset();
+                PageRenderer(Page(c.width, height).ScaleCorner(s, s), &scene).LayoutPage();
+                const boardtest::PixelGrid before(picture);
+                for (const Stone& stone : stones) {
+                    scene.ownPosition.PlayMove(Move::At(stone.x, stone.y), stone.colour, 0);
+                }
+                PageRenderer renderer(Page(c.width, height).ScaleCorner(s, s), &scene);
+                renderer.LayoutPage();
+                const boardtest::PixelGrid drawn(picture);
+                BoardGeometry g;
+                g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+                for (const Stone& stone : stones) {
+                    SCOPED_TRACE(testing::Message() << "stone at " << stone.x << "," << stone.y
+                                                    << ", cell " << g.CellSize());
+                    Rect area = g.PointRect(Point{stone.x, stone.y});
+                    area.Offset(g.rect.left, g.rect.top);
+                    area.Inflate(3);
+                    const boardtest::StoneLook look =
+                        boardtest::MeasureStone(drawn, before, area, stone.colour);
+                    const bool round = boardtest::IsRoundAndClean(look, g.CellSize() * 3 / 5);
+                    EXPECT_TRUE(round) << boardtest::IsRoundAndClean(look, 0).message();
+                    if (!round && saved++ < 3) {
+                        drawingtest::SaveForInspection(picture,
+                                                       "page-jagged-" + std::to_string(saved));
+                    }
+                }
+                if (type == 1 && (percent == 40 || percent == 70) && c.width == 560) {
+                    drawingtest::SaveForInspection(picture,
+                                                   "page-stones-" + std::to_string(percent));
+                }
+            }
+        }
+    }
+}
+
+// The figure's titles (a reference diagram's "参考図１") head the text half, one line each,
+// before the overlap notes; blank ones take no room.
+TEST_F(PageRendererTest, TheFigureTitlesHeadTheTextHalf)
+{
+    struct Case {
+        const char* first;
+        const char* last;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"参考図１", "", 1},
+        {"参考図１２", "黒番", 2},
+        {"　", " ", 0},
+    };
+    const Color white = ColorOf(255, 255, 255);
+    int notesTop = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        scene.firstText = c.first;
+        scene.lastText = c.last;
+        scene.ownPosition.overlaps.Clear();
+        CellPainter page = Page(1000, 1400);
+        PageRenderer renderer(page, &scene);
+        renderer.LayoutPage();
+        // (The page's last row is left unpainted, as every fill leaves it.)
+        Rect text = PageRenderer::TextArea(renderer.TextHalf()).rect;
+        text.bottom -= 1;
+        EXPECT_EQ(InkBandsIn(picture, text, white), c.lines);
+        if (c.lines == 1) {
+            drawingtest::SaveForInspection(picture, "page-title");
+        }
+        // The notes come below the titles.
+        AddOverlaps(1);
+        page = Page(1000, 1400);
+        PageRenderer(page, &scene).LayoutPage();
+        const std::vector<std::pair<int, int>> bands = drawingtest::InkBands(picture, text, white);
+        ASSERT_EQ(static_cast<int>(bands.size()), c.lines + 1);
+        if (c.lines == 0) {
+            notesTop = bands.back().first;
+        } else {
+            EXPECT_GT(bands.back().first, notesTop + 20 * c.lines);
+        }
+    }
+}
+
+// On the page, in the preview and on paper, the coordinate bands lie along the board, which
+// keeps its shape in the square board half.
+TEST_F(PageRendererTest, CoordinateBandsLieAlongTheBoardOnThePage)
+{
+    boardtest::PlayGame(scene.ownPosition, 80);
+    scene.settings->showCoordinates = 1;
+    scene.settings->showMoveNumbers = 0;
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        bool paper;
+    } pages[] = {{"portrait", 700, 1000, false},
+                 {"landscape", 1000, 700, false},
+                 {"preview-smallest", 340, 480, false},
+                 {"paper", 2480, 3508, true}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        scene.printing = p.paper ? 1 : 0;
+        CellPainter page = Page(p.width, p.height);
+        PageRenderer renderer(page, &scene);
+        renderer.LayoutPage();
+        drawingtest::SaveForInspection(picture, std::string("page-bands-") + p.name);
+        BoardGeometry g;
+        g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+        EXPECT_GT(g.CellHeight() * g.VisibleRows() + g.band + 2 * g.margin + 1,
+                  g.rect.Height());  // the board takes the half's height
+        boardtest::ExpectBandsAlongTheBoard(g, scene, picture);
+    }
+}

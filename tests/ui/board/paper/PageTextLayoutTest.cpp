@@ -1,0 +1,157 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/rules/Move.h"
+#include "support/TestSupport.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
+#include "ui/board/paper/PageTextLayout.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+// The text area of the PDF's A4 page (4488 x 6543 pixels printable): 4488 - 2 x 128 wide and
+// 6543 - 4488 + 1 high.
+constexpr int kPageSide = 4488;
+const Point kArea{4232, 2056};
+
+class PageTextLayoutTest : public ::testing::Test {
+protected:
+    BoardScene scene;
+
+    void SetUp() override
+    {
+        scene.printHeader = 1;
+        GameInfo& info = scene.ownInfo;
+        info.black.name = "本因坊秀策";
+        info.white.name = "井上幻庵因碩";
+        info.result.remarks = "黒2目勝";
+    }
+
+    // n notes: moves on the given point, alternately black and white.
+    void AddNotes(int n, const Move& move)
+    {
+        for (int i = 1; i <= n; ++i) {
+            scene.ownPosition.overlaps.Add(OverlapEntry{i % 2 == 1 ? 1 : 2, move, 200 + i, i});
+        }
+    }
+
+    static int NotesInFirstRow(const PageTextLayout& layout)
+    {
+        int count = 0;
+        for (const PageTextLayout::Note& note : layout.notes) {
+            count += note.stone.top == layout.notes.front().stone.top ? 1 : 0;
+        }
+        return count;
+    }
+
+    static int RowsOfNotes(const PageTextLayout& layout)
+    {
+        std::set<int> tops;
+        for (const PageTextLayout::Note& note : layout.notes) {
+            tops.insert(note.stone.top);
+        }
+        return static_cast<int>(tops.size());
+    }
+};
+
+}  // namespace
+
+// Short coordinates keep the notes 3b wide; long ones widen every note of the list so that its
+// coordinates, measured in their font, end a gap before the next note's stone.
+TEST_F(PageTextLayoutTest, EveryNoteKeepsRoomForTheLongestCoordinatesOfItsList)
+{
+    OffscreenBitmap measure;
+    measure.Create(nullptr, 1, 1);
+    Painter painter;
+    painter.SetDC(&measure.DC());
+    struct Case {
+        Move longest;
+        bool wider;
+    };
+    for (const Case& c : {Case{Move::At(3, 3), false}, Case{Move::At(17, 18), true},
+                          Case{Move::At(19, 16), true}}) {
+        SCOPED_TRACE(testsupport::Readable(c.longest.JapaneseText()));
+        scene.ownPosition.overlaps.Clear();
+        AddNotes(5, Move::At(4, 4));
+        AddNotes(1, c.longest);
+        AddNotes(5, Move::At(5, 3));
+        const PageTextLayout layout = PageTextLayout::At(scene, kPageSide, kArea, 100);
+        ASSERT_EQ(11u, layout.notes.size());
+        const int b = PageTextLayout::NoteStoneSize(kPageSide, 100);
+        const int pitch = layout.notes[1].stone.left - layout.notes[0].stone.left;
+        if (c.wider) {
+            EXPECT_GT(pitch, 3 * b);
+        } else {
+            EXPECT_EQ(pitch, 3 * b);
+        }
+        const int width = painter.TextWidth(c.longest.JapaneseText(), layout.notes[5].font);
+        EXPECT_GE(layout.notes[5].coordinates.Width(), width);
+        for (size_t i = 0; i + 1 < layout.notes.size(); ++i) {
+            const PageTextLayout::Note& note = layout.notes[i];
+            const PageTextLayout::Note& next = layout.notes[i + 1];
+            if (next.stone.top == note.stone.top) {
+                EXPECT_GE(next.stone.left - note.coordinates.right - 1, b / 4) << i;
+            }
+        }
+    }
+}
+
+// At the full size the notes and the header take the sizes of the page; where they do not all
+// fit in the text half, the block is laid out smaller, step by step, until every note and line
+// fits; past the smallest size it is cut where the area ends.
+TEST_F(PageTextLayoutTest, TheBlockIsLaidOutSmallerUntilEveryLineFits)
+{
+    struct Case {
+        int notes;
+        bool fullSize;
+        bool whole;
+    };
+    for (const Case& c : {Case{0, true, true}, Case{14, true, true}, Case{38, false, true},
+                          Case{600, false, false}}) {
+        SCOPED_TRACE(c.notes);
+        scene.ownPosition.overlaps.Clear();
+        AddNotes(c.notes, Move::At(17, 18));
+        const PageTextLayout full = PageTextLayout::At(scene, kPageSide, kArea, 100);
+        EXPECT_EQ(c.fullSize, full.whole);
+        const PageTextLayout fitted = PageTextLayout::Fit(scene, kPageSide, kArea);
+        EXPECT_EQ(c.whole, fitted.whole);
+        EXPECT_EQ(c.notes, static_cast<int>(fitted.notes.size()));
+        if (c.fullSize) {
+            EXPECT_EQ(100, fitted.percent);
+        } else if (c.whole) {
+            EXPECT_LT(fitted.percent, 100);
+            EXPECT_GT(fitted.percent, PageTextLayout::kSmallestSize);
+            // The size just above did not fit.
+            EXPECT_FALSE(PageTextLayout::At(scene, kPageSide, kArea, fitted.percent + 5).whole);
+            EXPECT_GE(NotesInFirstRow(fitted), NotesInFirstRow(full));
+            EXPECT_LE(RowsOfNotes(fitted), RowsOfNotes(full));
+        } else {
+            EXPECT_EQ(PageTextLayout::kSmallestSize, fitted.percent);
+        }
+        if (c.whole) {
+            // 日時 is unknown: 先番, 後番 and 結果, the last ending inside the area.
+            ASSERT_EQ(3u, fitted.lines.size());
+            EXPECT_EQ(0u, fitted.lines.back().text.rfind("結果: ", 0));
+            EXPECT_LE(fitted.lines.back().band.bottom, kArea.y - 1);
+            EXPECT_LE(fitted.height, kArea.y);
+        }
+    }
+}
+
+// Nothing to lay out, no room at all, or pages too small for a note: an empty layout, never a
+// failure.
+TEST_F(PageTextLayoutTest, EmptyAndTinyAreasLayOutWithoutFailing)
+{
+    AddNotes(3, Move::At(10, 10));
+    for (const Point& area : {Point{0, 0}, Point{10, 10}, Point{-5, 300}, Point{300, -5}}) {
+        SCOPED_TRACE(std::to_string(area.x) + " x " + std::to_string(area.y));
+        const PageTextLayout layout = PageTextLayout::Fit(scene, kPageSide, area);
+        EXPECT_TRUE(layout.lines.empty());
+        EXPECT_FALSE(layout.whole);
+    }
+    const PageTextLayout tiny = PageTextLayout::Fit(scene, 24, Point{400, 400});
+    EXPECT_TRUE(tiny.notes.empty());
+}

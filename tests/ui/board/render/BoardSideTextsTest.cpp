@@ -1,0 +1,314 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "formats/exchange/SgfReader.h"
+#include "model/record/GameRecord.h"
+#include "support/StoneTestSupport.h"
+#include "support/TestSupport.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardPicture.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/draw/Painter.h"
+
+namespace {
+
+std::vector<std::string> SideTexts(const BoardScene& scene)
+{
+    BoardRenderer renderer{CellPainter()};
+    renderer.scene = &scene;
+    renderer.BuildSideTexts();
+    std::vector<std::string> lines;
+    for (int i = 1; i <= renderer.lines->GetCount(); ++i) {
+        lines.push_back(testsupport::Readable((*renderer.lines)[i]));
+    }
+    return lines;
+}
+
+std::vector<std::string> Readable(std::initializer_list<const char*> texts)
+{
+    std::vector<std::string> lines;
+    for (const char* t : texts) {
+        lines.push_back(testsupport::Readable(t));
+    }
+    return lines;
+}
+
+}  // namespace
+
+TEST(BoardSideTexts, LinesFollowTheEvaluationsAndNotesOfThePositionAndItsLastMove)
+{
+    struct Case {
+        const char* name;
+        int positionCode;
+        const char* comment;
+        int moveCode;
+        const char* moveText;
+        std::vector<std::string> expected;
+        // The note's own text ("m"), which is no comment and never shown.
+        const char* noteText = "";
+    };
+    const Case cases[] = {
+        {"nothing to say", 0, "", 0, "", {}},
+        {"position and comment", 50, "黒の厚み", 0, "", Readable({"■相場", "※黒の厚み"})},
+        {"bad last move", 0, "", 10, "*Rから打つ", Readable({"★悪手", "☆*Rから打つ"})},
+        {"a plain move has no star line", 0, "", 80, "普通の手", Readable({"☆普通の手"})},
+        {"negative code", -1, "", 0, "", {}},
+        {"the note's text is not its comment", 0, "", 0, "", {}, "定石"},
+        {"a comment of two lines", 0, "急所\r\n白の手抜き", 0, "",
+         Readable({"※急所", "白の手抜き"})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoardScene scene;
+        scene.ownLabels.FillForType(0);
+        scene.ownPosition.note.evaluation = c.positionCode;
+        scene.ownPosition.note.comment = c.comment;
+        scene.ownPosition.note.text = c.noteText;
+        scene.ownPosition.lastMoveCell.annotation.a.code = c.moveCode;
+        scene.ownPosition.lastMoveCell.annotation.a.text = c.moveText;
+        EXPECT_EQ(SideTexts(scene), c.expected);
+    }
+}
+
+TEST(BoardSideTexts, LadderAndKoLabelsAddTheirFollowUpsForBothSides)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(0);
+    CellAnnotation& a = scene.ownPosition.lastMoveCell.annotation;
+    a.a.code = 220;
+    a.b.code = 90;
+    a.b.text = "抜け出す";
+    a.c.code = 10;
+    a.c.text = "取られる";
+    EXPECT_EQ(SideTexts(scene), Readable({"★シチョウ次第", "ｼﾁｮｳ黒良→最善手(この一手) 抜け出す",
+                                          "ｼﾁｮｳ白良→悪手 取られる"}));
+    a.a.code = 230;
+    a.c.code = 0;
+    EXPECT_EQ(SideTexts(scene), Readable({"★コウ材次第", "コウ黒強→最善手(この一手) 抜け出す"}));
+}
+
+TEST(BoardSideTexts, SceneTextsComeFirstAndLastWhenAskedFor)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(0);
+    scene.firstText = "第1図";
+    scene.lastText = "（次の一手）";
+    scene.ownPosition.note.comment = "メモ";
+    EXPECT_EQ(SideTexts(scene), Readable({"※メモ"}));
+    scene.ownSettings.showSceneTexts = 1;
+    EXPECT_EQ(SideTexts(scene), Readable({"第1図", "※メモ", "（次の一手）"}));
+    scene.ownSettings.showExplanations = 0;
+    EXPECT_EQ(SideTexts(scene), Readable({"第1図", "（次の一手）"}));
+}
+
+TEST(BoardSideTexts, AutomaticPlacementKeepsTheLinesAwayFromTheLastMove)
+{
+    struct Case {
+        Move last;
+        int symmetry;
+        int expected;
+    };
+    const Case cases[] = {
+        {Move::At(4, 3), 1, BoardDisplaySettings::kPlaceBottom},
+        {Move::At(4, 10), 1, BoardDisplaySettings::kPlaceBottom},
+        {Move::At(4, 11), 1, BoardDisplaySettings::kPlaceTop},
+        {Move::At(4, 3), 4, BoardDisplaySettings::kPlaceTop},  // shown upside down
+        {Move{Move::kPass, 0, 0}, 1, BoardDisplaySettings::kPlaceBottom},
+        {Move{}, 1, BoardDisplaySettings::kPlaceBottom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.last.x << "," << c.last.y << " s" << c.symmetry);
+        BoardScene scene;
+        scene.ownPosition.lastMove = c.last;
+        scene.ownSettings.userOrientation.symmetry = c.symmetry;
+        BoardRenderer renderer{CellPainter()};
+        renderer.scene = &scene;
+        EXPECT_EQ(renderer.SideTextPlacement(), c.expected);
+    }
+}
+
+TEST(BoardSideTexts, LinesAreLightenedRowsAtTheChosenEdge)
+{
+    BoardScene scene;
+    scene.ownLabels.FillForType(0);
+    scene.ownSettings.explanationTint = 1;
+    scene.ownPosition.note.comment = "※";
+    scene.ownPosition.lastMove = Move::At(10, 3);
+    OffscreenBitmap picture;
+    BoardGeometry g;
+    boardtest::Render(scene, 400, 400, picture, g, false);
+    // One row of 30 pixels, lightened halfway to white, at the bottom of the inset area.
+    const Rgb bottom = picture.DC().GetPixel(375, 375);
+    const Rgb top = picture.DC().GetPixel(375, 25);
+    EXPECT_EQ(RgbRed(bottom), 242);  // 230 halfway to 255, truncated
+    EXPECT_EQ(RgbRed(top), 230);
+}
+
+TEST(BoardPicture, DrawsARecordsPositionWithDrawnStonesOnAHatchedBoard)
+{
+    GameRecord record;
+    record.game.rules.boardSize.SetSquare(9);
+    record.game.rules.setup.Add(1, 3, 3);
+    record.game.rules.setup.Add(1, 7, 7);
+    record.game.rules.firstPlayer = 2;
+    record.mainLine.AppendMove(Move::At(5, 5));
+    record.mainLine.AppendMove(Move::At(3, 7));
+    record.mainLine.AppendMove(Move::At(7, 3));
+    BoardPicture picture;
+    picture.moveCount = 2;
+    picture.SetRecord(record);
+    const Position& position = picture.scene.GetPosition();
+    EXPECT_EQ(position.points.CellOf(Move::kPoint, 3, 3).info.stone, 1);
+    EXPECT_EQ(position.points.CellOf(Move::kPoint, 5, 5).info.stone, 2);  // white first
+    EXPECT_EQ(position.points.CellOf(Move::kPoint, 3, 7).info.stone, 1);
+    EXPECT_EQ(position.points.CellOf(Move::kPoint, 7, 3).info.stone, 0);
+    EXPECT_EQ(picture.scene.Settings().boardType, BoardDisplaySettings::kHatchedBoard);
+    EXPECT_EQ(picture.scene.Settings().bitmapStones, 0);
+
+    OffscreenBitmap target;
+    target.Create(nullptr, 181, 181);
+    target.DC().FillSolidRect(PixelRect{0, 0, 181, 181}, MakeRgb(255, 255, 255));
+    Painter painter;
+    painter.SetDC(&target.DC());
+    picture.target = CellPainter(&painter, Rect{0, 0, 180, 180});
+    picture.Render();
+    BoardGeometry g;
+    g.Layout(Rect{0, 0, 180, 180}, picture.scene);
+    const Point white{g.ColumnX(5) - 4, g.RowY(5) - 4};
+    const Point black{g.ColumnX(3) - 4, g.RowY(3) - 4};
+    EXPECT_EQ(target.DC().GetPixel(white.x, white.y), MakeRgb(255, 255, 255));
+    EXPECT_EQ(target.DC().GetPixel(black.x, black.y), MakeRgb(0, 0, 0));
+
+    picture.moveText = MoveList(Move::At(9, 9).ToChars()).Text();
+    picture.SetRecord(record);
+    EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 9, 9).info.stone, 2);
+    EXPECT_EQ(picture.scene.GetPosition().points.CellOf(Move::kPoint, 5, 5).info.stone, 0);
+}
+
+TEST(BoardSideTexts, ACaptionOfSeveralLinesTakesARowForEachLine)
+{
+    BoardScene scene;
+    scene.ownSettings.showSceneTexts = 1;
+    scene.ownSettings.showExplanations = 0;
+    scene.firstText = "一行目\r\n二行目\r\n";
+    scene.lastText = "下";
+    EXPECT_EQ(SideTexts(scene), Readable({"一行目", "二行目", "下"}));
+}
+
+namespace {
+
+// A classical problem as the general game poses it: its setup stones, "白番です" above and its
+// title below. With `mirrored` the stones are also put upside down, so that both edges hold
+// stones.
+void PoseProblem(BoardScene& scene, const std::string& relative, bool mirrored)
+{
+    GameRecord record;
+    SgfReader reader(testsupport::RealDataPath(relative), record);
+    ASSERT_TRUE(reader.Read()) << relative;
+    Position& position = scene.ownPosition;
+    position.Reset();
+    position.size = record.game.rules.boardSize;
+    position.points.PlaceSetupStones(record.game.rules.setup, true, true);
+    if (mirrored) {
+        for (int x = 1; x <= position.size.x; ++x) {
+            for (int y = 1; y <= position.size.y / 2; ++y) {
+                PointCell& top = position.points.CellAt(Move::At(x, y));
+                PointCell& bottom = position.points.CellAt(Move::At(x, position.size.y + 1 - y));
+                const int stone = top.info.stone != 0 ? top.info.stone : bottom.info.stone;
+                top.info.stone = stone;
+                bottom.info.stone = stone;
+            }
+        }
+    }
+    scene.ownSettings.showSceneTexts = 1;
+    scene.firstText = "白番です";
+    scene.lastText = "第65問";
+}
+
+// The drawing sizes of the board windows: the general game's, the record editor's saved
+// picture, a square one.
+constexpr Point kBoardSizes[] = {{684, 635}, {612, 700}, {400, 400}};
+
+}  // namespace
+
+// Whatever the problem, the caption lines lie where no stone is: at the edge away from the
+// stones, or, when both edges hold stones, in room the grid gives up to them; with coordinates
+// on they keep clear of the column numbers and the row numerals too.
+TEST(BoardSideTexts, NoCaptionHidesAStoneOfAClassicalProblem)
+{
+    const std::vector<std::string> files = testsupport::RealDataFiles("problems");
+    ASSERT_GE(files.size(), 31u);
+    int movedAway = 0;
+    int madeRoom = 0;
+    for (const bool coordinates : {false, true}) {
+        for (const Point size : kBoardSizes) {
+            for (const std::string& file : files) {
+                for (const bool mirrored : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << file << (mirrored ? " mirrored " : " ") << size.x << "x"
+                                 << size.y << (coordinates ? " coordinates" : ""));
+                    BoardScene scene;
+                    PoseProblem(scene, file, mirrored);
+                    scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+                    BoardGeometry g;
+                    g.Layout(Rect{0, 0, size.x - 1, size.y - 1}, scene);
+                    ASSERT_EQ(g.sideTextRows, 2);
+                    EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, scene).empty());
+                    EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(g));
+                    EXPECT_NEAR(g.CellHeight() / g.CellWidth(), 1.07, 1e-9);
+                    movedAway += g.sideTextArea.top < size.y / 2 ? 1 : 0;  // bottom was asked
+                    madeRoom += g.reservedTop + g.reservedBottom > 0 ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(movedAway, 0);
+    EXPECT_GT(madeRoom, 0);
+}
+
+// Drawn: every stone keeps its colour under the captions; the captions are written.
+TEST(BoardSideTexts, TheCaptionRowsLeaveEveryStoneUncovered)
+{
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "stones at both edges" : "stones at the bottom");
+        BoardScene scene;
+        PoseProblem(scene, "problems/xuanxuan-qijing/prob0015.sgf", mirrored);
+        scene.ownSettings.bitmapStones = 0;
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, 684, 635, picture, g, false);
+        boardtest::SaveForInspection(picture,
+                                     mirrored ? "captions-both-edges" : "captions-bottom-stones");
+        int stones = 0;
+        for (int x = 1; x <= 19; ++x) {
+            for (int y = 1; y <= 19; ++y) {
+                const int stone = scene.ownPosition.points.CellAt(Move::At(x, y)).info.stone;
+                if (stone == 0) {
+                    continue;
+                }
+                ++stones;
+                const Point c = g.PointCentre(Point{x, y});
+                for (int dx = -3; dx <= 3; ++dx) {
+                    for (int dy = -3; dy <= 3; ++dy) {
+                        const Rgb pixel = picture.DC().GetPixel(c.x + dx, c.y + dy);
+                        ASSERT_EQ(pixel, stone == 1 ? MakeRgb(0, 0, 0) : MakeRgb(255, 255, 255))
+                            << x << "," << y;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(stones, 10);
+        // The caption rows hold text in the explanation colour.
+        const int written = testsupport::PixelsNear(
+            g.sideTextArea, scene.Settings().explanationColour, [&picture](int x, int y) {
+                Color c;
+                c.value = picture.DC().GetPixel(x, y);
+                return c;
+            });
+        EXPECT_GT(written, 100);
+    }
+}

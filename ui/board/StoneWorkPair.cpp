@@ -1,9 +1,0 @@
-#include "ui/board/StoneWorkPair.h"
-
-int StoneWorkPair::Capacity() const
-{
-    if (!black.first.IsCreated()) {
-        return 0;
-    }
-    return black.first.Bitmap().Size().cx;
-}

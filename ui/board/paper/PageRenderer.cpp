@@ -1,0 +1,199 @@
+#include "ui/board/paper/PageRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/rules/PointCell.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardRenderer.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/render/PointPainter.h"
+#include "ui/board/stones/StoneBitmaps.h"
+
+namespace {
+
+const StoneWorkPair* PairOf(const BoardScene& scene)
+{
+    return scene.stones != nullptr ? &scene.stones->pair : nullptr;
+}
+
+bool IsPortrait(const Rect& page)
+{
+    return page.Width() < page.Height();
+}
+
+}  // namespace
+
+PageRenderer::PageRenderer(const CellPainter& pagePainter, BoardScene* boardScene)
+    : PageRenderer(pagePainter, boardScene, pagePainter.rect)
+{
+}
+
+PageRenderer::PageRenderer(const CellPainter& pagePainter, BoardScene* boardScene,
+                           const Rect& paperPage)
+    : page(pagePainter), scene(boardScene), paper(paperPage)
+{
+}
+
+Rect PageRenderer::PaperPage(const Point& size, int scalePercent)
+{
+    const double s = scalePercent * 0.01;
+    Rect r;
+    r.Init(0, 0, size.x, size.y);
+    r.right = static_cast<int>(r.right * s);
+    r.bottom = static_cast<int>(r.bottom * s);
+    return r;
+}
+
+Rect PageRenderer::BoardHalfOf(const Rect& page)
+{
+    const int w = page.Width();
+    const int h = page.Height();
+    Rect half = IsPortrait(page) ? page.RowBand(0, w - 1) : page.ColumnBand(0, h - 1);
+    half.Intersect(page);
+    return half;
+}
+
+Rect PageRenderer::TextHalfOf(const Rect& page)
+{
+    const int w = page.Width();
+    const int h = page.Height();
+    Rect half = IsPortrait(page) ? page.RowBand(w, h) : page.ColumnBand(h, w);
+    half.Intersect(page);
+    return half;
+}
+
+CellPainter PageRenderer::BoardHalf() const
+{
+    return CellPainter(page.painter, page.style, BoardHalfOf(page.rect));
+}
+
+CellPainter PageRenderer::TextHalf() const
+{
+    return CellPainter(page.painter, page.style, TextHalfOf(page.rect));
+}
+
+CellPainter PageRenderer::BoardArea(const CellPainter& half)
+{
+    const int d = half.rect.Width() / 35;
+    return half.Inset(d, d);
+}
+
+CellPainter PageRenderer::TextArea(const CellPainter& half)
+{
+    return half.Inset(half.rect.Width() / 35, 0);
+}
+
+void PageRenderer::LayoutPage()
+{
+    // A page scaled to nothing (a scale of 0 % or less) or a printer without a page has no
+    // pixel to lay out.
+    if (scene == nullptr || page.rect.Width() < 2 || page.rect.Height() < 2) {
+        return;
+    }
+    DrawBoardHalf(BoardHalf());
+    DrawTextHalf(TextHalf());
+}
+
+void PageRenderer::DrawBoardHalf(const CellPainter& half)
+{
+    const CellPainter board = BoardArea(half);
+    if (board.rect.Width() < 1 || board.rect.Height() < 1) {
+        return;
+    }
+    BoardGeometry geometry;
+    geometry.Layout(board.rect, *scene);
+    scene->PrepareStones(geometry.CellSize());
+    BoardRenderer renderer(board);
+    renderer.pair = PairOf(*scene);
+    renderer.scene = scene;
+    renderer.geometry = &geometry;
+    renderer.Render();
+}
+
+void PageRenderer::DrawTextHalf(const CellPainter& half)
+{
+    const CellPainter area = TextArea(half);
+    if (area.rect.Width() < 1 || half.rect.Height() < 1) {
+        return;
+    }
+    const PageTextLayout layout = LayOutTextHalf();
+    TextPlacement placement;
+    placement.Enable();
+    placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
+    for (const PageTextLayout::Line& line : layout.lines) {
+        area.SubRect(ToPage(line.band)).DrawTextWith(line.text, ToPage(line.font), placement);
+    }
+    for (const PageTextLayout::Note& note : layout.notes) {
+        DrawNote(area, note);
+    }
+}
+
+PageTextLayout PageRenderer::LayOutTextHalf() const
+{
+    const Rect half = TextHalfOf(paper);
+    const Rect area = TextArea(CellPainter(nullptr, half)).rect;
+    return PageTextLayout::Fit(*scene, paper.MinSide(), Point{area.Width(), half.Height()});
+}
+
+int PageRenderer::NoteHeight() const
+{
+    return PageTextLayout::NoteHeight(paper.MinSide(), PageTextLayout::kFullSize);
+}
+
+int PageRenderer::NoteStoneSize() const
+{
+    return PageTextLayout::NoteStoneSize(paper.MinSide(), PageTextLayout::kFullSize);
+}
+
+double PageRenderer::Scale() const
+{
+    return paper.Width() > 0 ? static_cast<double>(page.rect.Width()) / paper.Width() : 1.0;
+}
+
+// Neighbouring rectangles of the paper stay neighbours on the page: each edge is scaled and
+// rounded on its own.
+Rect PageRenderer::ToPage(const Rect& onPaper) const
+{
+    const double f = Scale();
+    const auto at = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+    Rect r;
+    r.Set(at(onPaper.left), at(onPaper.top), at(onPaper.right + 1) - 1, at(onPaper.bottom + 1) - 1);
+    return r;
+}
+
+FontStyle PageRenderer::ToPage(const FontStyle& onPaper) const
+{
+    const double f = Scale();
+    FontStyle font = onPaper;
+    font.height = std::max(1, static_cast<int>(std::lround(onPaper.height * f)));
+    font.width = std::max(1, static_cast<int>(std::lround(onPaper.width * f)));
+    return font;
+}
+
+// A numbered stone, its square kept square on the page, and its coordinates narrowed to their
+// room should the page's font come out wider than the paper's.
+void PageRenderer::DrawNote(const CellPainter& area, const PageTextLayout::Note& note)
+{
+    const OverlapEntry& entry = scene->GetPosition().overlaps[note.entry];
+    PointCell point;
+    point.Clear();
+    point.info.stone = entry.colour;
+    point.info.number = entry.number;
+    Rect stone = ToPage(note.stone);
+    const int side = std::max(1, static_cast<int>(std::lround(note.stone.Width() * Scale())));
+    stone.right = stone.left + side - 1;
+    stone.bottom = stone.top + side - 1;
+    PointPainter(area.SubRect(stone), PairOf(*scene), scene, &point).Draw();
+    TextPlacement placement;
+    placement.Enable();
+    placement.Set(TextPlacement::kCentre, TextPlacement::kLeft, TextPlacement::kNarrowed);
+    area.SubRect(ToPage(note.coordinates))
+        .DrawTextWith(entry.move.JapaneseText(), ToPage(note.font), placement);
+}
+
+std::string PageRenderer::PrefixedText(const std::string& prefix, const std::string& value)
+{
+    return value.empty() ? std::string() : prefix + value;
+}

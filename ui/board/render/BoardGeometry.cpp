@@ -1,0 +1,464 @@
+#include "ui/board/render/BoardGeometry.h"
+
+#include <algorithm>
+
+#include "model/rules/Position.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/render/BoardSideTexts.h"
+
+namespace {
+
+// Boards up to this many lines are always shown whole by the automatic window.
+constexpr int kSmallBoardLines = 13;
+// A label's height is this share of a cell, its font's average width this share of its height
+// (a digit is as wide, a kanji twice as wide); column numbers have up to two digits, row
+// numerals up to two kanji.
+constexpr double kLabelShare = 0.6;
+constexpr double kLabelWidthShare = 0.4;
+constexpr int kNumberDigits = 2;
+constexpr int kNumeralChars = 2;
+// Pixels between a label and the edges of its band.
+constexpr int kLabelPadding = 2;
+// Products of a cell size and its count that differ by less than this are the same pixel.
+constexpr double kPixelEpsilon = 1e-6;
+
+// Half the room left over beside the grid, in whole pixels.
+int HalfOf(double spare)
+{
+    return spare > kPixelEpsilon ? static_cast<int>(spare / 2 + kPixelEpsilon) : 0;
+}
+
+// Whether two rectangles that include their corners share a pixel.
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace
+
+void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
+{
+    const BoardDisplaySettings& s = scene.Settings();
+    rect = area;
+    // A board side out of range (a damaged record) is drawn as the default board: a side of 0
+    // would divide by zero below.
+    const BoardSize& size = scene.GetPosition().size;
+    columns = size.IsValid() ? size.x : BoardSize::kMaxLines;
+    rows = size.IsValid() ? size.y : BoardSize::kMaxLines;
+    visibleArea = s.visibleArea;
+    margin = s.marginOn ? rect.Width() / 80 : 0;
+    band = 0;
+    if (s.showCoordinates) {
+        band = scene.printing ? rect.Width() / 25
+                              : static_cast<int>(scene.scalePercent * s.coordinateWidth * 0.01);
+    }
+    rowBand = band;
+    cellAspect = s.cellAspect > 0 ? s.cellAspect : 0;
+    reservedTop = 0;
+    reservedBottom = 0;
+    visibleArea.right = std::min(visibleArea.right, columns);
+    visibleArea.bottom = std::min(visibleArea.bottom, rows);
+    if (s.autoViewArea) {
+        ApplyAutoView(scene);
+    }
+    // A damaged or empty window would leave no cell to draw: show the whole board instead.
+    if (visibleArea.left < 1 || visibleArea.top < 1 || VisibleColumns() < 1 || VisibleRows() < 1) {
+        visibleArea.Set(1, 1, columns, rows);
+    }
+    FitBandsToLabels();
+    PlaceSideTexts(scene);
+}
+
+void BoardGeometry::FitBandsToLabels()
+{
+    if (band <= 0) {
+        return;
+    }
+    // The labels are sized from the cells, which the wider bands then make a little smaller:
+    // the labels only shrink, so they still fit.
+    const int label = LabelHeight();
+    const int numeral = 2 * kNumeralChars * LabelWidth();
+    rowBand = std::max(band, numeral + 2 * kLabelPadding);
+    band = std::max(band, label + 2 * kLabelPadding);
+}
+
+int BoardGeometry::LabelHeight() const
+{
+    const int cell = static_cast<int>(static_cast<int>(CellWidth()) * kLabelShare);
+    // No higher than its row, nor so high that a column number outgrows its column.
+    const double numberWidth = kNumberDigits * kLabelWidthShare;
+    const int pitch =
+        std::min(static_cast<int>(CellHeight()), static_cast<int>(CellWidth() / numberWidth));
+    return std::max(1, std::min(std::max(cell, kLeastLabelHeight), pitch));
+}
+
+int BoardGeometry::LabelWidth() const
+{
+    return std::max(1, static_cast<int>(LabelHeight() * kLabelWidthShare + 0.5));
+}
+
+// The lines go to the edge the settings ask for when no stone lies under them there, else to
+// the other edge when that one is clear; when both hold stones under the rows, the grid makes
+// room for them on the asked edge (it then keeps its size where the room beside it suffices).
+void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
+{
+    sideTextRows = 0;
+    sideTextArea = Rect{};
+    sideTextRowHeight = BoardSideTexts::kRowHeight;
+    StringArray lines;
+    BoardSideTexts::Build(scene, lines);
+    const int k = lines.GetCount();
+    if (offGridRows > 0) {
+        PlaceOffGrid(scene, k);
+        return;
+    }
+    if (k == 0 || SideTextBand(true, 1).Height() < BoardSideTexts::kRowHeight) {
+        return;
+    }
+    sideTextRows = k;
+    const bool preferTop =
+        BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
+    for (const bool top : {preferTop, !preferTop}) {
+        const Rect candidate = SideTextBand(top, k);
+        if (!HidesContent(candidate, scene)) {
+            sideTextArea = candidate;
+            return;
+        }
+    }
+    ReserveSideTextRoom(preferTop, k);
+    sideTextArea = SideTextBand(preferTop, k);
+}
+
+// The room is kept for the owner's rows whatever the position shows, so the grid stays put;
+// more lines than rows share the room in lower rows.
+void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
+{
+    const bool top = scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
+    if (SideTextBand(top, 1).Height() < BoardSideTexts::kRowHeight) {
+        return;
+    }
+    const int h = rect.Height();
+    const int reach = BoardSideTexts::kInset + offGridRows * BoardSideTexts::kRowHeight;
+    const bool reachesIn = top ? reach > TopOfBoardContent() : h - reach <= CellArea().bottom;
+    if (reachesIn) {
+        ReserveSideTextRoom(top, offGridRows);
+    }
+    if (lines == 0) {
+        return;
+    }
+    const int room = top ? TopOfBoardContent() - BoardSideTexts::kInset
+                         : h - BoardSideTexts::kInset - CellArea().bottom - 1;
+    sideTextRows = lines;
+    sideTextRowHeight = std::min(BoardSideTexts::kRowHeight,
+                                 std::max(BoardSideTexts::kLeastRowHeight, room / lines));
+    sideTextArea = SideTextBand(top, lines);
+}
+
+void BoardGeometry::ReserveSideTextRoom(bool top, int lines)
+{
+    // The rows end this far from the edge; at the top they stay clear of the band, elsewhere
+    // they may reach over the board's margin.
+    const int reach = BoardSideTexts::kInset + lines * BoardSideTexts::kRowHeight;
+    const int beside = top && band > 0 ? 0 : margin;
+    const int room = std::min(std::max(0, reach - beside), rect.Height() / 2);
+    if (top) {
+        reservedTop = room;
+    } else {
+        reservedBottom = room;
+    }
+}
+
+int BoardGeometry::TopOfBoardContent() const
+{
+    return band > 0 ? TopBandRect().top : CellArea().top;
+}
+
+Rect BoardGeometry::SideTextBand(bool top, int lines) const
+{
+    const int inset = BoardSideTexts::kInset;
+    Rect area{inset, inset, rect.Width() - 1 - inset, rect.Height() - 1 - inset};
+    const int height = lines * sideTextRowHeight;
+    if (area.Height() < BoardSideTexts::kRowHeight) {
+        return Rect{area.left, area.top, area.right, area.top - 1};
+    }
+    Rect rows = top ? Rect{area.left, area.top, area.right, area.top + height - 1}
+                    : Rect{area.left, area.bottom - height + 1, area.right, area.bottom};
+    if (band <= 0) {
+        return rows;
+    }
+    // Above the column numbers where they leave the room, else below them.
+    const Rect topBand = TopBandRect();
+    if (top && rows.bottom >= topBand.top) {
+        rows.Offset(0, topBand.bottom - rows.top);
+    }
+    // Right of the row numerals beside them, and as far in on the right.
+    const Rect leftBand = LeftBandRect();
+    if (rows.top < leftBand.bottom && rows.bottom >= leftBand.top) {
+        rows.left = std::max(rows.left, leftBand.right + inset);
+        rows.right = std::min(rows.right, rect.Width() - 1 - rows.left);
+    }
+    return rows;
+}
+
+bool BoardGeometry::HidesContent(const Rect& bandRect, const BoardScene& scene) const
+{
+    const BoardDisplaySettings& s = scene.Settings();
+    const PointTable& points = scene.GetPosition().points;
+    for (int x = visibleArea.left; x <= visibleArea.right; ++x) {
+        for (int y = visibleArea.top; y <= visibleArea.bottom; ++y) {
+            const Move record = s.TransformPoint(Move::At(x, y), columns, false);
+            if (!record.IsBoardPoint() || !points.CellAt(record).HasContent(false)) {
+                continue;
+            }
+            const Point first = PointToPixel(Point{x, y});
+            const Point next = PointToPixel(Point{x + 1, y + 1});
+            if (Overlap(Rect{first.x, first.y, next.x - 1, next.y - 1}, bandRect)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void BoardGeometry::ApplyAutoView(const BoardScene& scene)
+{
+    AutoViewArea(scene.GetPosition().points.UsedRect());
+    visibleArea = scene.Settings().userOrientation.TransformRect(visibleArea, columns);
+}
+
+double BoardGeometry::RoomWidth() const
+{
+    return static_cast<double>(rect.Width() - 2 * margin - rowBand);
+}
+
+double BoardGeometry::RoomHeight() const
+{
+    return static_cast<double>(rect.Height() - 2 * margin - band - reservedTop - reservedBottom);
+}
+
+double BoardGeometry::CellWidth() const
+{
+    const double w = RoomWidth() / VisibleColumns();
+    if (cellAspect > 0) {
+        const double h = RoomHeight() / VisibleRows();
+        if (w * cellAspect > h) {
+            return h / cellAspect;
+        }
+    }
+    return w;
+}
+
+double BoardGeometry::CellHeight() const
+{
+    const double h = RoomHeight() / VisibleRows();
+    if (cellAspect > 0) {
+        const double w = RoomWidth() / VisibleColumns();
+        if (h > w * cellAspect) {
+            return w * cellAspect;
+        }
+    }
+    return h;
+}
+
+int BoardGeometry::SpareX() const
+{
+    return HalfOf(RoomWidth() - CellWidth() * VisibleColumns());
+}
+
+int BoardGeometry::SpareY() const
+{
+    return HalfOf(RoomHeight() - CellHeight() * VisibleRows());
+}
+
+int BoardGeometry::GridLeft() const
+{
+    return margin + rowBand + SpareX();
+}
+
+int BoardGeometry::GridTop() const
+{
+    return margin + band + reservedTop + SpareY();
+}
+
+int BoardGeometry::CellSize() const
+{
+    return std::min(static_cast<int>(CellWidth()), static_cast<int>(CellHeight()));
+}
+
+Point BoardGeometry::PointToPixel(const Point& p) const
+{
+    return Point{static_cast<int>(CellWidth() * (p.x - visibleArea.left) + GridLeft()),
+                 static_cast<int>(CellHeight() * (p.y - visibleArea.top) + GridTop())};
+}
+
+Point BoardGeometry::PointCentre(const Point& p) const
+{
+    Point c = PointToPixel(p);
+    c.Offset(static_cast<int>(CellWidth()) / 2, static_cast<int>(CellHeight()) / 2);
+    return c;
+}
+
+Rect BoardGeometry::PointRect(const Point& p) const
+{
+    Rect r;
+    r.SetTopLeft(PointToPixel(p));
+    r.SetBottomRight(PointToPixel(Point{p.x + 1, p.y + 1}));
+    return r;
+}
+
+bool BoardGeometry::Contains(const Point& pixel) const
+{
+    const Rect e = CellArea();
+    return pixel.x >= rect.left + e.left && pixel.x <= rect.left + e.right &&
+           pixel.y >= rect.top + e.top && pixel.y <= rect.top + e.bottom;
+}
+
+Rect BoardGeometry::CellArea() const
+{
+    const int left = GridLeft();
+    const int top = GridTop();
+    return Rect{left, top, left + UsedWidth() - 1, top + UsedHeight() - 1};
+}
+
+int BoardGeometry::UsedWidth() const
+{
+    return static_cast<int>(CellWidth() * VisibleColumns() + kPixelEpsilon);
+}
+
+int BoardGeometry::UsedHeight() const
+{
+    return static_cast<int>(CellHeight() * VisibleRows() + kPixelEpsilon);
+}
+
+Point BoardGeometry::PixelToPoint(const Point& pixel) const
+{
+    const Point offset{pixel.x - rect.left, pixel.y - rect.top};
+    Point p{static_cast<int>((offset.x - GridLeft()) / CellWidth()) + visibleArea.left,
+            static_cast<int>((offset.y - GridTop()) / CellHeight()) + visibleArea.top};
+    // The division can land one cell short (or past) at a cell's first pixel, since the
+    // drawing truncates where each cell starts: the point is the cell drawn at the pixel.
+    if (PointToPixel(Point{p.x + 1, p.y}).x <= offset.x) {
+        ++p.x;
+    } else if (PointToPixel(p).x > offset.x) {
+        --p.x;
+    }
+    if (PointToPixel(Point{p.x, p.y + 1}).y <= offset.y) {
+        ++p.y;
+    } else if (PointToPixel(p).y > offset.y) {
+        --p.y;
+    }
+    return p;
+}
+
+int BoardGeometry::ColumnX(int column) const
+{
+    return static_cast<int>(CellWidth() * (column - visibleArea.left + 0.5) + GridLeft());
+}
+
+int BoardGeometry::RowY(int row) const
+{
+    return static_cast<int>(CellHeight() * (row - visibleArea.top + 0.5) + GridTop());
+}
+
+Rect BoardGeometry::GridExtent() const
+{
+    const int left = GridLeft();
+    const int top = GridTop();
+    const int right = left + UsedWidth();
+    const int bottom = top + UsedHeight();
+    Rect e;
+    e.left = visibleArea.left > 1 ? left : static_cast<int>(CellWidth() * 0.5 + left);
+    e.top = visibleArea.top > 1 ? top : static_cast<int>(CellHeight() * 0.5 + top);
+    e.right = visibleArea.right < columns ? right : static_cast<int>(right - CellWidth() * 0.5 + 1);
+    e.bottom =
+        visibleArea.bottom < rows ? bottom : static_cast<int>(bottom - CellHeight() * 0.5 + 1);
+    return e;
+}
+
+Rect BoardGeometry::ColumnLine(int column) const
+{
+    const Rect e = GridExtent();
+    const int x = ColumnX(column);
+    return Rect{x, e.top, x, e.bottom};
+}
+
+Rect BoardGeometry::RowLine(int row) const
+{
+    const Rect e = GridExtent();
+    const int y = RowY(row);
+    return Rect{e.left, y, e.right, y};
+}
+
+// The board is the grid with its margin; what is left over beside it (the cells keep their
+// shape, or lines have their rows) is not board. Right and bottom are exclusive.
+Rect BoardGeometry::BoardRect() const
+{
+    return Rect{rowBand + SpareX(), band + reservedTop + SpareY(), rect.Width() - SpareX(),
+                rect.Height() - reservedBottom - SpareY()};
+}
+
+Rect BoardGeometry::TopBandRect() const
+{
+    const Rect board = BoardRect();
+    return Rect{board.left - rowBand, board.top - band, board.right, board.top};
+}
+
+Rect BoardGeometry::LeftBandRect() const
+{
+    const Rect board = BoardRect();
+    return Rect{board.left - rowBand, board.top - band, board.left, board.bottom};
+}
+
+Rect BoardGeometry::ColumnLabelRect(int i) const
+{
+    const Rect strip = TopBandRect();
+    return Rect{static_cast<int>(CellWidth() * (i - 1) + GridLeft()), strip.top,
+                static_cast<int>(CellWidth() * i + GridLeft()), strip.bottom};
+}
+
+Rect BoardGeometry::RowLabelRect(int i) const
+{
+    const Rect strip = LeftBandRect();
+    return Rect{strip.left, static_cast<int>(CellHeight() * (i - 1) + GridTop()), strip.right,
+                static_cast<int>(CellHeight() * i + GridTop())};
+}
+
+void BoardGeometry::AutoViewArea(const Rect& used)
+{
+    if (columns <= kSmallBoardLines) {
+        return;
+    }
+    visibleArea.Set(1, 1, columns, rows);
+    const bool left = used.left < columns - used.right + 1;
+    const bool top = used.top <= rows - used.bottom + 1;
+    Rect& v = visibleArea;
+    if (left && top) {
+        if (used.right <= 13 && used.bottom <= 13) {
+            v.right = v.bottom = 14;
+            if (used.right <= 9 && used.bottom <= 9) {
+                v.right = v.bottom = 10;
+            }
+        }
+    } else if (left) {
+        if (used.right <= 13 && used.top >= 7) {
+            v.right = 14;
+            v.top = 6;
+            if (used.right <= 9 && used.top >= 11) {
+                v.right = v.top = 10;
+            }
+        }
+    } else if (top) {
+        if (used.left >= 7 && used.bottom <= 13) {
+            v.left = 6;
+            v.bottom = 14;
+            if (used.left >= 11 && used.bottom <= 9) {
+                v.left = v.bottom = 10;
+            }
+        }
+    } else if (used.left >= 7 && used.top >= 7) {
+        v.left = v.top = 6;
+        if (used.left >= 11 && used.top >= 11) {
+            v.left = v.top = 10;
+        }
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "foundation/containers/Point.h"
+#include "foundation/containers/Rect.h"
+#include "ui/board/render/BoardSideTexts.h"
+
+class BoardScene;
+
+// Lays a board into a pixel rectangle: margin, coordinate bands (left and top only), cell size,
+// and the mappings between display points and pixels. Pixels that the drawing uses
+// (`PointToPixel`, `ColumnX`, the band and board rectangles...) are relative to the top-left
+// of `rect`; `Contains` and `PixelToPoint` take pixels in the coordinates of `rect` itself (a
+// mouse position). Real-to-integer conversions truncate.
+//
+// With a cell aspect the cells keep a real board's shape whatever the rectangle's: the grid
+// takes the largest size that fits and is centred in the room the other way, and the board
+// (the grid with its margin) and its coordinate bands go with it, the bands along the board's
+// top and left edges. The explanation lines beside the board get rows at the top or the bottom
+// where they hide nothing and stay clear of the bands; when both edges hold stones there, the
+// grid gives up room to them.
+class BoardGeometry {
+public:
+    Rect rect;
+    int columns = 19;
+    int rows = 19;
+    // First column, first row, last column, last row shown, in display coordinates.
+    Rect visibleArea = Rect{1, 1, 19, 19};
+    int margin = 0;
+    // Height of the top band (column numbers) and width of the left band (row numerals): the
+    // settings' width, grown where the labels need more room to stay legible.
+    int band = 0;
+    int rowBand = 0;
+    // Height over width of a cell; 0 stretches the cells to fill the rectangle.
+    double cellAspect = 0;
+    // Pixels above and below the grid kept for the explanation lines.
+    int reservedTop = 0;
+    int reservedBottom = 0;
+    // The rows of the explanation lines, relative to `rect`, each `sideTextRowHeight` high;
+    // valid when `sideTextRows` > 0.
+    Rect sideTextArea;
+    int sideTextRows = 0;
+    int sideTextRowHeight = BoardSideTexts::kRowHeight;
+    // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
+    // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
+    // lines the position shows, so that no point moves under the mouse from move to move; the
+    // lines are written there and cover no point (more lines than that share the room in
+    // lower rows). 0: the lines go where they hide no stone. Layout keeps it.
+    int offGridRows = 0;
+
+    // The smallest height of a coordinate label where the cells leave room for it.
+    static constexpr int kLeastLabelHeight = 12;
+
+    void Layout(const Rect& area, const BoardScene& scene);
+
+    int VisibleColumns() const { return visibleArea.right - visibleArea.left + 1; }
+    int VisibleRows() const { return visibleArea.bottom - visibleArea.top + 1; }
+    double CellWidth() const;
+    double CellHeight() const;
+    int CellSize() const;
+    // The font height of the coordinate labels: six tenths of a cell, not below
+    // `kLeastLabelHeight`, nor above the cell it labels.
+    int LabelHeight() const;
+    // The average character width of the labels' font (a kanji takes twice as much).
+    int LabelWidth() const;
+    // The top-left pixel of the first visible cell, relative to `rect`.
+    int GridLeft() const;
+    int GridTop() const;
+
+    Point PointToPixel(const Point& p) const;
+    Point PointCentre(const Point& p) const;
+    Rect PointRect(const Point& p) const;
+    bool Contains(const Point& pixel) const;
+    // The point whose cell (`PointRect`) holds the pixel.
+    Point PixelToPoint(const Point& pixel) const;
+
+    int ColumnX(int column) const;
+    int RowY(int row) const;
+    Rect ColumnLine(int column) const;
+    Rect RowLine(int row) const;
+    Rect GridExtent() const;
+
+    Rect BoardRect() const;
+    Rect TopBandRect() const;
+    Rect LeftBandRect() const;
+    Rect ColumnLabelRect(int i) const;
+    Rect RowLabelRect(int i) const;
+
+    // The rows of `lines` explanation lines along the top or the bottom edge (relative to
+    // `rect`), clear of the coordinate bands; a band without room for one row has a height
+    // below one.
+    Rect SideTextBand(bool top, int lines) const;
+
+    // For problems on boards of more than 13 lines: a corner window of 14 or 10 lines that
+    // holds the used points (record coordinates) with one line to spare.
+    void AutoViewArea(const Rect& used);
+
+private:
+    void ApplyAutoView(const BoardScene& scene);
+    // Widens the bands where the labels at their size would be squeezed into them.
+    void FitBandsToLabels();
+    void PlaceSideTexts(const BoardScene& scene);
+    void PlaceOffGrid(const BoardScene& scene, int lines);
+    // Keeps room for the rows of `lines` lines at the edge: the grid with its bands starts
+    // below them (or ends above them).
+    void ReserveSideTextRoom(bool top, int lines);
+    // Where the rows at the top must end (exclusive): the top band, or the cells without one.
+    int TopOfBoardContent() const;
+    // The half of the room left over beside the grid, across and down.
+    int SpareX() const;
+    int SpareY() const;
+    // Whether a stone, candidate or mark is drawn in a cell that reaches into the band.
+    bool HidesContent(const Rect& band, const BoardScene& scene) const;
+    double RoomWidth() const;
+    double RoomHeight() const;
+    // The pixels the visible cells cover together, relative to `rect`.
+    Rect CellArea() const;
+    int UsedWidth() const;
+    int UsedHeight() const;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/text/StringArray.h"
+#include "ui/board/render/BoardGeometry.h"
+#include "ui/draw/CellPainter.h"
+
+class BoardScene;
+struct BoardDisplaySettings;
+struct StoneWorkPair;
+
+// Draws a board scene in one pass, layer by layer: coordinates, board, grid, star points,
+// points, explanation lines, caption, disabled shade. One renderer serves one drawing.
+class BoardRenderer {
+public:
+    // Draws a markup text into an area; the markup library installs its renderer here.
+    using CaptionDrawer = void (*)(const CellPainter* area, const std::string* text);
+
+    CellPainter target;
+    const StoneWorkPair* pair = nullptr;
+    const BoardScene* scene = nullptr;
+    StringArray* lines = &ownLines;
+    BoardGeometry* geometry = &ownGeometry;
+
+    explicit BoardRenderer(const CellPainter& area);
+    BoardRenderer(const BoardRenderer&) = delete;
+    BoardRenderer& operator=(const BoardRenderer&) = delete;
+
+    // Draws the scene with the geometry as it is laid out (see `LayoutAndRender`).
+    void Render();
+    // Lays the geometry out on the target rectangle first.
+    void LayoutAndRender();
+
+    void DrawCoordinates();
+    void DrawBackground();
+    void DrawGrid();
+    void DrawStarPoints();
+    void DrawPoints();
+    void BuildSideTexts();
+    void DrawSideTexts();
+    void DrawCaption();
+    // The edge the settings ask for the explanation lines: top or bottom (automatic placement
+    // decided). The geometry moves them to the other edge where they would hide a stone.
+    int SideTextPlacement() const;
+    void DrawDisabledShade();
+
+    // The markup renderer for captions; null restores the plain-text drawing.
+    static void SetCaptionDrawer(CaptionDrawer drawer);
+    // The kanji numeral of row 1..25 ("一" .. "二五"); empty outside.
+    static std::string RowNumeral(int row);
+    // The star lines of a board of that many lines, in ascending order (empty when none).
+    static std::vector<int> StarLines(int lines);
+
+private:
+    const BoardDisplaySettings& Settings() const;
+    CellPainter Area(const Rect& relative) const;
+    void DrawSideTextRow(const CellPainter& row, const std::string& line);
+
+    StringArray ownLines;
+    BoardGeometry ownGeometry;
+};
