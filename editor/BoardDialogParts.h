@@ -23,6 +23,11 @@ struct MoveList;
 // the navigation bar's refresh, the settings dialog and sticky notes.
 class BoardDialogParts {
 public:
+    // The rows of explanation lines (a mode's caption, the evaluation, the comment...) that
+    // the boards answered by clicks keep room for beside the grid, so that the board stays
+    // where it is whatever the position shows; more lines are written over its edge rows.
+    static constexpr int kKeptCaptionRows = 2;
+
     // The board and the pass box with the environment's stones, the dialog's background, the
     // settings, the data kind's labels and the position shown.
     static void SetUpBoards(BoardViewSet& views, BoardView& board, SmallBoardView& pass,

@@ -4,6 +4,7 @@
 #include "app/shell/HelpLauncher.h"
 #include "app/shell/PlaySettings.h"
 #include "app/shell/SoundBank.h"
+#include "editor/BoardDialogParts.h"
 #include "model/info/DataKind.h"
 #include "ui/controls/NotifyWnd.h"
 
@@ -69,6 +70,7 @@ void StudyBoardDialog::SetUpBoard()
     boardViews_.SetSettings(&displaySettings);
     boardViews_.SetDataKind(DataKind::kGameRecord);
     boardViews_.BindModel(&model.position);
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
 }
 
 void StudyBoardDialog::Refresh()

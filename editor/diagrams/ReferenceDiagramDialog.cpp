@@ -4,6 +4,7 @@
 #include "app/pickers/SymbolSelectDialog.h"
 #include "app/shell/HelpLauncher.h"
 #include "app/shell/SoundBank.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/collection/CodeTable.h"
 #include "foundation/text/StrUtil.h"
@@ -102,6 +103,7 @@ void ReferenceDiagramDialog::SetUpBoard()
     scene.position = &scene.ownPosition;
     scene.ownSettings.lastMoveMark = "■";
     scene.ownSettings.lastMoveScale = 0.8;
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
 }
 
 void ReferenceDiagramDialog::OnOK()

@@ -87,6 +87,7 @@ void VariationEditDialog::SetUpBoards()
 {
     BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
                                   boardSettings, workRecord.header.dataKind, &model.position);
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
 }
 
 void VariationEditDialog::SetUpTips()

@@ -71,6 +71,7 @@ void RecordEditDialog::SetUpBoards()
 {
     BoardDialogParts::SetUpBoards(boardViews, boardView, passBox, *this, *environment,
                                   context.boardSettings, Record().header.dataKind, &model.position);
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
     if (context.boardSettings != nullptr) {
         // Shared: they stay on after the editor closes and are saved with the settings.
         context.boardSettings->showCandidates = 1;

@@ -105,6 +105,8 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     sideTextRows = 0;
     sideTextArea = Rect{};
     sideTextRowHeight = BoardSideTexts::kRowHeight;
+    overflowRows = 0;
+    overflowArea = Rect{};
     StringArray lines;
     BoardSideTexts::Build(scene, lines);
     const int k = lines.GetCount();
@@ -130,7 +132,8 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
 }
 
 // The room is kept for the owner's rows whatever the position shows, so the grid stays put;
-// more lines than rows share the room in lower rows.
+// lines beyond them are written over the board's edge rows next to the room, as the lines of a
+// board without kept room are, in rows of the same height.
 void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
 {
     const bool top = scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
@@ -146,12 +149,48 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     if (lines == 0) {
         return;
     }
-    const int room = top ? TopOfBoardContent() - BoardSideTexts::kInset
-                         : h - BoardSideTexts::kInset - CellArea().bottom - 1;
+    const int kept = std::min(lines, offGridRows);
     sideTextRows = lines;
-    sideTextRowHeight = std::min(BoardSideTexts::kRowHeight,
-                                 std::max(BoardSideTexts::kLeastRowHeight, room / lines));
-    sideTextArea = SideTextBand(top, lines);
+    sideTextArea = SideTextBand(top, kept);
+    overflowRows = lines - kept;
+    if (overflowRows == 0) {
+        return;
+    }
+    const int height = overflowRows * sideTextRowHeight;
+    const int inset = BoardSideTexts::kInset;
+    Rect rows{inset, 0, rect.Width() - 1 - inset, 0};
+    if (top) {
+        // Below the column numbers: the first of the board's rows.
+        rows.top = sideTextArea.bottom + 1;
+        if (band > 0) {
+            rows.top = std::max(rows.top, TopBandRect().bottom);
+        }
+        rows.bottom = rows.top + height - 1;
+    } else {
+        rows.bottom = sideTextArea.top - 1;
+        rows.top = rows.bottom - height + 1;
+    }
+    overflowArea = BesideLeftBand(rows);
+}
+
+Rect BoardGeometry::SideTextRow(int i) const
+{
+    const int h = sideTextRowHeight;
+    // At the top the kept rows hold the first lines; at the bottom the last ones, the lines
+    // over the board coming before them.
+    const bool overflowAbove = overflowRows > 0 && overflowArea.top < sideTextArea.top;
+    const int kept = sideTextRows - overflowRows;
+    Rect area = sideTextArea;
+    int index = i;
+    if (overflowAbove && i <= overflowRows) {
+        area = overflowArea;
+    } else if (overflowAbove) {
+        index = i - overflowRows;
+    } else if (overflowRows > 0 && i > kept) {
+        area = overflowArea;
+        index = i - kept;
+    }
+    return Rect{area.left, area.top + (index - 1) * h, area.right, area.top + index * h - 1};
 }
 
 void BoardGeometry::ReserveSideTextRoom(bool top, int lines)
@@ -191,10 +230,17 @@ Rect BoardGeometry::SideTextBand(bool top, int lines) const
     if (top && rows.bottom >= topBand.top) {
         rows.Offset(0, topBand.bottom - rows.top);
     }
-    // Right of the row numerals beside them, and as far in on the right.
+    return BesideLeftBand(rows);
+}
+
+Rect BoardGeometry::BesideLeftBand(Rect rows) const
+{
+    if (band <= 0) {
+        return rows;
+    }
     const Rect leftBand = LeftBandRect();
     if (rows.top < leftBand.bottom && rows.bottom >= leftBand.top) {
-        rows.left = std::max(rows.left, leftBand.right + inset);
+        rows.left = std::max(rows.left, leftBand.right + BoardSideTexts::kInset);
         rows.right = std::min(rows.right, rect.Width() - 1 - rows.left);
     }
     return rows;

@@ -36,15 +36,21 @@ public:
     int reservedTop = 0;
     int reservedBottom = 0;
     // The rows of the explanation lines, relative to `rect`, each `sideTextRowHeight` high;
-    // valid when `sideTextRows` > 0.
+    // valid when `sideTextRows` > 0. `sideTextArea` holds all of them but the
+    // `overflowRows` that lie in `overflowArea` (see `offGridRows`); `SideTextRow` gives
+    // each line its row.
     Rect sideTextArea;
     int sideTextRows = 0;
     int sideTextRowHeight = BoardSideTexts::kRowHeight;
+    Rect overflowArea;
+    int overflowRows = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
     // lines the position shows, so that no point moves under the mouse from move to move; the
-    // lines are written there and cover no point (more lines than that share the room in
-    // lower rows). 0: the lines go where they hide no stone. Layout keeps it.
+    // lines are written there and cover no point. More lines than that are written over the
+    // board's edge rows next to the room (below the column numbers at the top, above the
+    // kept rows at the bottom), the board staying where it is. 0: the lines go where they
+    // hide no stone. Layout keeps it.
     int offGridRows = 0;
 
     // The smallest height of a coordinate label where the cells leave room for it.
@@ -89,6 +95,8 @@ public:
     // `rect`), clear of the coordinate bands; a band without room for one row has a height
     // below one.
     Rect SideTextBand(bool top, int lines) const;
+    // The row of explanation line `i` (1-based) of the `sideTextRows` laid out.
+    Rect SideTextRow(int i) const;
 
     // For problems on boards of more than 13 lines: a corner window of 14 or 10 lines that
     // holds the used points (record coordinates) with one line to spare.
@@ -105,6 +113,9 @@ private:
     void ReserveSideTextRoom(bool top, int lines);
     // Where the rows at the top must end (exclusive): the top band, or the cells without one.
     int TopOfBoardContent() const;
+    // Rows that reach beside the row numerals start right of them, and end as far in on the
+    // right.
+    Rect BesideLeftBand(Rect rows) const;
     // The half of the room left over beside the grid, across and down.
     int SpareX() const;
     int SpareY() const;

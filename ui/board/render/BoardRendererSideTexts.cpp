@@ -29,20 +29,21 @@ void BoardRenderer::DrawSideTexts()
     if (k == 0) {
         return;
     }
-    // The geometry placed the rows where they hide no stone when it was laid out; a scene
-    // whose lines changed since then gets them at the edge its settings ask for.
-    Rect band = geometry->sideTextArea;
-    if (geometry->sideTextRows != k) {
-        band = geometry->SideTextBand(SideTextPlacement() == BoardDisplaySettings::kPlaceTop, k);
-    }
+    // The geometry placed the rows when it was laid out; a scene whose lines changed since
+    // then gets them at the edge its settings ask for.
+    const bool laidOut = geometry->sideTextRows == k;
+    const Rect band =
+        laidOut ? geometry->sideTextArea
+                : geometry->SideTextBand(SideTextPlacement() == BoardDisplaySettings::kPlaceTop, k);
     if (band.Height() < 1) {
         return;  // no room for a single line
     }
     // Rows keep their height; lines beyond the drawing fall outside it.
-    const int h =
-        geometry->sideTextRows == k ? geometry->sideTextRowHeight : BoardSideTexts::kRowHeight;
+    const int h = BoardSideTexts::kRowHeight;
     for (int i = 1; i <= k; ++i) {
-        const Rect row{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1};
+        const Rect row =
+            laidOut ? geometry->SideTextRow(i)
+                    : Rect{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1};
         if (row.top >= 0 && row.bottom < target.rect.Height()) {
             DrawSideTextRow(Area(row), (*lines)[i]);
         }

@@ -13,8 +13,6 @@ class BoardSideTexts {
 public:
     static constexpr int kRowHeight = 30;
     static constexpr int kInset = 10;
-    // Rows that share a room kept for fewer lines are no lower than this.
-    static constexpr int kLeastRowHeight = 16;
 
     // Clears `lines` and adds the lines the scene's settings ask for; a text of several lines
     // (separated by CR LF) takes one row for each.

@@ -12,6 +12,7 @@
 #include "ui/board/render/BoardPicture.h"
 #include "ui/board/render/BoardRenderer.h"
 #include "ui/board/render/BoardScene.h"
+#include "ui/board/render/BoardSideTexts.h"
 #include "ui/draw/Painter.h"
 
 namespace {
@@ -310,5 +311,105 @@ TEST(BoardSideTexts, TheCaptionRowsLeaveEveryStoneUncovered)
                 return c;
             });
         EXPECT_GT(written, 100);
+    }
+}
+
+namespace {
+
+// The white pixels of the area: the dots of a lightened row over the board.
+int WhitePixels(const OffscreenBitmap& picture, const Rect& area)
+{
+    int white = 0;
+    for (int x = area.left; x <= area.right; ++x) {
+        for (int y = area.top; y <= area.bottom; ++y) {
+            white += picture.DC().GetPixel(x, y) == MakeRgb(255, 255, 255) ? 1 : 0;
+        }
+    }
+    return white;
+}
+
+}  // namespace
+
+// A board that keeps room for two rows of lines stays where it is when four come: the first
+// two (at the bottom, the last two) are written in the room, the others over the board's edge
+// rows, below the column numbers and right of the row numerals, on the dotted background.
+TEST(BoardSideTexts, LinesBeyondTheKeptRowsAreWrittenOverTheEdgeRows)
+{
+    for (const bool coordinates : {false, true}) {
+        for (const bool top : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (top ? "top" : "bottom") << (coordinates ? ", coordinates" : ""));
+            BoardScene scene;
+            scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+            scene.ownSettings.showSceneTexts = 1;
+            scene.ownSettings.showExplanations = 0;
+            scene.ownSettings.explanationPlacement =
+                top ? BoardDisplaySettings::kPlaceTop : BoardDisplaySettings::kPlaceBottom;
+            for (const int x : {3, 4, 10}) {
+                scene.ownPosition.points.CellAt(Move::At(x, 1)).info.stone = 1;
+                scene.ownPosition.points.CellAt(Move::At(x, 19)).info.stone = 2;
+            }
+            scene.firstText = "手順入力モードです";
+            OffscreenBitmap one;
+            BoardGeometry g1;
+            g1.offGridRows = 2;
+            boardtest::Render(scene, 612, 700, one, g1, false);
+            ASSERT_EQ(g1.sideTextRows, 1);
+            ASSERT_EQ(g1.overflowRows, 0);
+
+            scene.firstText = "手順入力モードです\r\n■ 黒良し\r\n※石の形を見る";
+            scene.lastText = "二線のハネに注意";
+            OffscreenBitmap four;
+            BoardGeometry g;
+            g.offGridRows = 2;
+            boardtest::Render(scene, 612, 700, four, g, false);
+            const std::string name = std::string("overflow-") + (top ? "top" : "bottom") +
+                                     (coordinates ? "-coordinates" : "");
+            boardtest::SaveForInspection(four, name);
+            ASSERT_EQ(g.sideTextRows, 4);
+            ASSERT_EQ(g.overflowRows, 2);
+            // The board did not move.
+            EXPECT_EQ(g.BoardRect(), g1.BoardRect());
+            EXPECT_EQ(g.PointCentre(Point{1, 1}), g1.PointCentre(Point{1, 1}));
+            EXPECT_EQ(g.PointCentre(Point{19, 19}), g1.PointCentre(Point{19, 19}));
+            // The kept rows lie off the grid, the others over its edge row.
+            const Point first = g.PointToPixel(Point{1, 1});
+            const Point past = g.PointToPixel(Point{20, 20});
+            const Rect cells{first.x, first.y, past.x - 1, past.y - 1};
+            const Rect& kept = g.sideTextArea;
+            const Rect& over = g.overflowArea;
+            EXPECT_EQ(kept.Height(), 2 * BoardSideTexts::kRowHeight);
+            EXPECT_EQ(over.Height(), 2 * BoardSideTexts::kRowHeight);
+            if (top) {
+                EXPECT_LT(kept.bottom, cells.top);
+                EXPECT_LE(over.top, g.RowY(1));
+                EXPECT_GT(over.bottom, g.RowY(1));
+                EXPECT_EQ(g.SideTextRow(1).top, kept.top);
+                EXPECT_EQ(g.SideTextRow(3).top, over.top);
+            } else {
+                EXPECT_GE(kept.top, cells.bottom - 1);
+                EXPECT_LT(over.top, g.RowY(19));
+                EXPECT_GE(over.bottom, g.RowY(19));
+                EXPECT_EQ(g.SideTextRow(1).top, over.top);
+                EXPECT_EQ(g.SideTextRow(3).top, kept.top);
+            }
+            if (coordinates) {
+                EXPECT_GE(over.top, g.TopBandRect().bottom);
+                EXPECT_GT(over.left, g.LeftBandRect().right);
+            }
+            EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(g));
+            // Written over the board on its dotted background, where the board alone shows no
+            // white.
+            const auto pixelAt = [&four](int x, int y) {
+                Color c;
+                c.value = four.DC().GetPixel(x, y);
+                return c;
+            };
+            EXPECT_GT(testsupport::PixelsNear(over, scene.Settings().explanationColour, pixelAt),
+                      200);
+            const Rect dots{over.right - 60, over.top + 2, over.right - 2, over.bottom - 2};
+            EXPECT_EQ(WhitePixels(one, dots), 0);
+            EXPECT_GT(WhitePixels(four, dots), dots.Width() * dots.Height() / 20);
+        }
     }
 }
