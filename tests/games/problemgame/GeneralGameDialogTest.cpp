@@ -24,6 +24,7 @@
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
+#include "support/BoardStaysPutSupport.h"
 
 namespace {
 
@@ -915,4 +916,35 @@ TEST_F(GeneralGameTest, AJudgementIsToldByTheOneRefreshAfterIt)
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     game.DoModal();
+}
+
+// The opening games at move 0 write two captions, the colour to play and the record's title:
+// their rows keep off the board, its frame included, at every size, with coordinates on and
+// off. Off until the board's layout keeps the rows it keeps off the board's margin.
+TEST_F(GeneralGameTest, DISABLED_TheOpeningCaptionsKeepOffTheBoardsFrame)
+{
+    for (const int kind : {1243, 1242}) {
+        UseKind(kind);
+        game.settings.recordRanking = 0;
+        for (const bool coordinates : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << (coordinates ? ", coordinates" : ""));
+            world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+            GeneralGameDialog fuseki;
+            fuseki.environment = &world.environment;
+            fuseki.context = &world.context;
+            fuseki.settings = game.settings;
+            TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+                for (const PixelSize& size : testsupport::TrialSizes(d)) {
+                    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+                    testsupport::ResizeAndSettle(fuseki, size);
+                    fuseki.Refresh();
+                    ASSERT_EQ(fuseki.board.geometry.sideTextRows, 2);
+                    EXPECT_TRUE(testsupport::CaptionsOffTheBoard(fuseki.board.geometry));
+                }
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            });
+            fuseki.DoModal();
+        }
+    }
 }
