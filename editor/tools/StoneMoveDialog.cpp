@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kPrompt =
     "移動する範囲を選択して下さい\r\n"
     "左クリック→ドラッグで選択出来ます\r\n";
+constexpr int kPromptRows = 2;
 
 }  // namespace
 
@@ -51,6 +52,9 @@ void StoneMoveDialog::SetUpBoard()
     boardView.scene.ownLabels.FillForType(DataKind::kGameRecord);
     boardView.scene.position = &model.position;
     boardView.mode = BoardView::kDragRectangle;
+    // The prompt's two lines go once a selection follows the stones: the board keeps their
+    // room all the same, so that it neither grows nor moves under the next drag.
+    boardView.geometry.offGridRows = kPromptRows;
     boardView.EnsureOffscreen();
     boardView.SetBackground(&background.picture);
 }

@@ -74,9 +74,9 @@ public:
     uint8_t showBanner = 0;
     int elapsedSeconds = 0;
     int totalSeconds = 0;
-    // The judgement of the last answer, the board's first caption until the next judgement or
-    // problem, through the redraws between. Without one the caption names the colour to play
-    // in the position shown, which follows every move, forward or back.
+    // The judgement of the last answer, the board's first caption at the one refresh that
+    // follows it, which clears it. Without one the caption names the colour to play in the
+    // position shown, which follows every move, forward or back.
     std::string statusText;
     WrongAnswerList wrongAnswers;
     std::string wrongAnswerPath;

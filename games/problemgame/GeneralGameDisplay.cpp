@@ -85,6 +85,8 @@ void GeneralGameDialog::SetBoardCaptions()
 {
     BoardDisplaySettings& shown = *board.scene.settings;
     const std::string caption = StrUtil::IsBlank(statusText) ? TurnText() : statusText;
+    // A judgement is told by the one refresh after it; the next names the colour to play.
+    statusText.clear();
     board.scene.firstText.clear();
     if (!caption.empty()) {
         shown.showExplanations = 1;

@@ -68,6 +68,9 @@ void GameModeDialog::SetUpBoard()
     boardViews_.SetSettings(settings);
     boardViews_.BindModel(&engine.controller.position);
     boardView.scene.labels = &engine.evalLabels;
+    // The result comes at the record's end while the board is clicked: the board keeps room
+    // for it at its edge from the first move, so that it does not move under the mouse.
+    boardView.geometry.offGridRows = kCaptionRows;
 }
 
 void GameModeDialog::SetUpInfoPane()

@@ -11,6 +11,7 @@
 #include "editor/replay/ReplayDialog.h"
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/BoardStaysPutSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -287,4 +288,54 @@ TEST_F(Replay, TheResultCaptionKeepsClearOfTheCoordinates)
                 r, testsupport::PicturePath("replay-result-" + std::to_string(size.cx) + ".png"));
         }
     });
+}
+
+// The board keeps its place and size whatever it shows: at the replay's smallest size, the size
+// it opens at and 1280 x 1024, with coordinates on and off, from move 0 through a note with an
+// evaluation, the note of diagrams here, a diagram shown and put away, moves on the rows 十九
+// and 一, to the result at the record's end. A click aimed at move 0 lands on its point after
+// every step.
+TEST_F(Replay, TheBoardStaysPutWhateverItShows)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    record.position = 1;
+    ASSERT_EQ(record.mainLine.MoveAt(133).y, 19);
+    ASSERT_EQ(record.mainLine.MoveAt(151).y, 1);
+    ASSERT_FALSE(record.game.result.ResultText().empty());
+    for (const bool coordinates : {false, true}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.board.showCoordinates = coordinates ? 1 : 0;
+        Run([&](R& r) {
+            auto goTo = [&r](int move) {
+                return [&r, move] {
+                    r.model.GoTo(move);
+                    r.Refresh();
+                };
+            };
+            const std::vector<testsupport::BoardStep> steps = {
+                {"move 0", goTo(0)},
+                {"a note and an evaluation", goTo(5)},
+                {"diagrams here", goTo(8)},
+                {"a diagram shown", [&r] { Do(r, B::kShowDiagramButton); }},
+                {"the diagram put away", [&r] { Do(r, B::kEndDiagramButton); }},
+                {"a move on row 十九", goTo(133)},
+                {"a move on row 一", goTo(151)},
+                {"the record's end", [&r] { Navigate(r, NavigationBar::kToEnd); }},
+            };
+            for (const PixelSize& size : testsupport::TrialSizes(r)) {
+                SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+                testsupport::ResizeAndSettle(r, size);
+                testsupport::ExpectBoardStaysPut(
+                    r, r.boardView, steps,
+                    "replay-stays-" + std::string(coordinates ? "coordinates-" : "") +
+                        std::to_string(r.WindowRect().Width()));
+                EXPECT_FALSE(r.boardView.scene.lastText.empty());
+                EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(r.boardView.geometry));
+                EXPECT_GT(testsupport::WrittenInTheCaptionRows(r.boardView), 50);
+            }
+        });
+    }
 }

@@ -11,6 +11,7 @@
 #include "model/rules/ByteBoard.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/BoardStaysPutSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -280,4 +281,45 @@ TEST_F(StoneMoveFixture, HelpOpensItsPage)
     Run([&](StoneMoveDialog& d) { TestHooks::PressKey(d, Vk::F1); });
     ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
     EXPECT_SJIS_EQ("Dlog石の移動", TestHooks::StartedProcesses()[0].arguments.at(1));
+}
+
+// The board keeps its place and size from the opening, with the prompt over it, through a
+// dragged selection and the shifts after which the prompt is gone: it neither grows nor moves,
+// and a click aimed at the opening lands on its point after every step.
+TEST_F(StoneMoveFixture, TheBoardStaysPutWhenThePromptGoes)
+{
+    Open(19, 19, {{10, 1}, {10, 19}, {4, 4}, {16, 16}, {3, 16}, {17, 4}}, 6);
+    Run([&](StoneMoveDialog& d) {
+        const BoardView& view = d.boardView;
+        auto prompted = [&view] { return !view.scene.firstText.empty(); };
+        const std::vector<testsupport::BoardStep> steps = {
+            {"the prompt", [&] { EXPECT_TRUE(prompted()); }},
+            {"a selection dragged",
+             [&] {
+                 DragSelect(d, 3, 3, 17, 17);
+                 EXPECT_TRUE(prompted());
+             }},
+            {"shifted right",
+             [&] {
+                 Press(d, StoneMoveDialog::kRightId);
+                 EXPECT_FALSE(prompted());
+             }},
+            {"shifted down", [&] { Press(d, StoneMoveDialog::kDownId); }},
+            {"shifted up", [&] { Press(d, StoneMoveDialog::kUpId); }},
+        };
+        testsupport::ExpectBoardStaysPut(d, d.boardView, steps, "stone-move-stays");
+        EXPECT_EQ(Text(record.mainLine), "10,1 10,19 4,4 16,16 3,16 17,4");
+        EXPECT_EQ(Text(d.workRecord.mainLine), "10,1 10,19 5,4 17,16 4,16 18,4");
+    });
+}
+
+// The prompt's rows keep off the board, its frame included: their hatch covers none of it.
+// Off until the board's layout keeps the rows it keeps off the board's margin.
+TEST_F(StoneMoveFixture, DISABLED_ThePromptKeepsOffTheBoardsFrame)
+{
+    Open(19, 19, {{10, 1}, {10, 19}, {4, 4}}, 3);
+    Run([&](StoneMoveDialog& d) {
+        ASSERT_FALSE(d.boardView.scene.firstText.empty());
+        EXPECT_TRUE(testsupport::CaptionsOffTheBoard(d.boardView.geometry));
+    });
 }

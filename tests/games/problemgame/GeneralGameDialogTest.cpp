@@ -24,6 +24,7 @@
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
+#include "support/BoardStaysPutSupport.h"
 
 namespace {
 
@@ -137,12 +138,17 @@ TEST_F(GeneralGameTest, EveryClassicalProblemIsPosedAndJudged)
         one.settings.randomOrder = 0;
         one.settings.recordRanking = 0;
         one.settings.keepWrongAnswers = 0;
-        std::vector<std::string> lines;
-        CloseResultWith(lines);
+        // The last judgement is told by the refresh that ends the game, under its result.
+        std::string captionUnderTheResult;
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [&](Dialog& r) {
+            captionUnderTheResult = one.board.scene.firstText;
+            TestHooks::ClickItem(r, DialogResult::Ok);
+        });
         int posed = 0;
         int guanzi = 0;
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
             for (int i = 1; i <= one.problems.GetCount(); ++i) {
+                const bool last = i == one.problems.GetCount();
                 const GameRecord& record = world.document.records[one.problems[i].dataIndex];
                 if (record.DataKind() == 9) {
                     continue;  // the games are no problems
@@ -156,17 +162,19 @@ TEST_F(GeneralGameTest, EveryClassicalProblemIsPosedAndJudged)
                 if (right) {
                     ASSERT_TRUE(MainLineMove(one, 0, x, y));
                     ClickPoint(one.board, x, y);
-                    EXPECT_SJIS_EQ("○ 正解です", one.board.scene.firstText);
+                    EXPECT_SJIS_EQ("○ 正解です",
+                                   last ? captionUnderTheResult : one.board.scene.firstText);
                     EXPECT_EQ(one.problems[i].correct, 1);
                 } else {
                     ASSERT_TRUE(FindWrongPoint(one, x, y));
                     ClickPoint(one.board, x, y);
-                    EXPECT_SJIS_EQ("× 不正解です", one.board.scene.firstText);
+                    EXPECT_SJIS_EQ("× 不正解です",
+                                   last ? captionUnderTheResult : one.board.scene.firstText);
                     EXPECT_EQ(one.model.position.points.CellAt(Move::At(x, y)).info.stone, 0);
                     EXPECT_EQ(one.model.Cursor(), 0);
                 }
                 ++posed;
-                if (i < one.problems.GetCount()) {
+                if (!last) {
                     Next(d);
                 }
             }
@@ -848,4 +856,95 @@ TEST_F(GeneralGameTest, TheFusekiPaneShowsThePlayersOfEveryGameWhole)
     });
     fuseki.DoModal();
     EXPECT_GT(games, 5);
+}
+
+namespace {
+
+// The pixels of the first row of a board's captions, as its picture shows them.
+std::vector<Rgb> FirstCaptionRow(const BoardView& view)
+{
+    const BoardGeometry& g = view.geometry;
+    const Rect& rows = g.sideTextArea;
+    std::vector<Rgb> pixels;
+    for (int y = rows.top; y < rows.top + g.sideTextRowHeight; ++y) {
+        for (int x = rows.left; x <= rows.right; ++x) {
+            pixels.push_back(view.offscreen.DC().GetPixel(g.rect.left + x, g.rect.top + y));
+        }
+    }
+    return pixels;
+}
+
+}  // namespace
+
+// 目隠し布石20手: three right moves, "途中終了", the result and the ranking closed, "一手戻す".
+// Each judgement is told by the one refresh after it: the board's caption then names the
+// colour to play again, as the pane marks the unfinished problem ×, and its row shows what it
+// showed at move 0 ("黒番です"), not "○ 正解です".
+TEST_F(GeneralGameTest, AJudgementIsToldByTheOneRefreshAfterIt)
+{
+    UseKind(1241);
+    game.settings.randomOrder = 0;
+    ASSERT_EQ(game.settings.showStones, 0);
+    CloseResultWith(ignoredLines);
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(game.model.Cursor(), 0);
+        ASSERT_SJIS_EQ("黒番です", Caption());
+        const std::vector<Rgb> atStart = FirstCaptionRow(game.board);
+        for (int i = 1; i <= 3; ++i) {
+            PlayMainLine();
+            ASSERT_EQ(game.model.Cursor(), i);
+            EXPECT_SJIS_EQ("○ 正解です", Caption());
+        }
+        const std::vector<Rgb> judged = FirstCaptionRow(game.board);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-judged.png"));
+        TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(game.ended, 1);
+        EXPECT_EQ(game.problems[1].correct, 0);
+        EXPECT_SJIS_EQ("白番です", Caption());
+        TestHooks::ClickItem(d, GeneralGameDialog::kTakeBackId);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(game.model.Cursor(), 2);
+        EXPECT_SJIS_EQ("黒番です", Caption());
+        EXPECT_TRUE(game.statusText.empty());
+        const std::vector<Rgb> takenBack = FirstCaptionRow(game.board);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-taken-back.png"));
+        EXPECT_TRUE(takenBack == atStart) << "the caption's row differs from move 0's";
+        EXPECT_FALSE(takenBack == judged) << "the judgement is still written";
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// The opening games at move 0 write two captions, the colour to play and the record's title:
+// their rows keep off the board, its frame included, at every size, with coordinates on and
+// off. Off until the board's layout keeps the rows it keeps off the board's margin.
+TEST_F(GeneralGameTest, DISABLED_TheOpeningCaptionsKeepOffTheBoardsFrame)
+{
+    for (const int kind : {1243, 1242}) {
+        UseKind(kind);
+        game.settings.recordRanking = 0;
+        for (const bool coordinates : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << kind << (coordinates ? ", coordinates" : ""));
+            world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+            GeneralGameDialog fuseki;
+            fuseki.environment = &world.environment;
+            fuseki.context = &world.context;
+            fuseki.settings = game.settings;
+            TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+                for (const PixelSize& size : testsupport::TrialSizes(d)) {
+                    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+                    testsupport::ResizeAndSettle(fuseki, size);
+                    fuseki.Refresh();
+                    ASSERT_EQ(fuseki.board.geometry.sideTextRows, 2);
+                    EXPECT_TRUE(testsupport::CaptionsOffTheBoard(fuseki.board.geometry));
+                }
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            });
+            fuseki.DoModal();
+        }
+    }
 }

@@ -20,6 +20,7 @@
 #include "model/rules/StoneColor.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
+#include "support/BoardStaysPutSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
 
@@ -842,4 +843,86 @@ TEST_F(GameModeDialogTest, TheResultIsWrittenOnTheBoardAtTheLastMove)
         Navigate(d, 3);
         EXPECT_EQ(d.boardView.geometry.sideTextRows, 0);
     });
+}
+
+// The board keeps its place and size whatever it shows: at the window's smallest size, the size
+// it opens at and 1280 x 1024, with coordinates on and off, from move 0 through a game started
+// and a move found by a click, a note with an evaluation, moves on the rows 一 and 十九, to the
+// result at the record's end and the game ended. A click aimed at move 0 lands on its point
+// after every step.
+TEST_F(GameModeDialogTest, TheBoardStaysPutWhateverItShows)
+{
+    GameRecord& record = GameOfSize(19);
+    int onFirstRow = 0;
+    int onLastRow = 0;
+    for (int i = record.MainLineCount(); i >= 1; --i) {
+        const Move m = record.mainLine.MoveAt(i);
+        onFirstRow = m.kind == Move::kPoint && m.y == 1 ? i : onFirstRow;
+        onLastRow = m.kind == Move::kPoint && m.y == 19 ? i : onLastRow;
+    }
+    ASSERT_GT(onFirstRow, 0);
+    ASSERT_GT(onLastRow, 0);
+    ASSERT_FALSE(record.game.result.ResultText().empty());
+    constexpr int kNoted = 6;
+    VariationNode note;
+    note.key = kNoted;
+    note.positionEvaluation = 4;
+    note.comment = "六手目の解説";
+    record.annotations.InsertOrdered(note);
+    for (const bool coordinates : {false, true}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+        Run(record, [&](GameModeDialog& d) {
+            auto goTo = [&d](int move) {
+                return [&d, move] {
+                    d.engine.GoTo(move);
+                    d.Refresh();
+                };
+            };
+            const std::vector<testsupport::BoardStep> steps = {
+                {"move 0", goTo(0)},
+                {"the game started",
+                 [&d] {
+                     TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+                     TestHooks::PumpEvents();
+                 }},
+                {"a move found",
+                 [&d] {
+                     const int before = d.engine.MoveNumber();
+                     ClickPoint(d, NextMove(d));
+                     EXPECT_EQ(d.engine.MoveNumber(), before + 1);
+                     WaitForReply(d);
+                 }},
+                {"a note and an evaluation",
+                 [&d, goTo] {
+                     goTo(kNoted)();
+                     EXPECT_FALSE(d.boardView.scene.GetPosition().note.comment.empty());
+                 }},
+                {"a move on row 一", goTo(onFirstRow)},
+                {"a move on row 十九", goTo(onLastRow)},
+                {"the record's end", [&d] { Navigate(d, NavigationBar::kToEnd); }},
+                {"the game ended",
+                 [&d] {
+                     for (const int id :
+                          {GameResultDialog::kResourceId, RankingDialog::kResourceId}) {
+                         TestHooks::OnDialogOpen(
+                             id, [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+                     }
+                     TestHooks::ClickItem(d, GameModeDialog::kEndButton);
+                     TestHooks::PumpEvents();
+                     EXPECT_EQ(d.running, 0);
+                 }},
+            };
+            for (const PixelSize& size : testsupport::TrialSizes(d)) {
+                SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+                testsupport::ResizeAndSettle(d, size);
+                testsupport::ExpectBoardStaysPut(
+                    d, d.boardView, steps,
+                    "record-game-stays-" + std::string(coordinates ? "coordinates-" : "") +
+                        std::to_string(d.WindowRect().Width()));
+                EXPECT_TRUE(testsupport::CaptionsClearOfTheBands(d.boardView.geometry));
+                EXPECT_GT(testsupport::WrittenInTheCaptionRows(d.boardView), 50);
+            }
+        });
+    }
 }
