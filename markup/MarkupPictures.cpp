@@ -95,7 +95,10 @@ bool MarkupPictures::FindSize(const std::string& path, Point& size)
         entry.stamp = StampOf(path);
         entry.sized = true;
         entry.size = Point{0, 0};
-        file.LoadSize(entry.size.x, entry.size.y);
+        if (!file.LoadSize(entry.size.x, entry.size.y)) {
+            entry.size = Point{0, 0};
+            Refused(file);
+        }
     }
     size = entry.size;
     return size.x > 0 && size.y > 0;
@@ -111,9 +114,7 @@ const OffscreenBitmap* MarkupPictures::Read(const std::string& path, Entry& entr
     BmpFile file;
     file.path = path;
     if (!file.Load()) {
-        if (file.message != BmpFile::kNotOpened) {
-            untold_.push_back(file);
-        }
+        Refused(file);
         return nullptr;
     }
     auto picture = std::make_unique<OffscreenBitmap>();
@@ -132,6 +133,13 @@ const OffscreenBitmap* MarkupPictures::Read(const std::string& path, Entry& entr
     entry.pixels = pixels;
     keptPixels_ += pixels;
     return entry.picture.get();
+}
+
+void MarkupPictures::Refused(const BmpFile& file)
+{
+    if (file.message != BmpFile::kNotOpened) {
+        untold_.push_back(file);
+    }
 }
 
 void MarkupPictures::MakeRoom(int64_t pixels)

@@ -17,7 +17,8 @@ class Window;
 // keeps them while it shows its pages, so that every drawing after the first copies pictures it
 // already has. A file is read again only when its size or time changed. A file refused for its
 // size or its damage is kept as refused, and told once (TellRefusals) as the dialogs'
-// background pictures are; a missing file is not told.
+// background pictures are, whether it was refused by the read of its picture or of its size
+// alone; a missing file is not told.
 class MarkupPictures {
 public:
     // The pixels kept together: the largest picture a file may hold, and beside it the pictures
@@ -55,6 +56,9 @@ private:
     // changed since it was last looked at is read again at its next use.
     Entry& Use(const std::string& path);
     const OffscreenBitmap* Read(const std::string& path, Entry& entry);
+    // Keeps a file that a read or a read of its size refused, to be told; a file that could not
+    // be opened is not told.
+    void Refused(const BmpFile& file);
     // Drops the entries the current drawing has not used until `pixels` more fit.
     void MakeRoom(int64_t pixels);
 

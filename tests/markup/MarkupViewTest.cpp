@@ -356,6 +356,64 @@ TEST_F(MarkupViewFixture, TellsEachRefusedPictureOnce)
     EXPECT_EQ(ColorOf(0, 200, 0), PixelAt(0, 0));
 }
 
+// A bit-field picture of w x h pixels whose three colour masks are zero: its headers give a size,
+// but it has no colour to read.
+void WriteZeroMaskPicture(const std::string& path, int width, int height)
+{
+    std::vector<uint8_t> bytes = BmpFile::Encode24(width, height, [](int, int) { return Color(); });
+    bytes[28] = 32;
+    bytes[30] = 3;  // bit fields
+    bytes.insert(bytes.begin() + 54, 12, 0);
+    const uint32_t rows = static_cast<uint32_t>(4 * width * height);
+    bytes.resize(66 + rows);
+    const auto put = [&bytes](int at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+        }
+    };
+    put(2, static_cast<uint32_t>(bytes.size()));
+    put(10, 66);
+    ASSERT_TRUE(BmpFile::WriteFile(path, bytes));
+}
+
+// Past the pixels a drawing draws, a refused picture was framed or dropped without a word, even
+// a 134 MB file. It is now told once per file there too, however often the page is drawn, and a
+// picture the whole read would refuse gets no frame.
+TEST_F(MarkupViewFixture, TellsEachRefusedPictureOncePastThePicturesADrawingDraws)
+{
+    testsupport::TempFolder folder;
+    const testsupport::RefusedPictures refused = testsupport::WriteRefusedPictures(folder.Path());
+    WritePicture(folder.Path() + "/large.bmp", 640, 480, 200, 0, 0);
+    WritePicture(folder.Path() + "/good.bmp", 4, 4, 0, 200, 0);
+    const std::string zeroMasks = folder.Path() + "/zero-masks.bmp";
+    WriteZeroMaskPicture(zeroMasks, 120, 60);
+    view.baseFolder = folder.Path() + "/";
+    // 42 pictures of 640 x 480 reach the bound; every picture after them is past it.
+    view.SetText(Lines({("<page name=Main>" + RepeatedTag("<img src=large.bmp>", 42) +
+                         "<img src=大きすぎる.bmp><img src=damaged.bmp><img src=zero-masks.bmp>"
+                         "<img src=missing.bmp><img src=大きすぎる.bmp><img src=good.bmp></page>")
+                            .c_str()}));
+    view.GoToPage("Main");
+    const size_t before = TestHooks::MessageBoxLog().size();
+    for (int i = 0; i < 3; ++i) {
+        view.Relayout();
+        TestHooks::PumpEvents();
+    }
+    ASSERT_TRUE(TestHooks::RenderToPng(
+        view, testsupport::PicturePath("markup-view-refused-past-the-bound.png")));
+    const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
+    ASSERT_EQ(before + 3, log.size());
+    EXPECT_SJIS_EQ(PictureRefusals::Text(BmpFile::kTooLarge, refused.huge), log[before].text);
+    EXPECT_SJIS_EQ(PictureRefusals::Text(BmpFile::kUnreadable, refused.damaged),
+                   log[before + 1].text);
+    EXPECT_SJIS_EQ(PictureRefusals::Text(BmpFile::kUnreadable, zeroMasks), log[before + 2].text);
+    // The good picture past the bound is framed (a 4 x 4 grey frame on the red pictures); the
+    // refused one of 120 x 60 is not.
+    EXPECT_EQ(ColorOf(160, 160, 160), PixelAt(3, 0));
+    EXPECT_EQ(ColorOf(200, 0, 0), PixelAt(60, 0)) << "no frame along the refused top edge";
+    EXPECT_EQ(ColorOf(200, 0, 0), PixelAt(119, 30)) << "nor along its right edge";
+}
+
 // A page of a hundred pictures of 640 x 480, one a line, then its closing words. The page's
 // measure stopped with the pictures' work once, so the view could not scroll down to the words;
 // now the pictures past the bound count by their size (read from their headers alone) and the

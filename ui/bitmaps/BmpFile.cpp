@@ -164,24 +164,51 @@ void CopyTables(const std::vector<uint8_t>& b, const BmpLayout& l, Dib& dib)
     }
 }
 
-// Takes the tables apart along a layout that was checked; bytes hold at least the headers and
-// the tables. The pixels are the caller's to take.
-bool TakeTables(const std::vector<uint8_t>& bytes, const BmpLayout& layout, Dib& target,
-                std::string& message)
+// Where the bytes the checks read end: the headers, and the bit-field masks after them. A layout
+// the headers accept holds them inside the file.
+int64_t CheckedEnd(const BmpLayout& l)
 {
-    CopyTables(bytes, layout, target);
-    if (layout.masksAt > 0 &&
-        (target.masks[0] == 0 || target.masks[1] == 0 || target.masks[2] == 0)) {
-        target.Release();
-        message = BmpFile::kUnreadable;
-        return false;
-    }
-    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
-    return true;
+    return l.masksAt > 0 ? l.masksAt + kMaskBytes : kHeaders;
 }
 
-// Reads the headers of an open file of `size` bytes into `bytes` and checks them against the
-// file; false (the message set) when they refuse it.
+// Why the bit-field masks refuse the file, or null: a colour without a mask has no bits to be
+// read from. Bytes hold at least CheckedEnd(l).
+const char* MaskRefusal(const std::vector<uint8_t>& b, const BmpLayout& l)
+{
+    if (l.masksAt == 0) {
+        return nullptr;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (U32(b, static_cast<int>(l.masksAt) + 4 * i) == 0) {
+            return BmpFile::kUnreadable;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the tables apart along a layout that was checked; bytes hold at least the headers and
+// the tables. The pixels are the caller's to take.
+void TakeTables(const std::vector<uint8_t>& bytes, const BmpLayout& layout, Dib& target)
+{
+    CopyTables(bytes, layout, target);
+    std::copy(bytes.begin(), bytes.begin() + kFileHeader, target.fileHeader.begin());
+}
+
+bool ReadMore(std::istream& in, std::vector<uint8_t>& bytes, int64_t end)
+{
+    const size_t from = bytes.size();
+    if (end <= static_cast<int64_t>(from)) {
+        return true;
+    }
+    bytes.resize(static_cast<size_t>(end));
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()) + from,
+                                     static_cast<std::streamsize>(bytes.size() - from)));
+}
+
+// Reads the headers of an open file of `size` bytes into `bytes`, with the bit-field masks, and
+// checks them against the file; false (the message set) when they refuse it. Both the whole
+// read and the read of the size alone decide here, so that a size is never given for a file
+// whose picture would be refused.
 bool ReadHeaders(std::istream& in, int64_t size, std::vector<uint8_t>& bytes, BmpLayout& layout,
                  std::string& message)
 {
@@ -189,15 +216,18 @@ bool ReadHeaders(std::istream& in, int64_t size, std::vector<uint8_t>& bytes, Bm
         message = BmpFile::kTooLarge;
         return false;
     }
-    bytes.assign(static_cast<size_t>(std::min<int64_t>(size, kHeaders)), 0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size())) ||
-        size < kHeaders) {
+    bytes.clear();
+    if (size < kHeaders || !ReadMore(in, bytes, kHeaders)) {
         message = BmpFile::kUnreadable;
         return false;
     }
     layout = ReadLayout(bytes, size);
-    if (const char* refusal = Refusal(layout)) {
+    const char* refusal = Refusal(layout);
+    if (refusal == nullptr) {
+        refusal = ReadMore(in, bytes, CheckedEnd(layout)) ? MaskRefusal(bytes, layout)
+                                                          : BmpFile::kUnreadable;
+    }
+    if (refusal != nullptr) {
         message = refusal;
         return false;
     }
@@ -214,18 +244,15 @@ bool ReadPicture(std::istream& in, int64_t size, Dib& dib, std::string& message)
         return false;
     }
     // The tables, then the pixel rows straight into the picture.
-    bytes.resize(static_cast<size_t>(std::max<int64_t>(layout.TablesEnd(), kHeaders)));
     dib.pixels.resize(static_cast<size_t>(PixelBytes(layout)));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()) + kHeaders,
-                 static_cast<std::streamsize>(bytes.size() - kHeaders)) ||
-        !in.seekg(layout.pixelOffset) ||
+    if (!ReadMore(in, bytes, layout.TablesEnd()) || !in.seekg(layout.pixelOffset) ||
         !in.read(reinterpret_cast<char*>(dib.pixels.data()),
-                 static_cast<std::streamsize>(dib.pixels.size())) ||
-        !TakeTables(bytes, layout, dib, message)) {
+                 static_cast<std::streamsize>(dib.pixels.size()))) {
         dib.Release();
         message = BmpFile::kUnreadable;
         return false;
     }
+    TakeTables(bytes, layout, dib);
     return true;
 }
 
@@ -265,13 +292,15 @@ bool BmpFile::Parse(const std::vector<uint8_t>& bytes, Dib& target, std::string&
         return false;
     }
     const BmpLayout layout = ReadLayout(bytes, static_cast<int64_t>(bytes.size()));
-    if (const char* refusal = Refusal(layout)) {
+    const char* refusal = Refusal(layout);
+    if (refusal == nullptr) {
+        refusal = MaskRefusal(bytes, layout);
+    }
+    if (refusal != nullptr) {
         message = refusal;
         return false;
     }
-    if (!TakeTables(bytes, layout, target, message)) {
-        return false;
-    }
+    TakeTables(bytes, layout, target);
     target.pixels.assign(bytes.begin() + layout.pixelOffset, bytes.begin() + NeededBytes(layout));
     return true;
 }

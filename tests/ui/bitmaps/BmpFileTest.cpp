@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -336,6 +337,87 @@ TEST(BmpFile, LoadSizeReadsTheHeadersAsLoadChecksThem)
         } else {
             EXPECT_FALSE(sized);
             EXPECT_FALSE(sizeMessage.empty());
+        }
+    }
+}
+
+// A picture past what a page draws is framed at the size its headers give: a bit-field file
+// whose masks are zero gave a size, and a frame was drawn, for a picture the whole read
+// refuses. The read of the size alone now refuses every file the whole read refuses, with the
+// same message, and the bytes in memory are refused alike.
+TEST(BmpFile, TheSizeAloneIsRefusedWhereverThePictureIs)
+{
+    struct Case {
+        const char* what;
+        bool bitFields;  // else an 8-bit palette picture
+        std::function<void(std::vector<uint8_t>&)> damage;
+        bool refused;
+    };
+    const auto keep = [](auto&) {};
+    const Case cases[] = {
+        {"palette", false, keep, false},
+        {"bit fields", true, keep, false},
+        {"zero red mask", true, [](auto& b) { PutU32(b, 54, 0); }, true},
+        {"zero green mask", true, [](auto& b) { PutU32(b, 58, 0); }, true},
+        {"zero blue mask", true, [](auto& b) { PutU32(b, 62, 0); }, true},
+        {"all masks zero", true,
+         [](auto& b) {
+             PutU32(b, 54, 0);
+             PutU32(b, 58, 0);
+             PutU32(b, 62, 0);
+         },
+         true},
+        {"masks under the pixels", true, [](auto& b) { PutU32(b, 10, 60); }, true},
+        {"bit fields at 24 bits", true, [](auto& b) { b[28] = 24; }, true},
+        {"bit fields at 8 bits", false, [](auto& b) { PutU32(b, 30, 3); }, true},
+        {"truncated pixels", false, [](auto& b) { b.resize(b.size() - 3); }, true},
+        {"truncated header", false, [](auto& b) { b.resize(40); }, true},
+        {"offset beyond the size", false, [](auto& b) { PutU32(b, 10, GetU32(b, 2) + 10); }, true},
+        {"offset inside the palette", false, [](auto& b) { PutU32(b, 10, 60); }, true},
+        {"size beyond the file", false, [](auto& b) { PutU32(b, 2, GetU32(b, 2) + 100); }, true},
+        {"zero width", false, [](auto& b) { PutU32(b, 18, 0); }, true},
+        {"negative width", false, [](auto& b) { PutU32(b, 18, static_cast<uint32_t>(-6)); }, true},
+        {"zero height", false, [](auto& b) { PutU32(b, 22, 0); }, true},
+        {"too large", false,
+         [](auto& b) {
+             PutU32(b, 18, 32768);
+             PutU32(b, 22, 32768);
+         },
+         true},
+        {"bit count 7", false, [](auto& b) { b[28] = 7; }, true},
+        {"palette larger than the depth", false, [](auto& b) { PutU32(b, 46, 257); }, true},
+        {"run-length compression", false, [](auto& b) { PutU32(b, 30, 1); }, true},
+        {"header size 12", false, [](auto& b) { PutU32(b, 14, 12); }, true},
+        {"header size beyond the file", false, [](auto& b) { PutU32(b, 14, 100000); }, true},
+    };
+    testsupport::TempFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> bytes = c.bitFields ? MakeBitFieldBmp(6, 4) : MakePaletteBmp(6, 4, 8);
+        c.damage(bytes);
+        BmpFile file;
+        file.path = folder.Path() + "/" + std::to_string(++n) + ".bmp";
+        ASSERT_TRUE(BmpFile::WriteFile(file.path, bytes));
+        int width = 0;
+        int height = 0;
+        const bool sized = file.LoadSize(width, height);
+        const std::string sizeMessage = file.message;
+        const bool loaded = file.Load();
+        Dib dib;
+        std::string parseMessage;
+        const bool parsed = BmpFile::Parse(bytes, dib, parseMessage);
+        EXPECT_EQ(!c.refused, sized);
+        EXPECT_EQ(!c.refused, loaded);
+        EXPECT_EQ(!c.refused, parsed);
+        EXPECT_EQ(file.message, sizeMessage);
+        EXPECT_EQ(parseMessage, sizeMessage);
+        if (c.refused) {
+            EXPECT_TRUE(sizeMessage == BmpFile::kUnreadable || sizeMessage == BmpFile::kTooLarge)
+                << sizeMessage;
+        } else {
+            EXPECT_EQ(6, width);
+            EXPECT_EQ(4, height);
         }
     }
 }

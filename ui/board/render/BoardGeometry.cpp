@@ -17,6 +17,9 @@ constexpr double kLabelShare = 0.6;
 constexpr double kLabelWidthShare = 0.4;
 constexpr int kNumberDigits = 2;
 constexpr int kNumeralChars = 2;
+// The share of its cell that a label's font may fill and still leave a clear line between its
+// strokes and its neighbours'.
+constexpr double kApartShare = 0.8;
 // Pixels between a label and the edges of its band.
 constexpr int kLabelPadding = 2;
 // Products of a cell size and its count that differ by less than this are the same pixel.
@@ -53,6 +56,7 @@ void BoardGeometry::Layout(const Rect& area, const BoardScene& scene)
                               : static_cast<int>(scene.scalePercent * s.coordinateWidth * 0.01);
     }
     rowBand = band;
+    labelsKeepApart = scene.page != 0 && scene.printing == 0;
     cellAspect = s.cellAspect > 0 ? s.cellAspect : 0;
     reservedTop = 0;
     reservedBottom = 0;
@@ -87,8 +91,10 @@ int BoardGeometry::LabelHeight() const
     const int cell = static_cast<int>(static_cast<int>(CellWidth()) * kLabelShare);
     // No higher than its row, nor so high that a column number outgrows its column.
     const double numberWidth = kNumberDigits * kLabelWidthShare;
+    const double room = labelsKeepApart ? kApartShare : 1.0;
     const int pitch =
-        std::min(static_cast<int>(CellHeight()), static_cast<int>(CellWidth() / numberWidth));
+        static_cast<int>(room * std::min(static_cast<int>(CellHeight()),
+                                         static_cast<int>(CellWidth() / numberWidth)));
     return std::max(1, std::min(std::max(cell, kLeastLabelHeight), pitch));
 }
 

@@ -53,6 +53,10 @@ public:
     // hide no stone. Layout keeps it.
     int offGridRows = 0;
 
+    // Set by Layout for the preview of a printed page: a label that the least size would press
+    // against its neighbours keeps apart from them, as on the paper, where the cells are large.
+    bool labelsKeepApart = false;
+
     // The smallest height of a coordinate label where the cells leave room for it.
     static constexpr int kLeastLabelHeight = 12;
 
@@ -64,7 +68,8 @@ public:
     double CellHeight() const;
     int CellSize() const;
     // The font height of the coordinate labels: six tenths of a cell, not below
-    // `kLeastLabelHeight`, nor above the cell it labels.
+    // `kLeastLabelHeight`, nor above the cell it labels (with `labelsKeepApart`, nor so high
+    // that it touches its neighbours).
     int LabelHeight() const;
     // The average character width of the labels' font (a kanji takes twice as much).
     int LabelWidth() const;

@@ -451,3 +451,178 @@ TEST_F(PageRendererTest, CoordinateBandsLieAlongTheBoardOnThePage)
         boardtest::ExpectBandsAlongTheBoard(g, scene, picture);
     }
 }
+
+namespace {
+
+// A pixel of a label's strokes: visibly darker than the band's pink (230, 220, 220), smoothed
+// edges included.
+bool IsLabelInk(Color c)
+{
+    return c.Red() < 200 || c.Green() < 190 || c.Blue() < 190;
+}
+
+// Whether a line of pixels across the band, from `from` by `step` for `length` pixels, is clear.
+bool ClearLine(const OffscreenBitmap& picture, Point from, Point step, int length)
+{
+    for (int i = 0; i < length; ++i) {
+        if (IsLabelInk(drawingtest::PixelAt(picture, from.x + i * step.x, from.y + i * step.y))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lines of pixels clear of strokes that keep two neighbouring labels apart.
+constexpr int kLeastClearLines = 2;
+
+// The neighbouring labels that touch: between the centres of two neighbouring rows (columns)
+// no line across the band is clear of strokes. Each label must show some ink.
+struct LabelContacts {
+    std::vector<int> rows;     // the first of each touching pair of row numerals
+    std::vector<int> columns;  // the first of each touching pair of column numbers
+    int blank = 0;             // labels without a stroke
+};
+
+LabelContacts MeasureLabelContacts(const OffscreenBitmap& picture, const BoardGeometry& g)
+{
+    LabelContacts contacts;
+    const Point o = g.rect.TopLeft();
+    const Rect left = g.LeftBandRect();
+    const Rect top = g.TopBandRect();
+    const int across = left.Width() - 1;  // the band less the board's edge
+    const int down = top.Height() - 1;
+    for (int i = 1; i <= g.VisibleRows(); ++i) {
+        const int y = o.y + g.RowY(g.visibleArea.top + i - 1);
+        const int next = o.y + g.RowY(g.visibleArea.top + i);
+        bool inked = false;
+        for (int x = o.x + left.left; x < o.x + left.left + across && !inked; ++x) {
+            const Rect label = g.RowLabelRect(i);
+            inked = !ClearLine(picture, Point{x, o.y + label.top}, Point{0, 1}, label.Height());
+        }
+        contacts.blank += inked ? 0 : 1;
+        if (i == g.VisibleRows()) {
+            break;
+        }
+        int clear = 0;
+        int run = 0;
+        for (int row = y + 1; row < next; ++row) {
+            run =
+                ClearLine(picture, Point{o.x + left.left, row}, Point{1, 0}, across) ? run + 1 : 0;
+            clear = std::max(clear, run);
+        }
+        if (clear < kLeastClearLines) {
+            contacts.rows.push_back(i);
+        }
+    }
+    for (int i = 1; i <= g.VisibleColumns(); ++i) {
+        const int x = o.x + g.ColumnX(g.visibleArea.left + i - 1);
+        const int next = o.x + g.ColumnX(g.visibleArea.left + i);
+        const Rect label = g.ColumnLabelRect(i);
+        contacts.blank += ClearLine(picture, Point{o.x + label.left, o.y + top.top + down / 2},
+                                    Point{1, 0}, label.Width()) &&
+                                  ClearLine(picture, Point{x, o.y + top.top}, Point{0, 1}, down)
+                              ? 1
+                              : 0;
+        if (i == g.VisibleColumns()) {
+            break;
+        }
+        int clear = 0;
+        int run = 0;
+        for (int column = x + 1; column < next; ++column) {
+            run = ClearLine(picture, Point{column, o.y + top.top}, Point{0, 1}, down) ? run + 1 : 0;
+            clear = std::max(clear, run);
+        }
+        if (clear < kLeastClearLines) {
+            contacts.columns.push_back(i);
+        }
+    }
+    return contacts;
+}
+
+std::string Listed(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int n : numbers) {
+        text += std::to_string(n) + " ";
+    }
+    return text;
+}
+
+}  // namespace
+
+// The preview at 40 % drew its row numerals 十一 to 十九 one on another and its column numbers
+// 10 to 19 touching, where the paper at 40 % is clean: the least size that keeps a label
+// legible filled the whole of cells that leave no room for it. The preview's labels now keep
+// apart at every zoom as the paper's do, and the paper's labels are as they were.
+TEST_F(PageRendererTest, PreviewLabelsKeepApartAtEveryZoomAsThePapersDo)
+{
+    boardtest::PlayGame(scene.ownPosition, 200);
+    scene.settings->showCoordinates = 1;
+    scene.page = 1;
+    struct Case {
+        const char* name;
+        int width;  // of a portrait A4 page, as the preview draws it at 100 %
+        bool paper;
+    };
+    // The dialog's preview at its opening size, a larger one, and paper at 150 and 300 dpi.
+    const Case cases[] = {{"preview", 418, false},
+                          {"preview-large", 700, false},
+                          {"paper-150dpi", 1240, true},
+                          {"paper-300dpi", 2480, true}};
+    for (const Case& c : cases) {
+        for (int percent = 40; percent <= 100; percent += 10) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << percent << " %");
+            scene.printing = c.paper ? 1 : 0;
+            scene.scalePercent = percent;
+            const double s = percent * 0.01;
+            CellPainter page = Page(c.width, c.width * 297 / 210);
+            PageRenderer renderer(page.ScaleCorner(s, s), &scene);
+            renderer.LayoutPage();
+            if (percent == 40) {
+                drawingtest::SaveForInspection(picture, std::string("page-labels-") + c.name);
+            }
+            BoardGeometry g;
+            g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+            const LabelContacts contacts = MeasureLabelContacts(picture, g);
+            EXPECT_TRUE(contacts.rows.empty())
+                << "rows touching their next: " << Listed(contacts.rows) << "(cell "
+                << g.CellHeight() << ", label " << g.LabelHeight() << ")";
+            EXPECT_TRUE(contacts.columns.empty())
+                << "columns touching their next: " << Listed(contacts.columns) << "(cell "
+                << g.CellWidth() << ", label " << g.LabelHeight() << ")";
+            EXPECT_EQ(0, contacts.blank);
+        }
+    }
+}
+
+// The paper is drawn as it was: its labels take six tenths of a cell, or the least legible size
+// up to the whole cell where that is more, whatever the preview does. Pinned at the sizes where
+// the least size acts (a 72 dpi page at 40 %) and where it does not.
+TEST_F(PageRendererTest, ThePapersLabelsAreAsTheyWere)
+{
+    scene.settings->showCoordinates = 1;
+    scene.page = 1;
+    scene.printing = 1;
+    struct Case {
+        int width;  // of a portrait A4 page
+        int percent;
+        int labelHeight, band, rowBand;
+    };
+    const Case cases[] = {
+        {595, 40, 10, 15, 20},  {595, 60, 12, 16, 24},  {595, 100, 15, 22, 28},
+        {1240, 40, 12, 18, 24}, {2480, 40, 25, 37, 44}, {2480, 100, 64, 93, 108},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " px at " << c.percent << " %");
+        const double s = c.percent * 0.01;
+        const PageRenderer renderer(
+            CellPainter(nullptr, MakeRect(0, 0, c.width - 1, c.width * 297 / 210 - 1))
+                .ScaleCorner(s, s),
+            &scene);
+        BoardGeometry g;
+        g.Layout(PageRenderer::BoardArea(renderer.BoardHalf()).rect, scene);
+        EXPECT_EQ(c.labelHeight, g.LabelHeight());
+        EXPECT_EQ(c.band, g.band);
+        EXPECT_EQ(c.rowBand, g.rowBand);
+    }
+}
