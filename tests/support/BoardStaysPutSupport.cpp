@@ -91,9 +91,16 @@ testing::AssertionResult GridDrawnAt(const BoardView& view)
         {"right of the last corner", lastOpen, Point{last.x + kBeyond, last.y}, false},
         {"below the last corner", lastOpen, Point{last.x, last.y + kBeyond}, false},
     };
+    // Lines beyond the rows kept for them are written over the board's edge rows and hide them.
+    Rect written = g.overflowArea;
+    written.Offset(g.rect.left, g.rect.top);
+    const auto hidden = [&g, &written](const Point& at) {
+        return g.overflowRows > 0 && written.ContainsPoint(at);
+    };
     const DeviceContext& dc = view.offscreen.DC();
     for (const auto& probe : probes) {
-        if (probe.open && IsLine(dc.GetPixel(probe.at.x, probe.at.y)) != probe.line) {
+        if (probe.open && !hidden(probe.at) &&
+            IsLine(dc.GetPixel(probe.at.x, probe.at.y)) != probe.line) {
             return testing::AssertionFailure()
                    << (probe.line ? "no grid line at " : "a grid line at ") << probe.what << " ("
                    << probe.at.x << "," << probe.at.y << ")";

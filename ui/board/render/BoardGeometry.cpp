@@ -148,9 +148,12 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     }
     const int h = rect.Height();
     const int reach = BoardSideTexts::kInset + offGridRows * BoardSideTexts::kRowHeight;
-    const bool reachesIn = top ? reach > TopOfBoardContent() : h - reach <= CellArea().bottom;
+    // The kept rows lie off the board, its margin (the board's frame) included.
+    const Rect board = BoardRect();
+    const int boardTop = band > 0 ? TopBandRect().top : board.top;
+    const bool reachesIn = top ? reach > boardTop : h - reach < board.bottom;
     if (reachesIn) {
-        ReserveSideTextRoom(top, offGridRows);
+        (top ? reservedTop : reservedBottom) = std::min(reach, h / 2);
     }
     if (lines == 0) {
         return;
