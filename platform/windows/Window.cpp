@@ -547,9 +547,14 @@ void Window::SetControlTextColor(Rgb color)
     if (QWidget* widget = impl_->widget) {
         QPalette palette = widget->palette();
         QColor c(RgbRed(color), RgbGreen(color), RgbBlue(color));
-        palette.setColor(QPalette::WindowText, c);
-        palette.setColor(QPalette::ButtonText, c);
-        palette.setColor(QPalette::Text, c);
+        // The disabled colours stay the application's grey: a disabled check box draws its
+        // caption and its mark in them, as the system greys a disabled control whatever text
+        // colour its dialog chose.
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, c);
+            palette.setColor(group, QPalette::ButtonText, c);
+            palette.setColor(group, QPalette::Text, c);
+        }
         widget->setPalette(palette);
     }
 }

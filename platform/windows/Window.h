@@ -119,8 +119,9 @@ public:
     // Off: erasing the background answers "erased" without painting anything (for windows that
     // paint every pixel themselves, so that nothing flickers). On at first.
     void SetEraseBackground(bool erase);
-    // The text colour of a standard control. Standard controls paint no background of their
-    // own: over a dialog's picture they look transparent.
+    // The text colour of a standard control while it is enabled; disabled, it is greyed like
+    // every other disabled control. Standard controls paint no background of their own: over a
+    // dialog's picture they look transparent.
     void SetControlTextColor(Rgb color);
     // The colour with which the standard erasing fills the client area.
     void SetBackgroundColor(Rgb color);

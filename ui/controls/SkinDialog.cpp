@@ -43,11 +43,13 @@ void SkinDialog::OnTimer(int /*id*/)
 {
     if (relayoutPending && stopwatch.Elapsed().value > relayoutDelay) {
         relayoutPending = 0;
+        // The buffer first: a child that draws the dialog's background under itself when it
+        // is moved and sized (a board beside its grid) draws it from the new size's buffer.
+        background.Rebind(this);
+        background.BlitBackground();
         if (relayoutChildren) {
             layout.MoveChildren();
         }
-        background.Rebind(this);
-        background.BlitBackground();
         OnBackgroundRebuilt();
         stopwatch.Start();
         Invalidate(false);
@@ -60,7 +62,10 @@ void SkinDialog::OnPaint()
     const int n = paintCount++;
     WindowPaint paint(*this);
     if (relayoutPending && relayoutChildren && n > 0) {
-        return;  // the children are about to move; paint nothing at their old places
+        // The children are about to move. Until they do, what a larger size uncovered shows
+        // the background, never what the screen held there: the buffer is made for the new
+        // size now, and the relayout draws into it again.
+        FitBufferToClient();
     }
     if (pictureLoaded && background.PaintBackground(paint.DC())) {
         return;
@@ -68,6 +73,17 @@ void SkinDialog::OnPaint()
     // Black stands for "no colour of its own": the window's standard background then.
     const Rgb colour = backgroundColour.value != 0 ? backgroundColour.value : BackgroundColor();
     paint.DC().FillSolidRect(ClientRect(), colour);
+}
+
+void SkinDialog::FitBufferToClient()
+{
+    const PixelRect client = ClientRect();
+    if (!background.attached ||
+        (background.client.right == client.right && background.client.bottom == client.bottom)) {
+        return;
+    }
+    background.Rebind(this);
+    background.BlitBackground();
 }
 
 bool SkinDialog::OnEraseBackground(DeviceContext& /*dc*/)

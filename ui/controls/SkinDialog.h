@@ -13,7 +13,8 @@ class PictureRefusals;
 
 // A dialog with a painted background (a picture or a plain colour) that lays its children out
 // in proportion when it is resized. The relayout waits until the size has stopped changing for
-// the delay, checked on a 300 ms timer, and painting is held back while one is pending.
+// the delay, checked on a 300 ms timer; while one is pending the background alone is painted,
+// over the whole new size.
 class SkinDialog : public Dialog {
 public:
     static constexpr int kTimerId = 1;
@@ -57,6 +58,8 @@ protected:
 
     bool OnInitDialog() override;
     void OnPaint() override;
+    // A buffer of the client's size, the picture copied in afresh, when the size changed.
+    void FitBufferToClient();
     bool OnEraseBackground(DeviceContext& dc) override;
     void OnSize(int width, int height) override;
     void OnTimer(int id) override;

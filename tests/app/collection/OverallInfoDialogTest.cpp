@@ -7,7 +7,10 @@
 #include "app/collection/OverallInfoDialog.h"
 #include "app/pickers/InputDialog.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -75,6 +78,17 @@ protected:
     static std::string Line(Dlg& d, int i)
     {
         return static_cast<ListBoxControl*>(d.Item(kListBox))->GetItemText(i - 1);
+    }
+
+    // The rows of the picture that are dark from edge to edge.
+    static int DarkRows(const GdiBitmap& picture)
+    {
+        int rows = 0;
+        const int width = picture.Size().cx;
+        for (int y = 0; y < picture.Size().cy; ++y) {
+            rows += testsupport::DarkPixels(picture, {0, y, width, y + 1}) == width ? 1 : 0;
+        }
+        return rows;
     }
 
     static int LineCount(Dlg& d)
@@ -235,6 +249,44 @@ TEST_F(OverallInfoDialogTest, RotationWithNoRecordShownDoesNothing)
     });
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
     EXPECT_EQ(0, modified);
+}
+
+// Grown from its smallest size to a large one, the window shows the wood picture wherever the
+// board does not lie: beside and below the board, in what the growth uncovered, nothing is left
+// black, neither while the controls wait to move nor after they moved.
+TEST_F(OverallInfoDialogTest, GrowingFromTheSmallestSizePaintsAllItUncovers)
+{
+    environment.pictureOn = 1;
+    environment.pictureFile = testsupport::ResourceFolder("bmp") + "AQ020c.bmp";
+    Run(1, [&](Dlg& d) {
+        ASSERT_EQ(1, d.pictureLoaded);
+        const PixelRect frame = d.WindowRect();
+        d.MoveWindow(frame.left, frame.top, 1, 1);
+        TestHooks::PumpEventsFor(900);
+        const PixelRect smallest = d.ClientRect();
+        TestHooks::RenderToPng(d, testsupport::PicturePath("app-overall-info-smallest.png"));
+        d.stopwatch.Start();  // the relayout waits its delay: the children keep their places
+        d.MoveWindow(frame.left, frame.top, 1280, 1024);
+        TestHooks::PumpEvents();
+        ASSERT_EQ(1, d.relayoutPending);
+        GdiBitmap uncovered;
+        ASSERT_TRUE(d.GrabShown(uncovered));
+        uncovered.SavePng(testsupport::PicturePath("app-overall-info-growing.png"));
+        const PixelSize grown = uncovered.Size();
+        ASSERT_GT(grown.cx, smallest.right + 100);
+        ASSERT_GT(grown.cy, smallest.bottom + 100);
+        EXPECT_EQ(0, testsupport::DarkPixels(uncovered, {smallest.right, 0, grown.cx, grown.cy}));
+        EXPECT_EQ(0, testsupport::DarkPixels(uncovered, {0, smallest.bottom, grown.cx, grown.cy}));
+
+        TestHooks::PumpEventsFor(900);
+        ASSERT_EQ(0, d.relayoutPending);
+        Window& board = *d.Item(Dlg::kBoardId);
+        GdiBitmap shown;
+        ASSERT_TRUE(board.GrabShown(shown));
+        TestHooks::RenderToPng(d, testsupport::PicturePath("app-overall-info-grown.png"));
+        EXPECT_EQ(0, DarkRows(shown));
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
 }
 
 TEST_F(OverallInfoDialogTest, TheCloseBoxStoresEditsAndTheStartMove)

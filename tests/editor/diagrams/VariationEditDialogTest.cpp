@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,9 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "model/record/EvalList.h"
 #include "platform/PlatformTypes.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "platform/windows/TextRoom.h"
 #include "support/TestSupport.h"
 
 using commandtest::BuildFixture;
@@ -22,6 +26,22 @@ using C = RecordEditCommandSet;
 using V = VariationEditDialog;
 
 namespace {
+
+// The pixels of a radio button's caption, right of its circle, drawn alone.
+std::vector<Rgb> CaptionPixels(Window& radio)
+{
+    GdiBitmap picture;
+    std::vector<Rgb> caption;
+    if (!radio.RenderTo(picture)) {
+        return caption;
+    }
+    for (int y = 0; y < picture.Size().cy; ++y) {
+        for (int x = 20; x < std::min(picture.Size().cx, 60); ++x) {
+            caption.push_back(picture.GetPixel(x, y));
+        }
+    }
+    return caption;
+}
 
 class VariationEditor : public commandtest::FixtureRecordTest {
 protected:
@@ -39,7 +59,6 @@ protected:
             }
         });
     }
-
 };
 
 TEST_F(VariationEditor, NewMovesRadiosAndACommentTypedJustBeforeOk)
@@ -192,6 +211,30 @@ TEST_F(VariationEditor, EvaluationRadiosInColumns)
         EXPECT_EQ(sixteenth.left - first.left, 155);
         EXPECT_EQ(sixteenth.top - first.top, 21);
         TestHooks::RenderToPng(v, testsupport::PicturePath("variation-editor-columns.png"));
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+}
+
+// Every position-evaluation radio, the first one included, writes in the group's own font:
+// given one text, all captions take the same room and are drawn alike.
+TEST_F(VariationEditor, EveryPositionRadioHasTheGroupsFont)
+{
+    Edit(10, [&](V& v) {
+        TestHooks::PumpEvents();
+        TestHooks::RenderToPng(v, testsupport::PicturePath("variation-editor-radio-fonts.png"));
+        ASSERT_GT(v.evaluationButtons.Count(), 2);
+        const std::string text = v.evaluationButtons.Button(1).GetText();
+        for (int i = 1; i <= v.evaluationButtons.Count(); ++i) {
+            v.evaluationButtons.Button(i).SetText(text);
+        }
+        TestHooks::PumpEvents();
+        const std::vector<Rgb> groupCaption = CaptionPixels(v.evaluationButtons.Button(2));
+        for (int i = 1; i <= v.evaluationButtons.Count(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(TextRoom(v.evaluationButtons.Button(i)),
+                      TextRoom(v.evaluationButtons.Button(2)));
+            EXPECT_EQ(CaptionPixels(v.evaluationButtons.Button(i)), groupCaption);
+        }
         TestHooks::ClickItem(v, DialogResult::Cancel);
     });
 }

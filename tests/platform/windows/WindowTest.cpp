@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -362,6 +363,123 @@ TEST_F(WindowTest, StandardControlsAreTransparentAndTakeTheirTextColour)
     }
     EXPECT_GT(yellow, 20);
     EXPECT_EQ(MakeRgb(0, 0, 80), picture.GetPixel(155, 35));  // the parent shows through
+}
+
+// The darkest pixel of the picture inside the rectangle, by the sum of its channels.
+Rgb DarkestIn(const GdiBitmap& picture, const PixelRect& r)
+{
+    Rgb darkest = MakeRgb(255, 255, 255);
+    const auto sum = [](Rgb c) { return RgbRed(c) + RgbGreen(c) + RgbBlue(c); };
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) {
+            const Rgb c = picture.GetPixel(x, y);
+            darkest = sum(c) < sum(darkest) ? c : darkest;
+        }
+    }
+    return darkest;
+}
+
+int PixelsDiffering(const GdiBitmap& picture, const PixelRect& a, const PixelRect& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            differing +=
+                picture.GetPixel(a.left + x, a.top + y) != picture.GetPixel(b.left + x, b.top + y)
+                    ? 1
+                    : 0;
+        }
+    }
+    return differing;
+}
+
+// A disabled check box or radio button, checked or not, in the standard colours or with a
+// caption colour of its own (the general game's yellow captions on the wood), is drawn greyed:
+// its caption in the grey of a disabled label, its box or circle no longer the white field of
+// an enabled one, and its mark no longer in the caption colour.
+TEST_F(WindowTest, DisabledCheckBoxesAndRadioButtonsAreDrawnGreyed)
+{
+    const Rgb wood = MakeRgb(205, 160, 95);
+    const Rgb yellow = MakeRgb(240, 240, 50);
+    constexpr int kRow = 24;
+    constexpr int kColumn = 170;
+    Window parent;
+    ASSERT_TRUE(parent.Create(nullptr, 0, {0, 0, 2 * kColumn, 9 * kRow}, Style::Visible));
+    parent.SetBackgroundColor(wood);
+    std::vector<std::unique_ptr<ButtonControl>> buttons;
+    const auto place = [](int row, bool enabled) {
+        const int left = enabled ? 0 : kColumn;
+        return PixelRect{left + 4, row * kRow + 4, left + kColumn - 4, row * kRow + 22};
+    };
+    struct Case {
+        uint32_t kind;
+        int checked;
+        bool coloured;
+    };
+    std::vector<Case> cases;
+    for (uint32_t kind : {Style::BtnAutoCheckBox, Style::BtnAutoRadio}) {
+        for (int checked : {1, 0}) {
+            for (bool coloured : {false, true}) {
+                cases.push_back({kind, checked, coloured});
+            }
+        }
+    }
+    for (size_t row = 0; row < cases.size(); ++row) {
+        for (bool enabled : {true, false}) {
+            auto& button = buttons.emplace_back(std::make_unique<ButtonControl>());
+            ASSERT_TRUE(button->Create(&parent, int(100 + buttons.size()), place(int(row), enabled),
+                                       Style::Child | Style::Visible | cases[row].kind,
+                                       "正解時 自動で次問題へ進む"));
+            button->SetCheck(cases[row].checked);
+            if (cases[row].coloured) {
+                button->SetControlTextColor(yellow);
+            }
+            button->Enable(enabled);
+        }
+    }
+    // A disabled label shows the grey that every disabled text takes.
+    StaticControl label;
+    ASSERT_TRUE(label.Create(&parent, 99, place(int(cases.size()), false),
+                             Style::Child | Style::Visible, "正解時 自動で次問題へ進む"));
+    label.Enable(false);
+    GdiBitmap picture;
+    ASSERT_TRUE(parent.RenderTo(picture));
+    picture.SavePng(platformtest::PictureFolder() + "check-boxes-disabled.png");
+    PixelRect labelText = place(int(cases.size()), false);
+    const Rgb disabledText = DarkestIn(picture, labelText);
+    for (size_t row = 0; row < cases.size(); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(testing::Message()
+                     << (c.kind == Style::BtnAutoRadio ? "radio" : "check box")
+                     << (c.checked ? " checked" : " unchecked") << (c.coloured ? " yellow" : ""));
+        const PixelRect on = place(int(row), true);
+        const PixelRect off = place(int(row), false);
+        EXPECT_GT(PixelsDiffering(picture, on, off), 40);
+        // The field of the box or circle, left of the caption, is no longer white.
+        const PixelRect field{off.left, off.top, off.left + 18, off.bottom};
+        int white = 0;
+        for (int y = field.top; y < field.bottom; ++y) {
+            for (int x = field.left; x < field.right; ++x) {
+                white += picture.GetPixel(x, y) == MakeRgb(255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0, white);
+        // The caption, right of the mark: its darkest ink is the disabled label's grey.
+        const PixelRect caption{off.left + 24, off.top, off.right, off.bottom};
+        const Rgb ink = DarkestIn(picture, caption);
+        EXPECT_NEAR(RgbRed(ink), RgbRed(disabledText), 24);
+        EXPECT_NEAR(RgbGreen(ink), RgbGreen(disabledText), 24);
+        EXPECT_NEAR(RgbBlue(ink), RgbBlue(disabledText), 24);
+        // Nothing of the disabled one keeps the caption's own yellow.
+        int yellowPixels = 0;
+        for (int y = off.top; y < off.bottom; ++y) {
+            for (int x = off.left; x < off.right; ++x) {
+                const Rgb p = picture.GetPixel(x, y);
+                yellowPixels += RgbRed(p) > 200 && RgbGreen(p) > 200 && RgbBlue(p) < 120 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(0, yellowPixels);
+    }
 }
 
 // A grid-like window: the input-method key opens an editor inside it, which gets the text.
