@@ -60,7 +60,7 @@ void ReplayDialog::SetUpBoards()
     // The diagram's name and the result (or the note of diagrams ahead) are read while the
     // board is clicked: the board keeps room for them at its edge whether they show or not,
     // so it keeps its place from move to move and the clicks land where they are aimed.
-    boardView.geometry.offGridRows = kCaptionRows;
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
     // The replay opens as the editor does: the candidates of each position are shown, whatever
     // the options said before. Shared: they stay on after the replay closes.
     if (context.boardSettings != nullptr) {

@@ -34,9 +34,6 @@ public:
     static constexpr int kJumpToMoveCommand = 32811;
     static constexpr int kOptionsCommand = 32786;
     static constexpr int kPrintCommand = 32799;
-    // Rows the board keeps for its captions: the shown diagram's name, and the result or the
-    // note of diagrams here.
-    static constexpr int kCaptionRows = 2;
 
     FontLabel passLabel;
     SmallBoardView passBox;

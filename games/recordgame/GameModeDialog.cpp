@@ -2,6 +2,7 @@
 
 #include "app/shell/HelpLauncher.h"
 #include "app/shell/InternalClipboard.h"
+#include "editor/BoardDialogParts.h"
 #include "editor/StudyBoardDialog.h"
 #include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
@@ -70,7 +71,7 @@ void GameModeDialog::SetUpBoard()
     boardView.scene.labels = &engine.evalLabels;
     // The result comes at the record's end while the board is clicked: the board keeps room
     // for it at its edge from the first move, so that it does not move under the mouse.
-    boardView.geometry.offGridRows = kCaptionRows;
+    boardView.geometry.offGridRows = BoardDialogParts::kKeptCaptionRows;
 }
 
 void GameModeDialog::SetUpInfoPane()

@@ -55,9 +55,6 @@ public:
     // The window shrinks to this share of its first size, in percent: below it the pane no
     // longer holds every line of a game with a long name and event, its score last.
     static constexpr int kMinimumPercent = 92;
-    // Rows the board keeps for its captions: the result at the record's end and a line of the
-    // position's note.
-    static constexpr int kCaptionRows = 2;
     // "ゲーム終了" gives a result before the end of the main line from this many found moves.
     static constexpr int kResultAfterFound = 30;
 

@@ -314,7 +314,6 @@ TEST_F(StoneMoveFixture, TheBoardStaysPutWhenThePromptGoes)
 }
 
 // The prompt's rows keep off the board, its frame included: their hatch covers none of it.
-// Off until the board's layout keeps the rows it keeps off the board's margin.
 TEST_F(StoneMoveFixture, ThePromptKeepsOffTheBoardsFrame)
 {
     Open(19, 19, {{10, 1}, {10, 19}, {4, 4}}, 3);

@@ -920,7 +920,7 @@ TEST_F(GeneralGameTest, AJudgementIsToldByTheOneRefreshAfterIt)
 
 // The opening games at move 0 write two captions, the colour to play and the record's title:
 // their rows keep off the board, its frame included, at every size, with coordinates on and
-// off. Off until the board's layout keeps the rows it keeps off the board's margin.
+// off.
 TEST_F(GeneralGameTest, TheOpeningCaptionsKeepOffTheBoardsFrame)
 {
     for (const int kind : {1243, 1242}) {
