@@ -4,6 +4,7 @@
 
 #include "model/rules/Move.h"
 #include "platform/windows/TestHooks.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/render/BoardGeometry.h"
 #include "ui/board/views/BoardView.h"
@@ -40,6 +41,56 @@ std::string Text(const Rect& r)
 }
 
 }  // namespace
+
+RecordBuilder::RecordBuilder(int size)
+{
+    record_.header.dataKind = 9;
+    record_.game.rules.boardSize.SetSquare(size);
+}
+
+RecordBuilder& RecordBuilder::Kind(int dataKind)
+{
+    record_.header.dataKind = dataKind;
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::Moves(std::initializer_list<Point> points)
+{
+    for (const Point& p : points) {
+        record_.mainLine.AppendMove(Move::At(p.x, p.y));
+    }
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::Note(int key, const std::string& comment, int positionEvaluation)
+{
+    VariationNode note;
+    note.key = key;
+    note.move = key > 0 ? record_.mainLine.MoveAt(key) : Move();
+    note.comment = comment;
+    note.positionEvaluation = positionEvaluation;
+    record_.annotations.InsertOrdered(note);
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::Diagram(int key, Point move)
+{
+    ReferenceDiagram diagram;
+    diagram.anchor = key;
+    diagram.moves.AppendMove(Move::At(move.x, move.y));
+    record_.diagrams.Add(diagram);
+    return *this;
+}
+
+Point ClickAtPoint(BoardView& view, int x, int y, bool right)
+{
+    const Point p = ShownPointCentre(view, view.scene.GetPosition().size.x, x, y);
+    TestHooks::MoveMouse(view, p.x, p.y);
+    const Point landed = view.PointFromMouse();
+    TestHooks::ClickAt(view, p.x, p.y, right);
+    TestHooks::PumpEvents();
+    return landed;
+}
 
 std::ostream& operator<<(std::ostream& out, const BoardPlacement& p)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
+#include "model/record/GameRecord.h"
 #include "platform/PlatformTypes.h"
 
 class BoardGeometry;
@@ -21,6 +23,28 @@ class Window;
 // point it was aimed at, through a table of steps that change what the board shows.
 namespace testsupport {
 
+// A small record made in code: a square board, a main line (black first) and notes on its
+// positions.
+class RecordBuilder {
+public:
+    explicit RecordBuilder(int size = 19);
+    RecordBuilder& Kind(int dataKind);
+    RecordBuilder& Moves(std::initializer_list<Point> points);
+    // A comment and a position evaluation on main-line position `key` (0: the start).
+    RecordBuilder& Note(int key, const std::string& comment, int positionEvaluation = 0);
+    // A reference diagram of one move, anchored at main-line position `key`; add them in
+    // the order of their positions.
+    RecordBuilder& Diagram(int key, Point move);
+    const GameRecord& Build() const { return record_; }
+
+private:
+    GameRecord record_;
+};
+
+// Moves the mouse onto the pixel centre where the view shows record point (x, y) and clicks
+// there (left, or right), running the posted messages; returns the record point the view
+// read from the mouse, the point the click landed on.
+Point ClickAtPoint(BoardView& view, int x, int y, bool right = false);
 // Where a board lies: the view in its window, and in the view's pixels the board (the grid
 // with its margin) and the corners of the grid.
 struct BoardPlacement {

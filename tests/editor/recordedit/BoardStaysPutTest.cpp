@@ -15,13 +15,11 @@
 #include "model/view/RecordViewModel.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
-#include "support/BoardPlaceSupport.h"
+#include "support/BoardStaysPutSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
 
 using testsupport::ClickAtPoint;
-using testsupport::GridCornersOf;
-using testsupport::MouseLandsOnThePoints;
 using C = RecordEditCommandSet;
 using R = RecordViewModel;
 
@@ -129,10 +127,13 @@ protected:
         }
         Settle(d);
         view.Redraw();
-        const testsupport::GridCorners start = GridCornersOf(view);
+        const testsupport::BoardPlacement start = testsupport::PlacementOf(view);
         ASSERT_GT(start.view.Width(), 100);
-        // A disabled board (the diagram editor's without a diagram) takes no clicks.
-        EXPECT_TRUE(!view.IsEnabled() || MouseLandsOnThePoints(view));
+        // A disabled board (the diagram editor's without a diagram) shows no position and takes
+        // no clicks. Pixels aimed at now must land on the same points after every step.
+        EXPECT_TRUE(!view.IsEnabled() || testsupport::GridDrawnAt(view));
+        const testsupport::AimedPoints aims(view);
+        EXPECT_TRUE(!view.IsEnabled() || aims.LandOn(view));
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
             step.act();
@@ -145,8 +146,9 @@ protected:
                 EXPECT_GT(g.overflowRows, 0) << "lines " << g.sideTextRows;
                 TestHooks::RenderToPng(d, testsupport::PicturePath(name + "-lines.png"));
             }
-            EXPECT_EQ(GridCornersOf(view), start) << "lines " << g.sideTextRows;
-            EXPECT_TRUE(!view.IsEnabled() || MouseLandsOnThePoints(view));
+            EXPECT_EQ(testsupport::PlacementOf(view), start) << "lines " << g.sideTextRows;
+            EXPECT_TRUE(!view.IsEnabled() || testsupport::GridDrawnAt(view));
+            EXPECT_TRUE(!view.IsEnabled() || aims.LandOn(view));
         }
         TestHooks::RenderToPng(d, testsupport::PicturePath(name + "-end.png"));
     }
