@@ -941,6 +941,11 @@ TEST_F(GeneralGameTest, TheOpeningCaptionsKeepOffTheBoardsFrame)
                     fuseki.Refresh();
                     ASSERT_EQ(fuseki.board.geometry.sideTextRows, 2);
                     EXPECT_TRUE(testsupport::CaptionsOffTheBoard(fuseki.board.geometry));
+                    TestHooks::RenderToPng(
+                        d, testsupport::PicturePath("game-" + std::to_string(kind) +
+                                                    "-opening-captions-" +
+                                                    std::to_string(d.WindowRect().Width()) +
+                                                    (coordinates ? "-coordinates" : "") + ".png"));
                 }
                 TestHooks::ClickItem(d, DialogResult::Ok);
             });
