@@ -866,7 +866,7 @@ std::vector<Rgb> FirstCaptionRow(const BoardView& view)
     const BoardGeometry& g = view.geometry;
     const Rect& rows = g.sideTextArea;
     std::vector<Rgb> pixels;
-    for (int y = rows.top; y < rows.top + g.sideTextRowHeight; ++y) {
+    for (int y = rows.top; y < rows.top + BoardSideTexts::kRowHeight; ++y) {
         for (int x = rows.left; x <= rows.right; ++x) {
             pixels.push_back(view.offscreen.DC().GetPixel(g.rect.left + x, g.rect.top + y));
         }

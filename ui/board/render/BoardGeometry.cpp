@@ -110,7 +110,6 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
 {
     sideTextRows = 0;
     sideTextArea = Rect{};
-    sideTextRowHeight = BoardSideTexts::kRowHeight;
     overflowRows = 0;
     overflowArea = Rect{};
     StringArray lines;
@@ -165,7 +164,7 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     if (overflowRows == 0) {
         return;
     }
-    const int height = overflowRows * sideTextRowHeight;
+    const int height = overflowRows * BoardSideTexts::kRowHeight;
     const int inset = BoardSideTexts::kInset;
     Rect rows{inset, 0, rect.Width() - 1 - inset, 0};
     if (top) {
@@ -184,7 +183,7 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
 
 Rect BoardGeometry::SideTextRow(int i) const
 {
-    const int h = sideTextRowHeight;
+    const int h = BoardSideTexts::kRowHeight;
     // At the top the kept rows hold the first lines; at the bottom the last ones, the lines
     // over the board coming before them.
     const bool overflowAbove = overflowRows > 0 && overflowArea.top < sideTextArea.top;
@@ -225,7 +224,7 @@ Rect BoardGeometry::SideTextBand(bool top, int lines) const
 {
     const int inset = BoardSideTexts::kInset;
     Rect area{inset, inset, rect.Width() - 1 - inset, rect.Height() - 1 - inset};
-    const int height = lines * sideTextRowHeight;
+    const int height = lines * BoardSideTexts::kRowHeight;
     if (area.Height() < BoardSideTexts::kRowHeight) {
         return Rect{area.left, area.top, area.right, area.top - 1};
     }

@@ -35,13 +35,12 @@ public:
     // Pixels above and below the grid kept for the explanation lines.
     int reservedTop = 0;
     int reservedBottom = 0;
-    // The rows of the explanation lines, relative to `rect`, each `sideTextRowHeight` high;
-    // valid when `sideTextRows` > 0. `sideTextArea` holds all of them but the
-    // `overflowRows` that lie in `overflowArea` (see `offGridRows`); `SideTextRow` gives
-    // each line its row.
+    // The rows of the explanation lines, relative to `rect`, each `BoardSideTexts::kRowHeight`
+    // high; valid when `sideTextRows` > 0. `sideTextArea` holds all of them but the
+    // `overflowRows` that lie in `overflowArea` (see `offGridRows`); `SideTextRow` gives each
+    // line its row.
     Rect sideTextArea;
     int sideTextRows = 0;
-    int sideTextRowHeight = BoardSideTexts::kRowHeight;
     Rect overflowArea;
     int overflowRows = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
