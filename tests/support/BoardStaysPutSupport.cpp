@@ -1,12 +1,18 @@
 #include "support/BoardStaysPutSupport.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "model/rules/Move.h"
+#include "model/rules/Position.h"
 #include "platform/windows/TestHooks.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/render/BoardGeometry.h"
+#include "ui/board/render/BoardScene.h"
+#include "ui/board/render/BoardSideTexts.h"
 #include "ui/board/views/BoardView.h"
 #include "ui/controls/SkinDialog.h"
 
@@ -62,13 +68,15 @@ RecordBuilder& RecordBuilder::Moves(std::initializer_list<Point> points)
     return *this;
 }
 
-RecordBuilder& RecordBuilder::Note(int key, const std::string& comment, int positionEvaluation)
+RecordBuilder& RecordBuilder::Note(int key, const std::string& comment, int positionEvaluation,
+                                   int moveEvaluation)
 {
     VariationNode note;
     note.key = key;
     note.move = key > 0 ? record_.mainLine.MoveAt(key) : Move();
     note.comment = comment;
     note.positionEvaluation = positionEvaluation;
+    note.moveEvaluation = moveEvaluation;
     record_.annotations.InsertOrdered(note);
     return *this;
 }
@@ -79,6 +87,22 @@ RecordBuilder& RecordBuilder::Diagram(int key, Point move)
     diagram.anchor = key;
     diagram.moves.AppendMove(Move::At(move.x, move.y));
     record_.diagrams.Add(diagram);
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::Setup(int colour, std::initializer_list<Point> points)
+{
+    for (const Point& p : points) {
+        record_.game.rules.setup.Add(colour, p.x, p.y);
+    }
+    return *this;
+}
+
+RecordBuilder& RecordBuilder::DiagramNote(const std::string& comment, int positionEvaluation)
+{
+    ReferenceDiagram& diagram = record_.diagrams[record_.diagrams.GetCount()];
+    diagram.comment = comment;
+    diagram.positionEvaluation = positionEvaluation;
     return *this;
 }
 
@@ -253,6 +277,338 @@ void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<Boar
         EXPECT_EQ(PlacementOf(view), start);
         EXPECT_TRUE(aims->LandOn(view));
     }
+}
+
+DrawnBoard DrawnBoardOf(BoardView& view)
+{
+    return DrawnBoard{view.scene, view.geometry, [&view] { view.Redraw(); }, view.offscreen};
+}
+
+std::ostream& operator<<(std::ostream& out, const LinesCase& c)
+{
+    static const char* const kPlacements[] = {"", "top", "bottom", "automatic"};
+    return out << "last move on row " << c.row << (c.farStones ? ", stones at the far edge" : "")
+               << ", " << c.lines << " lines, placement " << kPlacements[c.placement];
+}
+
+std::vector<LinesCase> LinesCases()
+{
+    std::vector<LinesCase> cases;
+    for (const int placement :
+         {BoardDisplaySettings::kPlaceAutomatic, BoardDisplaySettings::kPlaceTop,
+          BoardDisplaySettings::kPlaceBottom}) {
+        for (const int row : {1, 3, 9, 11, 17, 19}) {
+            for (const bool farStones : {false, true}) {
+                for (const int lines : {3, 4, 6}) {
+                    cases.push_back(LinesCase{row, farStones, lines, placement});
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+namespace {
+
+constexpr int kLastColumn = 10;
+
+// The rows of the edge away from a move on `row` of a 19-line board: the lower half's for a
+// move in the upper half (up to row 10), else the upper half's.
+bool FarEdgeIsTop(int row)
+{
+    return row > 10;
+}
+
+Position CasePosition(const LinesCase& c)
+{
+    Position p;
+    p.size.SetSquare(19);
+    if (c.farStones) {
+        const bool top = FarEdgeIsTop(c.row);
+        int colour = 2;
+        for (const int row : top ? std::vector<int>{1, 2} : std::vector<int>{18, 19}) {
+            for (const int x : {3, 7, 13, 16}) {
+                p.PlayMove(Move::At(x, row), colour, 0);
+                colour = 3 - colour;
+            }
+        }
+    }
+    const Move last = Move::At(kLastColumn, c.row);
+    p.PlayMove(last, 1, 0).flags.lastMove = 1;
+    p.lastMove = last;
+    static const char* const kLines[] = {"一行目 石の形を見る", "二行目 ハネに注意",
+                                         "三行目 ここで打つ",   "四行目 まだ続く",
+                                         "五行目 白の受け",     "六行目 最後の行"};
+    for (int i = 0; i < c.lines; ++i) {
+        p.note.comment += (i > 0 ? "\r\n" : "") + std::string(kLines[i]);
+    }
+    return p;
+}
+
+// The pixels that differ between two drawings of one board, and what they cover.
+class LinesWritten {
+public:
+    LinesWritten(const BoardGeometry& g, const std::vector<Rgb>& with,
+                 const std::vector<Rgb>& without, int stride)
+        : g_(g), with_(with), without_(without), stride_(stride)
+    {
+    }
+
+    bool Within(const Rect& r) const
+    {
+        for (int y = std::max(0, r.top); y <= std::min(g_.rect.bottom, r.bottom); ++y) {
+            for (int x = std::max(0, r.left); x <= std::min(g_.rect.right, r.right); ++x) {
+                if (Differs(x, y)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // The differing pixels' rows, top and bottom, in the picture; none when nothing differs.
+    std::optional<std::pair<int, int>> Rows(const Rect& r) const
+    {
+        std::optional<std::pair<int, int>> rows;
+        for (int y = std::max(0, r.top); y <= std::min(g_.rect.bottom, r.bottom); ++y) {
+            for (int x = std::max(0, r.left); x <= std::min(g_.rect.right, r.right); ++x) {
+                if (Differs(x, y)) {
+                    rows = rows ? std::make_pair(rows->first, y) : std::make_pair(y, y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+
+private:
+    bool Differs(int x, int y) const
+    {
+        const size_t at = static_cast<size_t>(y) * stride_ + x;
+        return at < with_.size() && with_[at] != without_[at];
+    }
+
+    const BoardGeometry& g_;
+    const std::vector<Rgb>& with_;
+    const std::vector<Rgb>& without_;
+    int stride_;
+};
+
+// A display point's cell in the picture, both edges included.
+Rect CellInPicture(const BoardGeometry& g, int x, int y)
+{
+    const Point first = g.PointToPixel(Point{x, y});
+    const Point next = g.PointToPixel(Point{x + 1, y + 1});
+    return Rect{g.rect.left + first.x, g.rect.top + first.y, g.rect.left + next.x - 1,
+                g.rect.top + next.y - 1};
+}
+
+// The cells of the position's stones, as shown.
+std::vector<Rect> StoneCells(const BoardGeometry& g, const BoardScene& scene, const Position& p)
+{
+    std::vector<Rect> cells;
+    for (int x = 1; x <= 19; ++x) {
+        for (int y = 1; y <= 19; ++y) {
+            if (p.points.CellAt(Move::At(x, y)).info.stone == 0) {
+                continue;
+            }
+            const Move shown = scene.Settings().TransformPoint(Move::At(x, y), 19, true);
+            cells.push_back(CellInPicture(g, shown.x, shown.y));
+        }
+    }
+    return cells;
+}
+
+bool AnyOverlaps(const std::vector<Rect>& cells, int top, int bottom)
+{
+    return std::any_of(cells.begin(), cells.end(),
+                       [top, bottom](const Rect& c) { return c.top <= bottom && top <= c.bottom; });
+}
+
+// Checks one drawing of a case against the rules of where its lines may stand.
+testing::AssertionResult LinesStandRight(const LinesCase& c, const BoardGeometry& g,
+                                         const BoardScene& scene, const Position& p,
+                                         const LinesWritten& written)
+{
+    const Rect whole = g.rect;
+    if (!written.Within(whole)) {
+        return testing::AssertionFailure() << "no line written";
+    }
+    if (c.placement != BoardDisplaySettings::kPlaceAutomatic) {
+        const int middle = whole.top + whole.Height() / 2;
+        const bool top = c.placement == BoardDisplaySettings::kPlaceTop;
+        const Rect wrongHalf = top ? Rect{whole.left, middle, whole.right, whole.bottom}
+                                   : Rect{whole.left, whole.top, whole.right, middle - 1};
+        if (written.Within(wrongHalf)) {
+            return testing::AssertionFailure() << "a line stands in the other half";
+        }
+        return testing::AssertionSuccess();
+    }
+    const Move shown = scene.Settings().TransformPoint(p.lastMove, 19, true);
+    if (written.Within(CellInPicture(g, shown.x, shown.y))) {
+        return testing::AssertionFailure() << "a line covers the last move's cell";
+    }
+    // The lines over the board: the rows between the first and the last row's cells.
+    const Rect first = CellInPicture(g, g.visibleArea.left, g.visibleArea.top);
+    const Rect last = CellInPicture(g, g.visibleArea.right, g.visibleArea.bottom);
+    const Rect cells{first.left, first.top, last.right, last.bottom};
+    const std::vector<Rect> stones = StoneCells(g, scene, p);
+    const auto over = written.Rows(cells);
+    if (!over) {
+        return testing::AssertionSuccess();
+    }
+    const bool atTop = over->first - cells.top < cells.bottom - over->second;
+    if (!AnyOverlaps(stones, over->first, over->second)) {
+        return testing::AssertionSuccess();
+    }
+    // They hide a stone: the rows they would take at the other edge hide one too, and they
+    // stand away from the move.
+    const bool roomAtTop = g.sideTextArea.top < cells.top;
+    Rect other = g.OverflowBand(!atTop, roomAtTop, c.lines - g.offGridRows);
+    other.Offset(g.rect.left, g.rect.top);
+    if (!AnyOverlaps(stones, other.top, other.bottom)) {
+        return testing::AssertionFailure()
+               << "the lines hide a stone at the " << (atTop ? "top" : "bottom")
+               << " where the other edge had none under them (rows " << over->first << " to "
+               << over->second << "; the other edge's " << other.top << " to " << other.bottom
+               << ")";
+    }
+    if (atTop != FarEdgeIsTop(c.row)) {
+        return testing::AssertionFailure() << "the lines hide a stone at the edge of the move";
+    }
+    return testing::AssertionSuccess();
+}
+
+std::vector<Rgb> PixelsOf(const DrawnBoard& board)
+{
+    return board.picture.Bitmap().Pixels();
+}
+
+}  // namespace
+
+void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name)
+{
+    BoardScene& scene = board.scene;
+    const BoardGeometry& g = board.geometry;
+    Position* const shown = scene.position;
+    const BoardDisplaySettings settings = *scene.settings;
+    const std::string firstText = scene.firstText;
+    const std::string lastText = scene.lastText;
+    ASSERT_LT(g.offGridRows, 3) << "the board keeps rows for every line of the table";
+    scene.firstText.clear();
+    scene.lastText.clear();
+    scene.settings->showExplanations = 1;
+    int number = 0;
+    // Where the grid lies with an empty board, for each placement (the kept rows follow it).
+    std::map<int, std::pair<Point, Point>> start;
+    for (const LinesCase& c : LinesCases()) {
+        SCOPED_TRACE(testing::Message() << c);
+        scene.settings->explanationPlacement = c.placement;
+        Position p;
+        p.size.SetSquare(19);
+        scene.position = &p;
+        board.draw();
+        const auto corners =
+            start.emplace(c.placement, std::make_pair(FirstCorner(g), LastCorner(g))).first->second;
+        p = CasePosition(c);
+        board.draw();
+        const std::vector<Rgb> with = PixelsOf(board);
+        const BoardGeometry laidOut = g;
+        EXPECT_EQ(std::make_pair(FirstCorner(g), LastCorner(g)), corners);
+        if (c.lines == 6) {
+            board.picture.Bitmap().SavePng(
+                PicturePath(name + "-" + std::to_string(++number) + ".png"));
+        }
+        p.note.comment.clear();
+        board.draw();
+        EXPECT_EQ(std::make_pair(FirstCorner(g), LastCorner(g)), corners);
+        const std::vector<Rgb> without = PixelsOf(board);
+        const int stride = board.picture.Bitmap().Size().cx;
+        EXPECT_TRUE(
+            LinesStandRight(c, laidOut, scene, p, LinesWritten(laidOut, with, without, stride)));
+    }
+    scene.position = shown;
+    *scene.settings = settings;
+    scene.firstText = firstText;
+    scene.lastText = lastText;
+    board.draw();
+}
+
+namespace {
+
+// The cells whose pixels differ between the view as drawn and drawn without its explanation
+// lines; the view is drawn again as it was.
+class CoveredCells {
+public:
+    explicit CoveredCells(BoardView& view)
+        : g_(view.geometry), with_(view.offscreen.Bitmap().Pixels())
+    {
+        BoardDisplaySettings& s = *view.scene.settings;
+        const uint8_t shown = s.showExplanations;
+        s.showExplanations = 0;
+        view.Redraw();
+        without_ = view.offscreen.Bitmap().Pixels();
+        stride_ = view.offscreen.Bitmap().Size().cx;
+        s.showExplanations = shown;
+        view.Redraw();
+    }
+
+    bool Covered(int x, int y) const
+    {
+        const Rect cell = CellInPicture(g_, x, y);
+        for (int py = std::max(0, cell.top); py <= cell.bottom; ++py) {
+            for (int px = std::max(0, cell.left); px <= cell.right; ++px) {
+                const size_t at = static_cast<size_t>(py) * stride_ + px;
+                if (at < with_.size() && at < without_.size() && with_[at] != without_[at]) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    const BoardGeometry& g_;
+    std::vector<Rgb> with_;
+    std::vector<Rgb> without_;
+    int stride_ = 0;
+};
+
+}  // namespace
+
+testing::AssertionResult LastMoveInSight(BoardView& view)
+{
+    const BoardGeometry& g = view.geometry;
+    const Move shown =
+        view.scene.Settings().TransformPoint(view.scene.GetPosition().lastMove, g.columns, true);
+    if (!shown.IsBoardPoint()) {
+        return testing::AssertionFailure() << "no last move on the board";
+    }
+    if (CoveredCells(view).Covered(shown.x, shown.y)) {
+        return testing::AssertionFailure()
+               << "a line is written over the last move " << shown.x << "-" << shown.y;
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult LinesHideNothing(BoardView& view)
+{
+    const BoardGeometry& g = view.geometry;
+    const CoveredCells covered(view);
+    const Rect& v = g.visibleArea;
+    for (int x = v.left; x <= v.right; ++x) {
+        for (int y = v.top; y <= v.bottom; ++y) {
+            const Move record =
+                view.scene.Settings().TransformPoint(Move::At(x, y), g.columns, false);
+            if (record.IsBoardPoint() &&
+                view.scene.GetPosition().points.CellAt(record).HasContent(false) &&
+                covered.Covered(x, y)) {
+                return testing::AssertionFailure()
+                       << "a line is written over what " << x << "-" << y << " shows";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 }  // namespace testsupport

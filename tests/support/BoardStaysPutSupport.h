@@ -14,7 +14,9 @@
 #include "platform/PlatformTypes.h"
 
 class BoardGeometry;
+class BoardScene;
 class BoardView;
+class OffscreenBitmap;
 class SkinDialog;
 class Window;
 
@@ -30,11 +32,17 @@ public:
     explicit RecordBuilder(int size = 19);
     RecordBuilder& Kind(int dataKind);
     RecordBuilder& Moves(std::initializer_list<Point> points);
-    // A comment and a position evaluation on main-line position `key` (0: the start).
-    RecordBuilder& Note(int key, const std::string& comment, int positionEvaluation = 0);
+    // A comment and the evaluations of the position and of its move on main-line position
+    // `key` (0: the start).
+    RecordBuilder& Note(int key, const std::string& comment, int positionEvaluation = 0,
+                        int moveEvaluation = 0);
+    // Setup stones of the colour (1 black, 2 white).
+    RecordBuilder& Setup(int colour, std::initializer_list<Point> points);
     // A reference diagram of one move, anchored at main-line position `key`; add them in
     // the order of their positions.
     RecordBuilder& Diagram(int key, Point move);
+    // The last diagram added gets the comment and the position evaluation.
+    RecordBuilder& DiagramNote(const std::string& comment, int positionEvaluation);
     const GameRecord& Build() const { return record_; }
 
 private:
@@ -45,6 +53,13 @@ private:
 // there (left, or right), running the posted messages; returns the record point the view
 // read from the mouse, the point the click landed on.
 Point ClickAtPoint(BoardView& view, int x, int y, bool right = false);
+// Whether the last move's cell is drawn as it is without the explanation lines: no line is
+// written over it. The view is drawn again for it.
+testing::AssertionResult LastMoveInSight(BoardView& view);
+// Whether every cell that shows a stone, a candidate or a mark is drawn as it is without the
+// explanation lines.
+testing::AssertionResult LinesHideNothing(BoardView& view);
+
 // Where a board lies: the view in its window, and in the view's pixels the board (the grid
 // with its margin) and the corners of the grid.
 struct BoardPlacement {
@@ -101,5 +116,37 @@ void ResizeAndSettle(SkinDialog& dialog, PixelSize size);
 // `name`-<step>.png for a person to look at.
 void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<BoardStep>& steps,
                          const std::string& name);
+
+// A board drawn for the table of explanation lines below: its scene, its geometry, how it is
+// laid out and drawn again, and the picture it is drawn into (the geometry's `rect` in it).
+struct DrawnBoard {
+    BoardScene& scene;
+    const BoardGeometry& geometry;
+    std::function<void()> draw;
+    const OffscreenBitmap& picture;
+};
+DrawnBoard DrawnBoardOf(BoardView& view);
+
+// One case of the table: the last move (black, on column 10) on `row`, with or without stones
+// on the two rows at the edge away from it, a comment of `lines` lines, the placement asked.
+struct LinesCase {
+    int row;
+    bool farStones;
+    int lines;
+    int placement;
+};
+std::ostream& operator<<(std::ostream& out, const LinesCase& c);
+// The last move on the rows 一, 三, 九, 十一, 十七 and 十九, with and without stones at the far
+// edge, 3, 4 and 6 lines, and each placement (top, bottom, automatic).
+std::vector<LinesCase> LinesCases();
+
+// Draws a 19-line board of every case in place of the position the scene shows, once with
+// its comment and once without, and compares the pictures: with the automatic placement no
+// line is written over the last move's cell, nor over a stone when the rows at the other edge
+// would have hidden none; with a placement asked, every line stands in that half; the grid's
+// corners stay where they were before the table. The board's kept rows must hold fewer lines
+// than every case shows. The scene's own position, settings and texts are given back after;
+// the pictures of six lines are saved as `name`-<case>.png.
+void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name);
 
 }  // namespace testsupport

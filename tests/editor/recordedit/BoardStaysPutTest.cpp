@@ -6,11 +6,13 @@
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
+#include "editor/RecordBrowseCommands.h"
 #include "editor/StudyBoardDialog.h"
 #include "editor/diagrams/ReferenceDiagramDialog.h"
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
+#include "model/info/DataKind.h"
 #include "model/record/EvalList.h"
 #include "model/view/RecordViewModel.h"
 #include "platform/windows/KeyCodes.h"
@@ -258,23 +260,47 @@ protected:
     // the size.
     void Session(bool coordinates, const WindowSize& size)
     {
-        world.document.records.records.clear();
-        world.document.records.records.push_back(record);
-        world.board.showCoordinates = coordinates ? 1 : 0;
         const BoardWindow w = GetParam();
         const std::string name =
             "stays-put-" + NameOf(w) + "-" + size.name + (coordinates ? "-coordinates" : "");
+        Open(coordinates, [&](BaseDialog& d, BoardView& view) {
+            switch (w) {
+                case BoardWindow::kEditor:
+                    RunSteps(d, view, size, EditorSteps(static_cast<RecordEditDialog&>(d)), name);
+                    break;
+                case BoardWindow::kVariations:
+                    RunSteps(d, view, size, VariationSteps(static_cast<VariationEditDialog&>(d)),
+                             name);
+                    break;
+                case BoardWindow::kDiagrams:
+                    RunSteps(d, view, size, DiagramSteps(static_cast<ReferenceDiagramDialog&>(d)),
+                             name);
+                    break;
+                case BoardWindow::kStudy:
+                    RunSteps(d, view, size, StudySteps(static_cast<StudyBoardDialog&>(d)), name);
+                    break;
+            }
+        });
+    }
+
+    // Opens the window over the record with the coordinates on or off, runs `act` on it and
+    // its board, and closes it.
+    void Open(bool coordinates, const std::function<void(BaseDialog&, BoardView&)>& act)
+    {
+        world.document.records.records.clear();
+        world.document.records.records.push_back(record);
+        world.board.showCoordinates = coordinates ? 1 : 0;
         RecordEditDialog editor;
         world.Prepare(editor, 1);
         editortest::RunEditor(editor, [&](RecordEditDialog& e) {
-            switch (w) {
+            switch (GetParam()) {
                 case BoardWindow::kEditor:
-                    RunSteps(e, e.boardView, size, EditorSteps(e), name);
+                    act(e, e.boardView);
                     break;
                 case BoardWindow::kVariations:
                     TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog& d) {
                         auto& v = static_cast<VariationEditDialog&>(d);
-                        RunSteps(v, v.boardView, size, VariationSteps(v), name);
+                        act(v, v.boardView);
                         Click(d, DialogResult::Cancel);
                     });
                     commandtest::Command(e, C::kVariationEditButton);
@@ -282,7 +308,7 @@ protected:
                 case BoardWindow::kDiagrams:
                     TestHooks::OnDialogOpen(ReferenceDiagramDialog::kResourceId, [&](Dialog& d) {
                         auto& r = static_cast<ReferenceDiagramDialog&>(d);
-                        RunSteps(r, r.boardView, size, DiagramSteps(r), name);
+                        act(r, r.boardView);
                         Click(d, DialogResult::Cancel);
                     });
                     commandtest::Command(e, C::kDiagramEditButton);
@@ -290,7 +316,7 @@ protected:
                 case BoardWindow::kStudy:
                     TestHooks::OnDialogOpen(StudyBoardDialog::kResourceId, [&](Dialog& d) {
                         auto& s = static_cast<StudyBoardDialog&>(d);
-                        RunSteps(s, s.boardView, size, StudySteps(s), name);
+                        act(s, s.boardView);
                         TestHooks::PressKey(d, Vk::Escape);
                     });
                     commandtest::Command(e, RecordEditDialog::kStudyBoardButtonId);
@@ -319,9 +345,151 @@ TEST_P(BoardStaysPut, WhateverThePositionShows)
     }
 }
 
+// Comment lines that do not fit the rows kept for them never cover the move they speak of: with
+// the automatic placement they stand where no stone lies under them when they can, else at the
+// edge away from the last move; with the top or the bottom asked for, at that edge. Tried at
+// the window's smallest size with coordinates and at the size it opens at without; the board
+// stays where it lay with the board empty.
+TEST_P(BoardStaysPut, CommentLinesKeepOffTheMove)
+{
+    for (const bool coordinates : {true, false}) {
+        const WindowSize& size = coordinates ? kSizes[1] : kSizes[0];
+        SCOPED_TRACE(testing::Message() << size.name << (coordinates ? ", coordinates" : ""));
+        Open(coordinates, [&](BaseDialog& d, BoardView& view) {
+            if (size.width > 0) {
+                TestHooks::ResizeFromOutside(d, size.width, size.height);
+            }
+            Settle(d);
+            // The diagram editor's board shows a position once there is a diagram.
+            if (GetParam() == BoardWindow::kDiagrams) {
+                Click(static_cast<Dialog&>(d), ReferenceDiagramDialog::kAddId);
+            }
+            ASSERT_TRUE(view.IsEnabled());
+            testsupport::ExpectLinesKeepOffTheMove(
+                testsupport::DrawnBoardOf(view),
+                "lines-off-the-move-" + NameOf(GetParam()) + "-" + size.name);
+        });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoardWindows, BoardStaysPut,
                          testing::Values(BoardWindow::kEditor, BoardWindow::kVariations,
                                          BoardWindow::kDiagrams, BoardWindow::kStudy),
                          [](const testing::TestParamInfo<BoardWindow>& info) {
                              return NameOf(info.param);
                          });
+
+namespace {
+
+// The code of a label in the position (or move) evaluations of the data kind.
+int CodeOf(const std::string& label, bool moves, int dataKind = DataKind::kGameRecord)
+{
+    EvalList list;
+    if (moves) {
+        list.FillMoveEvaluations(dataKind);
+    } else {
+        list.FillPositionEvaluations(dataKind);
+    }
+    for (int i = 1; i <= list.Count(); ++i) {
+        if (list.At(i).label == label) {
+            return list.At(i).code;
+        }
+    }
+    ADD_FAILURE() << "no label " << testsupport::Readable(label);
+    return 0;
+}
+
+// The editor at the smallest size and the size it opens at, coordinates on and off, showing
+// the record at `key` (and its first diagram when asked).
+void ShowInEditor(const GameRecord& record, int key, bool diagram,
+                  const std::function<void(RecordEditDialog&)>& check)
+{
+    for (const bool coordinates : {false, true}) {
+        for (const WindowSize& size : {kSizes[0], kSizes[1]}) {
+            SCOPED_TRACE(testing::Message() << size.name << (coordinates ? ", coordinates" : ""));
+            editortest::EditorWorld world;
+            world.document.records.records.push_back(record);
+            world.board.showCoordinates = coordinates ? 1 : 0;
+            RecordEditDialog editor;
+            world.Prepare(editor, 1);
+            editortest::RunEditor(editor, [&](RecordEditDialog& e) {
+                if (size.width > 0) {
+                    TestHooks::ResizeFromOutside(e, size.width, size.height);
+                }
+                Settle(e);
+                commandtest::GoToKey(e, key);
+                if (diagram) {
+                    commandtest::Command(e, RecordBrowseCommands::kShowDiagramButton);
+                }
+                TestHooks::PumpEvents();
+                TestHooks::RenderToPng(
+                    e, testsupport::PicturePath("editor-lines-" + std::to_string(key) +
+                                                (diagram ? "-diagram-" : "-") + size.name +
+                                                (coordinates ? "-coordinates" : "") + ".png"));
+                check(e);
+                TestHooks::ClickItem(e, DialogResult::Ok);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+// The usual annotated move: a move on 10-一 judged 最善手, its position 黒良し with a note of
+// one line. The lines beyond the kept rows go to the bottom, where the board is empty, and the
+// move keeps its mark in sight.
+TEST(EditorCommentLines, TheJudgedMoveStaysInSight)
+{
+    commandtest::StartTest();
+    testsupport::RecordBuilder builder;
+    builder.Moves({{16, 4}, {4, 16}, {10, 1}})
+        .Note(3, "一行の注釈", CodeOf("黒良し", false), CodeOf("最善手", true));
+    ShowInEditor(builder.Build(), 3, false, [](RecordEditDialog& e) {
+        BoardView& view = e.boardView;
+        ASSERT_EQ(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LastMoveInSight(view));
+        EXPECT_TRUE(testsupport::LinesHideNothing(view));
+    });
+}
+
+// A reference diagram shown with its caption, evaluation and note: the lines keep off the
+// diagram's next move on 5-一, then off that move played, and off every stone.
+TEST(EditorCommentLines, ADiagramsNoteKeepsOffItsStones)
+{
+    commandtest::StartTest();
+    testsupport::RecordBuilder builder;
+    builder.Moves({{16, 4}, {4, 16}, {10, 1}})
+        .Diagram(3, Point{5, 1})
+        .DiagramNote("参考図の注", CodeOf("黒良し", false));
+    ShowInEditor(builder.Build(), 3, true, [](RecordEditDialog& e) {
+        BoardView& view = e.boardView;
+        ASSERT_GE(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LinesHideNothing(view));
+        // The diagram's move played.
+        editortest::Navigate(e, R::kForwardOne);
+        ASSERT_GE(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LastMoveInSight(view));
+        EXPECT_TRUE(testsupport::LinesHideNothing(view));
+        TestHooks::RenderToPng(e, testsupport::PicturePath("editor-lines-diagram-move.png"));
+    });
+}
+
+// A problem in the top-left corner whose first move, on row 一, is judged 最善手 with a comment:
+// the lines that do not fit the kept rows go to the empty bottom, clear of the problem's stones.
+TEST(EditorCommentLines, AProblemsLinesKeepOffItsStones)
+{
+    commandtest::StartTest();
+    testsupport::RecordBuilder builder;
+    builder.Kind(DataKind::kLifeAndDeath)
+        .Setup(1, {{1, 2}, {2, 2}, {3, 2}, {4, 1}})
+        .Setup(2, {{1, 3}, {2, 3}, {3, 3}, {4, 2}, {5, 1}})
+        .Moves({{2, 1}})
+        .Note(1, "急所はここ\r\n白は二眼できない", 0,
+              CodeOf("最善手(この一手)", true, DataKind::kLifeAndDeath));
+    ShowInEditor(builder.Build(), 1, false, [](RecordEditDialog& e) {
+        BoardView& view = e.boardView;
+        ASSERT_GE(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LastMoveInSight(view));
+        EXPECT_TRUE(testsupport::LinesHideNothing(view));
+    });
+}

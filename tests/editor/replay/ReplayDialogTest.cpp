@@ -290,6 +290,41 @@ TEST_F(Replay, TheResultCaptionKeepsClearOfTheCoordinates)
     });
 }
 
+// A comment of four lines at move 5, black on 4-一: the two lines that do not fit the kept rows
+// go to the bottom, away from the move, which keeps its mark; the table of last moves, lines
+// and placements holds on the replay's board at its smallest size with coordinates and at the
+// size it opens at without.
+TEST_F(Replay, CommentLinesKeepOffTheMove)
+{
+    testsupport::RecordBuilder builder;
+    builder.Moves({{16, 4}, {4, 16}, {16, 16}, {10, 10}, {4, 1}})
+        .Note(5, "一行目 上辺の石\r\n二行目 まだ続く\r\n三行目 ここも\r\n四行目 最後の行");
+    GameRecord& record = world.document.records.records.emplace_back(builder.Build());
+    record.position = 1;
+    for (const bool coordinates : {true, false}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.board.showCoordinates = coordinates ? 1 : 0;
+        Run([&](R& r) {
+            if (coordinates) {
+                testsupport::ResizeAndSettle(r, PixelSize{1, 1});
+            }
+            r.model.GoTo(5);
+            r.Refresh();
+            TestHooks::RenderToPng(
+                r, testsupport::PicturePath(std::string("replay-four-lines") +
+                                            (coordinates ? "-smallest-coordinates" : "") + ".png"));
+            ASSERT_EQ(r.boardView.geometry.sideTextRows, 4);
+            EXPECT_TRUE(testsupport::LastMoveInSight(r.boardView));
+            EXPECT_TRUE(testsupport::LinesHideNothing(r.boardView));
+            r.model.GoTo(0);
+            r.Refresh();
+            testsupport::ExpectLinesKeepOffTheMove(
+                testsupport::DrawnBoardOf(r.boardView),
+                std::string("lines-off-the-move-replay") + (coordinates ? "-smallest" : ""));
+        });
+    }
+}
+
 // The board keeps its place and size whatever it shows: at the replay's smallest size, the size
 // it opens at and 1280 x 1024, with coordinates on and off, from move 0 through a note with an
 // evaluation, the note of diagrams here, a diagram shown and put away, moves on the rows 十九

@@ -845,6 +845,26 @@ TEST_F(GameModeDialogTest, TheResultIsWrittenOnTheBoardAtTheLastMove)
     });
 }
 
+// The comment lines that do not fit the kept rows keep off the last move and, where they can,
+// off every stone: the table of last moves, lines and placements on the record game's board at
+// its smallest size with coordinates and at the size it opens at without.
+TEST_F(GameModeDialogTest, CommentLinesKeepOffTheMove)
+{
+    GameRecord& record = GameOfSize(19);
+    for (const bool coordinates : {true, false}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+        Run(record, [&](GameModeDialog& d) {
+            if (coordinates) {
+                testsupport::ResizeAndSettle(d, PixelSize{1, 1});
+            }
+            testsupport::ExpectLinesKeepOffTheMove(
+                testsupport::DrawnBoardOf(d.boardView),
+                std::string("lines-off-the-move-record-game") + (coordinates ? "-smallest" : ""));
+        });
+    }
+}
+
 // The board keeps its place and size whatever it shows: at the window's smallest size, the size
 // it opens at and 1280 x 1024, with coordinates on and off, from move 0 through a game started
 // and a move found by a click, a note with an evaluation, moves on the rows 一 and 十九, to the

@@ -1,6 +1,8 @@
 #include "ui/board/render/BoardGeometry.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "model/rules/Position.h"
 #include "ui/board/render/BoardScene.h"
@@ -112,6 +114,7 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     sideTextArea = Rect{};
     overflowRows = 0;
     overflowArea = Rect{};
+    unshownRows = 0;
     StringArray lines;
     BoardSideTexts::Build(scene, lines);
     const int k = lines.GetCount();
@@ -125,23 +128,35 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     sideTextRows = k;
     const bool preferTop =
         BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
-    for (const bool top : {preferTop, !preferTop}) {
-        const Rect candidate = SideTextBand(top, k);
-        if (!HidesContent(candidate, scene)) {
-            sideTextArea = candidate;
-            return;
-        }
+    const std::optional<bool> clear =
+        ClearEdge(scene, preferTop, [this, k](bool top) { return SideTextBand(top, k); });
+    if (clear) {
+        sideTextArea = SideTextBand(*clear, k);
+        return;
     }
     ReserveSideTextRoom(preferTop, k);
     sideTextArea = SideTextBand(preferTop, k);
 }
 
+std::optional<bool> BoardGeometry::ClearEdge(const BoardScene& scene, bool preferTop,
+                                             const std::function<Rect(bool)>& rowsAt) const
+{
+    for (const bool top : {preferTop, !preferTop}) {
+        if (!HidesContent(rowsAt(top), scene)) {
+            return top;
+        }
+    }
+    return std::nullopt;
+}
+
 // The room is kept for the owner's rows whatever the position shows, so the grid stays put;
-// lines beyond them are written over the board's edge rows next to the room, as the lines of a
-// board without kept room are, in rows of the same height.
+// lines beyond them are written over the board's edge rows. With the placement set, they go
+// next to the room; with the automatic placement, to an edge where they hide nothing, else to
+// the edge away from the last move, and never over the last move itself.
 void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
 {
-    const bool top = scene.Settings().explanationPlacement != BoardDisplaySettings::kPlaceBottom;
+    const int placement = scene.Settings().explanationPlacement;
+    const bool top = placement != BoardDisplaySettings::kPlaceBottom;
     if (SideTextBand(top, 1).Height() < BoardSideTexts::kRowHeight) {
         return;
     }
@@ -164,10 +179,27 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     if (overflowRows == 0) {
         return;
     }
-    const int height = overflowRows * BoardSideTexts::kRowHeight;
+    if (placement != BoardDisplaySettings::kPlaceAutomatic) {
+        overflowArea = OverflowBand(top, top, overflowRows);
+        return;
+    }
+    const auto rowsAt = [this, top](bool atTop) { return OverflowBand(atTop, top, overflowRows); };
+    const bool awayTop =
+        BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
+    const bool overTop = ClearEdge(scene, awayTop, rowsAt).value_or(awayTop);
+    overflowArea = OverflowBand(overTop, top, overflowRows);
+    KeepOffLastMove(scene, overTop, top);
+}
+
+Rect BoardGeometry::OverflowBand(bool atTop, bool roomAtTop, int lines) const
+{
+    if (atTop != roomAtTop) {
+        return SideTextBand(atTop, lines);
+    }
+    const int height = lines * BoardSideTexts::kRowHeight;
     const int inset = BoardSideTexts::kInset;
     Rect rows{inset, 0, rect.Width() - 1 - inset, 0};
-    if (top) {
+    if (atTop) {
         // Below the column numbers: the first of the board's rows.
         rows.top = sideTextArea.bottom + 1;
         if (band > 0) {
@@ -178,16 +210,39 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
         rows.bottom = sideTextArea.top - 1;
         rows.top = rows.bottom - height + 1;
     }
-    overflowArea = BesideLeftBand(rows);
+    return BesideLeftBand(rows);
+}
+
+// Where the rows over the board would reach the last move's cell, the lines that do not fit
+// before it are not written: the move they speak of stays in sight.
+void BoardGeometry::KeepOffLastMove(const BoardScene& scene, bool atTop, bool roomAtTop)
+{
+    const Position& position = scene.GetPosition();
+    const Move shown = scene.Settings().TransformPoint(position.lastMove, columns, true);
+    if (!shown.IsBoardPoint() || shown.x < visibleArea.left || shown.x > visibleArea.right ||
+        shown.y < visibleArea.top || shown.y > visibleArea.bottom) {
+        return;
+    }
+    const Point first = PointToPixel(Point{shown.x, shown.y});
+    const Point next = PointToPixel(Point{shown.x + 1, shown.y + 1});
+    const Rect cell{first.x, first.y, next.x - 1, next.y - 1};
+    while (overflowRows > 0 && Overlap(overflowArea, cell)) {
+        --overflowRows;
+        ++unshownRows;
+        overflowArea = overflowRows > 0 ? OverflowBand(atTop, roomAtTop, overflowRows) : Rect{};
+    }
 }
 
 Rect BoardGeometry::SideTextRow(int i) const
 {
     const int h = BoardSideTexts::kRowHeight;
     // At the top the kept rows hold the first lines; at the bottom the last ones, the lines
-    // over the board coming before them.
+    // over the board coming before them. Lines past the shown rows get no row.
     const bool overflowAbove = overflowRows > 0 && overflowArea.top < sideTextArea.top;
-    const int kept = sideTextRows - overflowRows;
+    const int kept = sideTextRows - overflowRows - unshownRows;
+    if (i > sideTextRows - unshownRows) {
+        return Rect{0, 0, -1, -1};
+    }
     Rect area = sideTextArea;
     int index = i;
     if (overflowAbove && i <= overflowRows) {

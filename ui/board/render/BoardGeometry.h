@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
 #include "ui/board/render/BoardSideTexts.h"
@@ -36,20 +39,24 @@ public:
     int reservedTop = 0;
     int reservedBottom = 0;
     // The rows of the explanation lines, relative to `rect`, each `BoardSideTexts::kRowHeight`
-    // high; valid when `sideTextRows` > 0. `sideTextArea` holds all of them but the
-    // `overflowRows` that lie in `overflowArea` (see `offGridRows`); `SideTextRow` gives each
-    // line its row.
+    // high; valid when `sideTextRows` (the number of lines) > 0. `sideTextArea` holds all of
+    // them but the `overflowRows` that lie in `overflowArea` and the last `unshownRows`, which
+    // found no row clear of the last move (see `offGridRows`); `SideTextRow` gives each line
+    // its row.
     Rect sideTextArea;
     int sideTextRows = 0;
     Rect overflowArea;
     int overflowRows = 0;
+    int unshownRows = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
     // lines the position shows, so that no point moves under the mouse from move to move; the
-    // lines are written there and cover no point. More lines than that are written over the
-    // board's edge rows next to the room (below the column numbers at the top, above the
-    // kept rows at the bottom), the board staying where it is. 0: the lines go where they
-    // hide no stone. Layout keeps it.
+    // first lines are written there (at the bottom, the last ones) and cover no point. More
+    // lines than that are written over the board's edge rows, the board staying where it is:
+    // with the top or the bottom asked for, next to the room (below the column numbers at the
+    // top, above the kept rows at the bottom); with the automatic placement, at an edge where
+    // they hide no stone, else at the edge away from the last move, never over the last move.
+    // 0: the lines go where they hide no stone. Layout keeps it.
     int offGridRows = 0;
 
     // Set by Layout for the preview of a printed page: a label that the least size would press
@@ -99,7 +106,11 @@ public:
     // `rect`), clear of the coordinate bands; a band without room for one row has a height
     // below one.
     Rect SideTextBand(bool top, int lines) const;
-    // The row of explanation line `i` (1-based) of the `sideTextRows` laid out.
+    // The rows (relative to `rect`) of `lines` lines beyond the kept ones, over the board's edge
+    // rows at the top or the bottom: next to the kept rows when they are on that edge.
+    Rect OverflowBand(bool atTop, bool roomAtTop, int lines) const;
+    // The row of explanation line `i` (1-based) of the `sideTextRows` laid out; an empty
+    // rectangle (height below one) for a line that is not written.
     Rect SideTextRow(int i) const;
 
     // For problems on boards of more than 13 lines: a corner window of 14 or 10 lines that
@@ -112,6 +123,11 @@ private:
     void FitBandsToLabels();
     void PlaceSideTexts(const BoardScene& scene);
     void PlaceOffGrid(const BoardScene& scene, int lines);
+    // The edge (true: the top) whose rows hide no stone, candidate or mark, the preferred one
+    // first; none when both would.
+    std::optional<bool> ClearEdge(const BoardScene& scene, bool preferTop,
+                                  const std::function<Rect(bool)>& rowsAt) const;
+    void KeepOffLastMove(const BoardScene& scene, bool atTop, bool roomAtTop);
     // Keeps room for the rows of `lines` lines at the edge: the grid with its bands starts
     // below them (or ends above them).
     void ReserveSideTextRoom(bool top, int lines);

@@ -44,7 +44,7 @@ void BoardRenderer::DrawSideTexts()
         const Rect row =
             laidOut ? geometry->SideTextRow(i)
                     : Rect{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1};
-        if (row.top >= 0 && row.bottom < target.rect.Height()) {
+        if (row.Height() >= 1 && row.top >= 0 && row.bottom < target.rect.Height()) {
             DrawSideTextRow(Area(row), (*lines)[i]);
         }
     }

@@ -6,6 +6,7 @@
 #include "BoardTestSupport.h"
 #include "formats/exchange/SgfReader.h"
 #include "model/record/GameRecord.h"
+#include "support/BoardStaysPutSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/render/BoardGeometry.h"
@@ -411,5 +412,33 @@ TEST(BoardSideTexts, LinesBeyondTheKeptRowsAreWrittenOverTheEdgeRows)
             EXPECT_EQ(WhitePixels(one, dots), 0);
             EXPECT_GT(WhitePixels(four, dots), dots.Width() * dots.Height() / 20);
         }
+    }
+}
+
+// A board that keeps two rows for its lines writes the ones that do not fit where they hide
+// least: with the automatic placement at an edge with no stone under them when there is one,
+// else at the edge away from the last move, never over the last move; with the top or the
+// bottom asked for, at that edge. The board never moves for them.
+TEST(BoardSideTexts, LinesBeyondTheKeptRowsKeepOffTheMove)
+{
+    const struct {
+        int width;
+        int height;
+        bool coordinates;
+    } sizes[] = {{612, 700, false}, {612, 700, true}, {380, 420, true}, {900, 980, false}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height
+                                        << (size.coordinates ? ", coordinates" : ""));
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.showCoordinates = size.coordinates ? 1 : 0;
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        g.offGridRows = 2;
+        const testsupport::DrawnBoard board{
+            scene, g, [&] { boardtest::Render(scene, size.width, size.height, picture, g, false); },
+            picture};
+        testsupport::ExpectLinesKeepOffTheMove(
+            board, "kept-rows-" + std::to_string(size.width) + (size.coordinates ? "-c" : ""));
     }
 }
