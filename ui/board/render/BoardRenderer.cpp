@@ -227,7 +227,7 @@ void BoardRenderer::DrawPoints()
                 progress.SetInt(++drawn);
             }
             const Move record = s.TransformPoint(Move::At(x, y), geometry->columns, false);
-            if (!record.IsBoardPoint()) {
+            if (!OnTheBoard(record)) {
                 continue;
             }
             const PointCell& cell = position.points.CellAt(record);
@@ -238,6 +238,17 @@ void BoardRenderer::DrawPoints()
             }
         }
     }
+}
+
+// A point the grid shows belongs to the position's board: what a damaged record holds beyond
+// it (a rotation of an oblong board can bring such a point into view) is not drawn.
+bool BoardRenderer::OnTheBoard(const Move& record) const
+{
+    if (!record.IsBoardPoint() || record.x > geometry->columns || record.y > geometry->rows) {
+        return false;
+    }
+    const BoardSize& size = scene->GetPosition().size;
+    return !size.IsValid() || size.Contains(record);
 }
 
 void BoardRenderer::DrawCaption()

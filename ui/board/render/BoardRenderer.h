@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/text/StringArray.h"
+#include "model/rules/Move.h"
 #include "ui/board/render/BoardGeometry.h"
 #include "ui/draw/CellPainter.h"
 
@@ -37,6 +38,8 @@ public:
     void DrawGrid();
     void DrawStarPoints();
     void DrawPoints();
+    // Whether a record point lies on the board the grid draws and the position has.
+    bool OnTheBoard(const Move& record) const;
     void BuildSideTexts();
     void DrawSideTexts();
     void DrawCaption();

@@ -164,6 +164,29 @@ TEST(BoardRenderer, StarPointsAreDrawnOnlyInsideTheVisibleArea)
     EXPECT_EQ(BoardRenderer::StarLines(13), (std::vector<int>{4, 10}));
 }
 
+// A stone a damaged record holds beyond its board is not drawn, even where a rotation of an
+// oblong board brings its point into the grid's view: here record point 12-三 of a board of 9
+// columns and 13 rows, shown on the grid's 3-十二 by the diagonal flip.
+TEST(BoardRenderer, AStoneBeyondItsBoardIsNeverDrawn)
+{
+    BoardScene scene;
+    scene.ownSettings.bitmapStones = 0;
+    scene.ownSettings.userOrientation.symmetry = 6;
+    scene.ownPosition.size.x = 9;
+    scene.ownPosition.size.y = 13;
+    scene.ownPosition.points.CellAt(Move::At(2, 5)).info.stone = 1;
+    OffscreenBitmap empty;
+    BoardGeometry g;
+    boardtest::Render(scene, 300, 420, empty, g, false);
+    scene.ownPosition.points.CellAt(Move::At(12, 3)).info.stone = 1;
+    OffscreenBitmap beyond;
+    boardtest::Render(scene, 300, 420, beyond, g, false);
+    boardtest::SaveForInspection(beyond, "stone-beyond-its-board");
+    // The stone on the board is drawn (on 5-二 as shown), the one beyond it not.
+    EXPECT_TRUE(IsDark(PixelOf(beyond, g.PointCentre(Point{5, 2}))));
+    EXPECT_EQ(boardtest::PixelGrid(beyond).pixels, boardtest::PixelGrid(empty).pixels);
+}
+
 TEST(BoardRenderer, ColourSwapDrawsABlackRecordStoneWhiteWithABlackNumber)
 {
     BoardScene scene;
