@@ -382,6 +382,30 @@ void ExpectOnItsBoard(const GameRecord& record)
     }
 }
 
+// The record's board, its setup stones and main line (as move-list texts), and every point of it
+// on its board.
+void ExpectRecord(const GameRecord& record, int columns, int rows, const char* black,
+                  const char* white, const char* mainLine)
+{
+    EXPECT_EQ(columns, record.game.rules.boardSize.x);
+    EXPECT_EQ(rows, record.game.rules.boardSize.y);
+    EXPECT_EQ(black, record.game.rules.setup.black.Text());
+    EXPECT_EQ(white, record.game.rules.setup.white.Text());
+    EXPECT_EQ(mainLine, record.mainLine.Text());
+    ExpectOnItsBoard(record);
+}
+
+// Files named 1.ext, 2.ext... in the folder, with the given contents.
+StringArray WriteNumbered(const std::string& folder, const std::string& extension,
+                          const std::vector<std::string>& contents)
+{
+    StringArray paths;
+    for (const std::string& bytes : contents) {
+        paths.Add(Write(folder + "/" + std::to_string(paths.GetCount() + 1) + extension, bytes));
+    }
+    return paths;
+}
+
 // An IGD file as the program writes it, with the board-size field given: black stones at
 // 4-四 and 16-十六, a white one at 10-十; the moves 3-三, 16-四, 4-十六, 19-十九, 5-五; a
 // variation at 15-十五 after the first move.
@@ -451,11 +475,11 @@ TEST(IgdImport, BoardSizesNoBoardHasAreDamageAndNothingLiesOffTheBoard)
           "1件目の変化の盤外の着手をパスとして読みました"}},
     };
     testsupport::TempFolder folder;
-    StringArray paths;
+    std::vector<std::string> files;
     for (const Case& c : cases) {
-        paths.Add(Write(folder.Path() + "/" + std::to_string(paths.GetCount() + 1) + ".igd",
-                        IgdWithBoardField(c.field)));
+        files.push_back(IgdWithBoardField(c.field));
     }
+    const StringArray paths = WriteNumbered(folder.Path(), ".igd", files);
     Collection collection;
     IgdImport batch(collection);
     batch.Run(paths);
@@ -463,13 +487,7 @@ TEST(IgdImport, BoardSizesNoBoardHasAreDamageAndNothingLiesOffTheBoard)
     for (int i = 1; i <= paths.GetCount(); ++i) {
         const Case& c = cases[i - 1];
         SCOPED_TRACE(c.field);
-        const GameRecord& record = collection[i];
-        EXPECT_EQ(c.lines, record.game.rules.boardSize.x);
-        EXPECT_EQ(c.lines, record.game.rules.boardSize.y);
-        EXPECT_EQ(c.black, record.game.rules.setup.black.Text());
-        EXPECT_EQ(c.white, record.game.rules.setup.white.Text());
-        EXPECT_EQ(c.mainLine, record.mainLine.Text());
-        ExpectOnItsBoard(record);
+        ExpectRecord(collection[i], c.lines, c.lines, c.black, c.white, c.mainLine);
         const bool named = std::find(batch.damagedPaths.begin(), batch.damagedPaths.end(),
                                      paths[i]) != batch.damagedPaths.end();
         EXPECT_EQ(c.damaged, named);
@@ -527,11 +545,11 @@ TEST(SgfImport, BoardSizesAndPointsOffTheBoardAreNamed)
         {"(;SZ[19];B[ss];SZ[19];W[tt])", 19, 19, "", "", "jj00", {}},
     };
     testsupport::TempFolder folder;
-    StringArray paths;
+    std::vector<std::string> files;
     for (const Case& c : cases) {
-        paths.Add(
-            Write(folder.Path() + "/" + std::to_string(paths.GetCount() + 1) + ".sgf", c.sgf));
+        files.push_back(c.sgf);
     }
+    const StringArray paths = WriteNumbered(folder.Path(), ".sgf", files);
     Collection collection;
     SgfImport batch(collection);
     batch.Run(paths);
@@ -539,13 +557,7 @@ TEST(SgfImport, BoardSizesAndPointsOffTheBoardAreNamed)
     for (int i = 1; i <= paths.GetCount(); ++i) {
         const Case& c = cases[i - 1];
         SCOPED_TRACE(c.sgf);
-        const GameRecord& record = collection[i];
-        EXPECT_EQ(c.columns, record.game.rules.boardSize.x);
-        EXPECT_EQ(c.rows, record.game.rules.boardSize.y);
-        EXPECT_EQ(c.black, record.game.rules.setup.black.Text());
-        EXPECT_EQ(c.white, record.game.rules.setup.white.Text());
-        EXPECT_EQ(c.mainLine, record.mainLine.Text());
-        ExpectOnItsBoard(record);
+        ExpectRecord(collection[i], c.columns, c.rows, c.black, c.white, c.mainLine);
         ExpectMessages(c.messages, MessagesOf(batch, i, paths[i]));
     }
 }
