@@ -44,6 +44,7 @@ bool IgdReader::ReadBytes(std::string_view bytes)
     damaged = false;
     lostTexts_ = 0;
     checked_.Reset();
+    offBoard_.Clear();
     IgdRecord block;
     const int unpacked = target == nullptr ? 0 : block.Unpack(bytes);
     if (unpacked < IgdRecord::kVersionEnd) {
@@ -79,6 +80,7 @@ bool IgdReader::ReadBytes(std::string_view bytes)
     if (lostTexts_ > 0) {
         Damage("文字列" + StrUtil::FromInt(lostTexts_) + "個が切れているので読みません");
     }
+    offBoard_.Report(problems);
     checked_.Report(problems);
     return true;
 }
@@ -135,7 +137,7 @@ void IgdReader::ReadInfo(const IgdRecord& block, const IgdStrings& pool)
     if (!recorder.empty()) {
         game.staff.Edit().recorder.name = recorder;
     }
-    game.rules.boardSize.SetSquare(block[IgdRecord::kBoardSize]);
+    ReadBoardSize(block[IgdRecord::kBoardSize]);
     game.black.rank = Line(block, pool, IgdRecord::kBlackRank);
     game.white.rank = Line(block, pool, IgdRecord::kWhiteRank);
     game.note = Lines(pool, block[IgdRecord::kNote], block[IgdRecord::kNote + 1]);
@@ -176,22 +178,41 @@ void IgdReader::ReadStartComment(const std::string& start)
     }
 }
 
+void IgdReader::ReadBoardSize(int lines)
+{
+    BoardSize& size = target->game.rules.boardSize;
+    size.x = size.y = lines;
+    if (!size.IsValid()) {
+        // The file's board and its moves are laid out on 19 x 19 points, so the largest board
+        // holds whatever the file holds.
+        size.Reset();
+        Damage("碁盤の大きさ" + StrUtil::FromInt(lines) + "路は正しくないので、" +
+               StrUtil::FromInt(size.x) + "路盤として読みます");
+    }
+}
+
 void IgdReader::ReadSetup(const IgdRecord& block)
 {
     SetupStones& setup = target->game.rules.setup;
+    const BoardSize& size = target->game.rules.boardSize;
     for (int y = 1; y <= 19; ++y) {
         for (int x = 1; x <= 19; ++x) {
-            setup.Add(block[IgdRecord::BoardField(x, y)], x, y);
+            const int colour = block[IgdRecord::BoardField(x, y)];
+            if (size.ContainsXY(x, y)) {
+                setup.Add(colour, x, y);
+            } else {
+                offBoard_.AddStone(colour, x, y);
+            }
         }
     }
 }
 
-Move IgdReader::MoveOf(int column, int row)
+Move IgdReader::MoveOf(int column, int row) const
 {
     Move move;
     if (column == 20 && row == 0) {
         move.SetFromPair(0, 0);
-    } else if (column >= 0 && column < 19 && row >= 0 && row < 19) {
+    } else if (target->game.rules.boardSize.ContainsXY(column + 1, row + 1)) {
         move = Move::At(column + 1, row + 1);
     }
     return move;
@@ -200,30 +221,23 @@ Move IgdReader::MoveOf(int column, int row)
 void IgdReader::ReadMainLine(const IgdRecord& block, const IgdStrings& pool, int slots)
 {
     const int count = block[IgdRecord::kMoveCount];
+    // A count the file can hold is the file's word: an empty slot (all zeros) is a move at the
+    // point (1, 1), as the writer writes it. Where the count names no number of slots at all,
+    // the moves are the slots in use.
     const bool countValid = count >= 0 && count <= IgdRecord::kMaxMoves;
-    int moves = countValid ? std::min(count, slots) : slots;
-    // An empty slot (all zeros) reads as a move at the point (1, 1), and two such moves in a
-    // row cannot be: empty slots at the end are what the count ran past, no moves. Where the
-    // count names no number of slots at all, the moves are the slots in use.
-    const int used = LastUsedSlot(block, moves);
-    if (!countValid || moves - used >= 2) {
-        moves = used;
-    }
+    const int moves = countValid ? std::min(count, slots) : LastUsedSlot(block, slots);
     if (!countValid) {
         Damage("手数" + StrUtil::FromInt(count) + "が正しくないので、使われている" +
                StrUtil::FromInt(moves) + "手までを読みます");
     } else if (count > slots) {
         Damage("手数" + StrUtil::FromInt(count) + "のうち、ファイルにある" +
                StrUtil::FromInt(moves) + "手までを読みます");
-    } else if (moves < count) {
-        Damage("手数" + StrUtil::FromInt(count) + "のうち、" + StrUtil::FromInt(moves + 1) +
-               "手目から後は空なので" + StrUtil::FromInt(moves) + "手までを読みます");
     }
     for (int i = 1; i <= moves; ++i) {
         const int field = IgdRecord::MoveField(i);
         Move move = MoveOf(block[field], block[field + 1]);
         if (!move.IsSet()) {
-            Problem(StrUtil::FromInt(i) + "手目の盤外の着手をパスとして読みました");
+            offBoard_.AddMove(i);
             move.SetFromPair(0, 0);
         }
         target->mainLine.AppendMove(move);
@@ -286,6 +300,7 @@ void IgdReader::ReadVariations(std::string_view entries, int count, const IgdStr
         node.key = key;
         node.move = MoveOf(Int16At(entries, at + 2), Int16At(entries, at + 4));
         if (!node.move.IsSet()) {
+            offBoard_.AddVariation(j);
             node.move.SetFromPair(0, 0);
         }
         node.moveEvaluation = moveEvaluation;

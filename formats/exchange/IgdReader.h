@@ -6,6 +6,7 @@
 #include "formats/exchange/IgdRecord.h"
 #include "formats/exchange/IgdStrings.h"
 #include "formats/exchange/ImportedText.h"
+#include "formats/exchange/OffBoardPoints.h"
 #include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 
@@ -14,11 +15,13 @@
 //
 // Nothing is read beyond the file's bytes, and nothing is made up for what is missing. A file
 // that ends before its move count is refused. A damaged file (cut inside its fixed block, its
-// texts or its variations, or with a count or length that runs past the data or past what the
-// format holds) keeps what was read whole: the moves whose slots are there and in use, the texts
-// that lie wholly inside the pool, the variations up to the first one missing or whose parent
-// does not come before it. Each such cut leaves a line in `problems` and sets `damaged`; so do
-// texts that are no valid Shift-JIS or hold control bytes (ImportedText), without `damaged`.
+// texts or its variations, with a count or length that runs past the data or past what the
+// format holds, or with a board size no board has) keeps what was read whole: the moves up to
+// the count whose slots are there (the slots in use where the count is none the file can hold),
+// the texts that lie wholly inside the pool, the variations up to the first one missing or whose
+// parent does not come before it. Each such cut leaves a line in `problems` and sets `damaged`;
+// so do texts that are no valid Shift-JIS or hold control bytes (ImportedText), and points off
+// the record's board (OffBoardPoints), without `damaged`.
 class IgdReader {
 public:
     std::string path;
@@ -44,6 +47,9 @@ public:
 private:
     void ReadInfo(const IgdRecord& block, const IgdStrings& pool);
     void ReadStartComment(const std::string& start);
+    // A field outside the sizes a board can have gives 19 x 19 and marks the file damaged.
+    void ReadBoardSize(int lines);
+    // Stones and moves off the record's board are left out or read as passes, and named.
     void ReadSetup(const IgdRecord& block);
     // Reads the pool from the bytes after the fixed block, `used` the bytes it took; false when
     // the pool's length is no length (then nothing after the block can be placed).
@@ -53,8 +59,8 @@ private:
     static int LastUsedSlot(const IgdRecord& block, int slots);
     void ReadVariations(std::string_view entries, int count, const IgdStrings& pool);
     // The move of a (column, row) pair as the file stores it; a pair that is neither a point
-    // nor the pass gives kind 0.
-    static Move MoveOf(int column, int row);
+    // of the record's board nor the pass gives kind 0.
+    Move MoveOf(int column, int row) const;
     void Problem(const std::string& text) { problems.Add(text); }
     void Damage(const std::string& text)
     {
@@ -68,5 +74,6 @@ private:
     std::string Cut(const IgdStrings& pool, int start, int end);
 
     ImportedText checked_;
+    OffBoardPoints offBoard_;
     int lostTexts_ = 0;
 };

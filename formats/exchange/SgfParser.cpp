@@ -95,7 +95,7 @@ void SgfParser::SkipBlanks()
     pos_ = AfterBlanks(pos_);
 }
 
-std::string_view SgfParser::ReadValue()
+std::string_view SgfParser::ReadValue(bool* cut)
 {
     const size_t start = pos_ + 1;
     size_t pos = start;
@@ -108,6 +108,9 @@ std::string_view SgfParser::ReadValue()
     }
     const size_t end = pos < text_.size() ? pos : text_.size();
     pos_ = pos < text_.size() ? pos + 1 : text_.size();
+    if (cut != nullptr) {
+        *cut = pos >= text_.size();
+    }
     return text_.substr(start, end - start);
 }
 
@@ -208,6 +211,7 @@ bool SgfParser::NextProperty(SgfProperty& property)
 {
     property.id.clear();
     property.values.clear();
+    property.cut = false;
     while (inNode_) {
         SkipBlanks();
         if (pos_ >= text_.size()) {
@@ -226,7 +230,7 @@ bool SgfParser::NextProperty(SgfProperty& property)
             ++pos_;
         } else if (c == '[') {
             while (pos_ < text_.size() && text_[pos_] == '[') {
-                property.values.push_back(ReadValue());
+                property.values.push_back(ReadValue(&property.cut));
                 SkipBlanks();
             }
             return true;

@@ -6,10 +6,12 @@
 
 // One property of an SGF node: its identifier (the upper-case letters of the name; lower-case
 // letters, which old files put in long names such as "AddBlack", are left out) and its raw
-// values, escapes still in place.
+// values, escapes still in place. `cut`: the text ended inside its last value (no "]" closes it),
+// so that value may be only part of what was written.
 struct SgfProperty {
     std::string id;
     std::vector<std::string_view> values;
+    bool cut = false;
 
     bool Is(std::string_view name) const { return id == name; }
     std::string_view First() const { return values.empty() ? std::string_view() : values[0]; }
@@ -46,6 +48,9 @@ public:
     // listed in `Branches`, in file order.
     bool HasMoreGames();
     const std::vector<SgfBranch>& Branches() const { return branches_; }
+    // Whether the text ended before the first game was closed (inside a node, a value or a
+    // variation of it); read once HasMoreGames has returned false.
+    bool EndedInsideGame() const { return started_ && depth_ > 0 && pos_ >= text_.size(); }
 
     // A value's text with the escapes resolved: "\" followed by a line break is dropped, "\"
     // followed by any other character gives that character. Line breaks become CR LF; with
@@ -59,8 +64,9 @@ private:
     size_t AfterBlanks(size_t pos) const;
     bool StartsProperty(size_t pos) const;
     bool StartsGameTree(size_t pos) const;
-    // Reads "[...]" at pos_; returns the raw value.
-    std::string_view ReadValue();
+    // Reads "[...]" at pos_; returns the raw value. `cut` tells whether the text ended before
+    // its "]".
+    std::string_view ReadValue(bool* cut = nullptr);
     // Skips to the matching ")" of the "(" at pos_ (values and nested trees included); returns
     // the number of its nodes that hold a move (a B or W property).
     int SkipTree();

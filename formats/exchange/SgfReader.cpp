@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/OffBoardPoints.h"
 #include "formats/exchange/SgfResult.h"
 #include "formats/exchange/SgfText.h"
 #include "foundation/text/StrUtil.h"
@@ -46,13 +47,10 @@ int Coordinate(char c)
 
 // What the walk along the main line knows so far.
 struct SgfReader::State {
-    int columns = 19;
-    int rows = 19;
     bool tooLarge = false;
     bool rootNode = true;
     bool movesStopped = false;
     bool colourGapNoted = false;
-    bool offBoardNoted = false;
     bool lateSetupNoted = false;
     // The HA value as written; what it asks for is decided once the moves are known.
     std::string handicapText;
@@ -61,6 +59,11 @@ struct SgfReader::State {
     int pendingColour = 0;
     std::string pendingComment;
     bool hasComment = false;
+    // Whether the last node read made a move.
+    bool lastNodeMoved = false;
+    // The property whose value the file ends inside (empty when none).
+    std::string cutId;
+    OffBoardPoints offBoard;
 };
 
 bool SgfReader::Read()
@@ -105,8 +108,18 @@ void SgfReader::ReadGame(std::string_view text)
             if (count == slots.size()) {
                 slots.emplace_back();
             }
-            if (!parser.NextProperty(slots[count])) {
+            SgfProperty& property = slots[count];
+            if (!parser.NextProperty(property)) {
                 break;
+            }
+            if (property.cut) {
+                // A value the file ends inside may be only part of what was written (a point
+                // of one letter, a name cut short): it is not read.
+                state.cutId = property.id;
+                property.values.pop_back();
+                if (property.values.empty()) {
+                    continue;
+                }
             }
             ++count;
         }
@@ -126,6 +139,27 @@ void SgfReader::ReadGame(std::string_view text)
         }
     }
     ApplyHandicap(state);
+    state.offBoard.Report(problems);
+    if (nodes > 0 && parser.EndedInsideGame()) {
+        ReportCut(state);
+    }
+}
+
+// A file that ends before its game is closed was cut short (a copy broken off, a download not
+// finished): what was read whole is kept, and the line tells where the file ends.
+void SgfReader::ReportCut(const State& state)
+{
+    const int moves = target->mainLine.Count();
+    const bool moveCut = (state.cutId == "B" || state.cutId == "W") && !state.lastNodeMoved &&
+                         !state.movesStopped && !state.tooLarge;
+    if (moveCut) {
+        Problem("ファイルが" + StrUtil::FromInt(moves + 1) + "手目の途中で切れているので、" +
+                (moves > 0 ? StrUtil::FromInt(moves) + "手までを読みます" : "着手は読みません"));
+    } else if (!state.cutId.empty()) {
+        Problem("ファイルが途中で切れているので、最後の" + state.cutId + "[…]は読みません");
+    } else {
+        Problem("ファイルが途中で切れています");
+    }
 }
 
 // Only the main line is read; each variation branching off it is named by the move it starts
@@ -170,6 +204,7 @@ void SgfReader::ReadNode(State& state, std::span<const SgfProperty> properties)
         }
     }
     const bool hadMove = state.pendingMove.IsSet();
+    state.lastNodeMoved = hadMove;
     if (hadMove) {
         MoveList& line = target->mainLine;
         if (line.IsEmpty()) {
@@ -232,23 +267,40 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
     }
 }
 
+// The board the record gets: the file's own, or the nearest board the program has, and the
+// file's value is named whenever the two differ. Points are read against the record's board, so
+// that no record holds a point off it.
 void SgfReader::ReadBoardSize(State& state, const std::string& text)
 {
     int columns = 0;
     int rows = 0;
     ParseBoardSize(text, columns, rows);
-    if (columns <= 0 || rows <= 0) {
+    // A long value is quoted by its start only.
+    const std::string quoted = "SZ[" + StrUtil::MidChars(text, 1, 16) + "]";
+    BoardSize& size = target->game.rules.boardSize;
+    if (!target->mainLine.IsEmpty() || target->game.rules.setup.Count() > 0) {
+        // The stones already read stand on the board they were read for.
+        if (columns != size.x || rows != size.y) {
+            Problem("石を置いた後の" + quoted + "は読みません");
+        }
         return;
     }
-    state.columns = columns;
-    state.rows = rows;
+    if (columns <= 0 || rows <= 0) {
+        Problem(quoted + "は碁盤の大きさではないので読みません");
+        return;
+    }
+    size.x = std::clamp(columns, BoardSize::kMinLines, BoardSize::kMaxLines);
+    size.y = std::clamp(rows, BoardSize::kMinLines, BoardSize::kMaxLines);
     state.tooLarge = columns > BoardSize::kMaxLines || rows > BoardSize::kMaxLines;
     if (state.tooLarge) {
         Problem("19路を超える碁盤は読めません");
+    } else if (columns < BoardSize::kMinLines || rows < BoardSize::kMinLines) {
+        const std::string board =
+            size.x == size.y ? StrUtil::FromInt(size.x) + "路盤"
+                             : StrUtil::FromInt(size.x) + "×" + StrUtil::FromInt(size.y) + "の碁盤";
+        Problem(quoted + "の碁盤は" + StrUtil::FromInt(BoardSize::kMinLines) +
+                "路より小さいので、" + board + "として読みます");
     }
-    BoardSize& size = target->game.rules.boardSize;
-    size.x = std::clamp(columns, BoardSize::kMinLines, BoardSize::kMaxLines);
-    size.y = std::clamp(rows, BoardSize::kMinLines, BoardSize::kMaxLines);
 }
 
 void SgfReader::ReadSetup(State& state, const SgfProperty& property)
@@ -264,11 +316,15 @@ void SgfReader::ReadSetup(State& state, const SgfProperty& property)
         return;
     }
     SetupStones& setup = target->game.rules.setup;
+    const BoardSize& size = target->game.rules.boardSize;
     const int colour = property.Is("AB") ? StoneColor::kBlack : StoneColor::kWhite;
     for (std::string_view raw : property.values) {
         // "aa:cc" stands for every point of the rectangle between the two corners.
         const std::string value = text_.Point(raw);
         if (value.size() < 2) {
+            if (!value.empty()) {
+                state.offBoard.AddStone(colour, 0, 0);
+            }
             continue;
         }
         int x1 = Coordinate(value[0]);
@@ -281,8 +337,9 @@ void SgfReader::ReadSetup(State& state, const SgfProperty& property)
         }
         for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) {
             for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) {
-                if (x >= 1 && y >= 1 && x <= state.columns && y <= state.rows &&
-                    setup.Count() < kMaxSetupStones) {
+                if (!size.ContainsXY(x, y)) {
+                    state.offBoard.AddStone(colour, x, y);
+                } else if (setup.Count() < kMaxSetupStones) {
                     setup.Add(colour, x, y);
                 }
             }
@@ -302,33 +359,31 @@ void SgfReader::ReadMove(State& state, const SgfProperty& property)
         return;
     }
     const int colour = property.Is("B") ? StoneColor::kBlack : StoneColor::kWhite;
-    Move move = ReadPoint(state, text_.Point(property.First()));
+    Move move = ReadPoint(text_.Point(property.First()));
+    if (!line.IsEmpty()) {
+        KeepColours(state, colour);
+    }
     if (!move.IsSet()) {
         // A point off the board plays no stone: it is kept as a pass, so every later move
         // keeps its colour.
-        if (!state.offBoardNoted) {
-            Problem(StrUtil::FromInt(line.Count() + 1) + "手目の盤外の着手をパスとして読みました");
-            state.offBoardNoted = true;
-        }
+        state.offBoard.AddMove(line.Count() + 1);
         move.SetFromPair(0, 0);
-    }
-    if (!line.IsEmpty()) {
-        KeepColours(state, colour);
     }
     state.pendingMove = move;
     state.pendingColour = colour;
 }
 
-Move SgfReader::ReadPoint(const State& state, const std::string& value) const
+Move SgfReader::ReadPoint(const std::string& value) const
 {
+    const BoardSize& size = target->game.rules.boardSize;
     Move move;
-    if (value.empty() || (value == "tt" && state.columns <= 19 && state.rows <= 19)) {
+    if (value.empty() || value == "tt") {
         move.SetFromPair(0, 0);
     } else if (value.size() >= 2) {
         const int x = Coordinate(value[0]);
         const int y = Coordinate(value[1]);
         // Pairs with a "`" are the special moves this program writes ("``" is the pass).
-        if ((x >= 1 && y >= 1 && x <= state.columns && y <= state.rows) || y == 0) {
+        if (size.ContainsXY(x, y) || y == 0) {
             move.SetFromPair(x, y);
         }
     }

@@ -55,11 +55,13 @@ private:
     void ReadBoardSize(State& state, const std::string& text);
     void ReadSetup(State& state, const SgfProperty& property);
     void ReadMove(State& state, const SgfProperty& property);
-    Move ReadPoint(const State& state, const std::string& value) const;
+    // The move of a point's letters on the record's board; kind 0 for a point off it.
+    Move ReadPoint(const std::string& value) const;
     void KeepColours(State& state, int colour);
     void AddComment(const std::string& comment);
     void ApplyHandicap(const State& state);
     void ReportBranches(std::vector<SgfBranch> branches);
+    void ReportCut(const State& state);
     void Problem(const std::string& text);
     std::string Value(std::string_view raw, bool simple) { return text_.Value(raw, simple); }
 

@@ -2,6 +2,7 @@
 // read without a crash, a hang or a read past the end, and give records the model can hold.
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,28 @@ private:
     uint32_t state_;
 };
 
+// A point on the record's board or a special move: no record holds a point off its board.
+bool OnTheBoard(const GameRecord& record, const Move& move)
+{
+    return move.IsSpecial() ||
+           (move.kind == Move::kPoint && record.game.rules.boardSize.Contains(move));
+}
+
 void ExpectHoldable(const GameRecord& record)
 {
     EXPECT_LE(record.mainLine.Count(), 1000);
+    EXPECT_TRUE(record.game.rules.boardSize.IsValid());
     for (int i = 1; i <= record.mainLine.Count(); ++i) {
-        EXPECT_NE(Move::kNone, record.mainLine.MoveAt(i).kind);
+        EXPECT_TRUE(OnTheBoard(record, record.mainLine.MoveAt(i))) << i;
+    }
+    for (const MoveList* stones :
+         {&record.game.rules.setup.black, &record.game.rules.setup.white}) {
+        for (int i = 1; i <= stones->Count(); ++i) {
+            EXPECT_TRUE(OnTheBoard(record, stones->MoveAt(i))) << stones->Text();
+        }
+    }
+    for (int i = 1; i <= record.variations.GetCount(); ++i) {
+        EXPECT_TRUE(OnTheBoard(record, record.variations[i].move)) << "variation " << i;
     }
     // Every variation hangs from a position before it.
     for (int i = 1; i <= record.variations.GetCount(); ++i) {
@@ -115,8 +133,10 @@ TEST(DamagedInput, IgdFilesCutOrScrambledStillRead)
     Scrambler scrambler(777);
     for (int round = 0; round < 400; ++round) {
         std::string variant = scrambler.Damage(bytes);
-        // Scramble the counts and the variation entries more often than the rest.
-        const size_t hot[] = {856,
+        // Scramble the board size, the counts and the variation entries more often than the
+        // rest.
+        const size_t hot[] = {60,
+                              856,
                               857,
                               4858,
                               4859,
@@ -125,7 +145,8 @@ TEST(DamagedInput, IgdFilesCutOrScrambledStillRead)
                               variant.size() - 10,
                               variant.size() - 9,
                               variant.size() - 20};
-        variant[hot[scrambler.Next() % 9]] = static_cast<char>(scrambler.Next() & 0xFF);
+        variant[hot[scrambler.Next() % std::size(hot)]] =
+            static_cast<char>(scrambler.Next() & 0xFF);
         if (round % 5 == 0) {
             variant.resize(4862 + scrambler.Next() % (variant.size() - 4862));
         }

@@ -281,26 +281,26 @@ TEST(IgdReader, DamagedFilesKeepWhatWasReadWholeAndSaySo)
          "本因坊戦",
          "碁会所",
          {"手数-5が正しくないので、使われている3手までを読みます"}},
-        // Empty slots read as moves at (1, 1), and two of those cannot follow each other.
+        // A count the file can hold is the file's word: an empty slot is a move at (1, 1).
         {"a move count past the moves the slots hold",
-         put(856, 228),
+         put(856, 5),
          true,
-         "g4003g",
+         "g4003g1111",
          2,
          "本因坊戦",
          "碁会所",
-         {"手数228のうち、4手目から後は空なので3手までを読みます"}},
+         {}},
         {"a move count past the moves of a cut file",
          [](IgdBytes& f) {
              f.Put16(856, 228);
              f.Bytes().resize(900);
          },
          true,
-         "g4003g",
+         "g4003g1111",
          0,
          "",
          "",
-         {"ファイルが900バイトで切れています", "手数228のうち、ファイルにある3手までを読みます",
+         {"ファイルが900バイトで切れています", "手数228のうち、ファイルにある5手までを読みます",
           "文字列6個が切れているので読みません"}},
         {"a variation count past the entries",
          put(4858, 3),
@@ -401,8 +401,8 @@ TEST(IgdReader, DamagedFilesKeepWhatWasReadWholeAndSaySo)
 }
 
 // Every prefix of a file and files with noise in their counts: never a crash or a read past the
-// end, never a move the slots do not hold (one empty slot after the last move may be a move at
-// the point (1, 1)).
+// end, never a move the slots do not hold; a count the file can hold gives that many moves (an
+// empty slot being a move at the point (1, 1)), any other count the slots in use.
 TEST(IgdReader, EveryCutAndNoisyCountIsReadSafely)
 {
     const std::string good = SampleFile().Bytes();
@@ -418,15 +418,17 @@ TEST(IgdReader, EveryCutAndNoisyCountIsReadSafely)
     unsigned seed = 7;
     for (int round = 0; round < 500; ++round) {
         IgdBytes file = SampleFile();
+        int count = 0;
         for (size_t offset : {856u, 4858u, 4860u}) {
             seed = seed * 1103515245u + 12345u;
             file.Put16(offset, static_cast<int>(seed >> 16));
+            count = offset == 856u ? static_cast<int16_t>(seed >> 16) : count;
         }
         GameRecord record;
         IgdReader reader;
         reader.target = &record;
         EXPECT_TRUE(reader.ReadBytes(file.Bytes()));
-        EXPECT_LE(record.mainLine.Count(), 4) << round;
+        EXPECT_EQ(count >= 0 && count <= 500 ? count : 3, record.mainLine.Count()) << round;
         EXPECT_LE(record.variations.GetCount(), 2) << round;
     }
 }

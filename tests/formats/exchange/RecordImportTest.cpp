@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/IgdWriter.h"
+#include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/Kd6File.h"
@@ -333,4 +336,298 @@ TEST(IgdImport, DamagedFilesAreNamedApartFromRefusedOnes)
     EXPECT_EQ(paths[3], batch.damagedPaths[2]);
     ASSERT_EQ(1, batch.refusedPaths.GetCount());
     EXPECT_EQ(paths[4], batch.refusedPaths[1]);
+}
+
+namespace {
+
+// The messages the batch gave for the file of that number, without the "number:path>" before
+// each.
+std::vector<std::string> MessagesOf(const FileBatch& batch, int number, const std::string& path)
+{
+    const std::string prefix = StrUtil::FromInt(number) + ":" + TextCodec::DisplayPath(path) + ">";
+    std::vector<std::string> messages;
+    for (const std::string& line : batch.errorLines) {
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            messages.push_back(line.substr(prefix.size()));
+        }
+    }
+    return messages;
+}
+
+void ExpectMessages(const std::vector<std::string>& expected,
+                    const std::vector<std::string>& messages)
+{
+    ASSERT_EQ(expected.size(), messages.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_SJIS_EQ(expected[i], messages[i]);
+    }
+}
+
+// The board a record may have, and every stone and move of it on that board or special.
+void ExpectOnItsBoard(const GameRecord& record)
+{
+    const BoardSize& size = record.game.rules.boardSize;
+    EXPECT_TRUE(size.IsValid()) << size.x << "x" << size.y;
+    const MoveList* lists[] = {&record.game.rules.setup.black, &record.game.rules.setup.white,
+                               &record.mainLine};
+    for (const MoveList* list : lists) {
+        for (int i = 1; i <= list->Count(); ++i) {
+            const Move move = list->MoveAt(i);
+            EXPECT_TRUE(move.IsSpecial() || size.Contains(move)) << list->Text() << " " << i;
+        }
+    }
+    for (int i = 1; i <= record.variations.GetCount(); ++i) {
+        const Move& move = record.variations[i].move;
+        EXPECT_TRUE(move.IsSpecial() || size.Contains(move)) << "variation " << i;
+    }
+}
+
+// The record's board, its setup stones and main line (as move-list texts), and every point of it
+// on its board.
+void ExpectRecord(const GameRecord& record, int columns, int rows, const char* black,
+                  const char* white, const char* mainLine)
+{
+    EXPECT_EQ(columns, record.game.rules.boardSize.x);
+    EXPECT_EQ(rows, record.game.rules.boardSize.y);
+    EXPECT_EQ(black, record.game.rules.setup.black.Text());
+    EXPECT_EQ(white, record.game.rules.setup.white.Text());
+    EXPECT_EQ(mainLine, record.mainLine.Text());
+    ExpectOnItsBoard(record);
+}
+
+// Files named 1.ext, 2.ext... in the folder, with the given contents.
+StringArray WriteNumbered(const std::string& folder, const std::string& extension,
+                          const std::vector<std::string>& contents)
+{
+    StringArray paths;
+    for (const std::string& bytes : contents) {
+        paths.Add(Write(folder + "/" + std::to_string(paths.GetCount() + 1) + extension, bytes));
+    }
+    return paths;
+}
+
+// An IGD file as the program writes it, with the board-size field given: black stones at
+// 4-四 and 16-十六, a white one at 10-十; the moves 3-三, 16-四, 4-十六, 19-十九, 5-五; a
+// variation at 15-十五 after the first move.
+std::string IgdWithBoardField(int lines)
+{
+    GameRecord record;
+    record.game.rules.boardSize.x = lines;
+    record.game.rules.boardSize.y = lines;
+    record.game.rules.setup.Add(1, 4, 4);
+    record.game.rules.setup.Add(1, 16, 16);
+    record.game.rules.setup.Add(2, 10, 10);
+    record.mainLine = MoveList("33g44gjj55");
+    VariationNode node;
+    node.key = 1;
+    node.move = Move::At(15, 15);
+    record.variations.Add(node);
+    IgdWriter writer;
+    writer.source = &record;
+    return writer.Bytes();
+}
+
+}  // namespace
+
+// A board-size field outside what a board can be (5 to 19 lines) marks the file as damaged and
+// gives the largest board, on which every point of an IGD file lies, so that nothing of it is
+// lost; a board the field gives is kept, and whatever lies off it is named: a move by its
+// number (kept as a pass), a setup stone by its point (left out).
+TEST(IgdImport, BoardSizesNoBoardHasAreDamageAndNothingLiesOffTheBoard)
+{
+    struct Case {
+        int field;
+        int lines;
+        const char* black;
+        const char* white;
+        const char* mainLine;
+        bool damaged;
+        std::vector<std::string> messages;
+    };
+    const auto damage = [](const char* lines) {
+        return std::vector<std::string>{std::string("碁盤の大きさ") + lines +
+                                        "路は正しくないので、19路盤として読みます"};
+    };
+    const Case cases[] = {
+        {0, 19, "44gg", "aa", "33g44gjj55", true, damage("0")},
+        {50, 19, "44gg", "aa", "33g44gjj55", true, damage("50")},
+        {-3, 19, "44gg", "aa", "33g44gjj55", true, damage("-3")},
+        {4, 19, "44gg", "aa", "33g44gjj55", true, damage("4")},
+        {19, 19, "44gg", "aa", "33g44gjj55", false, {}},
+        {13,
+         13,
+         "44",
+         "aa",
+         "33000000"
+         "55",
+         false,
+         {"盤外の黒の置石1個（16の十六）は読みません", "2～4手目の盤外の着手をパスとして読みました",
+          "1件目の変化の盤外の着手をパスとして読みました"}},
+        {9,
+         9,
+         "44",
+         "",
+         "33000000"
+         "55",
+         false,
+         {"盤外の黒の置石1個（16の十六）は読みません", "盤外の白の置石1個（10の十）は読みません",
+          "2～4手目の盤外の着手をパスとして読みました",
+          "1件目の変化の盤外の着手をパスとして読みました"}},
+    };
+    testsupport::TempFolder folder;
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        files.push_back(IgdWithBoardField(c.field));
+    }
+    const StringArray paths = WriteNumbered(folder.Path(), ".igd", files);
+    Collection collection;
+    IgdImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(paths.GetCount(), collection.GetCount());
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(c.field);
+        ExpectRecord(collection[i], c.lines, c.lines, c.black, c.white, c.mainLine);
+        const bool named = std::find(batch.damagedPaths.begin(), batch.damagedPaths.end(),
+                                     paths[i]) != batch.damagedPaths.end();
+        EXPECT_EQ(c.damaged, named);
+        ExpectMessages(c.messages, MessagesOf(batch, i, paths[i]));
+    }
+}
+
+// The SGF board is the file's own where a board can be; a size no board has is named, and so is
+// every point that lies off the board: the moves by their numbers, in one line (each kept as a
+// pass, so that later moves keep their colours), the setup stones by their points.
+TEST(SgfImport, BoardSizesAndPointsOffTheBoardAreNamed)
+{
+    struct Case {
+        const char* sgf;
+        int columns;
+        int rows;
+        const char* black;
+        const char* white;
+        const char* mainLine;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"(;SZ[9];B[jj];W[cc];B[kk];W[ss];B[tj];W[dd])",
+         9,
+         9,
+         "",
+         "",
+         "003300000044",
+         {"1・3～5手目の盤外の着手をパスとして読みました"}},
+        {"(;SZ[3];B[aa];W[cc];B[dd];W[ee];B[ff])",
+         5,
+         5,
+         "",
+         "",
+         "1133445500",
+         {"SZ[3]の碁盤は5路より小さいので、5路盤として読みます",
+          "5手目の盤外の着手をパスとして読みました"}},
+        {"(;SZ[19:4];B[aa];W[ae])",
+         19,
+         5,
+         "",
+         "",
+         "1115",
+         {"SZ[19:4]の碁盤は5路より小さいので、19×5の碁盤として読みます"}},
+        {"(;SZ[9]AB[aa][kk][jj]AW[ss]AW[bb];B[cc])",
+         9,
+         9,
+         "11",
+         "22",
+         "33",
+         {"盤外の黒の置石2個（11の十一・10の十）は読みません",
+          "盤外の白の置石1個（19の十九）は読みません"}},
+        {"(;SZ[0];B[ss])", 19, 19, "", "", "jj", {"SZ[0]は碁盤の大きさではないので読みません"}},
+        {"(;B[ss];SZ[9];W[rr])", 19, 19, "", "", "jjii", {"石を置いた後のSZ[9]は読みません"}},
+        {"(;SZ[19];B[ss];SZ[19];W[tt])", 19, 19, "", "", "jj00", {}},
+    };
+    testsupport::TempFolder folder;
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        files.push_back(c.sgf);
+    }
+    const StringArray paths = WriteNumbered(folder.Path(), ".sgf", files);
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(paths.GetCount(), collection.GetCount());
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(c.sgf);
+        ExpectRecord(collection[i], c.columns, c.rows, c.black, c.white, c.mainLine);
+        ExpectMessages(c.messages, MessagesOf(batch, i, paths[i]));
+    }
+}
+
+// A file cut inside its last move keeps its whole moves and says where it was cut; the letter
+// of the cut move makes no move (no pass is made up for it).
+TEST(SgfImport, AFileCutInsideAMoveKeepsItsWholeMoves)
+{
+    std::string sgf = "(;GM[1]FF[4]SZ[19]";
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        const char x = static_cast<char>('a' + i % 19);
+        const char y = static_cast<char>('a' + i / 19);
+        sgf += std::string(i % 2 == 0 ? ";B[" : ";W[") + x + y + "]";
+        expected += Move::At(i % 19 + 1, i / 19 + 1).ToText();
+    }
+    testsupport::TempFolder folder;
+    StringArray paths;
+    paths.Add(Write(folder.Path() + "/cut.sgf", sgf + ";B[m"));
+    paths.Add(Write(folder.Path() + "/whole.sgf", sgf + ")"));
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(2, collection.GetCount());
+    EXPECT_EQ(expected, collection[1].mainLine.Text());
+    EXPECT_EQ(expected, collection[2].mainLine.Text());
+    ExpectMessages({"ファイルが201手目の途中で切れているので、200手までを読みます"},
+                   MessagesOf(batch, 1, paths[1]));
+    EXPECT_EQ(1, batch.errorLines.GetCount());
+}
+
+// What the program's own IGD export writes comes back whole through the IGD import, moves on
+// the point 1-一 at the end of the line included (their slots are all zeros); only a count no
+// file can hold is read as the slots in use, and named.
+TEST(IgdImport, TheExportsOwnFilesComeBackWhole)
+{
+    testsupport::TempFolder folder;
+    StringArray sgf;
+    sgf.Add(Write(folder.Path() + "/corner.sgf", "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[aa];W[aa])"));
+    Collection collection;
+    SgfImport(collection).Run(sgf);
+    ASSERT_EQ(1, collection.GetCount());
+    ASSERT_EQ("g44g1111", collection[1].mainLine.Text());
+    GameRecord long228;
+    for (int i = 0; i < 228; ++i) {
+        long228.mainLine.AppendMove(Move::At(i % 18 + 2, i / 18 + 2));
+    }
+    collection.records.push_back(long228);
+    IgdExport exported(collection);
+    ASSERT_TRUE(exported.Run(folder.Path(), folder.Path() + "/games.ki5"));
+    ASSERT_EQ(2, exported.writtenPaths.GetCount());
+    EXPECT_FALSE(exported.errorFlag);
+
+    std::string count600;
+    ASSERT_TRUE(ExchangeFile::ReadAll(exported.writtenPaths[2], count600));
+    count600[856] = static_cast<char>(0x58);  // 600 moves
+    count600[857] = static_cast<char>(0x02);
+    StringArray paths = exported.writtenPaths;
+    paths.Add(Write(folder.Path() + "/count600.igd", count600));
+    Collection back;
+    IgdImport batch(back);
+    EXPECT_TRUE(batch.Run(paths));
+    ASSERT_EQ(3, back.GetCount());
+    EXPECT_EQ("g44g1111", back[1].mainLine.Text());
+    EXPECT_EQ(long228.mainLine, back[2].mainLine);
+    EXPECT_EQ(long228.mainLine, back[3].mainLine);
+    EXPECT_TRUE(MessagesOf(batch, 1, paths[1]).empty());
+    EXPECT_TRUE(MessagesOf(batch, 2, paths[2]).empty());
+    ExpectMessages({"手数600が正しくないので、使われている228手までを読みます"},
+                   MessagesOf(batch, 3, paths[3]));
+    ASSERT_EQ(1, batch.damagedPaths.GetCount());
+    EXPECT_EQ(paths[3], batch.damagedPaths[1]);
 }

@@ -94,7 +94,7 @@ TEST(SgfReader, NamesEveryVariationItLeavesOut)
          "1122",
          {"2手目からの変化（1手）は読みません", "2つ目以降の棋譜は読みません"}},
         {"(;B[aa];W[bb])", "1122", {}},
-        {"(;B[aa](;W[bb]", "1122", {}},  // cut inside the first variation
+        {"(;B[aa](;W[bb]", "1122", {"ファイルが途中で切れています"}},  // cut in the first variation
         {"(;GM[2];B[aa](;W[bb])(;W[cc]))", "", {"囲碁の棋譜ではありません"}},
     };
     for (const Case& c : cases) {
@@ -472,6 +472,53 @@ TEST(SgfReader, RefusesMovesItCannotHold)
         const GameRecord record = ReadText(c.sgf, &problems);
         EXPECT_TRUE(record.mainLine.IsEmpty());
         EXPECT_FALSE(problems.IsEmpty());
+    }
+}
+
+// A file that ends before its game is closed is named as cut; a value the file ends inside is
+// not read (a cut point makes no move, a cut text is not kept in part), and whatever was read
+// whole stays.
+TEST(SgfReader, AFileCutShortIsNamedAndItsCutValueIsNotRead)
+{
+    struct Case {
+        const char* sgf;
+        const char* mainLine;
+        const char* black;
+        int comments;
+        const char* cut;  // the last problem line; nullptr: no line
+    };
+    const Case cases[] = {
+        {"(;B[aa];W[bb])", "1122", "", 0, nullptr},
+        {"(;B[aa];W[bb]", "1122", "", 0, "ファイルが途中で切れています"},
+        {"(;B[aa];W[bb]C", "1122", "", 0, "ファイルが途中で切れています"},
+        {"(;B[aa];W[b", "11", "", 0, "ファイルが2手目の途中で切れているので、1手までを読みます"},
+        {"(;B[aa];W[bb];", "1122", "", 0, "ファイルが途中で切れています"},
+        {"(;B[", "", "", 0, "ファイルが1手目の途中で切れているので、着手は読みません"},
+        {"(;B[aa]C[good];W[bb]C[half a comm", "1122", "", 1,
+         "ファイルが途中で切れているので、最後のC[…]は読みません"},
+        {"(;PB[Hon", "", "", 0, "ファイルが途中で切れているので、最後のPB[…]は読みません"},
+        {"(;PB[A]AB[aa][b", "", "A", 0, "ファイルが途中で切れているので、最後のAB[…]は読みません"},
+        {"(;PB[A];B[aa]C[x\\]", "11", "A", 0,
+         "ファイルが途中で切れているので、最後のC[…]は読みません"},
+        // The main line is whole; a variation after it is cut.
+        {"(;B[aa](;W[bb])(;W[c", "1122", "", 0, "ファイルが途中で切れています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sgf);
+        StringArray problems;
+        const GameRecord record = ReadText(c.sgf, &problems);
+        EXPECT_EQ(c.mainLine, record.mainLine.Text());
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_EQ(c.comments, record.annotations.GetCount());
+        for (const std::string& line : problems) {
+            EXPECT_EQ(std::string::npos, line.find("パス")) << testsupport::Readable(line);
+        }
+        if (c.cut == nullptr) {
+            EXPECT_TRUE(problems.IsEmpty());
+        } else {
+            ASSERT_FALSE(problems.IsEmpty());
+            EXPECT_SJIS_EQ(c.cut, problems[problems.GetCount()]);
+        }
     }
 }
 
