@@ -377,6 +377,39 @@ void DatabaseDialog::OnAddIgd()
     ReportErrorLines(batch.errorLines);
 }
 
+namespace {
+
+constexpr const char* kKd6Unreadable =
+    "次のファイルは壊れていて、読めるところがなかったので追加しませんでした";
+constexpr const char* kKd6Empty = "次のファイルには局面がなかったので追加しませんでした";
+
+// What the joseki import tells of its files, each under what happened to it: not opened (or
+// no joseki file), opened but damaged so that nothing of it was whole, whole but without a
+// position, and read in part.
+std::string JosekiFilesText(const JosekiImport& batch)
+{
+    struct Section {
+        const char* heading;
+        const StringArray* paths;
+    };
+    const Section sections[] = {
+        {kCannotOpen, &batch.refusedPaths},
+        {kKd6Unreadable, &batch.unreadablePaths},
+        {kKd6Empty, &batch.emptyPaths},
+        {kDamaged, &batch.damagedPaths},
+    };
+    std::string text;
+    for (const auto& [heading, paths] : sections) {
+        if (!paths->IsEmpty()) {
+            text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
+                    RefusalText(heading, *paths);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 void DatabaseDialog::OnAddKd6()
 {
     progressShown = 1;
@@ -402,7 +435,7 @@ void DatabaseDialog::OnAddKd6()
     }
     progressShown = 0;
     RefreshList(true);
-    const std::string told = ImportFilesText(kCannotOpen, batch);
+    const std::string told = JosekiFilesText(batch);
     if (!told.empty()) {
         Tell(told);
     }

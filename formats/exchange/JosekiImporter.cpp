@@ -19,24 +19,26 @@ bool JosekiImporter::Run()
     }
     errorLines.Clear();
     stack_.Clear();
+    visited_.clear();
     damaged = false;
+    refusal = Refusal::None;
     const bool opened = reader_.Open(path);
     if (!opened) {
-        Error(0, WithReason("ファイルを開けません"));
+        RefuseUnopened();
     }
     reader_.ReadHeader(*target);
-    const int count = reader_.PositionCount();
-    visited_.assign(static_cast<size_t>(std::max(count, 0)) + 1, -1);
+    count_ = std::max(reader_.PositionCount(), 0);
 
     target->Clear();
     target->header.sourceFile = ExchangeFile::FileName(path);
     target->game.title = ExchangeFile::ShownTitle(path);
     target->header.dataKind = kJosekiKind;
-    if (opened && count < 1) {
+    if (opened && count_ < 1) {
         Error(0, "局面がありません");
+        refusal = Refusal::NoPositions;
     }
     bool started = false;
-    if (count >= 1) {
+    if (count_ >= 1) {
         Position start;
         started = reader_.ReadPosition(start, 1);
         if (started) {
@@ -46,6 +48,7 @@ bool JosekiImporter::Run()
             stack_.Push(first);
         } else {
             Error(1, WithReason("局面を読めません"));
+            refusal = Refusal::Unreadable;
         }
     }
     while (!stack_.IsEmpty()) {
@@ -59,13 +62,13 @@ void JosekiImporter::ConvertNode()
 {
     const JosekiStackEntry entry = stack_.Pop();
     const int n = entry.target;
-    if (n < 1 || n >= static_cast<int>(visited_.size())) {
+    if (n < 1 || n > count_) {
         Error(entry.source,
               n == 0 ? "リンク先がありません" : "リンク先" + StrUtil::FromInt(n) + "がありません");
         AddLeaf(entry);
         return;
     }
-    if (visited_[static_cast<size_t>(n)] >= 0) {
+    if (visited_.count(n) > 0) {
         Error(n, "同一局面反復");
         return;
     }
@@ -79,7 +82,7 @@ void JosekiImporter::ConvertNode()
         return;
     }
     const int key = AddNode(entry, position);
-    visited_[static_cast<size_t>(n)] = key;
+    visited_[n] = key;
     PushCandidates(position, n, key);
 }
 
@@ -133,6 +136,18 @@ void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
     JosekiStackEntry leaf = entry;
     leaf.target = -1;
     AddNode(leaf, Position());
+}
+
+void JosekiImporter::RefuseUnopened()
+{
+    if (reader_.OpenFault() == Kd6File::OpenFault::DamagedHeader) {
+        // The file opened and is a joseki container, but nothing of it can be trusted.
+        Error(0, reader_.LastError());
+        refusal = Refusal::Unreadable;
+    } else {
+        Error(0, WithReason("ファイルを開けません"));
+        refusal = Refusal::NotOpened;
+    }
 }
 
 std::string JosekiImporter::WithReason(const std::string& message) const

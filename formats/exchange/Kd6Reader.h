@@ -27,6 +27,8 @@ public:
     bool ReadPosition(Position& position, int n);
     // Why the last open or read failed; empty when the file could not be opened at all.
     const std::string& LastError() const { return file_.GetLastError(); }
+    // What kept the last Open from opening the container.
+    Kd6File::OpenFault OpenFault() const { return file_.GetOpenFault(); }
     // The container's record count - 40; below zero for a damaged container, 0 when closed.
     int PositionCount() const;
 

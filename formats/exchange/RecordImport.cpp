@@ -90,7 +90,7 @@ void JosekiImport::AddFiles(const StringArray& paths)
         if (!importer_.Run()) {
             // A study of which nothing could be read gives no problem at all, not an empty one.
             DropLastRecord();
-            refusedPaths.Add(paths[i]);
+            RefusedList(importer_.refusal).Add(paths[i]);
         } else if (importer_.damaged) {
             damagedPaths.Add(paths[i]);
         }
@@ -98,6 +98,18 @@ void JosekiImport::AddFiles(const StringArray& paths)
     }
     progress.SetText(std::string());
     progress.Show(0, -1, std::string(), 0, -1);
+}
+
+StringArray& JosekiImport::RefusedList(JosekiImporter::Refusal refusal)
+{
+    switch (refusal) {
+        case JosekiImporter::Refusal::Unreadable:
+            return unreadablePaths;
+        case JosekiImporter::Refusal::NoPositions:
+            return emptyPaths;
+        default:
+            return refusedPaths;
+    }
 }
 
 void JosekiImport::MakeProblem(GameRecord& record, int position)

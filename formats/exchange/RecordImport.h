@@ -22,17 +22,24 @@ public:
 };
 
 // Adds one record per joseki file and turns each into a life-and-death problem (kind 62) titled
-// 死活 and its position in four digits. A file of which nothing could be read (it cannot be
-// opened, holds no positions or its first position is cut) adds no record and is named in
-// refusedPaths; a file read in part (some positions cut) is named in damagedPaths.
+// 死活 and its position in four digits. A file of which nothing could be read adds no record and
+// is named by what happened: in refusedPaths when it cannot be opened or is no joseki file, in
+// unreadablePaths when it is one but damaged so that nothing of it is whole (its header or its
+// first position), in emptyPaths when it is whole but holds no position. A file read in part
+// (some positions cut) is named in damagedPaths.
 class JosekiImport : public FileBatch {
 public:
     using FileBatch::FileBatch;
+    StringArray unreadablePaths;
+    StringArray emptyPaths;
+
     void Run(const StringArray& paths);
     // The reading alone: the records and the error lines of the walks.
     void AddFiles(const StringArray& paths);
 
 private:
+    // The list that names a file refused for that reason.
+    StringArray& RefusedList(JosekiImporter::Refusal refusal);
     static void MakeProblem(GameRecord& record, int position);
     JosekiImporter importer_;
 };

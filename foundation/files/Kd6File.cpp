@@ -132,6 +132,7 @@ bool Kd6File::Open(bool writable)
 {
     Close();
     lastError_.clear();
+    openFault_ = OpenFault::NotOpened;
     const int mode = (writable ? TextFile::modeReadWrite : TextFile::modeRead) | TextFile::modeText;
     if (StrUtil::IsBlank(file_.path) || !file_.Open(mode)) {
         return false;
@@ -141,6 +142,7 @@ bool Kd6File::Open(bool writable)
         SetDefaults();
         return false;
     }
+    openFault_ = OpenFault::None;
     dirty_ = false;
     return true;
 }
@@ -175,6 +177,7 @@ bool Kd6File::ReadHeader()
     std::string signature = file_.ReadAt(0, w - 2);
     StrUtil::Trim(signature);
     if (signature != "kd6") {
+        openFault_ = OpenFault::NotKd6;
         return Fail("kd6ファイルではありません");
     }
     Kd6Header read;
@@ -183,11 +186,13 @@ bool Kd6File::ReadHeader()
     read.entryWidth = StrUtil::ToInt(file_.ReadAt(3L * w, w - 2));
     read.count = StrUtil::ToInt(file_.ReadAt(4L * w, w - 2));
     // The five header fields must fit their lines, an entry must hold its 23 characters and
-    // the whole index must lie inside the file.
-    long long indexEnd = static_cast<long long>(read.count) * read.entryWidth +
-                         static_cast<long long>(read.headerLines) * read.lineWidth;
-    if (read.lineWidth < 7 || read.headerLines < 5 || read.entryWidth < kEntryText + 2 ||
-        read.count < 0 || indexEnd > file_.GetLength() || !WidthsAreBorneOut(read)) {
+    // the whole index must lie inside the file. The size of the index is computed only when
+    // every field has passed (none negative): two products of such ints, each below 2^62, sum
+    // within 64 bits, which two products of fields near the int's lower limit would not.
+    const bool fieldsFit = read.lineWidth >= 7 && read.headerLines >= 5 &&
+                           read.entryWidth >= kEntryText + 2 && read.count >= 0;
+    if (!fieldsFit || read.IndexEnd() > file_.GetLength() || !WidthsAreBorneOut(read)) {
+        openFault_ = OpenFault::DamagedHeader;
         return Fail("kd6ファイルのヘッダーが壊れています");
     }
     header_ = read;
@@ -233,8 +238,10 @@ bool Kd6File::ReadEntry(int i, Kd6IndexEntry& entry)
 
 bool Kd6File::CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength)
 {
-    if (entry.length < 2 || entry.capacity < entry.length ||
-        entry.position < header_.EntryOffset(1) || entry.position + entry.capacity > fileLength) {
+    // A data line lies after the index: an entry pointing into the header or the index would
+    // have a write overwrite the entries themselves.
+    if (entry.length < 2 || entry.capacity < entry.length || entry.position < header_.IndexEnd() ||
+        entry.position + entry.capacity > fileLength) {
         return Fail("索引 " + StrUtil::FromInt(i) + " の位置または長さが壊れています");
     }
     return true;

@@ -39,6 +39,10 @@ struct Kd6IndexEntry {
 // GetLastError.
 class Kd6File {
 public:
+    // Why the last Open failed: the file could not be opened at all, it is no container (its
+    // first header line is not "kd6"), or it is one whose header is damaged.
+    enum class OpenFault { None, NotOpened, NotKd6, DamagedHeader };
+
     bool scramble = false;  // never set: new records are written in the plain form
 
     explicit Kd6File(std::string path = std::string());
@@ -67,9 +71,12 @@ public:
     bool TryRead(int n, std::string& text);
     // Adds record C + 1; false when the index cannot grow.
     bool Append(const std::string& text);
-    // Stores the text as record n: 0 appends, beyond C appends empty records up to n.
+    // Stores the text as record n: 0 appends, beyond C appends empty records up to n. False
+    // (nothing written) when record n's entry is damaged, for instance when its line would
+    // land on the header or the index.
     bool Write(int n, const std::string& text);
     const std::string& GetLastError() const { return lastError_; }
+    OpenFault GetOpenFault() const { return openFault_; }
 
     // Internal steps, public for the tests of the file layout.
     void WriteHeader();
@@ -92,4 +99,5 @@ private:
     Kd6Header header_;
     bool dirty_ = false;
     std::string lastError_;
+    OpenFault openFault_ = OpenFault::None;
 };

@@ -363,6 +363,60 @@ TEST_F(FileCommands, DamagedFilesAreNamedInTheImportsMessage)
     });
 }
 
+// Each joseki file that adds nothing is named under what happened to it: not opened (or no
+// joseki file), opened but damaged so that nothing of it is whole (its header, or its first
+// position, cut), or whole without a position; a file read in part is named as damaged.
+TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
+{
+    const std::string broken = Data("2broken.kd6");
+    WriteBytes(broken, std::string(40, '\x7f'));
+    const std::string cutFirst =
+        testsupport::WriteTwoPositionJoseki(Data("3cutfirst.kd6"), "黒先", Position());
+    long firstPosition = 0;
+    {
+        Kd6File file(cutFirst);
+        ASSERT_TRUE(file.Open());
+        Kd6IndexEntry entry;
+        ASSERT_TRUE(file.ReadEntry(41, entry));
+        firstPosition = entry.position;
+    }
+    fs::resize_file(Native(cutFirst), static_cast<uintmax_t>(firstPosition + 3));
+    const std::string cutHeader =
+        testsupport::WriteTwoPositionJoseki(Data("4cutheader.kd6"), "黒先", Position());
+    fs::resize_file(Native(cutHeader), 110);
+    const std::string empty = Data("5empty.kd6");
+    {
+        Kd6File file(empty);
+        ASSERT_TRUE(file.Create(0, false));
+    }
+    const std::string cutLast =
+        testsupport::WriteTwoPositionJoseki(Data("6cutlast.kd6"), "黒先", Position());
+    fs::resize_file(Native(cutLast), fs::file_size(Native(cutLast)) - 3);
+    const std::vector<std::string> files = {cutLast,   empty,  Data("1missing.kd6"),
+                                            cutHeader, broken, cutFirst};
+
+    RunOn(2, [&](DatabaseDialog& w) {
+        const int boxes = dbtest::BoxCount();
+        TestHooks::AnswerFileDialogs({files});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
+        Choose(w, kAddKd6);
+        ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
+        EXPECT_EQ(w.document.records.GetCount(), 3);
+        const std::string nl = StrUtil::NewLine();
+        auto shown = [](const std::string& path) { return TextCodec::DisplayPath(path); };
+        const std::string expected =
+            "ファイルを開けません" + nl + shown(Data("1missing.kd6")) + nl + shown(broken) + nl +
+            nl + "次のファイルは壊れていて、読めるところがなかったので追加しませんでした" + nl +
+            shown(cutFirst) + nl + shown(cutHeader) + nl + nl +
+            "次のファイルには局面がなかったので追加しませんでした" + nl + shown(empty) + nl + nl +
+            "次のファイルは壊れていたので、読めたところまでを追加しました" + nl + shown(cutLast);
+        const std::string told = TestHooks::MessageBoxLog()[boxes].text;
+        EXPECT_EQ(told, expected) << TextCodec::ToUtf8(told);
+        EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("6件のエラーがありました"),
+                  std::string::npos);
+    });
+}
+
 TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
 {
     fs::create_directories(Native(Data("out")));

@@ -181,23 +181,34 @@ TEST(JosekiImporter, StartWithoutCandidatesGivesOnlyTheStartAnnotation)
     EXPECT_TRUE(importer.errorLines.IsEmpty());
 }
 
+// Each file of which nothing can be read is refused for what happened to it.
 TEST(JosekiImporter, FilesWithoutPositionsAreReportedNotWalked)
 {
+    using Refusal = JosekiImporter::Refusal;
     testsupport::TempFolder folder;
     const std::string empty = folder.Path() + "/empty.kd6";
     WriteJoseki(empty, {});
+    const std::string other = folder.Path() + "/other.kd6";
+    std::ofstream(other, std::ios::binary) << "kd5 and no container";
     struct Case {
         std::string path;
         const char* error;
+        Refusal refusal;
     };
-    const Case cases[] = {{empty, "0:局面がありません"},
-                          {folder.Path() + "/missing.kd6", "0:ファイルを開けません"}};
+    const Case cases[] = {
+        {empty, "0:局面がありません", Refusal::NoPositions},
+        {folder.Path() + "/missing.kd6", "0:ファイルを開けません", Refusal::NotOpened},
+        {other, "0:ファイルを開けません（kd6ファイルではありません）", Refusal::NotOpened},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         GameRecord record;
         record.game.note = "old";
         JosekiImporter importer;
-        Import(importer, c.path, record);
+        importer.path = c.path;
+        importer.target = &record;
+        EXPECT_FALSE(importer.Run());
+        EXPECT_EQ(c.refusal, importer.refusal);
         EXPECT_EQ(62, record.header.dataKind);
         EXPECT_TRUE(record.game.note.empty());
         EXPECT_TRUE(record.annotations.IsEmpty());
@@ -249,8 +260,8 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
     const long second = LineEnd(whole, 42);
     const long fifth = LineEnd(whole, 45);
     ASSERT_EQ(static_cast<long>(good.size()), fifth);
-    const std::string brokenHeader =
-        "0:ファイルを開けません（kd6ファイルのヘッダーが壊れています）";
+    // A damaged header is told as such: the file opened, but nothing of it can be trusted.
+    const std::string brokenHeader = "0:kd6ファイルのヘッダーが壊れています";
     auto cut = [](std::string bytes, long size) {
         return bytes.substr(0, static_cast<size_t>(size));
     };
@@ -326,6 +337,9 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
         importer.target = &record;
         EXPECT_EQ(c.read, importer.Run());
         EXPECT_EQ(c.damaged, importer.damaged);
+        // Every file here opens as a joseki file: what cannot be read of it is damage.
+        EXPECT_EQ(c.read ? JosekiImporter::Refusal::None : JosekiImporter::Refusal::Unreadable,
+                  importer.refusal);
         EXPECT_EQ(c.read ? 1 : 0, record.annotations.GetCount());
         ASSERT_EQ(c.variations, record.variations.GetCount());
         if (c.variations > 0) {
@@ -412,4 +426,53 @@ TEST(JosekiImporter, ReadsAFileTheUserMayNotChange)
     Import(importer, path, record);
     EXPECT_FALSE(importer.damaged);
     EXPECT_EQ(record.variations.GetCount(), 6);
+}
+
+// A header may claim far more positions than the file holds data for: a sparse file of a few
+// kilobytes on disk claims a million positions here (2 GB files claim 85 million). The walk holds
+// one entry per position it converts, nothing for those only claimed.
+TEST(JosekiImporter, AHugeClaimedCountReservesNothingForPositionsNotRead)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const long dataStart = EntryOf(whole, 1).position;
+    const int records = 45;
+
+    // The same records, their index entries in place, their data after an index of the claimed
+    // size: the entries in between are a hole in the file.
+    const int claimed = 1000000;
+    Kd6Header header;
+    header.count = claimed;
+    const long shift = header.IndexEnd() - dataStart;
+    std::string head = good.substr(0, static_cast<size_t>(header.EntryOffset(records + 1)));
+    const std::string count = std::to_string(claimed);
+    head.replace(100, 23, std::string(23 - count.size(), ' ') + count);
+    for (int r = 1; r <= records; ++r) {
+        Kd6IndexEntry entry = EntryOf(whole, r);
+        entry.position += shift;
+        head.replace(static_cast<size_t>(header.EntryOffset(r)), 23, entry.Format());
+    }
+    const std::string path = folder.Path() + "/sparse.kd6";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << head;
+        out.seekp(header.IndexEnd());
+        out << good.substr(static_cast<size_t>(dataStart));
+    }
+    ASSERT_EQ(
+        static_cast<uintmax_t>(header.IndexEnd() + static_cast<long>(good.size()) - dataStart),
+        std::filesystem::file_size(path));
+
+    GameRecord record;
+    JosekiImporter importer;
+    importer.path = path;
+    importer.target = &record;
+    ASSERT_TRUE(importer.Run());
+    EXPECT_EQ(6, record.variations.GetCount());
+    EXPECT_EQ(5, importer.PositionsHeld());
+    // The link to position 99 now names a claimed position, whose entry lies in the hole.
+    EXPECT_TRUE(importer.damaged);
+    EXPECT_NE(0, importer.errorLines.Find("99:局面を読めません（索引 139 が壊れています）"));
 }

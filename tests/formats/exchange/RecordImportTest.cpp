@@ -249,14 +249,22 @@ TEST(JosekiImport, MakesNumberedLifeAndDeathProblems)
     EXPECT_TRUE(batch.errorFlag);
 }
 
-// A joseki file of which nothing can be read (it cannot be opened, is no container, or its first
-// position is cut) adds no empty problem and is named for the message the command gives once; a
-// file whose later positions are cut keeps what it holds whole and is named as damaged.
+// A joseki file of which nothing can be read adds no empty problem and is named for the message
+// the command gives once, by what happened: it cannot be opened or is no container; it opened
+// but its header or its first position is damaged; it holds no position. A file whose later
+// positions are cut keeps what it holds whole and is named as damaged.
 TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
 {
     testsupport::TempFolder folder;
     const std::string cutFirst = WriteJoseki(folder.Path() + "/cutfirst.kd6", false);
     const std::string cutSecond = WriteJoseki(folder.Path() + "/cutsecond.kd6", false);
+    const std::string cutHeader = WriteJoseki(folder.Path() + "/cutheader.kd6", false);
+    std::filesystem::resize_file(cutHeader, 110);
+    const std::string empty = folder.Path() + "/empty.kd6";
+    {
+        Kd6File file(empty);
+        ASSERT_TRUE(file.Create(0, false));
+    }
     {
         Kd6File file(cutFirst);
         ASSERT_TRUE(file.Open());
@@ -272,6 +280,8 @@ TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
     paths.Add(Write(folder.Path() + "/broken.kd6", std::string(40, '\x7f')));
     paths.Add(cutFirst);
     paths.Add(cutSecond);
+    paths.Add(cutHeader);
+    paths.Add(empty);
     Collection collection;
     collection.records.resize(2);
     JosekiImport batch(collection);
@@ -287,10 +297,14 @@ TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
     ASSERT_EQ(1, collection[4].variations.GetCount());
     EXPECT_EQ(Move::At(3, 3), collection[4].variations[1].move);
     EXPECT_TRUE(collection[4].variations[1].comment.empty());
-    ASSERT_EQ(3, batch.refusedPaths.GetCount());
+    ASSERT_EQ(2, batch.refusedPaths.GetCount());
     EXPECT_EQ(paths[1], batch.refusedPaths[1]);
     EXPECT_EQ(paths[3], batch.refusedPaths[2]);
-    EXPECT_EQ(paths[4], batch.refusedPaths[3]);
+    ASSERT_EQ(2, batch.unreadablePaths.GetCount());
+    EXPECT_EQ(paths[4], batch.unreadablePaths[1]);
+    EXPECT_EQ(paths[6], batch.unreadablePaths[2]);
+    ASSERT_EQ(1, batch.emptyPaths.GetCount());
+    EXPECT_EQ(paths[7], batch.emptyPaths[1]);
     ASSERT_EQ(1, batch.damagedPaths.GetCount());
     EXPECT_EQ(paths[5], batch.damagedPaths[1]);
     const char* errors[] = {
@@ -298,10 +312,12 @@ TEST(JosekiImport, FilesThatCannotBeReadAreNamedAndAddNothing)
         "3:{}>0:ファイルを開けません（kd6ファイルではありません）",
         "4:{}>1:局面を読めません（索引 41 の位置または長さが壊れています）",
         "5:{}>2:局面を読めません（索引 42 の位置または長さが壊れています）",
+        "6:{}>0:kd6ファイルのヘッダーが壊れています",
+        "7:{}>0:局面がありません",
     };
-    const int files[] = {1, 3, 4, 5};
-    ASSERT_EQ(4, batch.errorLines.GetCount());
-    for (int i = 1; i <= 4; ++i) {
+    const int files[] = {1, 3, 4, 5, 6, 7};
+    ASSERT_EQ(6, batch.errorLines.GetCount());
+    for (int i = 1; i <= 6; ++i) {
         std::string expected = errors[i - 1];
         expected.replace(expected.find("{}"), 2, paths[files[i - 1]]);
         EXPECT_SJIS_EQ(expected, batch.errorLines[i]);

@@ -181,16 +181,33 @@ TEST_F(Kd6FileTest, HeaderIsWrittenWhenClosedOnlyByTheDestructor)
     EXPECT_EQ("kept", file.Read(1));
 }
 
+// The four number fields of a header, each the given text right-aligned in its line.
+std::string HeaderWithFields(const std::string& field)
+{
+    std::string header = HeaderBytes(0);
+    for (int line = 1; line <= 4; ++line) {
+        header.replace(static_cast<size_t>(25 * line), 23,
+                       std::string(23 - field.size(), ' ') + field);
+    }
+    return header;
+}
+
 TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
 {
+    using Fault = Kd6File::OpenFault;
     struct Case {
         const char* what;
         std::string bytes;
+        Fault fault = Fault::DamagedHeader;
     };
     const Case cases[] = {
-        {"empty", ""},
-        {"other signature", "kd5" + HeaderBytes(0).substr(3) + FreeLine(23)},
+        {"empty", "", Fault::NotKd6},
+        {"other signature", "kd5" + HeaderBytes(0).substr(3) + FreeLine(23), Fault::NotKd6},
         {"count past the end", HeaderBytes(9) + FreeLine(23)},
+        // Read as the int limits, whose products would overflow a 64-bit size of the index.
+        {"every field far below the int range", HeaderWithFields("-3331333333") + FreeLine(23)},
+        {"every field at the int limit", HeaderWithFields("2147483647") + FreeLine(23)},
+        {"every field far above the int range", HeaderWithFields("33313333333") + FreeLine(23)},
         {"negative count", HeaderBytes(-3) + FreeLine(23)},
         {"entries too narrow", HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "10")},
         // No index line can bear out a huge entry width: one append would write lines of
@@ -222,9 +239,15 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
         EXPECT_FALSE(file.Open());
         EXPECT_FALSE(file.IsOpen());
         EXPECT_EQ(0, file.GetCount());
+        EXPECT_EQ(c.fault, file.GetOpenFault());
+        EXPECT_NE("", file.GetLastError());
     }
+    Kd6File missing(folder.Path() + "/missing.kd6");
+    EXPECT_FALSE(missing.Open());
+    EXPECT_EQ(Fault::NotOpened, missing.GetOpenFault());
     Kd6File blank("  ");
     EXPECT_FALSE(blank.Open());
+    EXPECT_EQ(Fault::NotOpened, blank.GetOpenFault());
     EXPECT_FALSE(blank.Create(0, false));
     Kd6File nowhere(folder.Path() + "/no/test.kd6");
     EXPECT_FALSE(nowhere.Create(0, false));
@@ -256,6 +279,58 @@ TEST_F(Kd6FileTest, DamagedEntriesAreReportedNotRead)
         file.Close();
         EXPECT_EQ(HeaderBytes(1) + c.entry + kCrLf + data, ReadBytes(path));
     }
+}
+
+// An entry whose line would lie on the header or the index is refused for writing as for
+// reading: a write there would overwrite entries (the record's own or others'), so that later
+// reads and writes of those records fail. The file stays as it was and the other records read.
+TEST_F(Kd6FileTest, WritesNeverLandOnTheHeaderOrTheIndex)
+{
+    Make(3, {"ab", "cd", "ef"});
+    // Entries at 250, 275 and 300, a free index line at 325, the index ends at 325.
+    const std::string whole = ReadBytes(path);
+    ASSERT_EQ("1 0000000357 0000700007", whole.substr(275, 23));
+    struct Case {
+        const char* what;
+        long position;
+    };
+    const Case cases[] = {
+        {"inside the header", 100},     {"on index line 1", 250},
+        {"inside index line 1", 262},   {"on its own entry", 275},
+        {"on the entry after it", 300}, {"across the end of the index", 322},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kd6IndexEntry entry;
+        entry.used = true;
+        entry.position = c.position;
+        entry.length = 7;
+        entry.capacity = 30;
+        std::string bytes = whole;
+        bytes.replace(275, 23, entry.Format());
+        WriteBytes(path, bytes);
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        EXPECT_FALSE(file.Write(2, "x"));
+        EXPECT_SJIS_EQ("索引 2 の位置または長さが壊れています", file.GetLastError());
+        EXPECT_FALSE(file.Write(2, std::string(40, 'y')));  // a line that would move
+        EXPECT_EQ("", file.Read(2));
+        EXPECT_EQ("ab", file.Read(1));
+        EXPECT_EQ("ef", file.Read(3));
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(bytes, ReadBytes(path));
+    }
+    // A line in the free index line after the last entry lies outside the index: it is read.
+    std::string free = whole;
+    free.replace(325, 23, "2,0gh" + std::string(18, ' '));
+    free.replace(275, 23, "1 0000000325 0000700025");
+    WriteBytes(path, free);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("gh", file.Read(2));
+    EXPECT_TRUE(file.Write(2, "ij"));
+    EXPECT_EQ("ij", file.Read(2));
+    EXPECT_EQ("ab", file.Read(1));
 }
 
 // A record that cannot be read is told apart from an empty one, each time it is read.

@@ -205,6 +205,35 @@ TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
     EXPECT_EQ(gametest::ReadBytes(path), garbage);
 }
 
+// A ranking file whose index sends a record onto the index itself is not written there: the
+// save is refused and told, and the file stays as it was, every other record readable.
+TEST_F(GameFilesTest, ARecordPlacedOnTheIndexIsNeverWrittenThere)
+{
+    RankingTable table;
+    table.path = path;
+    ASSERT_TRUE(table.Load());
+    table.Add(3, 200);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    std::string bytes = gametest::ReadBytes(path);
+    const size_t entry22 = 250 + 21 * 25;
+    bytes.replace(entry22, 23, "1 0000000250 0000600030");  // record 22 on index line 1
+    gametest::WriteBytes(path, bytes);
+
+    RankingTable damaged;
+    damaged.path = path;
+    ASSERT_TRUE(damaged.Load());
+    ASSERT_EQ(damaged.list.GetCount(), 1);
+    damaged.Add(5, 100);
+    EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
+    EXPECT_EQ(gametest::ReadBytes(path), bytes);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(file.Read(21), table.list[1].ToText());
+    EXPECT_EQ(file.Read(1), "");
+    EXPECT_EQ(file.Read(70), "");
+    EXPECT_EQ(file.GetLastError(), "");
+}
+
 TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
 {
     RankingTable table;
