@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/draw/TextEdge.h"
 #include "platform/text/QtText.h"
 #include "platform/text/TextCodec.h"
 
@@ -84,6 +85,7 @@ struct DeviceContext::Impl {
     QFont qfont;
     int cellHeight = 16;  // the selected font's cell height
     Rgb textColor = 0;
+    Rgb textEdgeColor = kInvalidColor;
     Rgb bkColor = MakeRgb(255, 255, 255);
     int bkMode = BkMode::Opaque;
     PixelPoint position;
@@ -503,6 +505,10 @@ void DeviceContext::SelectNullBrush()
 Rgb DeviceContext::SetTextColor(Rgb color)
 {
     return std::exchange(impl_->textColor, color);
+}
+Rgb DeviceContext::SetTextEdgeColor(Rgb color)
+{
+    return std::exchange(impl_->textEdgeColor, color);
 }
 Rgb DeviceContext::SetBkColor(Rgb color)
 {
@@ -951,9 +957,18 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
         impl_->painter->fillRect(QRect(x, y, fm.horizontalAdvance(text), impl_->cellHeight),
                                  ToQColor(impl_->bkColor));
     }
-    impl_->painter->setFont(impl_->qfont);
+    const QPoint at(x, y + impl_->CellAscent());
+    if (impl_->textEdgeColor != kInvalidColor) {
+        impl_->painter->setFont(TextEdge::Sharp(impl_->qfont));
+        impl_->painter->setPen(ToQColor(impl_->textEdgeColor));
+        for (const TextEdge::Step& step : TextEdge::kSteps) {
+            impl_->painter->drawText(at + QPoint(step.dx, step.dy), text);
+        }
+    } else {
+        impl_->painter->setFont(impl_->qfont);
+    }
     impl_->painter->setPen(ToQColor(impl_->textColor));
-    impl_->painter->drawText(QPoint(x, y + impl_->CellAscent()), text);
+    impl_->painter->drawText(at, text);
 }
 
 PixelSize DeviceContext::GetTextExtent(const std::string& sjis) const
