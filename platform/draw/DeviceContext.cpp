@@ -67,6 +67,10 @@ QFont MakeNativeFont(const GdiFont* font)
 struct GdiBitmap::Impl {
     QImage image;
     DeviceContext* selectedIn = nullptr;
+
+    // The bitmap holds `picture` from now on; a context it is selected in goes on drawing
+    // into it.
+    void Replace(QImage picture);
 };
 
 struct DeviceContext::Impl {
@@ -134,6 +138,17 @@ struct DeviceContext::Impl {
     }
 };
 
+void GdiBitmap::Impl::Replace(QImage picture)
+{
+    if (selectedIn != nullptr) {
+        selectedIn->impl_->EndPainter();
+    }
+    image = std::move(picture);
+    if (selectedIn != nullptr) {
+        selectedIn->impl_->BeginOnBitmap();
+    }
+}
+
 GdiBitmap::GdiBitmap() : impl_(std::make_unique<Impl>()) {}
 
 GdiBitmap::GdiBitmap(const GdiBitmap& other) : impl_(std::make_unique<Impl>())
@@ -144,15 +159,7 @@ GdiBitmap::GdiBitmap(const GdiBitmap& other) : impl_(std::make_unique<Impl>())
 GdiBitmap& GdiBitmap::operator=(const GdiBitmap& other)
 {
     if (this != &other) {
-        QImage copy = other.impl_->image.copy();
-        DeviceContext* dc = impl_->selectedIn;
-        if (dc) {
-            dc->impl_->EndPainter();
-        }
-        impl_->image = copy;
-        if (dc) {
-            dc->impl_->BeginOnBitmap();
-        }
+        impl_->Replace(other.impl_->image.copy());
     }
     return *this;
 }
@@ -164,14 +171,18 @@ GdiBitmap::~GdiBitmap()
     }
 }
 
+// Filled at once: a window makes a picture of its whole size each time it grows, and one
+// made pixel by pixel kept a large window from showing anything for a moment.
 bool GdiBitmap::Create(int width, int height)
 {
-    std::vector<Rgb> none;
     if (width < 1 || height < 1) {
         Delete();
         return false;
     }
-    return CreateFromPixels(width, height, std::vector<Rgb>(size_t(width) * height, 0));
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    impl_->Replace(std::move(image));
+    return true;
 }
 
 bool GdiBitmap::CreateFromPixels(int width, int height, const std::vector<Rgb>& pixels)
@@ -188,14 +199,7 @@ bool GdiBitmap::CreateFromPixels(int width, int height, const std::vector<Rgb>& 
             line[x] = qRgb(RgbRed(c), RgbGreen(c), RgbBlue(c));
         }
     }
-    DeviceContext* dc = impl_->selectedIn;
-    if (dc) {
-        dc->impl_->EndPainter();
-    }
-    impl_->image = image;
-    if (dc) {
-        dc->impl_->BeginOnBitmap();
-    }
+    impl_->Replace(std::move(image));
     return true;
 }
 
