@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -341,22 +342,11 @@ TEST_F(HelpWindow, GrowingFromTheSmallestSizePaintsAllItUncovers)
 {
     RunHelpWindow(Write(kHead), "Short", [&](HelpDialog& help) {
         Resize(help, 1, 1);
-        const PixelRect smallest = help.ClientRect();
         EXPECT_TRUE(TestHooks::RenderToPng(
             help, testsupport::PicturePath("kiyoview-growing-from-smallest.png")));
-        help.stopwatch.Start();  // the relayout waits its delay: the controls keep their places
-        const PixelRect frame = help.WindowRect();
-        help.MoveWindow(frame.left, frame.top, 1280, 1024);
-        TestHooks::PumpEvents();
-        ASSERT_EQ(1, help.relayoutPending);
-        GdiBitmap waiting;
-        ASSERT_TRUE(help.GrabShown(waiting));
-        waiting.SavePng(testsupport::PicturePath("kiyoview-growing-waiting.png"));
-        const PixelSize grown = waiting.Size();
-        ASSERT_GT(grown.cx, smallest.right + 100);
-        ASSERT_GT(grown.cy, smallest.bottom + 100);
-        EXPECT_EQ(0, testsupport::DarkPixels(waiting, {smallest.right, 0, grown.cx, grown.cy}));
-        EXPECT_EQ(0, testsupport::DarkPixels(waiting, {0, smallest.bottom, grown.cx, grown.cy}));
+        PixelRect smallest;
+        ASSERT_TRUE(testsupport::UncoversNothingDark(help, 1280, 1024, "kiyoview-growing-waiting",
+                                                     smallest));
 
         for (int waited = 0; help.relayoutPending && waited < 5000; waited += 50) {
             TestHooks::PumpEventsFor(50);
@@ -366,8 +356,7 @@ TEST_F(HelpWindow, GrowingFromTheSmallestSizePaintsAllItUncovers)
         GdiBitmap moved;
         ASSERT_TRUE(help.GrabShown(moved));
         moved.SavePng(testsupport::PicturePath("kiyoview-growing-grown.png"));
-        ASSERT_EQ(grown.cx, moved.Size().cx);
-        ASSERT_EQ(grown.cy, moved.Size().cy);
+        const PixelSize grown = moved.Size();
         // What the growth uncovered holds the view's page, the exit button and the scroll bar;
         // only the button's letters and the bar's arrows are dark there.
         const PixelRect exit = help.exitButton.RectInParent();
