@@ -128,4 +128,19 @@ BENCHMARK(BM_TextExtent);
 
 }  // namespace
 
+// A window grown to 1280 x 1024 makes its buffers again at that size before it shows them.
+void BM_WindowSizedBitmap(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    GdiBitmap picture;
+    DeviceContext dc;
+    dc.SelectBitmap(&picture);
+    for (auto _ : state) {
+        picture.Create(1281, 1025);
+        benchmark::DoNotOptimize(picture.GetPixel(1280, 1024));
+    }
+    state.SetItemsProcessed(state.iterations() * 1281 * 1025);
+}
+BENCHMARK(BM_WindowSizedBitmap)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "editor/GridFill.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/windows/Window.h"
 #include "ui/board/BoardDisplaySettings.h"
@@ -15,13 +14,10 @@ void ResetWithWhiteCells(GridWnd& grid)
     fill.color = BoardDisplaySettings::MakeColour(255, 255, 255);
 }
 
-void FillHeaders(GridWnd& grid, const Color& colour, bool rowHeaders)
+void FillHeaders(GridWnd& grid, const Color& colour)
 {
-    std::vector<int> bases = {GridSheet::kColumnHeaderBase};
-    if (rowHeaders) {
-        bases.push_back(GridSheet::kRowHeaderBase);
-    }
-    for (int base : bases) {
+    // The corner cell takes the row headers' format.
+    for (int base : {GridSheet::kColumnHeaderBase, GridSheet::kRowHeaderBase}) {
         // A header's fill shows only once it is enabled.
         FillStyle& fill = grid.sheet->BaseFormats()[base].fill;
         fill.SetDefaults();

@@ -289,20 +289,11 @@ void HelpDialog::OnBackgroundRebuilt()
     }
 }
 
-// Every size change waits for the relayout, whatever its size.
+// Every size change waits for the relayout, whatever its size. Meanwhile the window paints as
+// every dialog does: its background colour over the whole new size, so that what a larger size
+// uncovers never shows what the screen held there.
 void HelpDialog::OnSize(int /*width*/, int /*height*/)
 {
     Default();
     relayoutPending = 1;
-}
-
-// Nothing is painted while the children are about to move; the background is the system's
-// dialog colour.
-void HelpDialog::OnPaint()
-{
-    WindowPaint paint(*this);
-    if (relayoutPending) {
-        return;
-    }
-    paint.DC().FillSolidRect(ClientRect(), BackgroundColor());
 }

@@ -66,7 +66,6 @@ protected:
     void OnVScroll(int code, int position, Window* bar) override;
     bool PreTranslateKey(const KeyMessage& key) override;
     void OnSize(int width, int height) override;
-    void OnPaint() override;
     void OnBackgroundRebuilt() override;
 
 private:

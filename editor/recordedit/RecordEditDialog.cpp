@@ -93,6 +93,7 @@ void RecordEditDialog::SetUpPanes()
     infoPane.SetDefaultColours();
     passLabel.font.SetDefaults();
     passLabel.font.color.Set(255, 255, 0);
+    passLabel.edge = kCaptionEdge;
     if (Window* special = Item(kSpecialButtonId)) {
         special->Show(context.appConfig != nullptr && context.appConfig->systemView != 0);
     }

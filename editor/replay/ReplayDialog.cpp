@@ -80,6 +80,7 @@ void ReplayDialog::SetUpPanes()
     infoPane.SetDefaultColours();
     passLabel.font.SetDefaults();
     passLabel.font.color.Set(255, 255, 0);
+    passLabel.edge = kCaptionEdge;
 }
 
 intptr_t ReplayDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)

@@ -242,7 +242,7 @@ void FusekiSearchDialog::FillResults()
     g.options.fitColumns = 0;
     const Color header = condition.conditionOn ? BoardDisplaySettings::MakeColour(247, 255, 247)
                                                : BoardDisplaySettings::MakeColour(255, 255, 255);
-    FillHeaders(g, header, true);
+    FillHeaders(g, header);
     g.SetSize(std::max(n, kMinimumRows), kColumns);
     g.SetColumn(0, "", 0, kRowHeaderWidth);
     for (int c = 1; c <= kColumns; ++c) {

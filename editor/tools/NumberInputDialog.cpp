@@ -120,7 +120,7 @@ void NumberInputDialog::ShowErrors()
     GridWnd& g = errorGrid;
     ResetWithWhiteCells(g);
     g.options.editable = 0;
-    FillHeaders(g, BoardDisplaySettings::MakeColour(255, 255, 220), false);
+    FillHeaders(g, BoardDisplaySettings::MakeColour(255, 255, 220));
     g.SetSize(kErrorRows, 2);
     g.SetColumn(0, "", 0, kRowHeaderWidth);
     g.SetColumn(1, "手数", kCentred, kNumberWidth);

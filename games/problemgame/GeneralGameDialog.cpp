@@ -141,9 +141,10 @@ void GeneralGameDialog::SetUpControls()
     const AppConfig* config = context != nullptr ? context->appConfig : nullptr;
     autoNextBox.SetCheck(config != nullptr && config->gameAutoNext != 0);
     soundBox.SetCheck(config == nullptr || config->gameSound != 0);
-    // Yellow captions straight on the background picture.
+    // Yellow captions straight on the background picture, edged so that the light wood does
+    // not swallow them.
     for (CheckBox* box : {&autoNextBox, &soundBox}) {
-        box->SetControlTextColor(MakeRgb(240, 240, 50));
+        box->SetControlTextColor(MakeRgb(240, 240, 50), kCaptionEdge);
     }
 }
 

@@ -86,6 +86,7 @@ void GameModeDialog::SetUpInfoPane()
     infoPane.SetDefaultColours();
     passLabel.font.SetDefaults();
     passLabel.font.color.Set(255, 255, 0);
+    passLabel.edge = kCaptionEdge;
 }
 
 void GameModeDialog::OnDestroy()

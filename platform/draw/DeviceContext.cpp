@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/Platform.h"
+#include "platform/draw/TextEdge.h"
 #include "platform/text/QtText.h"
 #include "platform/text/TextCodec.h"
 
@@ -66,6 +67,10 @@ QFont MakeNativeFont(const GdiFont* font)
 struct GdiBitmap::Impl {
     QImage image;
     DeviceContext* selectedIn = nullptr;
+
+    // The bitmap holds `picture` from now on; a context it is selected in goes on drawing
+    // into it.
+    void Replace(QImage picture);
 };
 
 struct DeviceContext::Impl {
@@ -84,6 +89,7 @@ struct DeviceContext::Impl {
     QFont qfont;
     int cellHeight = 16;  // the selected font's cell height
     Rgb textColor = 0;
+    Rgb textEdgeColor = kInvalidColor;
     Rgb bkColor = MakeRgb(255, 255, 255);
     int bkMode = BkMode::Opaque;
     PixelPoint position;
@@ -132,6 +138,17 @@ struct DeviceContext::Impl {
     }
 };
 
+void GdiBitmap::Impl::Replace(QImage picture)
+{
+    if (selectedIn != nullptr) {
+        selectedIn->impl_->EndPainter();
+    }
+    image = std::move(picture);
+    if (selectedIn != nullptr) {
+        selectedIn->impl_->BeginOnBitmap();
+    }
+}
+
 GdiBitmap::GdiBitmap() : impl_(std::make_unique<Impl>()) {}
 
 GdiBitmap::GdiBitmap(const GdiBitmap& other) : impl_(std::make_unique<Impl>())
@@ -142,15 +159,7 @@ GdiBitmap::GdiBitmap(const GdiBitmap& other) : impl_(std::make_unique<Impl>())
 GdiBitmap& GdiBitmap::operator=(const GdiBitmap& other)
 {
     if (this != &other) {
-        QImage copy = other.impl_->image.copy();
-        DeviceContext* dc = impl_->selectedIn;
-        if (dc) {
-            dc->impl_->EndPainter();
-        }
-        impl_->image = copy;
-        if (dc) {
-            dc->impl_->BeginOnBitmap();
-        }
+        impl_->Replace(other.impl_->image.copy());
     }
     return *this;
 }
@@ -162,14 +171,18 @@ GdiBitmap::~GdiBitmap()
     }
 }
 
+// Filled at once: a window makes a picture of its whole size each time it grows, and one
+// made pixel by pixel kept a large window from showing anything for a moment.
 bool GdiBitmap::Create(int width, int height)
 {
-    std::vector<Rgb> none;
     if (width < 1 || height < 1) {
         Delete();
         return false;
     }
-    return CreateFromPixels(width, height, std::vector<Rgb>(size_t(width) * height, 0));
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    impl_->Replace(std::move(image));
+    return true;
 }
 
 bool GdiBitmap::CreateFromPixels(int width, int height, const std::vector<Rgb>& pixels)
@@ -186,14 +199,7 @@ bool GdiBitmap::CreateFromPixels(int width, int height, const std::vector<Rgb>& 
             line[x] = qRgb(RgbRed(c), RgbGreen(c), RgbBlue(c));
         }
     }
-    DeviceContext* dc = impl_->selectedIn;
-    if (dc) {
-        dc->impl_->EndPainter();
-    }
-    impl_->image = image;
-    if (dc) {
-        dc->impl_->BeginOnBitmap();
-    }
+    impl_->Replace(std::move(image));
     return true;
 }
 
@@ -503,6 +509,10 @@ void DeviceContext::SelectNullBrush()
 Rgb DeviceContext::SetTextColor(Rgb color)
 {
     return std::exchange(impl_->textColor, color);
+}
+Rgb DeviceContext::SetTextEdgeColor(Rgb color)
+{
+    return std::exchange(impl_->textEdgeColor, color);
 }
 Rgb DeviceContext::SetBkColor(Rgb color)
 {
@@ -951,9 +961,18 @@ void DeviceContext::TextOut(int x, int y, const std::string& sjis)
         impl_->painter->fillRect(QRect(x, y, fm.horizontalAdvance(text), impl_->cellHeight),
                                  ToQColor(impl_->bkColor));
     }
-    impl_->painter->setFont(impl_->qfont);
+    const QPoint at(x, y + impl_->CellAscent());
+    if (impl_->textEdgeColor != kInvalidColor) {
+        impl_->painter->setFont(TextEdge::Sharp(impl_->qfont));
+        impl_->painter->setPen(ToQColor(impl_->textEdgeColor));
+        for (const TextEdge::Step& step : TextEdge::kSteps) {
+            impl_->painter->drawText(at + QPoint(step.dx, step.dy), text);
+        }
+    } else {
+        impl_->painter->setFont(impl_->qfont);
+    }
     impl_->painter->setPen(ToQColor(impl_->textColor));
-    impl_->painter->drawText(QPoint(x, y + impl_->CellAscent()), text);
+    impl_->painter->drawText(at, text);
 }
 
 PixelSize DeviceContext::GetTextExtent(const std::string& sjis) const

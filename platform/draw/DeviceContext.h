@@ -70,6 +70,9 @@ public:
     Rgb SetTextColor(Rgb color);  // each returns the previous value
     Rgb SetBkColor(Rgb color);
     int SetBkMode(int mode);
+    // Text drawn afterwards gets a one-pixel edge of this colour round its letters
+    // (`TextEdge`); kInvalidColor, as at first, draws none.
+    Rgb SetTextEdgeColor(Rgb color);
     Rgb TextColor() const;
     Rgb BkColor() const;
     int GetBkMode() const;

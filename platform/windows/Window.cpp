@@ -1,11 +1,14 @@
 #include "platform/windows/Window.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/DeviceContext.h"
 #include "platform/draw/GdiObjects.h"
+#include "platform/draw/TextEdge.h"
 #include "platform/text/QtText.h"
 #include "platform/windows/WindowInternal.h"
 
@@ -542,21 +546,36 @@ void Window::SetTextInput(bool on)
     }
 }
 
-void Window::SetControlTextColor(Rgb color)
+void Window::SetControlTextColor(Rgb color, Rgb edge)
 {
-    if (QWidget* widget = impl_->widget) {
-        QPalette palette = widget->palette();
-        QColor c(RgbRed(color), RgbGreen(color), RgbBlue(color));
-        // The disabled colours stay the application's grey: a disabled check box draws its
-        // caption and its mark in them, as the system greys a disabled control whatever text
-        // colour its dialog chose.
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setColor(group, QPalette::WindowText, c);
-            palette.setColor(group, QPalette::ButtonText, c);
+    QWidget* widget = impl_->widget;
+    if (widget == nullptr) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    QColor c(RgbRed(color), RgbGreen(color), RgbBlue(color));
+    // The mark of a check box or radio button keeps its standard dark colour on its white
+    // field: only the caption takes the colour.
+    const bool marked = qobject_cast<QCheckBox*>(widget) != nullptr ||
+                        qobject_cast<QRadioButton*>(widget) != nullptr;
+    // The disabled colours stay the application's grey: a disabled check box draws its
+    // caption and its mark in them, as the system greys a disabled control whatever text
+    // colour its dialog chose.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, c);
+        palette.setColor(group, QPalette::ButtonText, c);
+        if (!marked) {
             palette.setColor(group, QPalette::Text, c);
         }
-        widget->setPalette(palette);
     }
+    widget->setPalette(palette);
+    if (edge != kInvalidColor) {
+        widget->setFont(TextEdge::Sharp(widget->font()));
+        widget->setProperty(kTextEdgeProperty, QColor(RgbRed(edge), RgbGreen(edge), RgbBlue(edge)));
+    } else {
+        widget->setProperty(kTextEdgeProperty, QVariant());
+    }
+    widget->update();
 }
 
 void Window::SetEraseBackground(bool erase)

@@ -121,8 +121,11 @@ public:
     void SetEraseBackground(bool erase);
     // The text colour of a standard control while it is enabled; disabled, it is greyed like
     // every other disabled control. Standard controls paint no background of their own: over a
-    // dialog's picture they look transparent.
-    void SetControlTextColor(Rgb color);
+    // dialog's picture they look transparent. The mark of a check box or radio button keeps
+    // its own dark colour. One given an `edge` colour draws its caption's letters sharp, and
+    // while it is enabled with a one-pixel edge of that colour round them (`TextEdge`), so that
+    // a light caption stays readable on a light picture.
+    void SetControlTextColor(Rgb color, Rgb edge = kInvalidColor);
     // The colour with which the standard erasing fills the client area.
     void SetBackgroundColor(Rgb color);
     Rgb BackgroundColor() const;

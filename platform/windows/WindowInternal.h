@@ -138,6 +138,9 @@ public:
 namespace WindowInternal {
 
 constexpr const char* kOwnerProperty = "kiyoWindow";
+// The colour (a QColor) of the edge round the caption of a check box or radio button; absent
+// for none.
+constexpr const char* kTextEdgeProperty = "kiyoTextEdge";
 
 // The window of the widget or of its nearest ancestor that belongs to one; null when none does.
 Window* OwnerOf(QWidget* widget);

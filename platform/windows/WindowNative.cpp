@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QWheelEvent>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/draw/TextEdge.h"
 #include "platform/text/QtText.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/TextRoom.h"
@@ -190,6 +192,49 @@ private:
     Window* owner_;
 };
 
+// A check box or radio button whose enabled caption may have a dark edge round its letters
+// (`kTextEdgeProperty`): the edge goes first, where the style then draws the caption over it.
+template <class Button>
+class EdgedCaption : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        const QVariant edge = this->property(kTextEdgeProperty);
+        if (edge.isValid() && this->isEnabled() && !this->text().isEmpty()) {
+            DrawEdge(edge.value<QColor>());
+        }
+        Button::paintEvent(e);
+    }
+
+private:
+    // The caption's place and alignment are those with which the style draws it.
+    void DrawEdge(const QColor& colour)
+    {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QStyle& style = *this->style();
+        constexpr bool kRadio = std::is_same_v<Button, QRadioButton>;
+        const QRect room = style.subElementRect(
+            kRadio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+        int alignment =
+            int(QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter)) |
+            Qt::TextShowMnemonic;
+        if (!style.styleHint(QStyle::SH_UnderlineShortcut, &option, this)) {
+            alignment |= Qt::TextHideMnemonic;
+        }
+        QPalette palette = option.palette;
+        palette.setColor(QPalette::WindowText, colour);
+        QPainter painter(this);
+        for (const TextEdge::Step& step : TextEdge::kSteps) {
+            style.drawItemText(&painter, room.translated(step.dx, step.dy), alignment, palette,
+                               true, option.text, QPalette::WindowText);
+        }
+    }
+};
+
 }  // namespace
 
 namespace WindowInternal {
@@ -279,11 +324,11 @@ QWidget* MakeButton(Window& w, QWidget* parent)
         return box;
     }
     if (kind == Style::BtnCheckBox || kind == Style::BtnAutoCheckBox || kind == 5 || kind == 6) {
-        auto* check = new NativeHost<QCheckBox>(&w, parent);
+        auto* check = new NativeHost<EdgedCaption<QCheckBox>>(&w, parent);
         check->setTristate(kind == 5 || kind == 6);
         button = check;
     } else if (IsRadioKind(w.GetStyle())) {
-        auto* radio = new NativeHost<QRadioButton>(&w, parent);
+        auto* radio = new NativeHost<EdgedCaption<QRadioButton>>(&w, parent);
         radio->setAutoExclusive(false);
         button = radio;
     } else {

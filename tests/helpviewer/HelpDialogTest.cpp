@@ -10,7 +10,10 @@
 #include "helpviewer/HelpIcon.h"
 #include "markup/MarkupCodes.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -329,6 +332,51 @@ TEST_F(HelpWindow, KeepsItsButtonsReadableAtItsSmallestSize)
             buttons.push_back(r);
         }
         EXPECT_GE(help.view.LinesShown(), 10);
+    });
+}
+
+// Grown from its smallest size to 1280 x 1024, the window shows its background colour wherever
+// its controls do not lie, while the controls wait to move and after they moved: nothing the
+// growth uncovered is left black.
+TEST_F(HelpWindow, GrowingFromTheSmallestSizePaintsAllItUncovers)
+{
+    RunHelpWindow(Write(kHead), "Short", [&](HelpDialog& help) {
+        Resize(help, 1, 1);
+        EXPECT_TRUE(TestHooks::RenderToPng(
+            help, testsupport::PicturePath("kiyoview-growing-from-smallest.png")));
+        PixelRect smallest;
+        ASSERT_TRUE(testsupport::UncoversNothingDark(help, 1280, 1024, "kiyoview-growing-waiting",
+                                                     smallest));
+
+        for (int waited = 0; help.relayoutPending && waited < 5000; waited += 50) {
+            TestHooks::PumpEventsFor(50);
+        }
+        ASSERT_EQ(0, help.relayoutPending);
+        TestHooks::PumpEvents();
+        GdiBitmap moved;
+        ASSERT_TRUE(help.GrabShown(moved));
+        moved.SavePng(testsupport::PicturePath("kiyoview-growing-grown.png"));
+        const PixelSize grown = moved.Size();
+        // What the growth uncovered holds the view's page, the exit button and the scroll bar;
+        // only the button's letters and the bar's arrows are dark there.
+        const PixelRect exit = help.exitButton.RectInParent();
+        const PixelRect bar = help.scrollBar.RectInParent();
+        const PixelRect view = help.view.Window::RectInParent();
+        EXPECT_GT(view.right, smallest.right + 100) << "the view grew";
+        EXPECT_GT(view.bottom, smallest.bottom + 100);
+        const auto inside = [](const PixelRect& r, int x, int y) {
+            return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+        };
+        int dark = 0;
+        for (int y = 0; y < grown.cy; ++y) {
+            for (int x = 0; x < grown.cx; ++x) {
+                if (inside(smallest, x, y) || inside(exit, x, y) || inside(bar, x, y)) {
+                    continue;
+                }
+                dark += testsupport::DarkPixels(moved, {x, y, x + 1, y + 1});
+            }
+        }
+        EXPECT_EQ(0, dark);
     });
 }
 

@@ -22,4 +22,23 @@ namespace testsupport {
 // excluded) that are darker than `limit` in every channel.
 int DarkPixels(const GdiBitmap& picture, const PixelRect& area, int limit = 96);
 
+// How far a text drawn in the colour `letters` inside `area` of the picture stands out from
+// what lies right around it. Its letter pixels are those within `tolerance` of that colour in
+// every channel; the pixels around them are those that touch a letter pixel, sideways or across
+// a corner, and are not letter pixels themselves. The ratio is the contrast ratio of their mean
+// relative luminances, from 1 to 21 as WCAG counts it; 0 when the area shows no letter pixel.
+struct LetterContrast {
+    double ratio = 0;
+    int letterPixels = 0;
+    int pixelsAround = 0;
+};
+LetterContrast MeasureLetterContrast(const GdiBitmap& picture, const PixelRect& area, Rgb letters,
+                                     int tolerance = 40);
+
+// Whether a light caption (of a label or a check box of `dialog`, drawn in `colour`) stands out
+// from what lies right around its letters by at least 4.5 : 1, in a fresh painting of the
+// dialog (saved as build/test-pictures/<name>.png), and shows enough letters to be read.
+::testing::AssertionResult CaptionStandsOut(Window& dialog, Window& control, Rgb colour,
+                                            const std::string& name);
+
 }  // namespace testsupport

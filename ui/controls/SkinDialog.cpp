@@ -61,10 +61,11 @@ void SkinDialog::OnPaint()
 {
     const int n = paintCount++;
     WindowPaint paint(*this);
-    if (relayoutPending && relayoutChildren && n > 0) {
+    if (relayoutPending && relayoutChildren && n > 0 && pictureLoaded) {
         // The children are about to move. Until they do, what a larger size uncovered shows
-        // the background, never what the screen held there: the buffer is made for the new
-        // size now, and the relayout draws into it again.
+        // the background, never what the screen held there: the buffer of the picture is made
+        // for the new size now, and the relayout draws into it again. (A dialog of a plain
+        // colour is filled with it below, at once.)
         FitBufferToClient();
     }
     if (pictureLoaded && background.PaintBackground(paint.DC())) {

@@ -19,6 +19,10 @@ class SkinDialog : public Dialog {
 public:
     static constexpr int kTimerId = 1;
     static constexpr int kTimerInterval = 300;
+    // The edge round the letters of a light caption that stands on the background picture
+    // (`FontLabel::edge`, `Window::SetControlTextColor`): dark enough that a yellow caption
+    // stands out from it by far more than from the wood.
+    static constexpr Rgb kCaptionEdge = MakeRgb(60, 35, 10);
 
     uint8_t relayoutChildren = 1;
     uint8_t pictureLoaded = 0;

@@ -1,5 +1,6 @@
 #include "ui/draw/FontLabel.h"
 
+#include "platform/draw/DeviceContext.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/Painter.h"
 
@@ -15,6 +16,7 @@ void FontLabel::OnPaint()
     Painter painter;
     painter.SetDC(&paint.DC());
     const PixelRect client = ClientRect();
+    paint.DC().SetTextEdgeColor(edge);
     CellPainter cell(&painter, Rect{client.left, client.top, client.right, client.bottom});
     cell.DrawTextWith(GetText(), font, placement);
 }

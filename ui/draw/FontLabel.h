@@ -9,6 +9,9 @@ class FontLabel : public StaticControl {
 public:
     FontStyle font;
     TextPlacement placement;
+    // The colour of a one-pixel edge round the letters, which keeps a light text readable on a
+    // light picture; kInvalidColor for none.
+    Rgb edge = kInvalidColor;
 
     FontLabel();
 

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
@@ -263,20 +264,10 @@ TEST_F(OverallInfoDialogTest, GrowingFromTheSmallestSizePaintsAllItUncovers)
         const PixelRect frame = d.WindowRect();
         d.MoveWindow(frame.left, frame.top, 1, 1);
         TestHooks::PumpEventsFor(900);
-        const PixelRect smallest = d.ClientRect();
         TestHooks::RenderToPng(d, testsupport::PicturePath("app-overall-info-smallest.png"));
-        d.stopwatch.Start();  // the relayout waits its delay: the children keep their places
-        d.MoveWindow(frame.left, frame.top, 1280, 1024);
-        TestHooks::PumpEvents();
-        ASSERT_EQ(1, d.relayoutPending);
-        GdiBitmap uncovered;
-        ASSERT_TRUE(d.GrabShown(uncovered));
-        uncovered.SavePng(testsupport::PicturePath("app-overall-info-growing.png"));
-        const PixelSize grown = uncovered.Size();
-        ASSERT_GT(grown.cx, smallest.right + 100);
-        ASSERT_GT(grown.cy, smallest.bottom + 100);
-        EXPECT_EQ(0, testsupport::DarkPixels(uncovered, {smallest.right, 0, grown.cx, grown.cy}));
-        EXPECT_EQ(0, testsupport::DarkPixels(uncovered, {0, smallest.bottom, grown.cx, grown.cy}));
+        PixelRect smallest;
+        EXPECT_TRUE(
+            testsupport::UncoversNothingDark(d, 1280, 1024, "app-overall-info-growing", smallest));
 
         TestHooks::PumpEventsFor(900);
         ASSERT_EQ(0, d.relayoutPending);

@@ -13,6 +13,8 @@
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/ToolTip.h"
+#include "support/ScreenTestSupport.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 using editortest::ClickPass;
@@ -609,6 +611,23 @@ TEST_F(EditorSession, PicturesAfterTwentyMovesAndInSymbolMode)
         TestHooks::PumpEvents();
         EXPECT_SJIS_EQ("記号入力モード", e.boardView.scene.firstText);
         TestHooks::RenderToPng(e, testsupport::PicturePath("editor-symbol-mode.png"));
+        TestHooks::ClickItem(e, DialogResult::Ok);
+    });
+}
+
+// The yellow "パス" beside the pass box stands on the light wood of the background picture: its
+// letters stand out from the pixels right around them.
+TEST_F(EditorSession, ThePassLabelStandsOutFromTheWood)
+{
+    world.environment.pictureOn = 1;
+    world.environment.pictureFile = testsupport::ResourceFolder("bmp") + "AQ020c.bmp";
+    RecordEditDialog editor;
+    world.Prepare(editor, 1);
+    RunEditor(editor, [&](RecordEditDialog& e) {
+        ASSERT_EQ(1, e.pictureLoaded);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(testsupport::CaptionStandsOut(e, e.passLabel, MakeRgb(255, 255, 0),
+                                                  "editor-pass-label"));
         TestHooks::ClickItem(e, DialogResult::Ok);
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/ScreenTestSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -63,6 +64,24 @@ protected:
 
     EditorWorld world;
 };
+
+// The yellow "パス" beside the pass box stands on the light wood of the background picture: its
+// letters stand out from the pixels right around them.
+TEST_F(Replay, ThePassLabelStandsOutFromTheWood)
+{
+    GameRecord& record = world.document.records.records.emplace_back();
+    if (!BuildFixture(record)) {
+        GTEST_SKIP() << "no " << commandtest::kFixtureFile << " in tests/data/sgf";
+    }
+    world.environment.pictureOn = 1;
+    world.environment.pictureFile = testsupport::ResourceFolder("bmp") + "AQ020c.bmp";
+    Run([](R& r) {
+        ASSERT_EQ(1, r.pictureLoaded);
+        TestHooks::PumpEvents();
+        EXPECT_TRUE(testsupport::CaptionStandsOut(r, r.passLabel, MakeRgb(255, 255, 0),
+                                                  "replay-pass-label"));
+    });
+}
 
 // Forward steps go over the main line's passes, where the editor's model stops; clicks on
 // the board step along the record; nothing changes the record.

@@ -360,9 +360,9 @@ TEST_F(NumberInputFixture, PartialInputMergesTypedCellsIntoTheGridOnOkOnly)
     }
 }
 
-// The error list's column headers are raised buttons in the light yellow the list asks for,
-// not in the button face of other grids.
-TEST_F(NumberInputFixture, TheErrorListHeaderIsLightYellow)
+// Every header of the error list, the column headers, the corner and the row numbers, is a
+// raised button in the light yellow the list asks for, not in the button face of other grids.
+TEST_F(NumberInputFixture, TheErrorListHeadersAreLightYellow)
 {
     Run(
         [](NumberInputDialog& d) {
@@ -373,13 +373,15 @@ TEST_F(NumberInputFixture, TheErrorListHeaderIsLightYellow)
             shown.SavePng(testsupport::PicturePath("number-input-error-list.png"));
             const Rgb yellow = MakeRgb(255, 255, 220);
             ASSERT_EQ(d.errorGrid.view.layout.rows[1].index, 0) << "no header row";
-            for (int column = 1; column <= 2; ++column) {
-                EXPECT_TRUE(testsupport::HeaderFaceIs(d.errorGrid, shown, 0, column, yellow))
-                    << column;
+            ASSERT_EQ(d.errorGrid.view.layout.columns[1].index, 0) << "no row numbers";
+            const struct {
+                int row;
+                int column;
+            } headers[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}, {5, 0}};
+            for (const auto& h : headers) {
+                SCOPED_TRACE(testing::Message() << "row " << h.row << ", column " << h.column);
+                EXPECT_TRUE(testsupport::HeaderFaceIs(d.errorGrid, shown, h.row, h.column, yellow));
             }
-            // The row numbers keep the button face.
-            const Rect rowHeader = d.errorGrid.view.CellRect(1, 0);
-            EXPECT_NE(shown.GetPixel(rowHeader.left + 3, rowHeader.top + 3), yellow);
         },
         DialogResult::Cancel);
 }

@@ -25,6 +25,8 @@
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/ScreenTestSupport.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -448,6 +450,48 @@ TEST_F(GeneralGameTest, TheWindowKeepsItsTextsWholeDownToItsSmallestSize)
                                      G::kTestId, DialogResult::Ok, G::kAutoNextId, G::kSoundId},
                                     {G::kAutoNextId, G::kSoundId}, G::kMinimumPercent,
                                     "game-211-smallest.png");
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// The two yellow check boxes stand straight on the light wood of the background picture: their
+// captions keep the yellow and stand out from the pixels right around their letters, checked or
+// not, and their boxes stay white fields with the tick of the checked one plain on its field.
+TEST_F(GeneralGameTest, TheYellowCheckBoxCaptionsStandOutFromTheWood)
+{
+    UseQuietTsumego();
+    world.config.gameAutoNext = 0;
+    world.config.gameSound = 1;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(1, game.pictureLoaded);
+        TestHooks::PumpEvents();
+        const Rgb yellow = MakeRgb(240, 240, 50);
+        EXPECT_TRUE(testsupport::CaptionStandsOut(d, game.autoNextBox, yellow,
+                                                  "game-211-auto-next-caption"));
+        EXPECT_TRUE(
+            testsupport::CaptionStandsOut(d, game.soundBox, yellow, "game-211-sound-caption"));
+        GdiBitmap picture;
+        ASSERT_TRUE(d.RenderTo(picture));
+        for (CheckBox* box : {&game.autoNextBox, &game.soundBox}) {
+            SCOPED_TRACE(testsupport::Readable(box->GetText()));
+            // The box is the square at the left end of the control, as high as the text.
+            const PixelRect r = box->RectInParent();
+            const PixelRect field{r.left, r.top, r.left + r.Height(), r.bottom};
+            int white = 0;
+            int dark = 0;
+            for (int y = field.top; y < field.bottom; ++y) {
+                for (int x = field.left; x < field.right; ++x) {
+                    const Rgb p = picture.GetPixel(x, y);
+                    white += p == MakeRgb(255, 255, 255) ? 1 : 0;
+                    dark += RgbRed(p) + RgbGreen(p) + RgbBlue(p) < 3 * 110 ? 1 : 0;
+                }
+            }
+            EXPECT_GT(white, 30) << "the box's white field";
+            if (box->GetCheck()) {
+                EXPECT_GT(dark, 10) << "a tick that shows on the white field";
+            }
+        }
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
     game.DoModal();

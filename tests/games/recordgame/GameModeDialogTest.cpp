@@ -21,6 +21,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
 
@@ -237,6 +238,17 @@ TEST_F(GameModeDialogTest, OpensAsAViewerWithTheCandidatesHiddenAndGivesTheSwitc
     });
     EXPECT_EQ(world.boardSettings.showCandidates, 1);
     EXPECT_EQ(world.boardSettings.candidateLabelStyle, 0);
+}
+
+// The yellow "パス" beside the pass box stands on the light wood of the background picture: its
+// letters stand out from the pixels right around them.
+TEST_F(GameModeDialogTest, ThePassLabelStandsOutFromTheWood)
+{
+    Run(GameOfSize(19), [](GameModeDialog& d) {
+        ASSERT_EQ(1, d.pictureLoaded);
+        EXPECT_TRUE(testsupport::CaptionStandsOut(d, d.passLabel, MakeRgb(255, 255, 0),
+                                                  "record-game-pass-label"));
+    });
 }
 
 TEST_F(GameModeDialogTest, JudgesClicksWithSoundsMarksAndTheProgramsReply)

@@ -394,9 +394,10 @@ int PixelsDiffering(const GdiBitmap& picture, const PixelRect& a, const PixelRec
 }
 
 // A disabled check box or radio button, checked or not, in the standard colours or with a
-// caption colour of its own (the general game's yellow captions on the wood), is drawn greyed:
-// its caption in the grey of a disabled label, its box or circle no longer the white field of
-// an enabled one, and its mark no longer in the caption colour.
+// caption colour of its own and a dark edge round its letters (the general game's yellow
+// captions on the wood), is drawn greyed: its caption in the grey of a disabled label, with no
+// edge, its box or circle no longer the white field of an enabled one, and its mark no longer
+// in the caption colour.
 TEST_F(WindowTest, DisabledCheckBoxesAndRadioButtonsAreDrawnGreyed)
 {
     const Rgb wood = MakeRgb(205, 160, 95);
@@ -432,7 +433,7 @@ TEST_F(WindowTest, DisabledCheckBoxesAndRadioButtonsAreDrawnGreyed)
                                        "正解時 自動で次問題へ進む"));
             button->SetCheck(cases[row].checked);
             if (cases[row].coloured) {
-                button->SetControlTextColor(yellow);
+                button->SetControlTextColor(yellow, MakeRgb(60, 35, 10));
             }
             button->Enable(enabled);
         }
