@@ -1,5 +1,6 @@
 // The database window's file menu: new, open and save collections, imports and exports, and
 // moving or copying the selected rows into another collection file.
+#include <initializer_list>
 #include <set>
 
 #include <sys/stat.h>
@@ -86,19 +87,31 @@ std::string RefusalText(const std::string& message, const StringArray& paths)
     return text;
 }
 
-// What an import tells of its files: those it refused, under the refusal's own message, and
-// those it read only in part; empty when every file was read whole.
-std::string ImportFilesText(const std::string& refusal, const FileBatch& batch)
+// A list of files under the heading that says what happened to them.
+struct FilesSection {
+    const char* heading;
+    const StringArray* paths;
+};
+
+// The sections that name files, in their order, a blank line between two; empty when none
+// does.
+std::string SectionsText(std::initializer_list<FilesSection> sections)
 {
     std::string text;
-    if (!batch.refusedPaths.IsEmpty()) {
-        text = RefusalText(refusal, batch.refusedPaths);
-    }
-    if (!batch.damagedPaths.IsEmpty()) {
-        text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
-                RefusalText(kDamaged, batch.damagedPaths);
+    for (const auto& [heading, paths] : sections) {
+        if (!paths->IsEmpty()) {
+            text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
+                    RefusalText(heading, *paths);
+        }
     }
     return text;
+}
+
+// What an import tells of its files: those it refused, under the refusal's own message, and
+// those it read only in part; empty when every file was read whole.
+std::string ImportFilesText(const char* refusal, const FileBatch& batch)
+{
+    return SectionsText({{refusal, &batch.refusedPaths}, {kDamaged, &batch.damagedPaths}});
 }
 
 }  // namespace
@@ -388,24 +401,10 @@ constexpr const char* kKd6Empty = "次のファイルには局面がなかった
 // position, and read in part.
 std::string JosekiFilesText(const JosekiImport& batch)
 {
-    struct Section {
-        const char* heading;
-        const StringArray* paths;
-    };
-    const Section sections[] = {
-        {kCannotOpen, &batch.refusedPaths},
-        {kKd6Unreadable, &batch.unreadablePaths},
-        {kKd6Empty, &batch.emptyPaths},
-        {kDamaged, &batch.damagedPaths},
-    };
-    std::string text;
-    for (const auto& [heading, paths] : sections) {
-        if (!paths->IsEmpty()) {
-            text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
-                    RefusalText(heading, *paths);
-        }
-    }
-    return text;
+    return SectionsText({{kCannotOpen, &batch.refusedPaths},
+                         {kKd6Unreadable, &batch.unreadablePaths},
+                         {kKd6Empty, &batch.emptyPaths},
+                         {kDamaged, &batch.damagedPaths}});
 }
 
 }  // namespace

@@ -42,11 +42,6 @@ void OffBoardPoints::AddStone(int colour, int x, int y)
     }
 }
 
-bool OffBoardPoints::IsEmpty() const
-{
-    return moves_.empty() && variations_.empty() && stones_[0] == 0 && stones_[1] == 0;
-}
-
 void OffBoardPoints::Report(StringArray& problems) const
 {
     const char* const colours[] = {"黒", "白"};

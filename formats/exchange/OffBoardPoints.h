@@ -21,7 +21,6 @@ public:
     // A setup stone of `colour` (1 black, 2 white) at (x, y) lay off the board and is left out.
     // A pair that names no point of a board of up to 25 lines is counted but not named.
     void AddStone(int colour, int x, int y);
-    bool IsEmpty() const;
     // Adds the lines (nothing when nothing was off the board).
     void Report(StringArray& problems) const;
 

@@ -219,13 +219,10 @@ void BoardGeometry::KeepOffLastMove(const BoardScene& scene, bool atTop, bool ro
 {
     const Position& position = scene.GetPosition();
     const Move shown = scene.Settings().TransformPoint(position.lastMove, columns, true);
-    if (!shown.IsBoardPoint() || shown.x < visibleArea.left || shown.x > visibleArea.right ||
-        shown.y < visibleArea.top || shown.y > visibleArea.bottom) {
+    if (!shown.IsBoardPoint() || !visibleArea.Contains(shown.x, shown.y)) {
         return;
     }
-    const Point first = PointToPixel(Point{shown.x, shown.y});
-    const Point next = PointToPixel(Point{shown.x + 1, shown.y + 1});
-    const Rect cell{first.x, first.y, next.x - 1, next.y - 1};
+    const Rect cell = CellPixels(shown.x, shown.y);
     while (overflowRows > 0 && Overlap(overflowArea, cell)) {
         --overflowRows;
         ++unshownRows;
@@ -319,9 +316,7 @@ bool BoardGeometry::HidesContent(const Rect& bandRect, const BoardScene& scene) 
             if (!record.IsBoardPoint() || !points.CellAt(record).HasContent(false)) {
                 continue;
             }
-            const Point first = PointToPixel(Point{x, y});
-            const Point next = PointToPixel(Point{x + 1, y + 1});
-            if (Overlap(Rect{first.x, first.y, next.x - 1, next.y - 1}, bandRect)) {
+            if (Overlap(CellPixels(x, y), bandRect)) {
                 return true;
             }
         }
@@ -398,6 +393,13 @@ Point BoardGeometry::PointToPixel(const Point& p) const
 {
     return Point{static_cast<int>(CellWidth() * (p.x - visibleArea.left) + GridLeft()),
                  static_cast<int>(CellHeight() * (p.y - visibleArea.top) + GridTop())};
+}
+
+Rect BoardGeometry::CellPixels(int x, int y) const
+{
+    const Point first = PointToPixel(Point{x, y});
+    const Point next = PointToPixel(Point{x + 1, y + 1});
+    return Rect{first.x, first.y, next.x - 1, next.y - 1};
 }
 
 Point BoardGeometry::PointCentre(const Point& p) const

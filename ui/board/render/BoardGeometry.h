@@ -128,6 +128,8 @@ private:
     std::optional<bool> ClearEdge(const BoardScene& scene, bool preferTop,
                                   const std::function<Rect(bool)>& rowsAt) const;
     void KeepOffLastMove(const BoardScene& scene, bool atTop, bool roomAtTop);
+    // The pixels of the shown point (x, y)'s cell, its corners included.
+    Rect CellPixels(int x, int y) const;
     // Keeps room for the rows of `lines` lines at the edge: the grid with its bands starts
     // below them (or ends above them).
     void ReserveSideTextRoom(bool top, int lines);
