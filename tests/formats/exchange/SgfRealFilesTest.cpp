@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/SgfReader.h"
 #include "formats/exchange/SgfWriter.h"
@@ -416,4 +417,81 @@ TEST(SgfRealFiles, VariationsLeftOutAreNamed)
         {{18, 4},   {21, 1},  {23, 1},  {26, 1},  {29, 1},   {33, 1},  {37, 1},  {39, 1},  {42, 1},
          {48, 2},   {58, 8},  {61, 6},  {63, 0},  {79, 7},   {79, 1},  {87, 5},  {103, 2}, {103, 2},
          {125, 14}, {133, 2}, {144, 1}, {144, 2}, {146, 26}, {159, 4}, {162, 3}, {181, 1}});
+}
+
+namespace {
+
+GameRecord ReadBytes(std::string_view bytes, StringArray* problems = nullptr)
+{
+    GameRecord record;
+    SgfReader reader;
+    reader.target = &record;
+    reader.ReadBytes(bytes);
+    if (problems != nullptr) {
+        *problems = reader.problems;
+    }
+    return record;
+}
+
+// Where to cut a file of that length: every byte of its first 4 KB (the root node and the first
+// moves, where the shapes differ most), then 256 points spread over the rest, and its last
+// bytes.
+std::vector<size_t> CutPoints(size_t length)
+{
+    std::vector<size_t> points;
+    const size_t head = std::min<size_t>(length, 4096);
+    for (size_t p = 0; p < head; ++p) {
+        points.push_back(p);
+    }
+    if (length > head) {
+        for (size_t i = 0; i < 256; ++i) {
+            points.push_back(head + (length - head) * i / 256);
+        }
+        for (size_t p = std::max(head, length - 64); p < length; ++p) {
+            points.push_back(p);
+        }
+    }
+    return points;
+}
+
+}  // namespace
+
+// A real file broken off at any byte (a copy or a download that stopped) loses nothing without
+// a word: either what was read is all the whole file gives of its game, or a line says the file
+// was cut. The moves read are always the whole file's first moves, each on its board, and no
+// pass stands in for a move whose value was cut.
+TEST(SgfRealFiles, AFileCutAnywhereIsNamedOrLosesNothing)
+{
+    for (const std::string& file : testsupport::RealDataFiles("sgf")) {
+        SCOPED_TRACE(file);
+        std::string bytes;
+        ASSERT_TRUE(ExchangeFile::ReadAll(testsupport::RealDataPath(file), bytes));
+        const GameRecord whole = ReadBytes(bytes);
+        for (const size_t length : CutPoints(bytes.size())) {
+            StringArray problems;
+            const GameRecord cut = ReadBytes(std::string_view(bytes).substr(0, length), &problems);
+            const std::string moves = cut.mainLine.Text();
+            ASSERT_EQ(moves, whole.mainLine.Text().substr(0, moves.size())) << "cut at " << length;
+            const BoardSize& board = cut.game.rules.boardSize;
+            for (int i = 1; i <= cut.mainLine.Count(); ++i) {
+                const Move move = cut.mainLine.MoveAt(i);
+                ASSERT_TRUE(move.kind != Move::kPoint || board.Contains(move))
+                    << "cut at " << length << ", move " << i;
+            }
+            bool named = false;
+            for (const std::string& line : problems) {
+                named = named || line.find("切れ") != std::string::npos ||
+                        line.find("SGFの棋譜がありません") != std::string::npos;
+            }
+            if (!named) {
+                ASSERT_EQ(whole.mainLine.Text(), moves) << "cut at " << length;
+                ASSERT_EQ(whole.annotations.GetCount(), cut.annotations.GetCount())
+                    << "cut at " << length;
+                ASSERT_EQ(whole.game.rules.setup.black, cut.game.rules.setup.black)
+                    << "cut at " << length;
+                ASSERT_EQ(whole.game.rules.setup.white, cut.game.rules.setup.white)
+                    << "cut at " << length;
+            }
+        }
+    }
 }
