@@ -2,24 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "SgfBytes.h"
 #include "formats/exchange/SgfReader.h"
 #include "model/rules/HandicapPattern.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
 namespace {
-
-GameRecord ReadText(const std::string& sgf, StringArray* problems = nullptr)
-{
-    GameRecord record;
-    SgfReader reader;
-    reader.target = &record;
-    reader.ReadBytes(sgf);
-    if (problems != nullptr) {
-        *problems = reader.problems;
-    }
-    return record;
-}
 
 std::string Utf8(const char8_t* text)
 {
@@ -49,7 +38,7 @@ TEST(SgfReader, FollowsTheFirstVariationAtEveryBranch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
-        EXPECT_EQ(c.mainLine, ReadText(c.sgf).mainLine.Text());
+        EXPECT_EQ(c.mainLine, ReadSgfBytes(c.sgf).mainLine.Text());
     }
 }
 
@@ -100,7 +89,7 @@ TEST(SgfReader, NamesEveryVariationItLeavesOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
         StringArray problems;
-        EXPECT_EQ(c.mainLine, ReadText(c.sgf, &problems).mainLine.Text());
+        EXPECT_EQ(c.mainLine, ReadSgfBytes(c.sgf, &problems).mainLine.Text());
         ASSERT_EQ(static_cast<int>(c.problems.size()), problems.GetCount());
         for (int i = 1; i <= problems.GetCount(); ++i) {
             EXPECT_SJIS_EQ(c.problems[static_cast<size_t>(i - 1)], problems[i]);
@@ -124,7 +113,7 @@ TEST(SgfReader, KeepsTheGamesContinuationAndNamesTheOtherBranch)
         "(;B[pp]C[Operator error. See variation.];W[qq];B[rr])(;B[oo]C[AlphaGo recommended this "
         "move.]))";
     StringArray problems;
-    const GameRecord record = ReadText(sgf, &problems);
+    const GameRecord record = ReadSgfBytes(sgf, &problems);
     EXPECT_EQ(expected.Text() + "gghhii", record.mainLine.Text());
     ASSERT_EQ(1, record.annotations.GetCount());
     EXPECT_EQ(99, record.annotations[1].key);
@@ -151,7 +140,7 @@ TEST(SgfReader, PassesKeepTheColoursOfLaterMoves)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
-        const GameRecord record = ReadText(c.sgf);
+        const GameRecord record = ReadSgfBytes(c.sgf);
         EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_EQ(1, record.game.rules.firstPlayer);
     }
@@ -160,7 +149,7 @@ TEST(SgfReader, PassesKeepTheColoursOfLaterMoves)
 TEST(SgfReader, KeepsTheMoveOfANodeThatStartsWithAnotherProperty)
 {
     const GameRecord record =
-        ReadText("(;GM[1]C[about the game];C[first]B[aa];BL[30]W[bb]C[second];C[after])");
+        ReadSgfBytes("(;GM[1]C[about the game];C[first]B[aa];BL[30]W[bb]C[second];C[after])");
     EXPECT_EQ("1122", record.mainLine.Text());
     EXPECT_SJIS_EQ("about the game", record.game.note);
     ASSERT_EQ(2, record.annotations.GetCount());
@@ -174,7 +163,7 @@ TEST(SgfReader, KeepsTheMoveOfANodeThatStartsWithAnotherProperty)
 
 TEST(SgfReader, FirstWhiteMoveMakesWhiteTheFirstPlayer)
 {
-    const GameRecord record = ReadText("(;HA[2];W[pp];B[dd])");
+    const GameRecord record = ReadSgfBytes("(;HA[2];W[pp];B[dd])");
     EXPECT_EQ(2, record.game.rules.firstPlayer);
     EXPECT_EQ("gg44", record.mainLine.Text());
 }
@@ -196,20 +185,20 @@ TEST(SgfReader, ResolvesEscapesAsTheFormatDefines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const GameRecord record = ReadText(std::string("(;C[") + c.value + "]EV[" + c.value +
-                                           "];B[aa]C[" + c.value + "])");
+        const GameRecord record = ReadSgfBytes(std::string("(;C[") + c.value + "]EV[" + c.value +
+                                               "];B[aa]C[" + c.value + "])");
         EXPECT_SJIS_EQ(c.text, record.game.note);
         EXPECT_SJIS_EQ(c.text, record.annotations[1].comment);
         EXPECT_EQ("11", record.mainLine.Text());
     }
     // Simple texts take line breaks as blanks.
-    EXPECT_SJIS_EQ("two lines", ReadText("(;PB[two\r\nlines ])").game.black.name);
+    EXPECT_SJIS_EQ("two lines", ReadSgfBytes("(;PB[two\r\nlines ])").game.black.name);
 }
 
 TEST(SgfReader, DoubleByteCharactersEndingInBackslashOrBracketDoNotEscape)
 {
     // ソ and 表 end in the byte of "\"; the value must still end at the next "]".
-    const GameRecord record = ReadText("(;PB[ソ]PW[表]C[申];B[aa])");
+    const GameRecord record = ReadSgfBytes("(;PB[ソ]PW[表]C[申];B[aa])");
     EXPECT_SJIS_EQ("ソ", record.game.black.name);
     EXPECT_SJIS_EQ("表", record.game.white.name);
     EXPECT_SJIS_EQ("申", record.game.note);
@@ -231,15 +220,15 @@ TEST(SgfReader, ConvertsTextsOfUtf8FilesToShiftJis)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
-        const GameRecord record = ReadText(c.sgf);
+        const GameRecord record = ReadSgfBytes(c.sgf);
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_EQ("11", record.mainLine.Text());
     }
     StringArray problems;
-    EXPECT_SJIS_EQ("x〓y", ReadText(cases[0].sgf, &problems).game.white.name);
+    EXPECT_SJIS_EQ("x〓y", ReadSgfBytes(cases[0].sgf, &problems).game.white.name);
     EXPECT_EQ(1, problems.GetCount());
     // A broken sequence never swallows the "]" after it.
-    EXPECT_SJIS_EQ("〓", ReadText("(;CA[UTF-8]PB[\xE4\xBA];B[aa])").game.black.name);
+    EXPECT_SJIS_EQ("〓", ReadSgfBytes("(;CA[UTF-8]PB[\xE4\xBA];B[aa])").game.black.name);
 }
 
 // A file that does not say its encoding is read in the one its bytes show; whatever a record
@@ -275,14 +264,14 @@ TEST(SgfReader, FileWithoutCharsetIsReadInTheEncodingItsBytesShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StringArray problems;
-        const GameRecord record = ReadText(c.sgf, &problems);
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_SJIS_EQ(c.note, record.game.note);
         EXPECT_EQ("11", record.mainLine.Text());
         EXPECT_EQ(c.problems, problems.GetCount());
     }
     StringArray problems;
-    ReadText("(;PB[山下\x80]C[x\ty\x00z\x7F];B[aa])"s, &problems);
+    ReadSgfBytes("(;PB[山下\x80]C[x\ty\x00z\x7F];B[aa])"s, &problems);
     ASSERT_EQ(2, problems.GetCount());
     EXPECT_SJIS_EQ("1文字をシフトJISに変換できません", problems[1]);
     EXPECT_SJIS_EQ("制御文字2個を〓に置き換えました", problems[2]);
@@ -307,7 +296,7 @@ TEST(SgfReader, PropertiesBeforeTheFirstSemicolonAreTheRootNode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StringArray problems;
-        const GameRecord record = ReadText(c.sgf, &problems);
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_EQ(c.moves, record.mainLine.Text());
         EXPECT_TRUE(problems.IsEmpty()) << testsupport::Readable(problems[1]);
@@ -347,7 +336,7 @@ TEST(SgfReader, ReadsUtf16Files)
         utf16 += static_cast<char>(c & 0xFF);
         utf16 += static_cast<char>(c >> 8);
     }
-    const GameRecord record = ReadText(utf16);
+    const GameRecord record = ReadSgfBytes(utf16);
     EXPECT_SJIS_EQ("本因坊", record.game.black.name);
     EXPECT_EQ("11", record.mainLine.Text());
 }
@@ -369,7 +358,7 @@ TEST(SgfReader, HandicapPlacesStandardStonesOnlyWithoutSetupStones)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
-        EXPECT_EQ(c.black, ReadText(c.sgf).game.rules.setup.black);
+        EXPECT_EQ(c.black, ReadSgfBytes(c.sgf).game.rules.setup.black);
     }
     EXPECT_FALSE(HandicapPattern::Get(9, 3).IsEmpty());
 }
@@ -390,7 +379,7 @@ TEST(SgfReader, HandicapIsNotCarriedIntoTheNextFile)
 
 TEST(SgfReader, ReadsSetupStonesAndCompressedLists)
 {
-    const GameRecord record = ReadText("(;SZ[9]AB[aa:bb][ee]AW[cc][zz];B[dd])");
+    const GameRecord record = ReadSgfBytes("(;SZ[9]AB[aa:bb][ee]AW[cc][zz];B[dd])");
     EXPECT_EQ(
         "11122122"
         "55",
@@ -424,7 +413,7 @@ TEST(SgfReader, ReadsResults)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const GameResult result = ReadText(std::string("(;RE[") + c.value + "])").game.result;
+        const GameResult result = ReadSgfBytes(std::string("(;RE[") + c.value + "])").game.result;
         EXPECT_EQ(c.winner, result.winner);
         EXPECT_EQ(c.manner, result.manner);
         EXPECT_DOUBLE_EQ(c.margin, result.margin);
@@ -452,7 +441,7 @@ TEST(SgfReader, ReadsDatesKomiAndBoardSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.properties);
-        const GameInfo info = ReadText(std::string("(;") + c.properties + ")").game;
+        const GameInfo info = ReadSgfBytes(std::string("(;") + c.properties + ")").game;
         EXPECT_EQ(c.date, info.dates.first.date.Format());
         EXPECT_DOUBLE_EQ(c.komi, info.rules.komi);
         EXPECT_EQ(c.columns, info.rules.boardSize.x);
@@ -469,7 +458,7 @@ TEST(SgfReader, RefusesMovesItCannotHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
         StringArray problems;
-        const GameRecord record = ReadText(c.sgf, &problems);
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
         EXPECT_TRUE(record.mainLine.IsEmpty());
         EXPECT_FALSE(problems.IsEmpty());
     }
@@ -506,7 +495,7 @@ TEST(SgfReader, AFileCutShortIsNamedAndItsCutValueIsNotRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
         StringArray problems;
-        const GameRecord record = ReadText(c.sgf, &problems);
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
         EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_EQ(c.comments, record.annotations.GetCount());
@@ -530,7 +519,7 @@ TEST(SgfReader, LongMainLineStopsAtTheRecordLimit)
     }
     sgf += ")";
     StringArray problems;
-    const GameRecord record = ReadText(sgf, &problems);
+    const GameRecord record = ReadSgfBytes(sgf, &problems);
     EXPECT_EQ(SgfReader::kMaxMoves, record.mainLine.Count());
     EXPECT_EQ(1, problems.GetCount());
 }
@@ -595,7 +584,7 @@ TEST(SgfReader, HandicapStonesOnlyForAWholeCountBeforeWhitesFirstMove)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sgf);
         StringArray problems;
-        const GameRecord record = ReadText(c.sgf, &problems);
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
         EXPECT_EQ(c.black, record.game.rules.setup.black);
         EXPECT_EQ(c.mainLine, record.mainLine.Text());
         EXPECT_EQ(c.problems, problems.GetCount());
@@ -672,7 +661,7 @@ TEST(SgfReader, ReadsFilesInTheEncodingTheyDeclare)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const GameRecord record = ReadText(c.sgf);
+        const GameRecord record = ReadSgfBytes(c.sgf);
         EXPECT_SJIS_EQ(c.black, record.game.black.name);
         EXPECT_SJIS_EQ(c.white, record.game.white.name);
         EXPECT_EQ(1, record.game.rules.firstPlayer);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SgfBytes.h"
 #include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/SgfReader.h"
@@ -421,18 +422,6 @@ TEST(SgfRealFiles, VariationsLeftOutAreNamed)
 
 namespace {
 
-GameRecord ReadBytes(std::string_view bytes, StringArray* problems = nullptr)
-{
-    GameRecord record;
-    SgfReader reader;
-    reader.target = &record;
-    reader.ReadBytes(bytes);
-    if (problems != nullptr) {
-        *problems = reader.problems;
-    }
-    return record;
-}
-
 // Where to cut a file of that length: every byte of its first 4 KB (the root node and the first
 // moves, where the shapes differ most), then 256 points spread over the rest, and its last
 // bytes.
@@ -466,10 +455,11 @@ TEST(SgfRealFiles, AFileCutAnywhereIsNamedOrLosesNothing)
         SCOPED_TRACE(file);
         std::string bytes;
         ASSERT_TRUE(ExchangeFile::ReadAll(testsupport::RealDataPath(file), bytes));
-        const GameRecord whole = ReadBytes(bytes);
+        const GameRecord whole = ReadSgfBytes(bytes);
         for (const size_t length : CutPoints(bytes.size())) {
             StringArray problems;
-            const GameRecord cut = ReadBytes(std::string_view(bytes).substr(0, length), &problems);
+            const GameRecord cut =
+                ReadSgfBytes(std::string_view(bytes).substr(0, length), &problems);
             const std::string moves = cut.mainLine.Text();
             ASSERT_EQ(moves, whole.mainLine.Text().substr(0, moves.size())) << "cut at " << length;
             const BoardSize& board = cut.game.rules.boardSize;
