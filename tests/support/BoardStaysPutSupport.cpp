@@ -287,8 +287,10 @@ DrawnBoard DrawnBoardOf(BoardView& view)
 std::ostream& operator<<(std::ostream& out, const LinesCase& c)
 {
     static const char* const kPlacements[] = {"", "top", "bottom", "automatic"};
-    return out << "last move on row " << c.row << (c.farStones ? ", stones at the far edge" : "")
-               << ", " << c.lines << " lines, placement " << kPlacements[c.placement];
+    static const char* const kStones[] = {"", ", stones at the top edge",
+                                          ", stones at the bottom edge", ", stones at both edges"};
+    return out << "last move on row " << c.row << kStones[c.edgeStones & kStonesAtBothEdges] << ", "
+               << c.lines << " lines, placement " << kPlacements[c.placement];
 }
 
 std::vector<LinesCase> LinesCases()
@@ -298,9 +300,9 @@ std::vector<LinesCase> LinesCases()
          {BoardDisplaySettings::kPlaceAutomatic, BoardDisplaySettings::kPlaceTop,
           BoardDisplaySettings::kPlaceBottom}) {
         for (const int row : {1, 3, 9, 11, 17, 19}) {
-            for (const bool farStones : {false, true}) {
+            for (const int stones : {0, kStonesAtTop, kStonesAtBottom, kStonesAtBothEdges}) {
                 for (const int lines : {3, 4, 6}) {
-                    cases.push_back(LinesCase{row, farStones, lines, placement});
+                    cases.push_back(LinesCase{row, stones, lines, placement});
                 }
             }
         }
@@ -323,10 +325,13 @@ Position CasePosition(const LinesCase& c)
 {
     Position p;
     p.size.SetSquare(19);
-    if (c.farStones) {
-        const bool top = FarEdgeIsTop(c.row);
-        int colour = 2;
-        for (const int row : top ? std::vector<int>{1, 2} : std::vector<int>{18, 19}) {
+    int colour = 2;
+    for (const int edge : {kStonesAtTop, kStonesAtBottom}) {
+        if ((c.edgeStones & edge) == 0) {
+            continue;
+        }
+        for (const int row :
+             edge == kStonesAtTop ? std::vector<int>{1, 2} : std::vector<int>{18, 19}) {
             for (const int x : {3, 7, 13, 16}) {
                 p.PlayMove(Move::At(x, row), colour, 0);
                 colour = 3 - colour;
@@ -364,6 +369,23 @@ public:
             }
         }
         return false;
+    }
+
+    // The most rows in a run that nothing changed, between two rows of `r` that something did.
+    int WidestGap(const Rect& r) const
+    {
+        int widest = 0;
+        std::optional<int> last;
+        for (int y = std::max(0, r.top); y <= std::min(g_.rect.bottom, r.bottom); ++y) {
+            if (!Within(Rect{r.left, y, r.right, y})) {
+                continue;
+            }
+            if (last) {
+                widest = std::max(widest, y - *last - 1);
+            }
+            last = y;
+        }
+        return widest;
     }
 
     // The differing pixels' rows, top and bottom, in the picture; none when nothing differs.
@@ -425,15 +447,75 @@ bool AnyOverlaps(const std::vector<Rect>& cells, int top, int bottom)
                        [top, bottom](const Rect& c) { return c.top <= bottom && top <= c.bottom; });
 }
 
+// The pixels of the board's cells, from the first row's to the last row's.
+Rect CellsInPicture(const BoardGeometry& g)
+{
+    const Rect first = CellInPicture(g, g.visibleArea.left, g.visibleArea.top);
+    const Rect last = CellInPicture(g, g.visibleArea.right, g.visibleArea.bottom);
+    return Rect{first.left, first.top, last.right, last.bottom};
+}
+
+// Whether the lines written stand in one block at one edge, in the order of their lines: the
+// rows they change run on with no wider gap than a row, or than the one from the rows kept above
+// the board to its first row (the column numbers' band and the room beside it), and reach an
+// edge row.
+testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWritten& written)
+{
+    const auto rows = written.Rows(g.rect);
+    if (!rows) {
+        return testing::AssertionFailure() << "no line written";
+    }
+    const Rect cells = CellsInPicture(g);
+    // Off the board, where the rows' lightening may change nothing, a row's text is all that
+    // shows of it.
+    const int keptAbove = g.rect.top + g.sideTextArea.bottom;
+    const int allowed =
+        std::max(keptAbove < cells.top ? cells.top - keptAbove : 0, BoardSideTexts::kRowHeight);
+    const int gap = written.WidestGap(g.rect);
+    if (gap > allowed) {
+        return testing::AssertionFailure()
+               << "the lines stand in two places, " << gap << " rows apart (rows " << rows->first
+               << " to " << rows->second << ")";
+    }
+    const int cell = static_cast<int>(g.CellHeight());
+    if (rows->first > cells.top + cell && rows->second < cells.bottom - cell) {
+        return testing::AssertionFailure() << "the lines stand at neither edge (rows "
+                                           << rows->first << " to " << rows->second << ")";
+    }
+    for (int i = 2; i <= g.sideTextRows - g.unshownRows; ++i) {
+        if (g.SideTextRow(i).top <= g.SideTextRow(i - 1).top) {
+            return testing::AssertionFailure() << "line " << i << " stands above line " << i - 1;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// The rows over the board that the block of lines would take at the other edge.
+Rect OtherEdgeRows(const BoardGeometry& g, bool atTop, int lines)
+{
+    // At the top the kept rows hold the first lines and the rest follow below them.
+    BoardGeometry room = g;
+    room.sideTextArea = g.SideTextBand(true, std::min(lines, g.offGridRows));
+    Rect other = atTop ? g.SideTextBand(false, lines)
+                       : room.OverflowBand(true, true, std::max(1, lines - g.offGridRows));
+    other.Offset(g.rect.left, g.rect.top);
+    return other;
+}
+
 // Checks one drawing of a case against the rules of where its lines may stand.
 testing::AssertionResult LinesStandRight(const LinesCase& c, const BoardGeometry& g,
                                          const BoardScene& scene, const Position& p,
                                          const LinesWritten& written)
 {
-    const Rect whole = g.rect;
-    if (!written.Within(whole)) {
-        return testing::AssertionFailure() << "no line written";
+    const testing::AssertionResult block = OneBlockAtOneEdge(g, written);
+    if (!block) {
+        return block;
     }
+    const Move shown = scene.Settings().TransformPoint(p.lastMove, 19, true);
+    if (written.Within(CellInPicture(g, shown.x, shown.y))) {
+        return testing::AssertionFailure() << "a line covers the last move's cell";
+    }
+    const Rect whole = g.rect;
     if (c.placement != BoardDisplaySettings::kPlaceAutomatic) {
         const int middle = whole.top + whole.Height() / 2;
         const bool top = c.placement == BoardDisplaySettings::kPlaceTop;
@@ -444,28 +526,17 @@ testing::AssertionResult LinesStandRight(const LinesCase& c, const BoardGeometry
         }
         return testing::AssertionSuccess();
     }
-    const Move shown = scene.Settings().TransformPoint(p.lastMove, 19, true);
-    if (written.Within(CellInPicture(g, shown.x, shown.y))) {
-        return testing::AssertionFailure() << "a line covers the last move's cell";
-    }
-    // The lines over the board: the rows between the first and the last row's cells.
-    const Rect first = CellInPicture(g, g.visibleArea.left, g.visibleArea.top);
-    const Rect last = CellInPicture(g, g.visibleArea.right, g.visibleArea.bottom);
-    const Rect cells{first.left, first.top, last.right, last.bottom};
+    // The lines over the board: the rows of the cells they reach.
+    const Rect cells = CellsInPicture(g);
     const std::vector<Rect> stones = StoneCells(g, scene, p);
     const auto over = written.Rows(cells);
-    if (!over) {
-        return testing::AssertionSuccess();
-    }
-    const bool atTop = over->first - cells.top < cells.bottom - over->second;
-    if (!AnyOverlaps(stones, over->first, over->second)) {
+    if (!over || !AnyOverlaps(stones, over->first, over->second)) {
         return testing::AssertionSuccess();
     }
     // They hide a stone: the rows they would take at the other edge hide one too, and they
     // stand away from the move.
-    const bool roomAtTop = g.sideTextArea.top < cells.top;
-    Rect other = g.OverflowBand(!atTop, roomAtTop, c.lines - g.offGridRows);
-    other.Offset(g.rect.left, g.rect.top);
+    const bool atTop = over->first - cells.top < cells.bottom - over->second;
+    const Rect other = OtherEdgeRows(g, atTop, c.lines);
     if (!AnyOverlaps(stones, other.top, other.bottom)) {
         return testing::AssertionFailure()
                << "the lines hide a stone at the " << (atTop ? "top" : "bottom")
@@ -543,13 +614,15 @@ public:
     explicit CoveredCells(BoardView& view)
         : g_(view.geometry), with_(view.offscreen.Bitmap().Pixels())
     {
+        // Without the scene's texts too: they would stand elsewhere alone.
         BoardDisplaySettings& s = *view.scene.settings;
-        const uint8_t shown = s.showExplanations;
+        const BoardDisplaySettings shown = s;
         s.showExplanations = 0;
+        s.showSceneTexts = 0;
         view.Redraw();
         without_ = view.offscreen.Bitmap().Pixels();
         stride_ = view.offscreen.Bitmap().Size().cx;
-        s.showExplanations = shown;
+        s = shown;
         view.Redraw();
     }
 
@@ -567,12 +640,35 @@ public:
         return false;
     }
 
+    LinesWritten Written() const { return LinesWritten(g_, with_, without_, stride_); }
+
 private:
     const BoardGeometry& g_;
     std::vector<Rgb> with_;
     std::vector<Rgb> without_;
     int stride_ = 0;
 };
+
+// The position's comment of `lines` numbered lines.
+std::string NumberedLines(int lines)
+{
+    std::string comment;
+    for (int i = 1; i <= lines; ++i) {
+        comment += (i > 1 ? "\r\n" : "") + std::to_string(i) + "行目の解説 ここまで読める";
+    }
+    return comment;
+}
+
+// The comment cut from its end until the scene shows `lines` lines in all.
+void CutToLines(BoardScene& scene, Position& p, int lines)
+{
+    StringArray built;
+    for (BoardSideTexts::Build(scene, built); built.GetCount() > lines;
+         BoardSideTexts::Build(scene, built)) {
+        const size_t end = p.note.comment.rfind("\r\n");
+        p.note.comment.resize(end == std::string::npos ? 0 : end);
+    }
+}
 
 }  // namespace
 
@@ -607,6 +703,49 @@ testing::AssertionResult LinesHideNothing(BoardView& view)
                        << "a line is written over what " << x << "-" << y << " shows";
             }
         }
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult LinesInOneBlock(BoardView& view)
+{
+    const CoveredCells covered(view);
+    return OneBlockAtOneEdge(view.geometry, covered.Written());
+}
+
+testing::AssertionResult LeftOutLinesAreTold(const DrawnBoard& board, int lines,
+                                             const std::string& name)
+{
+    Position& p = *board.scene.position;
+    const std::string comment = p.note.comment;
+    p.note.comment = NumberedLines(lines);
+    board.draw();
+    board.picture.Bitmap().SavePng(PicturePath(name + ".png"));
+    const BoardGeometry g = board.geometry;
+    const std::vector<Rgb> told = board.picture.Bitmap().Pixels();
+    const int shown = g.sideTextRows - g.unshownRows;
+    CutToLines(board.scene, p, shown);
+    board.draw();
+    const std::vector<Rgb> plain = board.picture.Bitmap().Pixels();
+    p.note.comment = comment;
+    board.draw();
+    if (g.unshownRows == 0) {
+        return testing::AssertionFailure() << "all " << g.sideTextRows << " lines are shown";
+    }
+    const LinesWritten sign(g, told, plain, board.picture.Bitmap().Size().cx);
+    Rect last = g.SideTextRow(shown);
+    last.Offset(g.rect.left, g.rect.top);
+    if (!sign.Within(last)) {
+        return testing::AssertionFailure()
+               << "the last line shown, " << shown << " of " << g.sideTextRows
+               << ", does not say that lines are left out";
+    }
+    const auto rows = sign.Rows(g.rect);
+    if (rows->first < last.top || rows->second > last.bottom) {
+        return testing::AssertionFailure()
+               << "the lines shown are not the first " << shown << " in order: rows " << rows->first
+               << " to " << rows->second << " differ, the last line stands at " << last.top
+               << " to " << last.bottom;
     }
     return testing::AssertionSuccess();
 }

@@ -59,7 +59,9 @@ testing::AssertionResult LastMoveInSight(BoardView& view);
 // Whether every cell that shows a stone, a candidate or a mark is drawn as it is without the
 // explanation lines.
 testing::AssertionResult LinesHideNothing(BoardView& view);
-
+// Whether the explanation lines, drawn against the view without them, stand in one block at
+// one edge (see `ExpectLinesKeepOffTheMove`).
+testing::AssertionResult LinesInOneBlock(BoardView& view);
 // Where a board lies: the view in its window, and in the view's pixels the board (the grid
 // with its margin) and the corners of the grid.
 struct BoardPlacement {
@@ -127,26 +129,39 @@ struct DrawnBoard {
 };
 DrawnBoard DrawnBoardOf(BoardView& view);
 
-// One case of the table: the last move (black, on column 10) on `row`, with or without stones
-// on the two rows at the edge away from it, a comment of `lines` lines, the placement asked.
+// One case of the table: the last move (black, on column 10) on `row`, stones on the two
+// rows of neither, one or both edges (`kStonesAtTop`, `kStonesAtBottom` or both), a comment of
+// `lines` lines, the placement asked.
+constexpr int kStonesAtTop = 1;
+constexpr int kStonesAtBottom = 2;
+constexpr int kStonesAtBothEdges = kStonesAtTop | kStonesAtBottom;
 struct LinesCase {
     int row;
-    bool farStones;
+    int edgeStones;
     int lines;
     int placement;
 };
 std::ostream& operator<<(std::ostream& out, const LinesCase& c);
-// The last move on the rows 一, 三, 九, 十一, 十七 and 十九, with and without stones at the far
-// edge, 3, 4 and 6 lines, and each placement (top, bottom, automatic).
+// The last move on the rows 一, 三, 九, 十一, 十七 and 十九, stones on neither, either or both
+// edges, 3, 4 and 6 lines, and each placement (top, bottom, automatic).
 std::vector<LinesCase> LinesCases();
 
 // Draws a 19-line board of every case in place of the position the scene shows, once with
-// its comment and once without, and compares the pictures: with the automatic placement no
-// line is written over the last move's cell, nor over a stone when the rows at the other edge
-// would have hidden none; with a placement asked, every line stands in that half; the grid's
-// corners stay where they were before the table. The board's kept rows must hold fewer lines
-// than every case shows. The scene's own position, settings and texts are given back after;
-// the pictures of six lines are saved as `name`-<case>.png.
+// its comment and once without, and compares the pictures: the lines stand in one block at one
+// edge, in their order (between two lines at most the column numbers' band and the room beside
+// it), none over the last move's cell; with the automatic placement not over a stone where the
+// block at the other edge would have hidden none, else at the edge away from the move; with a
+// placement asked, in that half; the grid's corners stay where they were with the board empty.
+// The board's kept rows must hold fewer lines than every case shows. The scene's own position,
+// settings and texts are given back after; the pictures of six lines are saved as
+// `name`-<case>.png.
 void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name);
+
+// Whether a comment of `lines` lines (more than the board has rows for) shows its first lines
+// in order and the last one written says that the rest are left out: drawn with only the lines
+// shown, the board differs in that last row alone. The position's comment is given back after;
+// the picture is saved as `name`.png.
+testing::AssertionResult LeftOutLinesAreTold(const DrawnBoard& board, int lines,
+                                             const std::string& name);
 
 }  // namespace testsupport

@@ -145,7 +145,7 @@ protected:
                 EXPECT_GT(g.sideTextRows, 0);
             }
             if (step.overflow) {
-                EXPECT_GT(g.overflowRows, 0) << "lines " << g.sideTextRows;
+                EXPECT_GT(g.sideTextRows, g.offGridRows);
                 TestHooks::RenderToPng(d, testsupport::PicturePath(name + "-lines.png"));
             }
             EXPECT_EQ(testsupport::PlacementOf(view), start) << "lines " << g.sideTextRows;
@@ -400,10 +400,14 @@ int CodeOf(const std::string& label, bool moves, int dataKind = DataKind::kGameR
 }
 
 // The editor at the smallest size and the size it opens at, coordinates on and off, showing
-// the record at `key` (and its first diagram when asked).
+// the record at `key` (and its first diagram when asked); its pictures are named after the key,
+// or `name` when given.
 void ShowInEditor(const GameRecord& record, int key, bool diagram,
-                  const std::function<void(RecordEditDialog&)>& check)
+                  const std::function<void(RecordEditDialog&)>& check, std::string name = "")
 {
+    if (name.empty()) {
+        name = std::to_string(key);
+    }
     for (const bool coordinates : {false, true}) {
         for (const WindowSize& size : {kSizes[0], kSizes[1]}) {
             SCOPED_TRACE(testing::Message() << size.name << (coordinates ? ", coordinates" : ""));
@@ -423,7 +427,7 @@ void ShowInEditor(const GameRecord& record, int key, bool diagram,
                 }
                 TestHooks::PumpEvents();
                 TestHooks::RenderToPng(
-                    e, testsupport::PicturePath("editor-lines-" + std::to_string(key) +
+                    e, testsupport::PicturePath("editor-lines-" + name +
                                                 (diagram ? "-diagram-" : "-") + size.name +
                                                 (coordinates ? "-coordinates" : "") + ".png"));
                 check(e);
@@ -435,21 +439,44 @@ void ShowInEditor(const GameRecord& record, int key, bool diagram,
 
 }  // namespace
 
-// The usual annotated move: a move on 10-一 judged 最善手, its position 黒良し with a note of
-// one line. The lines beyond the kept rows go to the bottom, where the board is empty, and the
-// move keeps its mark in sight.
+// The usual annotated moves: a move on 10-一 judged 最善手, its position 黒良し with a note of
+// one line; the 三々 on 17-三 under white's 16-四, judged so, with a note of five lines. The lines
+// read as one block at the bottom, where the board is empty, in their order, and the move keeps its
+// mark in sight.
 TEST(EditorCommentLines, TheJudgedMoveStaysInSight)
 {
     commandtest::StartTest();
-    testsupport::RecordBuilder builder;
-    builder.Moves({{16, 4}, {4, 16}, {10, 1}})
-        .Note(3, "一行の注釈", CodeOf("黒良し", false), CodeOf("最善手", true));
-    ShowInEditor(builder.Build(), 3, false, [](RecordEditDialog& e) {
-        BoardView& view = e.boardView;
-        ASSERT_EQ(view.geometry.sideTextRows, 3);
-        EXPECT_TRUE(testsupport::LastMoveInSight(view));
-        EXPECT_TRUE(testsupport::LinesHideNothing(view));
-    });
+    const struct {
+        Point black;
+        Point white;
+        Point move;
+        const char* note;
+        int lines;
+    } cases[] = {
+        {{16, 4}, {4, 16}, {10, 1}, "一行の注釈", 3},
+        {{4, 4},
+         {16, 4},
+         {17, 3},
+         "右上の三々入り。\r\n白は外から打つか隅で受けるか、\r\nここが大きな分かれ目。\r\n"
+         "AIらしい早い三々。\r\nこの一手で地合いは互角に戻った。",
+         7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testsupport::Readable(c.note));
+        testsupport::RecordBuilder builder;
+        builder.Moves({c.black, c.white, c.move})
+            .Note(3, c.note, CodeOf("黒良し", false), CodeOf("最善手", true));
+        ShowInEditor(
+            builder.Build(), 3, false,
+            [&c](RecordEditDialog& e) {
+                BoardView& view = e.boardView;
+                ASSERT_EQ(view.geometry.sideTextRows, c.lines);
+                EXPECT_TRUE(testsupport::LinesInOneBlock(view));
+                EXPECT_TRUE(testsupport::LastMoveInSight(view));
+                EXPECT_TRUE(testsupport::LinesHideNothing(view));
+            },
+            "judged-" + std::to_string(c.move.x) + "-" + std::to_string(c.move.y));
+    }
 }
 
 // A reference diagram shown with its caption, evaluation and note: the lines keep off the
@@ -468,6 +495,7 @@ TEST(EditorCommentLines, ADiagramsNoteKeepsOffItsStones)
         // The diagram's move played.
         editortest::Navigate(e, R::kForwardOne);
         ASSERT_GE(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LinesInOneBlock(view));
         EXPECT_TRUE(testsupport::LastMoveInSight(view));
         EXPECT_TRUE(testsupport::LinesHideNothing(view));
         TestHooks::RenderToPng(e, testsupport::PicturePath("editor-lines-diagram-move.png"));
@@ -489,6 +517,7 @@ TEST(EditorCommentLines, AProblemsLinesKeepOffItsStones)
     ShowInEditor(builder.Build(), 1, false, [](RecordEditDialog& e) {
         BoardView& view = e.boardView;
         ASSERT_GE(view.geometry.sideTextRows, 3);
+        EXPECT_TRUE(testsupport::LinesInOneBlock(view));
         EXPECT_TRUE(testsupport::LastMoveInSight(view));
         EXPECT_TRUE(testsupport::LinesHideNothing(view));
     });

@@ -309,14 +309,15 @@ TEST_F(Replay, TheResultCaptionKeepsClearOfTheCoordinates)
     });
 }
 
-// A comment of four lines at move 5, black on 4-一: the two lines that do not fit the kept rows
-// go to the bottom, away from the move, which keeps its mark; the table of last moves, lines
-// and placements holds on the replay's board at its smallest size with coordinates and at the
-// size it opens at without.
+// A comment of four lines at move 5, black on 4-一: more than the kept rows hold, so all four go
+// to the bottom in one block, away from the move, which keeps its mark; a comment of twenty-two
+// lines shows its first lines, the last of them telling that the rest are left out; the table of
+// last moves, lines and placements holds on the replay's board at its smallest size with
+// coordinates and at the size it opens at without.
 TEST_F(Replay, CommentLinesKeepOffTheMove)
 {
     testsupport::RecordBuilder builder;
-    builder.Moves({{16, 4}, {4, 16}, {16, 16}, {10, 10}, {4, 1}})
+    builder.Moves({{16, 4}, {4, 13}, {16, 13}, {10, 10}, {4, 1}})
         .Note(5, "一行目 上辺の石\r\n二行目 まだ続く\r\n三行目 ここも\r\n四行目 最後の行");
     GameRecord& record = world.document.records.records.emplace_back(builder.Build());
     record.position = 1;
@@ -333,8 +334,12 @@ TEST_F(Replay, CommentLinesKeepOffTheMove)
                 r, testsupport::PicturePath(std::string("replay-four-lines") +
                                             (coordinates ? "-smallest-coordinates" : "") + ".png"));
             ASSERT_EQ(r.boardView.geometry.sideTextRows, 4);
+            EXPECT_TRUE(testsupport::LinesInOneBlock(r.boardView));
             EXPECT_TRUE(testsupport::LastMoveInSight(r.boardView));
             EXPECT_TRUE(testsupport::LinesHideNothing(r.boardView));
+            EXPECT_TRUE(testsupport::LeftOutLinesAreTold(
+                testsupport::DrawnBoardOf(r.boardView), 22,
+                std::string("replay-twenty-two-lines") + (coordinates ? "-smallest" : "")));
             r.model.GoTo(0);
             r.Refresh();
             testsupport::ExpectLinesKeepOffTheMove(

@@ -435,6 +435,34 @@ TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
     }
 }
 
+// A position's comment lines stand in one block at one edge, off the last move and, where they
+// can, off every stone: the table of last moves, lines and placements on the game's board at the
+// size it opens at without coordinates and at its smallest with them.
+TEST_F(GeneralGameTest, CommentLinesKeepOffTheMove)
+{
+    UseKind(1243);
+    game.settings.recordRanking = 0;
+    for (const bool coordinates : {false, true}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+        GeneralGameDialog fuseki;
+        fuseki.environment = &world.environment;
+        fuseki.context = &world.context;
+        fuseki.settings = game.settings;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            if (coordinates) {
+                testsupport::ResizeAndSettle(fuseki, PixelSize{1, 1});
+            }
+            fuseki.Refresh();
+            testsupport::ExpectLinesKeepOffTheMove(
+                testsupport::DrawnBoardOf(fuseki.board),
+                std::string("lines-off-the-move-general-game") + (coordinates ? "-smallest" : ""));
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        fuseki.DoModal();
+    }
+}
+
 // The window shrinks no further than its texts allow: its check boxes and buttons keep them
 // whole from its first size down to its smallest.
 TEST_F(GeneralGameTest, TheWindowKeepsItsTextsWholeDownToItsSmallestSize)

@@ -857,9 +857,10 @@ TEST_F(GameModeDialogTest, TheResultIsWrittenOnTheBoardAtTheLastMove)
     });
 }
 
-// The comment lines that do not fit the kept rows keep off the last move and, where they can,
-// off every stone: the table of last moves, lines and placements on the record game's board at
-// its smallest size with coordinates and at the size it opens at without.
+// A position's comment lines stand in one block at one edge, off the last move and, where they
+// can, off every stone: the table of last moves, lines and placements on the record game's board
+// at its smallest size with coordinates and at the size it opens at without. A comment of
+// twenty-two lines shows its first lines, the last of them telling that the rest are left out.
 TEST_F(GameModeDialogTest, CommentLinesKeepOffTheMove)
 {
     GameRecord& record = GameOfSize(19);
@@ -873,6 +874,12 @@ TEST_F(GameModeDialogTest, CommentLinesKeepOffTheMove)
             testsupport::ExpectLinesKeepOffTheMove(
                 testsupport::DrawnBoardOf(d.boardView),
                 std::string("lines-off-the-move-record-game") + (coordinates ? "-smallest" : ""));
+            for (int i = 0; i < 3; ++i) {
+                Navigate(d, NavigationBar::kForward);
+            }
+            EXPECT_TRUE(testsupport::LeftOutLinesAreTold(
+                testsupport::DrawnBoardOf(d.boardView), 22,
+                std::string("record-game-twenty-two-lines") + (coordinates ? "-smallest" : "")));
         });
     }
 }

@@ -108,6 +108,7 @@ int BoardGeometry::LabelWidth() const
 // The lines go to the edge the settings ask for when no stone lies under them there, else to
 // the other edge when that one is clear; when both hold stones under the rows, the grid makes
 // room for them on the asked edge (it then keeps its size where the room beside it suffices).
+// Lines that find no row inside the drawing are the last ones, never the first.
 void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
 {
     sideTextRows = 0;
@@ -130,12 +131,13 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
         BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
     const std::optional<bool> clear =
         ClearEdge(scene, preferTop, [this, k](bool top) { return SideTextBand(top, k); });
-    if (clear) {
-        sideTextArea = SideTextBand(*clear, k);
-        return;
+    const bool top = clear.value_or(preferTop);
+    if (!clear) {
+        ReserveSideTextRoom(preferTop, k);
     }
-    ReserveSideTextRoom(preferTop, k);
-    sideTextArea = SideTextBand(preferTop, k);
+    const int shown = MostLines(k, [this, top](int m) { return SideTextBand(top, m); });
+    unshownRows = k - shown;
+    sideTextArea = SideTextBand(top, shown);
 }
 
 std::optional<bool> BoardGeometry::ClearEdge(const BoardScene& scene, bool preferTop,
@@ -150,9 +152,11 @@ std::optional<bool> BoardGeometry::ClearEdge(const BoardScene& scene, bool prefe
 }
 
 // The room is kept for the owner's rows whatever the position shows, so the grid stays put;
-// lines beyond them are written over the board's edge rows. With the placement set, they go
-// next to the room; with the automatic placement, to an edge where they hide nothing, else to
-// the edge away from the last move, and never over the last move itself.
+// a position's lines stand together in one block at one edge. With the placement set, the
+// lines beyond the room go next to it. With the automatic placement the block goes to an edge
+// where it hides nothing, else to the edge away from the last move: at the top the room holds
+// the first lines and the rest follow below the column numbers; at the bottom all of them stand
+// over the board's bottom rows and the room stays empty. No line is written over the last move.
 void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
 {
     const int placement = scene.Settings().explanationPlacement;
@@ -179,16 +183,33 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     if (overflowRows == 0) {
         return;
     }
-    if (placement != BoardDisplaySettings::kPlaceAutomatic) {
-        overflowArea = OverflowBand(top, top, overflowRows);
-        return;
+    if (placement == BoardDisplaySettings::kPlaceAutomatic) {
+        // The rows the lines would take over the board at each edge.
+        const auto rowsAt = [this, lines](bool atTop) {
+            return atTop ? OverflowBand(true, true, overflowRows) : SideTextBand(false, lines);
+        };
+        const bool awayTop =
+            BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
+        const bool overTop = ClearEdge(scene, awayTop, rowsAt).value_or(awayTop);
+        if (!overTop && PlaceBlockAtBottom(scene, lines, kept)) {
+            return;
+        }
     }
-    const auto rowsAt = [this, top](bool atTop) { return OverflowBand(atTop, top, overflowRows); };
-    const bool awayTop =
-        BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
-    const bool overTop = ClearEdge(scene, awayTop, rowsAt).value_or(awayTop);
-    overflowArea = OverflowBand(overTop, top, overflowRows);
-    KeepOffLastMove(scene, overTop, top);
+    KeepOverflowInSight(scene, top);
+}
+
+bool BoardGeometry::PlaceBlockAtBottom(const BoardScene& scene, int lines, int kept)
+{
+    const int shown = MostLines(
+        lines, [this](int m) { return SideTextBand(false, m); }, &scene);
+    // Where the bottom would show fewer lines than the room at the top holds, the top serves.
+    if (shown < kept) {
+        return false;
+    }
+    sideTextArea = SideTextBand(false, shown);
+    overflowRows = 0;
+    unshownRows = lines - shown;
+    return true;
 }
 
 Rect BoardGeometry::OverflowBand(bool atTop, bool roomAtTop, int lines) const
@@ -213,21 +234,38 @@ Rect BoardGeometry::OverflowBand(bool atTop, bool roomAtTop, int lines) const
     return BesideLeftBand(rows);
 }
 
-// Where the rows over the board would reach the last move's cell, the lines that do not fit
-// before it are not written: the move they speak of stays in sight.
-void BoardGeometry::KeepOffLastMove(const BoardScene& scene, bool atTop, bool roomAtTop)
+// The lines next to the room that would reach the last move's cell, or leave the drawing, are
+// not written: the move they speak of stays in sight.
+void BoardGeometry::KeepOverflowInSight(const BoardScene& scene, bool roomAtTop)
 {
-    const Position& position = scene.GetPosition();
-    const Move shown = scene.Settings().TransformPoint(position.lastMove, columns, true);
-    if (!shown.IsBoardPoint() || !visibleArea.Contains(shown.x, shown.y)) {
-        return;
+    const int shown = MostLines(
+        overflowRows, [this, roomAtTop](int m) { return OverflowBand(roomAtTop, roomAtTop, m); },
+        &scene);
+    unshownRows = overflowRows - shown;
+    overflowRows = shown;
+    overflowArea = shown > 0 ? OverflowBand(roomAtTop, roomAtTop, shown) : Rect{};
+}
+
+int BoardGeometry::MostLines(int lines, const std::function<Rect(int)>& rowsOf,
+                             const BoardScene* keepOffMoveOf) const
+{
+    std::optional<Rect> cell;
+    if (keepOffMoveOf != nullptr) {
+        const Position& position = keepOffMoveOf->GetPosition();
+        const Move shown =
+            keepOffMoveOf->Settings().TransformPoint(position.lastMove, columns, true);
+        if (shown.IsBoardPoint() && visibleArea.Contains(shown.x, shown.y)) {
+            cell = CellPixels(shown.x, shown.y);
+        }
     }
-    const Rect cell = CellPixels(shown.x, shown.y);
-    while (overflowRows > 0 && Overlap(overflowArea, cell)) {
-        --overflowRows;
-        ++unshownRows;
-        overflowArea = overflowRows > 0 ? OverflowBand(atTop, roomAtTop, overflowRows) : Rect{};
+    const auto fits = [this, &cell](const Rect& rows) {
+        return rows.top >= 0 && rows.bottom < rect.Height() && !(cell && Overlap(rows, *cell));
+    };
+    int m = lines;
+    while (m > 0 && !fits(rowsOf(m))) {
+        --m;
     }
+    return m;
 }
 
 Rect BoardGeometry::SideTextRow(int i) const

@@ -41,7 +41,7 @@ public:
     // The rows of the explanation lines, relative to `rect`, each `BoardSideTexts::kRowHeight`
     // high; valid when `sideTextRows` (the number of lines) > 0. `sideTextArea` holds all of
     // them but the `overflowRows` that lie in `overflowArea` and the last `unshownRows`, which
-    // found no row clear of the last move (see `offGridRows`); `SideTextRow` gives each line
+    // found no row inside the drawing and clear of the last move; `SideTextRow` gives each line
     // its row.
     Rect sideTextArea;
     int sideTextRows = 0;
@@ -50,12 +50,12 @@ public:
     int unshownRows = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
-    // lines the position shows, so that no point moves under the mouse from move to move; the
-    // first lines are written there (at the bottom, the last ones) and cover no point. More
-    // lines than that are written over the board's edge rows, the board staying where it is:
-    // with the top or the bottom asked for, next to the room (below the column numbers at the
-    // top, above the kept rows at the bottom); with the automatic placement, at an edge where
-    // they hide no stone, else at the edge away from the last move, never over the last move.
+    // lines the position shows, so that no point moves under the mouse from move to move. A
+    // position's lines stand together at one edge: in the room and, when there are more, next
+    // to it over the board's edge rows (below the column numbers at the top, above the room at
+    // the bottom); with the automatic placement, at an edge where they hide no stone, else at
+    // the edge away from the last move, where at the bottom all of them stand over the board's
+    // bottom rows and the room stays empty. Never over the last move.
     // 0: the lines go where they hide no stone. Layout keeps it.
     int offGridRows = 0;
 
@@ -112,6 +112,10 @@ public:
     // The row of explanation line `i` (1-based) of the `sideTextRows` laid out; an empty
     // rectangle (height below one) for a line that is not written.
     Rect SideTextRow(int i) const;
+    // The most of `lines` lines whose rows (`rowsOf` a number of lines) lie inside the drawing
+    // and, with a scene, keep off the cell of its last move.
+    int MostLines(int lines, const std::function<Rect(int)>& rowsOf,
+                  const BoardScene* keepOffMoveOf = nullptr) const;
 
     // For problems on boards of more than 13 lines: a corner window of 14 or 10 lines that
     // holds the used points (record coordinates) with one line to spare.
@@ -127,7 +131,12 @@ private:
     // first; none when both would.
     std::optional<bool> ClearEdge(const BoardScene& scene, bool preferTop,
                                   const std::function<Rect(bool)>& rowsAt) const;
-    void KeepOffLastMove(const BoardScene& scene, bool atTop, bool roomAtTop);
+    // Puts all of the lines over the board's bottom rows, as many as keep off the last move;
+    // false (nothing changed) where that would show fewer than the room at the top, `kept`.
+    bool PlaceBlockAtBottom(const BoardScene& scene, int lines, int kept);
+    // Leaves out the last of the lines next to the room that would reach the last move's cell
+    // or leave the drawing.
+    void KeepOverflowInSight(const BoardScene& scene, bool roomAtTop);
     // The pixels of the shown point (x, y)'s cell, its corners included.
     Rect CellPixels(int x, int y) const;
     // Keeps room for the rows of `lines` lines at the edge: the grid with its bands starts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/text/StringArray.h"
 #include "model/rules/Move.h"
@@ -58,6 +59,8 @@ public:
 private:
     const BoardDisplaySettings& Settings() const;
     CellPainter Area(const Rect& relative) const;
+    // The rows of the first of `k` lines that the drawing has room for, in order.
+    std::vector<Rect> SideTextRows(int k) const;
     void DrawSideTextRow(const CellPainter& row, const std::string& line);
 
     StringArray ownLines;

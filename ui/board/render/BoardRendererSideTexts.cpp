@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "model/rules/Orientation.h"
 #include "ui/board/render/BoardRenderer.h"
 #include "ui/board/render/BoardScene.h"
@@ -29,25 +31,42 @@ void BoardRenderer::DrawSideTexts()
     if (k == 0) {
         return;
     }
+    const std::vector<Rect> rows = SideTextRows(k);
+    // The lines that found no row are the last ones: the last line written says how many.
+    const int shown = static_cast<int>(rows.size());
+    for (int i = 1; i <= shown; ++i) {
+        const std::string& line = (*lines)[i];
+        DrawSideTextRow(
+            Area(rows[static_cast<size_t>(i - 1)]),
+            i == shown && shown < k ? BoardSideTexts::WithLinesLeftOut(line, k - shown) : line);
+    }
+}
+
+std::vector<Rect> BoardRenderer::SideTextRows(int k) const
+{
+    std::vector<Rect> rows;
+    const int h = BoardSideTexts::kRowHeight;
     // The geometry placed the rows when it was laid out; a scene whose lines changed since
     // then gets them at the edge its settings ask for.
-    const bool laidOut = geometry->sideTextRows == k;
-    const Rect band =
-        laidOut ? geometry->sideTextArea
-                : geometry->SideTextBand(SideTextPlacement() == BoardDisplaySettings::kPlaceTop, k);
-    if (band.Height() < 1) {
-        return;  // no room for a single line
-    }
-    // Rows keep their height; lines beyond the drawing fall outside it.
-    const int h = BoardSideTexts::kRowHeight;
-    for (int i = 1; i <= k; ++i) {
-        const Rect row =
-            laidOut ? geometry->SideTextRow(i)
-                    : Rect{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1};
-        if (row.Height() >= 1 && row.top >= 0 && row.bottom < target.rect.Height()) {
-            DrawSideTextRow(Area(row), (*lines)[i]);
+    if (geometry->sideTextRows != k) {
+        const bool top = SideTextPlacement() == BoardDisplaySettings::kPlaceTop;
+        const int fit =
+            geometry->MostLines(k, [this, top](int m) { return geometry->SideTextBand(top, m); });
+        const Rect band = geometry->SideTextBand(top, fit);
+        for (int i = 1; i <= fit; ++i) {
+            rows.push_back(
+                Rect{band.left, band.top + (i - 1) * h, band.right, band.top + i * h - 1});
         }
+        return rows;
     }
+    for (int i = 1; i <= k; ++i) {
+        const Rect row = geometry->SideTextRow(i);
+        if (row.Height() < 1 || row.top < 0 || row.bottom >= target.rect.Height()) {
+            break;
+        }
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& line)

@@ -96,6 +96,11 @@ void BoardSideTexts::AddFollowUps(const BoardScene& scene, StringArray& lines,
     }
 }
 
+std::string BoardSideTexts::WithLinesLeftOut(const std::string& line, int leftOut)
+{
+    return line + "…（あと" + std::to_string(leftOut) + "行）";
+}
+
 int BoardSideTexts::PreferredPlacement(const BoardScene& scene)
 {
     const BoardDisplaySettings& s = scene.Settings();

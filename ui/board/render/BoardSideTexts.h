@@ -17,6 +17,9 @@ public:
     // Clears `lines` and adds the lines the scene's settings ask for; a text of several lines
     // (separated by CR LF) takes one row for each.
     static void Build(const BoardScene& scene, StringArray& lines);
+    // The last line written where `leftOut` lines after it found no row: it ends in "…" and
+    // the number of lines not shown.
+    static std::string WithLinesLeftOut(const std::string& line, int leftOut);
     // The edge the settings ask for (`kPlaceTop` or `kPlaceBottom`): automatic placement puts
     // the lines away from the last move.
     static int PreferredPlacement(const BoardScene& scene);

@@ -442,3 +442,49 @@ TEST(BoardSideTexts, LinesBeyondTheKeptRowsKeepOffTheMove)
             board, "kept-rows-" + std::to_string(size.width) + (size.coordinates ? "-c" : ""));
     }
 }
+
+// Where a comment has more lines than the board has rows for, or its lines would reach the last
+// move, the first lines are written in order and the last one written ends in "…" with the
+// number of lines left out, so that the reader knows the comment goes on.
+TEST(BoardSideTexts, LinesLeftOutAreToldByTheLastLineWritten)
+{
+    const struct {
+        const char* what;
+        int keptRows;
+        int placement;
+        int lastRow;
+        int lines;
+    } cases[] = {
+        {"no kept rows, at the top", 0, BoardDisplaySettings::kPlaceTop, 0, 30},
+        {"no kept rows, at the bottom", 0, BoardDisplaySettings::kPlaceBottom, 0, 30},
+        {"kept rows, automatic, move in the upper half", 2, BoardDisplaySettings::kPlaceAutomatic,
+         9, 14},
+        {"kept rows, automatic, move in the lower half", 2, BoardDisplaySettings::kPlaceAutomatic,
+         12, 14},
+        {"kept rows at the top, move on row 1", 2, BoardDisplaySettings::kPlaceTop, 1, 6},
+        {"kept rows at the bottom, more lines than the board", 2,
+         BoardDisplaySettings::kPlaceBottom, 0, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.showCoordinates = 1;
+        scene.ownSettings.explanationPlacement = c.placement;
+        scene.ownPosition.size.SetSquare(19);
+        if (c.lastRow > 0) {
+            const Move last = Move::At(10, c.lastRow);
+            scene.ownPosition.PlayMove(last, 1, 0).flags.lastMove = 1;
+            scene.ownPosition.lastMove = last;
+        }
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        g.offGridRows = c.keptRows;
+        const testsupport::DrawnBoard board{
+            scene, g, [&] { boardtest::Render(scene, 612, 700, picture, g, false); }, picture};
+        EXPECT_TRUE(testsupport::LeftOutLinesAreTold(
+            board, c.lines, "lines-left-out-" + std::to_string(&c - cases)));
+    }
+    EXPECT_EQ(testsupport::Readable(BoardSideTexts::WithLinesLeftOut("五行目", 3)),
+              testsupport::Readable("五行目…（あと3行）"));
+}
