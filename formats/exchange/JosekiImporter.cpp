@@ -140,8 +140,10 @@ void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
 
 void JosekiImporter::RefuseUnopened()
 {
-    if (reader_.OpenFault() == Kd6File::OpenFault::DamagedHeader) {
-        // The file opened and is a joseki container, but nothing of it can be trusted.
+    const Kd6File::OpenFault fault = reader_.OpenFault();
+    if (fault == Kd6File::OpenFault::DamagedHeader || fault == Kd6File::OpenFault::CutIndex) {
+        // The file opened and is a joseki container, but nothing of it can be trusted; the
+        // reason names the part that is damaged.
         Error(0, reader_.LastError());
         refusal = Refusal::Unreadable;
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/files/TextFile.h"
 
@@ -37,11 +38,17 @@ struct Kd6IndexEntry {
 // Everything read from the file is checked before it is used: a damaged header makes Open
 // fail, a damaged entry makes Read yield the empty text; each such problem leaves a message in
 // GetLastError.
+//
+// A write never lands on the data line that an entry of another record points at, whatever
+// the lines hold: a change that would is refused before anything is written, and every refusal
+// leaves its reason in GetLastError. The container is changed in place; a caller that must not
+// lose the old file on a failed write works on a copy (as the ranking files do).
 class Kd6File {
 public:
     // Why the last Open failed: the file could not be opened at all, it is no container (its
-    // first header line is not "kd6"), or it is one whose header is damaged.
-    enum class OpenFault { None, NotOpened, NotKd6, DamagedHeader };
+    // first header line is not "kd6"), it is one whose header is damaged, or one whose header is
+    // whole but whose index the file ends inside.
+    enum class OpenFault { None, NotOpened, NotKd6, DamagedHeader, CutIndex };
 
     bool scramble = false;  // never set: new records are written in the plain form
 
@@ -69,11 +76,14 @@ public:
     // The same, false (with the reason in GetLastError) when the record cannot be read: n
     // outside 1..C, a damaged entry, a data line past the file's end or not a data line.
     bool TryRead(int n, std::string& text);
-    // Adds record C + 1; false when the index cannot grow.
+    // Adds record C + 1; false (the file as it was) when the index cannot grow without moving
+    // or overwriting a line it cannot account for, or when the new lines would land where an
+    // entry points past the file's end.
     bool Append(const std::string& text);
-    // Stores the text as record n: 0 appends, beyond C appends empty records up to n. False
-    // (nothing written) when record n's entry is damaged, for instance when its line would
-    // land on the header or the index.
+    // Stores the text as record n: 0 appends, beyond C appends empty records up to n, one by
+    // one (a refused append stops them; those appended before it stay, whole). False (nothing
+    // written) when record n's entry is damaged, for instance when its line would land on the
+    // header, the index or another record's data.
     bool Write(int n, const std::string& text);
     const std::string& GetLastError() const { return lastError_; }
     OpenFault GetOpenFault() const { return openFault_; }
@@ -83,17 +93,28 @@ public:
     bool ReadHeader();
     void WriteEntry(int i, const Kd6IndexEntry& entry);
     bool ReadEntry(int i, Kd6IndexEntry& entry);
-    bool MakeIndexRoom();
     std::string EncodeRecord(const std::string& text, int n) const;
     // False when the line is not a readable data line.
     bool DecodeRecord(const std::string& line, std::string& text);
 
 private:
+    struct Index;
+    struct Growth;
+
     bool Fail(const std::string& message);
+    bool CanWrite();
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
     bool WidthsAreBorneOut(const Kd6Header& read);
-    bool MoveDataLine(long at, int lineLength, int record);
+    bool IndexIsCut(const Kd6Header& read);
+    void ReadIndex(Index& index);
+    bool CheckEnd(const Index& index, long end, std::string& lead);
+    bool PlanGrowth(Growth& growth);
+    bool MakeIndexRoom(Growth& growth);
+    bool TakeLine(Growth& growth, size_t from, size_t to);
+    bool IsFreeLine(const Growth& growth, const std::string& text);
+    bool CommitGrowth(const Growth& growth, const Kd6IndexEntry& entry);
     bool Rewrite(int n, const std::string& text);
+    bool MoveToEnd(int n, const Kd6IndexEntry& old, const Index& index, const std::string& line);
 
     TextFile file_;
     Kd6Header header_;

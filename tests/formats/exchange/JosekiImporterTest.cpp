@@ -260,8 +260,10 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
     const long second = LineEnd(whole, 42);
     const long fifth = LineEnd(whole, 45);
     ASSERT_EQ(static_cast<long>(good.size()), fifth);
-    // A damaged header is told as such: the file opened, but nothing of it can be trusted.
+    // A damaged header is told as such, and so is a whole header before an index that the file
+    // ends inside: the file opened, but nothing of it can be trusted.
     const std::string brokenHeader = "0:kd6ファイルのヘッダーが壊れています";
+    const std::string cutIndex = "0:kd6ファイルの索引が途中で切れています";
     auto cut = [](std::string bytes, long size) {
         return bytes.substr(0, static_cast<size_t>(size));
     };
@@ -280,7 +282,16 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
     const std::string cutFirst = "1:局面を読めません（索引 41 の位置または長さが壊れています）";
     const Case cases[] = {
         {"inside the header", cut(good, 100), false, false, 0, "", {brokenHeader}},
-        {"inside the index", cut(good, 600), false, false, 0, "", {brokenHeader}},
+        {"right after the header", cut(good, 250), false, false, 0, "", {cutIndex}},
+        {"after an index line", cut(good, 600), false, false, 0, "", {cutIndex}},
+        {"inside an index line", cut(good, 612), false, false, 0, "", {cutIndex}},
+        {"inside the last index line",
+         cut(good, 250 + 25 * 44 + 10),
+         false,
+         false,
+         0,
+         "",
+         {cutIndex}},
         {"after the index", cut(good, dataStart), false, false, 0, "", {cutFirst}},
         {"before the first position", cut(good, study), false, false, 0, "", {cutFirst}},
         {"inside the first position",

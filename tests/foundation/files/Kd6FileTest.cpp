@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +206,10 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
         {"empty", "", Fault::NotKd6},
         {"other signature", "kd5" + HeaderBytes(0).substr(3) + FreeLine(23), Fault::NotKd6},
         {"count past the end", HeaderBytes(9) + FreeLine(23)},
+        // A whole header whose index the file ends inside is told apart from a wrong count.
+        {"an index cut inside an entry",
+         HeaderBytes(3) + "1 0000000325 0000700007" + kCrLf + "1 00000", Fault::CutIndex},
+        {"an index cut right after the header", HeaderBytes(2), Fault::CutIndex},
         // Read as the int limits, whose products would overflow a 64-bit size of the index.
         {"every field far below the int range", HeaderWithFields("-3331333333") + FreeLine(23)},
         {"every field at the int limit", HeaderWithFields("2147483647") + FreeLine(23)},
@@ -356,21 +362,227 @@ TEST_F(Kd6FileTest, TryReadTellsAnUnreadableRecordFromAnEmptyOne)
     EXPECT_FALSE(file.TryRead(2, text));
 }
 
+// A growth that meets a line it cannot account for is refused before anything is written.
 TEST_F(Kd6FileTest, DamagedIndexStopsItsGrowth)
 {
-    // Entry 1 says its line is elsewhere than where the scan meets it.
-    WriteBytes(path, HeaderBytes(1) + "1 0000000290 0000700007" + kCrLf + "1,0ab" + kCrLf);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Record 1's line is elsewhere than where the walk meets a line numbered 1.
+        {"a line numbered as a record that points elsewhere",
+         HeaderBytes(1) + "1 0000000282 0000700007" + kCrLf + "1,0ab" + kCrLf + "1,0cd" + kCrLf,
+         "位置エラーcx!=fp index拡大失敗"},
+        {"an entry pointing inside the line",
+         HeaderBytes(1) + "1 0000000277 0000500005" + kCrLf + "1,0ab" + kCrLf,
+         "位置エラーcx!=fp index拡大失敗"},
+        {"a capacity that is not the line's",
+         HeaderBytes(1) + "1 0000000275 0000700009" + kCrLf + "1,0ab" + kCrLf + FreeLine(0),
+         "位置エラーcl!=sd index拡大失敗"},
+        {"a line numbered as a record whose entry is damaged",
+         HeaderBytes(1) + "1 00000x0282 0000700007" + kCrLf + "1,0ab" + kCrLf,
+         "索引 1 が壊れています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        EXPECT_FALSE(file.Append("cd"));
+        EXPECT_SJIS_EQ(c.reason, file.GetLastError());
+        EXPECT_EQ(1, file.GetCount());
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(c.bytes, ReadBytes(path));
+    }
+}
+
+// A line after the index: its text, its line end, and the record whose entry points at it
+// (0: none). The entry is as a writer makes it: the text and two bytes of line end.
+struct DataLine {
+    std::string text;
+    int record = 0;
+    std::string end = kCrLf;
+};
+
+// An entry no line names: record `record` at `offset` bytes after the start of line `line`
+// (the number of lines: the end of the file), its text five bytes long.
+struct StrayEntry {
+    int record;
+    size_t line;
+    long offset = 0;
+};
+
+// A container of records 1..count whose index is followed by the lines, without a free line.
+std::string Container(int count, const std::vector<DataLine>& lines,
+                      const std::vector<StrayEntry>& strays = {})
+{
+    std::vector<long> starts{250L + 25L * count};
+    std::vector<Kd6IndexEntry> entries(static_cast<size_t>(count) + 1);
+    std::string data;
+    for (const DataLine& line : lines) {
+        Kd6IndexEntry& entry = entries[static_cast<size_t>(line.record)];
+        entry.used = true;
+        entry.position = starts.back();
+        entry.length = entry.capacity = static_cast<int>(line.text.size()) + 2;
+        data += line.text + line.end;
+        starts.push_back(starts.back() + static_cast<long>((line.text + line.end).size()));
+    }
+    for (const StrayEntry& stray : strays) {
+        Kd6IndexEntry& entry = entries[static_cast<size_t>(stray.record)];
+        entry.used = true;
+        entry.position = starts[stray.line] + stray.offset;
+        entry.length = entry.capacity = 7;
+    }
+    std::string index;
+    for (int n = 1; n <= count; ++n) {
+        index += entries[static_cast<size_t>(n)].Format() + kCrLf;
+    }
+    return HeaderBytes(count) + index + data;
+}
+
+// The texts of the records that read.
+std::map<int, std::string> ReadableRecords(const std::string& path)
+{
+    std::map<int, std::string> texts;
+    Kd6File file(path);
+    EXPECT_TRUE(file.Open());
+    for (int n = 1; n <= file.GetCount(); ++n) {
+        std::string text;
+        if (file.TryRead(n, text)) {
+            texts[n] = text;
+        }
+    }
+    return texts;
+}
+
+// One change through a container of its own: done, and every record that read before reads
+// the same after (the changed one its new text); or refused with its reason, the file as it
+// was. Record 0 appends; `done` tells which of the two it was.
+void ExpectSafeChange(const std::string& path, int record, const std::string& text,
+                      bool* done = nullptr)
+{
+    SCOPED_TRACE(testing::Message() << "record " << record << ", text " << text);
+    const std::string before = ReadBytes(path);
+    std::map<int, std::string> expected = ReadableRecords(path);
     Kd6File file(path);
     ASSERT_TRUE(file.Open());
-    EXPECT_FALSE(file.Append("cd"));
-    EXPECT_SJIS_EQ("位置エラーcx!=fp index拡大失敗", file.GetLastError());
-    file.Close();
+    const int changed = record == 0 ? file.GetCount() + 1 : record;
+    const bool changedIt = record == 0 ? file.Append(text) : file.Write(record, text);
+    const std::string reason = file.GetLastError();
+    ASSERT_TRUE(file.Close());
+    if (done != nullptr) {
+        *done = changedIt;
+    }
+    if (!changedIt) {
+        EXPECT_NE("", reason);
+        EXPECT_EQ(before, ReadBytes(path));
+        return;
+    }
+    expected[changed] = text;
+    const std::map<int, std::string> after = ReadableRecords(path);
+    for (const auto& [n, was] : expected) {
+        SCOPED_TRACE(n);
+        ASSERT_EQ(1u, after.count(n));
+        EXPECT_EQ(was, after.at(n));
+    }
+}
 
-    // Entry 1 has the right place but a capacity that is not its line's.
-    WriteBytes(path, HeaderBytes(1) + "1 0000000275 0000700009" + kCrLf + "1,0ab" + kCrLf);
-    ASSERT_TRUE(file.Open());
-    EXPECT_FALSE(file.Append("cd"));
-    EXPECT_SJIS_EQ("位置エラーcl!=sd index拡大失敗", file.GetLastError());
+// Containers damaged so that a change used to take a data line for free, read a line one byte
+// late or merge two lines, or write through an entry onto the line of another record. Each is
+// appended to, then every record is rewritten shorter and longer, one change after the other.
+TEST_F(Kd6FileTest, ChangesNeverOverwriteTheLineOfARecordThatReads)
+{
+    const std::string spaces(23, ' ');
+    struct Case {
+        const char* what;
+        int count;
+        std::vector<DataLine> lines;
+        std::vector<StrayEntry> strays;
+        bool grows;  // whether the index can grow without touching a line it cannot account for
+    };
+    const Case cases[] = {
+        {"a whole container", 2, {{"1,0ab", 1}, {"2,0cd", 2}}, {}, true},
+        {"a data line numbered 0", 2, {{"0,0ab", 1}, {"2,0cd", 2}}, {}, true},
+        {"a data line not numbered", 2, {{"x,0ab", 1}, {"2,0cd", 2}}, {}, true},
+        {"a free last line without line end",
+         2,
+         {{"1,0ab", 1}, {"2,0cd", 2}, {"    ", 0, ""}},
+         {},
+         true},
+        {"a record's last line without line end", 2, {{"1,0ab", 1}, {"2,0cd", 2, ""}}, {}, true},
+        {"an LF-only free line after the index",
+         2,
+         {{spaces, 0, "\n"}, {"1,0ab", 1}, {"2,0cd", 2}},
+         {},
+         true},
+        {"an LF-only data line", 2, {{"1,0ab", 1, "\n"}, {"2,0cd", 2}}, {}, true},
+        {"an entry at the file's end", 3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 2}}, false},
+        {"an entry past the file's end", 3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 2, 40}}, false},
+        {"two entries on one line", 3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 0}}, false},
+        {"an entry inside another record's line",
+         3,
+         {{"1,0ab", 1}, {"2,0cdefgh", 2}, {spaces, 0}},
+         {{3, 1, 2}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, Container(c.count, c.lines, c.strays));
+        bool grew = false;
+        ExpectSafeChange(path, 0, "ef", &grew);
+        EXPECT_EQ(c.grows, grew);
+        for (int n = 1; n <= c.count + 2; ++n) {
+            ExpectSafeChange(path, n, "w");
+            ExpectSafeChange(path, n, "a text too long for any line it had");
+        }
+        ExpectSafeChange(path, 0, "gh");
+    }
+}
+
+// The refusals that matter most, with their reasons.
+TEST_F(Kd6FileTest, RefusedChangesSayWhy)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int record;  // 0: append
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"an append while an entry points past the end",
+         Container(3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 2}}), 0,
+         "索引 3 がファイルの終わりより先を指しています"},
+        {"a move while an entry points past the end",
+         Container(3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 2, 9}}), 1,
+         "索引 3 がファイルの終わりより先を指しています"},
+        {"a write onto a line that another entry shares",
+         Container(3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 0}}), 1,
+         "索引 1 の行がレコード 3 のデータに重なっています"},
+        {"a write onto the line of another record",
+         Container(3, {{"1,0ab", 1}, {"2,0cdefgh", 2}, {"    ", 0}}, {{3, 1, 2}}), 3,
+         "索引 3 の行がレコード 2 のデータに重なっています"},
+        {"an append through two entries on one line",
+         Container(3, {{"1,0ab", 1}, {"2,0cd", 2}}, {{3, 0}}), 0, "位置エラーcx!=fp index拡大失敗"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        const std::string text = c.record == 3 ? "w" : "a text too long for any line";
+        EXPECT_FALSE(c.record == 0 ? file.Append(text) : file.Write(c.record, text));
+        EXPECT_SJIS_EQ(c.reason, file.GetLastError());
+        ASSERT_TRUE(file.Close());
+        EXPECT_EQ(c.bytes, ReadBytes(path));
+    }
+    Kd6File closed(path);
+    EXPECT_FALSE(closed.Append("x"));
+    EXPECT_SJIS_EQ("ファイルが開いていません", closed.GetLastError());
+    ASSERT_TRUE(closed.Open());
+    EXPECT_FALSE(closed.Write(-1, "x"));
+    EXPECT_SJIS_EQ("レコード -1 には書けません", closed.GetLastError());
 }
 
 TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)

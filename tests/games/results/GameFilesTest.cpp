@@ -205,33 +205,56 @@ TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
     EXPECT_EQ(gametest::ReadBytes(path), garbage);
 }
 
-// A ranking file whose index sends a record onto the index itself is not written there: the
-// save is refused and told, and the file stays as it was, every other record readable.
-TEST_F(GameFilesTest, ARecordPlacedOnTheIndexIsNeverWrittenThere)
+// A ranking file whose index was damaged before the game, so that a save would write a top
+// entry onto the index itself or onto another entry's line, is not written there: the save is
+// refused and told, and the file stays as it was, every other record readable. A result is
+// still appended after the last record, the damaged entries left as they were.
+TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
 {
     RankingTable table;
     table.path = path;
     ASSERT_TRUE(table.Load());
     table.Add(3, 200);
     ASSERT_EQ(table.Save(), RankingTable::kSaved);
-    std::string bytes = gametest::ReadBytes(path);
-    const size_t entry22 = 250 + 21 * 25;
-    bytes.replace(entry22, 23, "1 0000000250 0000600030");  // record 22 on index line 1
-    gametest::WriteBytes(path, bytes);
+    const std::string saved = gametest::ReadBytes(path);
+    const size_t entry21 = 250 + 20 * 25;
+    struct Case {
+        const char* what;
+        std::string entry22;
+        int listed;            // entries of the top list as loaded
+        std::string record22;  // as read
+    };
+    const Case cases[] = {
+        {"record 22 on index line 1", "1 0000000250 0000600030", 1, ""},
+        {"record 22 on record 21's line", saved.substr(entry21, 23), 2, table.list[1].ToText()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = saved;
+        bytes.replace(entry21 + 25, 23, c.entry22);
+        gametest::WriteBytes(path, bytes);
 
-    RankingTable damaged;
-    damaged.path = path;
-    ASSERT_TRUE(damaged.Load());
-    ASSERT_EQ(damaged.list.GetCount(), 1);
-    damaged.Add(5, 100);
-    EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
-    EXPECT_EQ(gametest::ReadBytes(path), bytes);
-    Kd6File file(path);
-    ASSERT_TRUE(file.Open());
-    EXPECT_EQ(file.Read(21), table.list[1].ToText());
-    EXPECT_EQ(file.Read(1), "");
-    EXPECT_EQ(file.Read(70), "");
-    EXPECT_EQ(file.GetLastError(), "");
+        RankingTable damaged;
+        damaged.path = path;
+        ASSERT_TRUE(damaged.Load());
+        ASSERT_EQ(damaged.list.GetCount(), c.listed);
+        damaged.Add(5, 100);
+        EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
+        EXPECT_EQ(gametest::ReadBytes(path), bytes);
+
+        ResultRecord played;
+        played.dataNumber = 7;
+        ASSERT_TRUE(damaged.Append(played));
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        EXPECT_EQ(file.GetCount(), 71);
+        EXPECT_EQ(file.Read(21), table.list[1].ToText());
+        EXPECT_EQ(file.Read(1), "");
+        EXPECT_EQ(file.Read(70), "");
+        EXPECT_EQ(file.Read(71), played.ToText());
+        EXPECT_EQ(file.GetLastError(), "");
+        EXPECT_EQ(file.Read(22), c.record22);
+    }
 }
 
 TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
