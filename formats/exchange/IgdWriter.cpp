@@ -4,6 +4,7 @@
 
 #include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/IgdResult.h"
+#include "formats/exchange/OffBoardPoints.h"
 #include "formats/exchange/SgfResult.h"
 #include "foundation/text/StrUtil.h"
 
@@ -16,6 +17,21 @@ void AppendInt16(std::string& bytes, int value)
     const auto v = static_cast<uint16_t>(value);
     bytes += static_cast<char>(v & 0xFF);
     bytes += static_cast<char>(v >> 8);
+}
+
+bool Fits(const std::string& text, const IgdTextRef& ref)
+{
+    // The pool gives a text it holds an end past 0; an empty text needs no room.
+    return text.empty() || ref.end > 0;
+}
+
+// The name of the event text, which holds the event name and the subtitle.
+const char* EventName(const EventInfo& event)
+{
+    if (event.subtitle.empty()) {
+        return "棋戦名";
+    }
+    return event.name.empty() ? "副題" : "棋戦名と副題";
 }
 
 }  // namespace
@@ -52,11 +68,12 @@ std::string IgdWriter::Bytes()
     return bytes;
 }
 
-void IgdWriter::SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text)
+bool IgdWriter::SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text)
 {
     const IgdTextRef ref = pool.Append(text);
     block[field] = static_cast<int16_t>(ref.start);
     block[field + 1] = static_cast<int16_t>(ref.end);
+    return Fits(text, ref);
 }
 
 void IgdWriter::SetMove(IgdRecord& block, int field, const Move& move)
@@ -80,40 +97,67 @@ void IgdWriter::MovePair(const Move& move, int& column, int& row)
     }
 }
 
-void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool) const
+void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool)
 {
+    // The texts left out, by the names the game information gives them.
+    std::string leftOut;
+    auto text = [&](int field, const std::string& value, const char* name) {
+        if (!SetText(block, field, pool, value)) {
+            leftOut += (leftOut.empty() ? "" : "、") + std::string(name);
+        }
+    };
     const GameInfo& game = source->game;
     std::string event = game.event.name;
     if (!event.empty() && !game.event.subtitle.empty()) {
         event += " ";
     }
-    SetText(block, IgdRecord::kEvent, pool, event + game.event.subtitle);
-    SetText(block, IgdRecord::kBlackName, pool, game.black.name);
-    SetText(block, IgdRecord::kWhiteName, pool, game.white.name);
+    text(IgdRecord::kEvent, event + game.event.subtitle, EventName(game.event));
+    text(IgdRecord::kBlackName, game.black.name, "黒番棋士名");
+    text(IgdRecord::kWhiteName, game.white.name, "白番棋士名");
     const Date& date = game.dates.first.date;
     block.SetDate(date.year * 10000 + date.month * 100 + date.day);
     block[IgdRecord::kWinner] = static_cast<int16_t>(IgdResult::WinnerLetter(game.result.winner));
-    SetText(block, IgdRecord::kResultWords, pool, IgdResult::MannerText(game));
+    text(IgdRecord::kResultWords, IgdResult::MannerText(game), "対局結果");
     block[IgdRecord::kKomiExponent] = 1;
     // A komi read from a collection line may be any real, infinities and NaN included.
     block[IgdRecord::kKomi] =
         static_cast<int16_t>(SgfResult::SaturatedInt(game.rules.komi * 10.0, -32768, 32767));
-    SetText(block, IgdRecord::kPlace, pool, game.place.name);
-    SetText(block, IgdRecord::kTimeText, pool, game.time->DisplayText());
-    SetText(block, IgdRecord::kFirstTimeText, pool, game.time->FirstPlayerText());
-    SetText(block, IgdRecord::kSecondTimeText, pool, game.time->SecondPlayerText());
-    SetText(block, IgdRecord::kDateRemarks, pool, game.dates.remarks);
-    SetText(block, IgdRecord::kRecorder, pool, game.staff->recorder.name);
-    block[IgdRecord::kBoardSize] = static_cast<int16_t>(game.rules.boardSize.x);
+    text(IgdRecord::kPlace, game.place.name, "対局場所");
+    text(IgdRecord::kTimeText, game.time->DisplayText(), "持ち時間");
+    text(IgdRecord::kFirstTimeText, game.time->FirstPlayerText(), "黒の消費時間");
+    text(IgdRecord::kSecondTimeText, game.time->SecondPlayerText(), "白の消費時間");
+    text(IgdRecord::kDateRemarks, game.dates.remarks, "対局日の備考");
+    text(IgdRecord::kRecorder, game.staff->recorder.name, "記録係");
+    WriteBoardSize(block);
     const VariationNode* start =
         source->annotations.GetCount() > 0 && source->annotations[1].key == 0
             ? &source->annotations[1]
             : nullptr;
-    SetText(block, IgdRecord::kStartComment, pool, start != nullptr ? start->comment : "");
-    SetText(block, IgdRecord::kBlackRank, pool, game.black.rank);
-    SetText(block, IgdRecord::kWhiteRank, pool, game.white.rank);
-    SetText(block, IgdRecord::kNote, pool, game.note);
+    text(IgdRecord::kStartComment, start != nullptr ? start->comment : "", "開始局面のコメント");
+    text(IgdRecord::kBlackRank, game.black.rank, "黒番の段位・称号");
+    text(IgdRecord::kWhiteRank, game.white.rank, "白番の段位・称号");
+    text(IgdRecord::kNote, game.note, "備考");
     block[IgdRecord::kFirstPlayer] = static_cast<int16_t>(game.rules.firstPlayer);
+    if (!leftOut.empty()) {
+        problems.Add(leftOut + "は書き出せません");
+    }
+}
+
+void IgdWriter::WriteBoardSize(IgdRecord& block)
+{
+    // One field holds both sides, written from the first: a board that is not square, or whose
+    // side no board has (a damaged record line's), is named.
+    const BoardSize& size = source->game.rules.boardSize;
+    block[IgdRecord::kBoardSize] = static_cast<int16_t>(size.x);
+    if (size.IsValid() && size.x == size.y) {
+        return;
+    }
+    if (size.x >= BoardSize::kMinLines && size.x <= BoardSize::kMaxLines) {
+        problems.Add(size.JapaneseText() + "は書き出せないので、" + StrUtil::FromInt(size.x) +
+                     "路盤として書き出します");
+    } else {
+        problems.Add(size.JapaneseText() + "は書き出せません");
+    }
 }
 
 void IgdWriter::WriteSetup(IgdRecord& block) const
@@ -140,6 +184,7 @@ int IgdWriter::WriteMainLine(IgdRecord& block, IgdStrings& pool)
     }
     block[IgdRecord::kMoveCount] = static_cast<int16_t>(count);
     const NodeList& annotations = source->annotations;
+    std::vector<int> leftOut;
     int next = 1;
     for (int i = 1; i <= count; ++i) {
         const int field = IgdRecord::MoveField(i);
@@ -147,9 +192,13 @@ int IgdWriter::WriteMainLine(IgdRecord& block, IgdStrings& pool)
         while (next <= annotations.GetCount() && annotations[next].key < i) {
             ++next;
         }
-        if (next <= annotations.GetCount() && annotations[next].key == i) {
-            SetText(block, field + 2, pool, annotations[next].comment);
+        if (next <= annotations.GetCount() && annotations[next].key == i &&
+            !SetText(block, field + 2, pool, annotations[next].comment)) {
+            leftOut.push_back(i);
         }
+    }
+    if (!leftOut.empty()) {
+        problems.Add(OffBoardPoints::NumberList(leftOut) + "手目のコメントは書き出せません");
     }
     return count;
 }
@@ -184,7 +233,7 @@ std::vector<int> IgdWriter::VariationOrder(int writtenMoves)
     return order;
 }
 
-std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdStrings& pool) const
+std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdStrings& pool)
 {
     const NodeList& nodes = source->variations;
     // The written position of every node, for the parent references.
@@ -193,6 +242,9 @@ std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdString
         writtenAt[static_cast<size_t>(order[j])] = static_cast<int>(j) + 1;
     }
     std::string bytes;
+    // The entries whose comments were left out, by their numbers in the file's order, as the
+    // import names the file's variations.
+    std::vector<int> leftOut;
     for (int index : order) {
         const VariationNode& node = nodes[index];
         const int parent = node.key <= 1000 ? kMainLineParent + node.key
@@ -201,11 +253,17 @@ std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdString
         int row = 0;
         MovePair(node.move, column, row);
         const IgdTextRef ref = pool.Append(node.comment);
+        if (!Fits(node.comment, ref)) {
+            leftOut.push_back(writtenAt[static_cast<size_t>(index)]);
+        }
         AppendInt16(bytes, parent);
         AppendInt16(bytes, column);
         AppendInt16(bytes, row);
         AppendInt16(bytes, ref.start);
         AppendInt16(bytes, ref.end);
+    }
+    if (!leftOut.empty()) {
+        problems.Add(OffBoardPoints::NumberList(leftOut) + "件目の変化のコメントは書き出せません");
     }
     return bytes;
 }

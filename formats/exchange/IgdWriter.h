@@ -9,8 +9,11 @@
 #include "model/record/GameRecord.h"
 
 // Writes one record as one IGD file. The file holds at most 500 main-line moves and 1000
-// variation moves, each variation after its parent; what does not fit is left out and named
-// in `problems`. Evaluations and marks are not written.
+// variation moves, each variation after its parent, and a text pool of fewer than 32768
+// characters (a text that would fill it is left out, the later ones still tried); what does not
+// fit is left out and named in `problems`, one line for each kind. Its one board size, of 5 to
+// 19 lines, is written from the board's first side; a board it cannot describe is named there
+// too. Evaluations and marks are not written.
 class IgdWriter {
 public:
     std::string path;
@@ -30,14 +33,17 @@ public:
     std::string Bytes();
 
 private:
-    void WriteInfo(IgdRecord& block, IgdStrings& pool) const;
+    void WriteInfo(IgdRecord& block, IgdStrings& pool);
+    void WriteBoardSize(IgdRecord& block);
     void WriteSetup(IgdRecord& block) const;
     int WriteMainLine(IgdRecord& block, IgdStrings& pool);
     // The variation nodes in the order they are written (every parent before its children),
     // as indexes into the record's list.
     std::vector<int> VariationOrder(int writtenMoves);
-    std::string VariationEntries(const std::vector<int>& order, IgdStrings& pool) const;
-    static void SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text);
+    std::string VariationEntries(const std::vector<int>& order, IgdStrings& pool);
+    // Appends the text to the pool and points the field pair at it; false when the pool could
+    // not hold it (an empty text always fits).
+    static bool SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text);
     static void SetMove(IgdRecord& block, int field, const Move& move);
     static void MovePair(const Move& move, int& column, int& row);
 };

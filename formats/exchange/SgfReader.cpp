@@ -295,11 +295,8 @@ void SgfReader::ReadBoardSize(State& state, const std::string& text)
     if (state.tooLarge) {
         Problem("19路を超える碁盤は読めません");
     } else if (columns < BoardSize::kMinLines || rows < BoardSize::kMinLines) {
-        const std::string board =
-            size.x == size.y ? StrUtil::FromInt(size.x) + "路盤"
-                             : StrUtil::FromInt(size.x) + "×" + StrUtil::FromInt(size.y) + "の碁盤";
         Problem(quoted + "の碁盤は" + StrUtil::FromInt(BoardSize::kMinLines) +
-                "路より小さいので、" + board + "として読みます");
+                "路より小さいので、" + size.JapaneseText() + "として読みます");
     }
 }
 

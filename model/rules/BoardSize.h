@@ -29,6 +29,8 @@ struct BoardSize {
     }
     // Both sides n, clamped to 5..19.
     void SetSquare(int n);
+    // "19路盤" for a square board, "19×13の碁盤" for any other.
+    std::string JapaneseText() const;
 
     // Keys "x" and "y", each left out when 0; a missing key reads as 19.
     std::string Save() const;

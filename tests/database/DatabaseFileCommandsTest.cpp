@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,9 @@
 #include "database/DatabaseIds.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/StickyNoteFile.h"
+#include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/IgdReader.h"
+#include "formats/exchange/IgdRecord.h"
 #include "formats/exchange/IgdWriter.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
@@ -433,6 +439,216 @@ TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
         EXPECT_EQ(w.commandBox.GetText(), "TextOut失敗");
         EXPECT_TRUE(dbtest::BoxShown(Data("missing/list.txt")));
     });
+}
+
+namespace {
+
+// A text of `characters` characters: the head, then "あ" up to the length (each Shift-JIS
+// double-byte character is one character of the IGD text pool).
+std::string TextOf(int characters, const std::string& head = std::string())
+{
+    std::string text = head;
+    for (int n = StrUtil::CharCount(head); n < characters; ++n) {
+        text += "あ";
+    }
+    return text;
+}
+
+VariationNode CommentedNode(int key, const Move& move, const std::string& comment)
+{
+    VariationNode node;
+    node.key = key;
+    node.move = move;
+    node.comment = comment;
+    return node;
+}
+
+// The comments a record holds, with the keys of the main-line annotations (0 the start) and the
+// numbers of the variation nodes, the empty ones left out.
+std::vector<std::pair<int, std::string>> Comments(const GameRecord& record)
+{
+    std::vector<std::pair<int, std::string>> comments;
+    for (int i = 1; i <= record.annotations.GetCount(); ++i) {
+        if (!record.annotations[i].comment.empty()) {
+            comments.emplace_back(record.annotations[i].key, record.annotations[i].comment);
+        }
+    }
+    for (int i = 1; i <= record.variations.GetCount(); ++i) {
+        if (!record.variations[i].comment.empty()) {
+            comments.emplace_back(1000 + i, record.variations[i].comment);
+        }
+    }
+    return comments;
+}
+
+}  // namespace
+
+// The IGD export names in the error list everything its file cannot hold, one line for each
+// kind, as it names the moves past 500: the texts that would fill the pool of 32768 characters
+// (each left out, the later ones still tried) and a board its one size field cannot describe.
+// The file holds exactly the rest: it is the file of the record without what was named.
+TEST_F(FileCommands, TheIgdExportNamesWhatItsFileCannotHold)
+{
+    struct Case {
+        const char* what;
+        // `make` changes record i (made by dbtest::MakeRecord: players "B<i>" and "W<i>",
+        // i % 30 moves); `held` turns it into the record the file is to hold whole; `told` is
+        // what the error list says of it.
+        std::function<void(GameRecord&)> make;
+        std::function<void(GameRecord&)> held;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a teacher's commentary at each of 250 moves: the comments past the pool are named",
+         [](GameRecord& r) {
+             // The pool holds the players' 4 characters and 212 comments of 154 (32652); the
+             // short last comment still fits.
+             r.mainLine.Clear();
+             for (int m = 1; m <= 250; ++m) {
+                 r.mainLine.Append((m - 1) % 19 + 1, (m - 1) / 19 + 1);
+                 r.annotations.Add(CommentedNode(
+                     m, Move(), m < 250 ? TextOf(154, StrUtil::FromInt(m) + "手目") : "終局"));
+             }
+         },
+         [](GameRecord& r) {
+             for (int m = 213; m <= 249; ++m) {
+                 r.annotations[m].comment.clear();
+             }
+         },
+         {"213～249手目のコメントは書き出せません"}},
+        {"variations' comments past the pool are named by their entries",
+         [](GameRecord& r) {
+             const int lengths[] = {16000, 16000, 1000, 800, 10};
+             for (int n = 0; n < 5; ++n) {
+                 r.variations.Add(CommentedNode(1, Move::At(n + 1, 5), TextOf(lengths[n])));
+             }
+         },
+         [](GameRecord& r) {
+             r.variations[3].comment.clear();
+             r.variations[4].comment.clear();
+         },
+         {"3・4件目の変化のコメントは書き出せません"}},
+        {"game-information texts past the pool are named by their fields",
+         [](GameRecord& r) {
+             // The event text cannot fit; the players' 4 characters and the black rank's 2 leave
+             // the note 32761 at most.
+             r.game.event.name = "名人戦";
+             r.game.event.subtitle = TextOf(33000);
+             r.game.black.rank = "九段";
+             r.game.note = TextOf(32765);
+         },
+         [](GameRecord& r) {
+             r.game.event.name.clear();
+             r.game.event.subtitle.clear();
+             r.game.note.clear();
+         },
+         {"棋戦名と副題、備考は書き出せません"}},
+        {"a pool filled to its last character keeps what fits and names the rest",
+         [](GameRecord& r) {
+             // 32000 + 4 for the players, 2 for the black rank and 761 for the note: 32767.
+             r.game.event.name = TextOf(32000);
+             r.annotations.Add(CommentedNode(0, Move(), TextOf(800)));
+             r.game.black.rank = "九段";
+             r.game.white.rank = TextOf(800);
+             r.game.note = TextOf(761);
+             r.annotations.Add(CommentedNode(1, Move(), "一"));
+         },
+         [](GameRecord& r) {
+             r.annotations[1].comment.clear();
+             r.game.white.rank.clear();
+             r.annotations[2].comment.clear();
+         },
+         {"開始局面のコメント、白番の段位・称号は書き出せません",
+          "1手目のコメントは書き出せません"}},
+        {"a 19 x 13 board is named and written as the file's 19 x 19",
+         [](GameRecord& r) {
+             r.game.rules.boardSize = BoardSize{19, 13};
+         },
+         [](GameRecord& r) {
+             r.game.rules.boardSize = BoardSize{19, 19};
+         },
+         {"19×13の碁盤は書き出せないので、19路盤として書き出します"}},
+        {"a record that fits: nothing named",
+         [](GameRecord& r) {
+             r.annotations.Add(CommentedNode(2, Move(), "二手目"));
+             r.variations.Add(CommentedNode(1, Move::At(4, 4), "変化"));
+         },
+         [](GameRecord&) {},
+         {}},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    fs::create_directories(Native(Data("out")));
+    const std::string collection = dbtest::WriteCollection(
+        Data("igd.ki5"), n, [&](GameRecord& r, int i) { cases[i - 1].make(r); });
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) {
+        TestHooks::AnswerFolderDialogs({Data("out")});
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        Choose(w, kExportIgd);
+        std::string expected;
+        for (int i = 1; i <= n; ++i) {
+            for (const std::string& line : cases[i - 1].told) {
+                expected +=
+                    StrUtil::FromInt(i) + ":" +
+                    TextCodec::DisplayPath(Data("out/igd_") + StrUtil::FromInt(i) + ".IGD") + ">" +
+                    line + "\n";
+            }
+        }
+        std::string told;
+        for (const std::string& line : dbtest::FileLines(Data("err.txt"))) {
+            told += line + "\n";
+        }
+        EXPECT_SJIS_EQ(expected, told);
+        for (int i = 1; i <= n; ++i) {
+            const Case& c = cases[i - 1];
+            SCOPED_TRACE(c.what);
+            GameRecord held = w.document.records[i];
+            c.held(held);
+            IgdWriter writer;
+            writer.source = &held;
+            const std::string heldBytes = writer.Bytes();
+            EXPECT_TRUE(writer.problems.IsEmpty());
+            std::string bytes;
+            ASSERT_TRUE(
+                ExchangeFile::ReadAll(Data("out/igd_") + StrUtil::FromInt(i) + ".IGD", bytes));
+            EXPECT_TRUE(bytes == heldBytes);
+            GameRecord back;
+            IgdReader reader;
+            reader.target = &back;
+            ASSERT_TRUE(reader.ReadBytes(bytes));
+            EXPECT_TRUE(Comments(back) == Comments(held));
+        }
+    });
+    // The record that fits (the last, record 6: players B6 and W6, 2000/01/07, the moves 1-一
+    // to 6-一) is written as Part 3.107 lays the file out, as before.
+    IgdRecord block;
+    block[IgdRecord::kVersion] = 2;
+    block[IgdRecord::kBlackName + 1] = 2;
+    block[IgdRecord::kWhiteName] = 2;
+    block[IgdRecord::kWhiteName + 1] = 4;
+    block.SetDate(20000107);
+    block[IgdRecord::kKomiExponent] = 1;
+    block[IgdRecord::kBoardSize] = 19;
+    block[IgdRecord::kFirstPlayer] = 1;
+    block[IgdRecord::kMoveCount] = 6;
+    for (int m = 1; m <= 6; ++m) {
+        block[IgdRecord::MoveField(m)] = static_cast<int16_t>(m - 1);
+    }
+    block[IgdRecord::MoveField(2) + 2] = 4;
+    block[IgdRecord::MoveField(2) + 3] = 7;
+    block[IgdRecord::kVariationCount] = 1;
+    block[IgdRecord::kPoolLength] = 9;
+    std::string expected;
+    block.Pack(expected);
+    expected += "B6W6二手目変化";
+    for (const int value : {16384, 3, 3, 7, 9}) {
+        expected += static_cast<char>(value & 0xFF);
+        expected += static_cast<char>(value >> 8);
+    }
+    ASSERT_EQ(n, 6);
+    std::string bytes;
+    ASSERT_TRUE(ExchangeFile::ReadAll(Data("out/igd_6.IGD"), bytes));
+    EXPECT_TRUE(bytes == expected);
 }
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)

@@ -4,6 +4,7 @@
 
 #include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/IgdReader.h"
+#include "formats/exchange/IgdRecord.h"
 #include "formats/exchange/IgdWriter.h"
 #include "support/TestSupport.h"
 
@@ -158,6 +159,79 @@ TEST(IgdWriter, LeavesOutWhatTheFileCannotHold)
     EXPECT_EQ(500, back.mainLine.Count());
     EXPECT_EQ(1000, back.variations.GetCount());
     EXPECT_EQ(1999, back.variations[1000].key);
+}
+
+// The file has one board size for both sides, of 5 to 19 lines, written from the first side:
+// any other board is named, and when that side is one a board can have, so is the board the
+// file gives instead.
+TEST(IgdWriter, NamesABoardItCannotDescribe)
+{
+    struct Case {
+        BoardSize size;
+        int written;
+        const char* told;  // nullptr: nothing
+    };
+    const Case cases[] = {
+        {{19, 19}, 19, nullptr},
+        {{9, 9}, 9, nullptr},
+        {{19, 13}, 19, "19×13の碁盤は書き出せないので、19路盤として書き出します"},
+        {{13, 19}, 13, "13×19の碁盤は書き出せないので、13路盤として書き出します"},
+        {{25, 25}, 25, "25路盤は書き出せません"},
+        {{3, 9}, 3, "3×9の碁盤は書き出せません"},
+        {{70000, 70000}, static_cast<int16_t>(70000), "70000路盤は書き出せません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << " x " << c.size.y);
+        GameRecord record;
+        record.game.rules.boardSize = c.size;
+        IgdWriter writer;
+        writer.source = &record;
+        IgdRecord block;
+        block.Unpack(writer.Bytes());
+        EXPECT_EQ(c.written, block[IgdRecord::kBoardSize]);
+        if (c.told == nullptr) {
+            EXPECT_TRUE(writer.problems.IsEmpty());
+        } else {
+            ASSERT_EQ(1, writer.problems.GetCount());
+            EXPECT_SJIS_EQ(c.told, writer.problems[1]);
+        }
+    }
+}
+
+// Every text that would fill the pool is left out and named by its field, the later texts still
+// written; names follow the order of the file's fields.
+TEST(IgdWriter, NamesEveryTextThePoolCannotHold)
+{
+    GameRecord record;
+    GameInfo& game = record.game;
+    const std::string big(20000, 'x');
+    game.event.subtitle = big;
+    game.black.name = "黒";
+    game.white.name = big;
+    game.result.winner = GameResult::kBlackWins;
+    game.result.manner = GameResult::kOtherManner;
+    game.result.remarks = big;
+    game.place.name = big;
+    game.time.Edit().remark = big;
+    game.time.Edit().blackRemark = big;
+    game.time.Edit().whiteRemark = big;
+    game.dates.remarks = big;
+    game.staff.Edit().recorder.name = big;
+    record.annotations.Add(Node(0, Move(), big.c_str()));
+    game.black.rank = big;
+    game.white.rank = big;
+    game.note = big;
+    IgdWriter writer;
+    writer.source = &record;
+    const GameRecord back = ReadBack(writer.Bytes());
+    ASSERT_EQ(1, writer.problems.GetCount());
+    EXPECT_SJIS_EQ(
+        "白番棋士名、対局結果、対局場所、持ち時間、黒の消費時間、白の消費時間、対局日の備考、"
+        "記録係、開始局面のコメント、黒番の段位・称号、白番の段位・称号、備考は書き出せません",
+        writer.problems[1]);
+    EXPECT_EQ(big, back.game.event.name);
+    EXPECT_SJIS_EQ("黒", back.game.black.name);
+    EXPECT_TRUE(back.game.white.name.empty());
 }
 
 TEST(IgdWriter, WritesTheFile)

@@ -3,6 +3,7 @@
 #include "model/rules/BoardSize.h"
 #include "model/rules/CaptureCount.h"
 #include "model/rules/TurnOrder.h"
+#include "support/TestSupport.h"
 
 TEST(BoardSize, SquareSidesAreClamped)
 {
@@ -42,6 +43,13 @@ TEST(BoardSize, ContainsLooksAtThePairOnly)
     EXPECT_FALSE(size.Contains(Move::At(10, 1)));
     EXPECT_TRUE(size.Contains(Move{Move::kNone, 1, 1}));
     EXPECT_FALSE(size.Contains(Move{Move::kPass, 0, 0}));
+}
+
+TEST(BoardSize, JapaneseTextNamesASquareBoardByItsLines)
+{
+    EXPECT_SJIS_EQ("19路盤", (BoardSize{19, 19}.JapaneseText()));
+    EXPECT_SJIS_EQ("9路盤", (BoardSize{9, 9}.JapaneseText()));
+    EXPECT_SJIS_EQ("19×13の碁盤", (BoardSize{19, 13}.JapaneseText()));
 }
 
 TEST(TurnOrder, ColourFollowsMoveNumberAndFirstColour)
