@@ -145,15 +145,19 @@ void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool)
 
 void IgdWriter::WriteBoardSize(IgdRecord& block)
 {
-    // One field holds both sides, written from the first: a board that is not square, or whose
-    // side no board has (a damaged record line's), is named.
+    // One field holds both sides, written from the first. A board that is not square is written
+    // as the square of its longer side, which holds every one of its points (its shorter side
+    // would leave the moves beyond it off the board), and named; so is a side no board has (a
+    // damaged record line's).
     const BoardSize& size = source->game.rules.boardSize;
     block[IgdRecord::kBoardSize] = static_cast<int16_t>(size.x);
     if (size.IsValid() && size.x == size.y) {
         return;
     }
-    if (size.x >= BoardSize::kMinLines && size.x <= BoardSize::kMaxLines) {
-        problems.Add(size.JapaneseText() + "は書き出せないので、" + StrUtil::FromInt(size.x) +
+    if (size.IsValid()) {
+        const int side = std::max(size.x, size.y);
+        block[IgdRecord::kBoardSize] = static_cast<int16_t>(side);
+        problems.Add(size.JapaneseText() + "は書き出せないので、" + StrUtil::FromInt(side) +
                      "路盤として書き出します");
     } else {
         problems.Add(size.JapaneseText() + "は書き出せません");

@@ -620,7 +620,7 @@ TEST_F(FileCommands, TheIgdExportNamesWhatItsFileCannotHold)
         }
     });
     // The record that fits (the last, record 6: players B6 and W6, 2000/01/07, the moves 1-一
-    // to 6-一) is written as Part 3.107 lays the file out, as before.
+    // to 6-一) is written field by field in the file's layout, as before.
     IgdRecord block;
     block[IgdRecord::kVersion] = 2;
     block[IgdRecord::kBlackName + 1] = 2;

@@ -161,9 +161,9 @@ TEST(IgdWriter, LeavesOutWhatTheFileCannotHold)
     EXPECT_EQ(1999, back.variations[1000].key);
 }
 
-// The file has one board size for both sides, of 5 to 19 lines, written from the first side:
-// any other board is named, and when that side is one a board can have, so is the board the
-// file gives instead.
+// The file has one board size for both sides, of 5 to 19 lines: a board that is not square is
+// written as the square of its longer side and named with the board the file gives instead; a
+// side no board has is written as it is and named. A move beyond the shorter side comes back.
 TEST(IgdWriter, NamesABoardItCannotDescribe)
 {
     struct Case {
@@ -175,7 +175,8 @@ TEST(IgdWriter, NamesABoardItCannotDescribe)
         {{19, 19}, 19, nullptr},
         {{9, 9}, 9, nullptr},
         {{19, 13}, 19, "19×13の碁盤は書き出せないので、19路盤として書き出します"},
-        {{13, 19}, 13, "13×19の碁盤は書き出せないので、13路盤として書き出します"},
+        {{13, 19}, 19, "13×19の碁盤は書き出せないので、19路盤として書き出します"},
+        {{9, 13}, 13, "9×13の碁盤は書き出せないので、13路盤として書き出します"},
         {{25, 25}, 25, "25路盤は書き出せません"},
         {{3, 9}, 3, "3×9の碁盤は書き出せません"},
         {{70000, 70000}, static_cast<int16_t>(70000), "70000路盤は書き出せません"},
@@ -196,6 +197,16 @@ TEST(IgdWriter, NamesABoardItCannotDescribe)
             EXPECT_SJIS_EQ(c.told, writer.problems[1]);
         }
     }
+    GameRecord tall;
+    tall.game.rules.boardSize = BoardSize{13, 19};
+    tall.mainLine.AppendMove(Move::At(7, 19));
+    IgdWriter writer;
+    writer.source = &tall;
+    GameRecord back;
+    IgdReader reader;
+    reader.target = &back;
+    ASSERT_TRUE(reader.ReadBytes(writer.Bytes()));
+    EXPECT_EQ(back.mainLine.MoveAt(1), Move::At(7, 19));
 }
 
 // Every text that would fill the pool is left out and named by its field, the later texts still
