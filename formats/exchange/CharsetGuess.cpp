@@ -70,6 +70,24 @@ size_t Utf8Length(std::string_view bytes, size_t pos)
     return length;
 }
 
+// EUC-JP's characters: two bytes A1-FE (JIS X 0208 and the rows the Windows form adds), 8E and
+// a half-width kana, or 8F and two bytes A1-FE (JIS X 0212).
+size_t EucJpLength(std::string_view bytes, size_t pos)
+{
+    const unsigned char b = At(bytes, pos);
+    const unsigned char trail = At(bytes, pos + 1);
+    if (InRange(b, 0xA1, 0xFE)) {
+        return InRange(trail, 0xA1, 0xFE) ? 2 : 0;
+    }
+    if (b == 0x8E) {
+        return InRange(trail, 0xA1, 0xDF) ? 2 : 0;
+    }
+    if (b != 0x8F) {
+        return 0;
+    }
+    return InRange(trail, 0xA1, 0xFE) && InRange(At(bytes, pos + 2), 0xA1, 0xFE) ? 3 : 0;
+}
+
 // The bytes of the character at pos read in the encoding: 1 for a single byte, 2 (or GB18030's
 // 4) for a multi-byte character, 0 for a byte that starts no character.
 size_t CharacterLength(Encoding encoding, std::string_view bytes, size_t pos)
@@ -107,6 +125,8 @@ size_t CharacterLength(Encoding encoding, std::string_view bytes, size_t pos)
                            (InRange(trail, 0x40, 0x7E) || InRange(trail, 0xA1, 0xFE))
                        ? 2
                        : 0;
+        case Encoding::EucJp:
+            return EucJpLength(bytes, pos);
         case Encoding::Latin1:
             break;
     }
@@ -128,6 +148,12 @@ constexpr std::array<uint16_t, 19> kGbkWords = {
 constexpr std::array<uint16_t, 20> kBig5Words = {
     0xA46C, 0xA562, 0xA5D5, 0xA5D8, 0xA5FD, 0xA7BD, 0xA9A1, 0xAC71, 0xAD74, 0xAFC5,
     0xB2C4, 0xB3D3, 0xB3F2, 0xB4D1, 0xB64B, 0xB6C2, 0xBD4C, 0xBED4, 0xC1C9, 0xF9D6};
+
+// The same Japanese words as the Shift-JIS ones, in EUC-JP.
+// 囲 棋 級 局 碁 黒 子 勝 先 戦 第 段 白 半 盤 負 目
+constexpr std::array<uint16_t, 17> kEucJpWords = {0xB0CF, 0xB4FD, 0xB5E9, 0xB6C9, 0xB8EB, 0xB9F5,
+                                                  0xBBD2, 0xBEA1, 0xC0E8, 0xC0EF, 0xC2E8, 0xC3CA,
+                                                  0xC7F2, 0xC8BE, 0xC8D7, 0xC9E9, 0xCCDC};
 
 template <size_t N>
 bool IsWord(const std::array<uint16_t, N>& words, unsigned code)
@@ -171,6 +197,49 @@ int GbkCharacter(unsigned code, bool besideLetter)
     return weight + (IsWord(kGbkWords, code) ? kWordBonus : 0);
 }
 
+// EUC-JP's punctuation and signs (row 1), full-width digits and letters, kana and first level of
+// kanji. (Kana lie where GBK has them, and the first level of kanji within GBK's first level of
+// hanzi, so these weigh a Japanese text and its GBK reading much alike; what the collection can
+// hold tells them apart, see EucJpWins.)
+int EucJpCharacter(unsigned code)
+{
+    const bool common = InRange(code, 0xA1A1, 0xA1FE) || InRange(code, 0xA3B0, 0xA3FA) ||
+                        InRange(code, 0xA4A1, 0xA4F3) || InRange(code, 0xA5A1, 0xA5F6) ||
+                        InRange(code, 0xB0A1, 0xCFD3);
+    return (common ? 1 : 0) + (IsWord(kEucJpWords, code) ? kWordBonus : 0);
+}
+
+// The cells of the rows of EUC-JP that hold characters only in part, as the system reads its
+// Windows form (the rows of signs, the NEC row, the ends of both levels of kanji).
+struct EucJpCells {
+    uint8_t lead;
+    uint8_t first;
+    uint8_t last;
+};
+constexpr EucJpCells kPartRows[] = {
+    {0xA2, 0xA1, 0xAE}, {0xA2, 0xBA, 0xC1}, {0xA2, 0xCA, 0xD0}, {0xA2, 0xDC, 0xEA},
+    {0xA2, 0xF2, 0xF9}, {0xA2, 0xFE, 0xFE}, {0xA3, 0xB0, 0xB9}, {0xA3, 0xC1, 0xDA},
+    {0xA3, 0xE1, 0xFA}, {0xA4, 0xA1, 0xF3}, {0xA5, 0xA1, 0xF6}, {0xA6, 0xA1, 0xB8},
+    {0xA6, 0xC1, 0xD8}, {0xA7, 0xA1, 0xC1}, {0xA7, 0xD1, 0xF1}, {0xA8, 0xA1, 0xC0},
+    {0xAD, 0xA1, 0xBE}, {0xAD, 0xC0, 0xD6}, {0xAD, 0xDF, 0xFC}, {0xCF, 0xA1, 0xD3},
+    {0xF4, 0xA1, 0xA6},
+};
+
+// Whether the system reads the two-byte EUC-JP code (8E and a half-width kana, or lead and trail
+// A1-FE) as a character that is not a private-use one. Every such character has a Shift-JIS
+// form. Rows A9-AC, AE and AF are empty; F5-FE are the private-use ones.
+bool IsEucJpCharacter(unsigned code)
+{
+    const unsigned lead = code >> 8;
+    const unsigned trail = code & 0xFF;
+    if (lead == 0x8E || lead == 0xA1 || InRange(lead, 0xB0, 0xCE) || InRange(lead, 0xD0, 0xF3)) {
+        return true;
+    }
+    return std::any_of(std::begin(kPartRows), std::end(kPartRows), [&](const EucJpCells& cells) {
+        return cells.lead == lead && InRange(trail, cells.first, cells.last);
+    });
+}
+
 // Big5's first level of hanzi and its common punctuation (commas, stops, brackets, quotes).
 int Big5Character(unsigned code)
 {
@@ -193,25 +262,48 @@ int PrivateUseCount(std::string_view utf8)
     return count;
 }
 
-// The characters the system cannot read in the encoding, or reads as private-use ones.
-int UnreadableCount(Encoding encoding, std::string_view bytes)
+// What the system makes of the bytes read in a double-byte encoding.
+struct Loss {
+    // The characters it cannot read, or reads as private-use ones.
+    int unreadable = 0;
+    // The characters it reads that have no Shift-JIS form: the collection cannot hold them.
+    int unheld = 0;
+};
+
+// The name the system converts the encoding by (as for a file that names it).
+const char* ConversionName(Encoding encoding)
 {
-    std::string utf8;
-    int replaced = 0;
     switch (encoding) {
-        case Encoding::ShiftJis:
-            replaced = TextCodec::SjisToUtf8Replacing(bytes, utf8, "?");
-            break;
         case Encoding::Gbk:
-            TextCodec::ToUtf8From("GB18030", bytes, utf8, "?", &replaced);
-            break;
+            return "GB18030";
         case Encoding::Big5:
-            TextCodec::ToUtf8From("BIG5", bytes, utf8, "?", &replaced);
-            break;
+            return "BIG5";
+        case Encoding::EucJp:
+            return "EUC-JP-MS";
+        case Encoding::ShiftJis:
         case Encoding::Latin1:
-            return 0;
+            break;
     }
-    return replaced + PrivateUseCount(utf8);
+    return "";
+}
+
+// The characters of the bytes read in the encoding that are lost (the unheld ones counted only
+// where asked: it takes one more conversion).
+Loss LossOf(Encoding encoding, std::string_view bytes, bool countUnheld)
+{
+    Loss loss;
+    std::string utf8;
+    if (encoding == Encoding::ShiftJis) {
+        loss.unreadable = TextCodec::SjisToUtf8Replacing(bytes, utf8, "?");
+    } else {
+        TextCodec::ToUtf8From(ConversionName(encoding), bytes, utf8, "?", &loss.unreadable);
+    }
+    loss.unreadable += PrivateUseCount(utf8);
+    if (countUnheld) {
+        std::string sjis;
+        loss.unheld = TextCodec::Utf8ToSjisReplacing(utf8, sjis, "?");
+    }
+    return loss;
 }
 
 int DoubleByteWeight(Encoding encoding, std::string_view bytes)
@@ -247,7 +339,32 @@ int DoubleByteWeight(Encoding encoding, std::string_view bytes)
         pos += 2;
     }
     endKanaRun();
-    return weight - kUnreadable * UnreadableCount(encoding, bytes);
+    return weight - kUnreadable * LossOf(encoding, bytes, false).unreadable;
+}
+
+// EUC-JP weighed from its bytes alone, with no conversion of the whole text (which would be slow
+// on the bytes of other encodings, most of which EUC-JP cannot read). A Japanese reading that the
+// collection cannot hold whole is no Japanese text: a character without a Shift-JIS form counts
+// as one it cannot read.
+int EucJpWeight(std::string_view bytes)
+{
+    int weight = 0;
+    int lost = 0;
+    for (size_t pos = 0; pos < bytes.size();) {
+        const size_t length = CharacterLength(Encoding::EucJp, bytes, pos);
+        if (length == 2) {
+            const unsigned code = At(bytes, pos) << 8 | At(bytes, pos + 1);
+            weight += EucJpCharacter(code);
+            lost += IsEucJpCharacter(code) ? 0 : 1;
+        } else if (length == 3) {
+            const Loss loss = LossOf(Encoding::EucJp, bytes.substr(pos, 3), true);
+            lost += loss.unreadable + loss.unheld;
+        } else if (length == 0) {
+            ++lost;
+        }
+        pos += length == 0 ? 1 : length;
+    }
+    return weight - kUnreadable * lost;
 }
 
 // The ASCII letters in a row from pos on, going by step (1 or -1).
@@ -327,6 +444,9 @@ bool CharsetGuess::IsUtf8(std::string_view bytes)
 
 int CharsetGuess::Weight(Encoding encoding, std::string_view bytes)
 {
+    if (encoding == Encoding::EucJp) {
+        return EucJpWeight(bytes);
+    }
     return encoding == Encoding::Latin1 ? Latin1Weight(bytes) : DoubleByteWeight(encoding, bytes);
 }
 
@@ -353,6 +473,92 @@ int CharsetGuess::SwallowedBrackets(Encoding encoding, std::string_view bytes)
     return swallowed;
 }
 
+namespace {
+
+// The four readings, in the order that wins a tie.
+constexpr Encoding kWeighed[] = {Encoding::ShiftJis, Encoding::Latin1, Encoding::Gbk,
+                                 Encoding::Big5};
+
+// What the weights choose among the four.
+struct Weighing {
+    Encoding best = Encoding::ShiftJis;
+    int bestWeight = 0;
+    // 0 when Shift-JIS is out.
+    int shiftJisWeight = 0;
+    // The closing brackets the readings that are not out swallow, and Latin-1's.
+    int fewest = 0;
+    int latin1Swallowed = 0;
+};
+
+Weighing Weigh(std::string_view bytes)
+{
+    // A reading that swallows more closing brackets than another breaks the file's structure.
+    // (An escaped "]" before the next property swallows it in every reading where the
+    // backslash is a character of its own; only readings that swallow more can be told wrong.)
+    Weighing weighing;
+    int swallowed[std::size(kWeighed)] = {};
+    for (size_t i = 0; i < std::size(kWeighed); ++i) {
+        swallowed[i] = CharsetGuess::SwallowedBrackets(kWeighed[i], bytes);
+        if (kWeighed[i] == Encoding::Latin1) {
+            weighing.latin1Swallowed = swallowed[i];
+        }
+    }
+    weighing.fewest = *std::min_element(std::begin(swallowed), std::end(swallowed));
+    bool any = false;
+    for (size_t i = 0; i < std::size(kWeighed); ++i) {
+        const Encoding encoding = kWeighed[i];
+        if (swallowed[i] > weighing.fewest) {
+            continue;
+        }
+        int weight = CharsetGuess::Weight(encoding, bytes);
+        bool wins = !any || weight > weighing.bestWeight;
+        if (encoding == Encoding::ShiftJis) {
+            // Another reading needs characters of its own to show: a few bytes of no character
+            // in a Shift-JIS text leave it Shift-JIS.
+            weighing.shiftJisWeight = weight;
+            weight = std::max(weight, 0);
+        } else if (encoding == Encoding::Latin1 && any) {
+            // Western words need only outweigh what Shift-JIS makes of the bytes (accented
+            // letters are mostly no Shift-JIS).
+            wins = weight > 0 && weight > weighing.shiftJisWeight;
+        }
+        if (wins) {
+            weighing.best = encoding;
+            weighing.bestWeight = weight;
+        }
+        any = true;
+    }
+    return weighing;
+}
+
+// Whether EUC-JP wins over the reading the weights chose. Its kana are GBK's kana and its first
+// level of kanji lies within GBK's first level of hanzi, so a Japanese text and its GBK reading
+// weigh much alike; what tells them apart is that every character of a Japanese text has a
+// Shift-JIS form, while read as Chinese many of its kanji become hanzi the collection cannot
+// hold. A Chinese text loses some of its own too (one character in five or so, where a third
+// of the common hanzi have no Shift-JIS form), so against GBK or Big5 each character of their
+// reading without a Shift-JIS form counts half a point for EUC-JP.
+bool EucJpWins(std::string_view bytes, const Weighing& weighing)
+{
+    // No byte of an EUC-JP character is a "]", a backslash or a "[": EUC-JP swallows the very
+    // brackets Latin-1 does.
+    if (weighing.latin1Swallowed > weighing.fewest) {
+        return false;
+    }
+    const int weight = CharsetGuess::Weight(Encoding::EucJp, bytes);
+    if (weight <= 0 || weight <= weighing.shiftJisWeight) {
+        return false;
+    }
+    if (weight > weighing.bestWeight) {
+        return true;
+    }
+    const bool chinese = weighing.best == Encoding::Gbk || weighing.best == Encoding::Big5;
+    const int unheld = chinese ? LossOf(weighing.best, bytes, true).unheld : 0;
+    return 2 * weight > 2 * weighing.bestWeight - unheld;
+}
+
+}  // namespace
+
 std::string CharsetGuess::Of(std::string_view bytes)
 {
     if (!HasHighBytes(bytes)) {
@@ -361,53 +567,18 @@ std::string CharsetGuess::Of(std::string_view bytes)
     if (IsUtf8(bytes)) {
         return "UTF-8";
     }
-    // In the order that wins a tie.
-    static constexpr Encoding kReadings[] = {Encoding::ShiftJis, Encoding::Latin1, Encoding::Gbk,
-                                             Encoding::Big5};
-    // A reading that swallows more closing brackets than another breaks the file's structure.
-    // (An escaped "]" before the next property swallows it in every reading where the
-    // backslash is a character of its own; only readings that swallow more can be told wrong.)
-    int swallowed[std::size(kReadings)] = {};
-    for (size_t i = 0; i < std::size(kReadings); ++i) {
-        swallowed[i] = SwallowedBrackets(kReadings[i], bytes);
-    }
-    const int fewest = *std::min_element(std::begin(swallowed), std::end(swallowed));
-    const Encoding* best = nullptr;
-    int bestWeight = 0;
-    int shiftJisWeight = 0;
-    for (size_t i = 0; i < std::size(kReadings); ++i) {
-        const Encoding encoding = kReadings[i];
-        if (swallowed[i] > fewest) {
-            continue;
-        }
-        const int weight = Weight(encoding, bytes);
-        bool wins = best == nullptr || weight > bestWeight;
-        if (encoding == Encoding::ShiftJis) {
-            // Another reading needs characters of its own to show: a few bytes of no character
-            // in a Shift-JIS text leave it Shift-JIS. Western words need only outweigh what
-            // Shift-JIS makes of the bytes (accented letters are mostly no Shift-JIS).
-            shiftJisWeight = weight;
-            bestWeight = std::max(weight, 0);
-            best = &kReadings[i];
-            continue;
-        }
-        if (encoding == Encoding::Latin1 && best != nullptr) {
-            wins = weight > 0 && weight > shiftJisWeight;
-        }
-        if (wins) {
-            best = &kReadings[i];
-            bestWeight = weight;
-        }
-    }
-    switch (*best) {
+    const Weighing weighing = Weigh(bytes);
+    const Encoding best = EucJpWins(bytes, weighing) ? Encoding::EucJp : weighing.best;
+    switch (best) {
         case Encoding::ShiftJis:
             return std::string();
         case Encoding::Latin1:
             return "WINDOWS-1252";
+        case Encoding::EucJp:
+            return "EUC-JP";
         case Encoding::Gbk:
-            return "GB18030";
         case Encoding::Big5:
-            return "BIG5";
+            break;
     }
-    return std::string();
+    return ConversionName(best);
 }

@@ -5,8 +5,8 @@
 
 // The encoding of an SGF file that does not name its own. Well-formed UTF-8 is UTF-8. Otherwise
 // the bytes are read as Shift-JIS, as GBK (the Chinese programs' files), as Big5 (the
-// Taiwanese ones') and as Latin-1 (the Western ones', in Windows' form), and the reading that
-// makes most sense wins:
+// Taiwanese ones'), as Latin-1 (the Western ones', in Windows' form) and as EUC-JP (Japanese
+// files of Unix tools and older web pages), and the reading that makes most sense wins:
 //
 //   - A reading that breaks the file's structure is out: one whose double-byte character (or
 //     escape) takes the "]" that closes a value, where what follows that "]" is the next
@@ -14,18 +14,26 @@
 //   - The others are weighed. Each counts the characters that are common in texts of its own
 //     (kana and the first level of kanji; the common hanzi of each Chinese standard; the
 //     common punctuation), a few more for the words of game records (段, 黑, 勝...), less four
-//     for each character it cannot read or reads as a private-use one. Latin-1 counts accented
-//     letters inside words.
-//   - Shift-JIS stands unless another weighs more than it and more than nothing (Latin-1: more
-//     than nothing and more than Shift-JIS makes of the bytes, which is mostly less than
-//     nothing); on a tie among the others Latin-1 goes before GBK and GBK before Big5. A file
-//     of plain ASCII is Shift-JIS as it stands.
+//     for each character it cannot read or reads as a private-use one (EUC-JP also for each
+//     it reads as one without a Shift-JIS form). Latin-1 counts accented letters inside words.
+//   - Among Shift-JIS, Latin-1, GBK and Big5, Shift-JIS stands unless another weighs more than
+//     it and more than nothing (Latin-1: more than nothing and more than Shift-JIS makes of the
+//     bytes, which is mostly less than nothing); on a tie among the others Latin-1 goes before
+//     GBK and GBK before Big5. A file of plain ASCII is Shift-JIS as it stands.
+//   - EUC-JP then wins over the reading so chosen where it weighs more than nothing, more than
+//     Shift-JIS and more than that reading, which, where it is GBK or Big5, counts half a point
+//     less for each of its characters without a Shift-JIS form. EUC-JP shares GBK's bytes (its
+//     kana are GBK's kana, its first level of kanji lies within GBK's first level of hanzi), so
+//     their weights hardly differ; but a Japanese text reads whole in characters the collection
+//     can hold, while read as Chinese many of its kanji become hanzi that it cannot. (Names
+//     alone of a few hanzi, read the other way, can make as much sense: "古力" and "柯洁" in GBK
+//     read as EUC-JP when nothing else in the file is Chinese.)
 class CharsetGuess {
 public:
-    enum class Encoding { ShiftJis, Gbk, Big5, Latin1 };
+    enum class Encoding { ShiftJis, Gbk, Big5, Latin1, EucJp };
 
-    // "UTF-8", "GB18030", "BIG5" or "WINDOWS-1252" (names the system converts by, the same as
-    // for a file that names the encoding); empty for Shift-JIS.
+    // "UTF-8", "GB18030", "BIG5", "WINDOWS-1252" or "EUC-JP", as a file would name the encoding
+    // (SgfText::ConversionName gives the name the system converts it by); empty for Shift-JIS.
     static std::string Of(std::string_view bytes);
 
     static bool IsUtf8(std::string_view bytes);

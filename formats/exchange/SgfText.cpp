@@ -108,7 +108,8 @@ std::string_view SgfText::Prepare(std::string_view bytes)
         source = Source::Utf8;
         return bytes;
     }
-    if (!guessed.empty() && Convert(guessed, bytes)) {
+    // Converted as a file that names the encoding is (EUC-JP in its Windows form).
+    if (!guessed.empty() && Convert(ConversionName(guessed), bytes)) {
         return converted_;
     }
     return AsShiftJis(bytes);

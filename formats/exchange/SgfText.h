@@ -15,7 +15,7 @@
 // end a value early. A CA of Shift-JIS leaves the bytes as they are (unless they are no
 // Shift-JIS but well-formed UTF-8, which is read as such). A file without a CA, or with one
 // that names no encoding the system knows, is read in the encoding its bytes show
-// (CharsetGuess): Shift-JIS, UTF-8, GBK, Big5 or Latin-1.
+// (CharsetGuess): Shift-JIS, UTF-8, GBK, Big5, Latin-1 or EUC-JP.
 //
 // Files of another encoding are parsed as UTF-8 and each value is converted when it is taken,
 // every character without a Shift-JIS form becoming "〓". Every value is made fit for a record

@@ -189,6 +189,13 @@ TEST(CharsetGuess, TakesTheEncodingInWhichTheTextMakesSense)
         {"Western words in GBK's pinyin letters", "GBK", Utf8(u8"(;C[partie jouée à Paris];B[pd])"),
          "GB18030"},
         {"Japanese", "CP932", Utf8(u8"(;PB[井山裕太]BR[名人]C[黒中押し勝ち];B[pd])"), ""},
+        // Read as GBK, EUC-JP's kana are the same kana and its kanji mostly common hanzi.
+        {"Japanese in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[井山裕太]BR[名人]C[黒中押し勝ち];B[pd])"),
+         "EUC-JP"},
+        {"kanji-only names in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩]PW[高尾紳路];B[pd])"),
+         "EUC-JP"},
+        {"a kanji-only name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[井山裕太];B[pd])"), "EUC-JP"},
+        {"a two-kanji name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩];B[pd])"), "EUC-JP"},
         {"half-width kana", "CP932", Utf8(u8"(;C[ｱｹﾞﾊﾏ];B[pd])"), ""},
         {"a Japanese name ending in a backslash", "CP932", Utf8(u8"(;PB[申]PW[x];B[pd])"), ""},
         {"French", "ISO-8859-1", Utf8(u8"(;PB[José]C[Très bien];B[pd])"), "WINDOWS-1252"},
@@ -225,12 +232,48 @@ TEST(CharsetGuess, CountsTheClosingBracketsAReadingSwallows)
         {"(;PB[\xAB\x5C]PW[x])", Encoding::Latin1, 1},
         {"(;PB[a\\]PW[x])", Encoding::Latin1, 1},
         {"(;PB[a\\]b]PW[x])", Encoding::Latin1, 0},
+        // No EUC-JP character holds a "]" or a backslash, which escapes as in Latin-1.
+        {"(;PB[\xBD\xE0]BR[9d])", Encoding::EucJp, 0},
+        {"(;PB[\xAB\x5C]PW[x])", Encoding::EucJp, 1},
+        {"(;PB[\x8F\xA2\xB7]PW[x])", Encoding::EucJp, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes) + " as " +
                      std::to_string(static_cast<int>(c.encoding)));
         EXPECT_EQ(c.swallowed, CharsetGuess::SwallowedBrackets(c.encoding, c.bytes));
     }
+}
+
+// EUC-JP is weighed from its bytes alone: each two-byte code it counts as lost (a weight below
+// nothing) is one the system cannot read, reads as a private-use character or cannot hold in
+// Shift-JIS, and every other code reads as a character the collection holds.
+TEST(CharsetGuess, EucJpLosesWhatTheSystemCannotRead)
+{
+    int lost = 0;
+    for (unsigned lead = 0xA1; lead <= 0xFE; ++lead) {
+        for (unsigned trail = 0xA1; trail <= 0xFE; ++trail) {
+            const std::string code{static_cast<char>(lead), static_cast<char>(trail)};
+            std::string utf8;
+            int replaced = 0;
+            TextCodec::ToUtf8From("EUC-JP-MS", code, utf8, "?", &replaced);
+            // U+E000 to U+F8FF.
+            const auto first = static_cast<unsigned char>(utf8[0]);
+            const bool privateUse =
+                first == 0xEE || (first == 0xEF && static_cast<unsigned char>(utf8[1]) < 0xA4);
+            std::string sjis;
+            const bool read = replaced == 0 && !privateUse &&
+                              TextCodec::Utf8ToSjisReplacing(utf8, sjis, "?") == 0;
+            const bool weighedLost = CharsetGuess::Weight(Encoding::EucJp, code) < 0;
+            EXPECT_EQ(!read, weighedLost) << std::hex << lead << trail;
+            lost += weighedLost ? 1 : 0;
+        }
+    }
+    // The empty rows and cells, and the ten rows of private use.
+    EXPECT_EQ(934 + 940, lost);
+    // Half-width kana; JIS X 0212's tilde, which Shift-JIS holds, and its "Â", which it does not.
+    EXPECT_EQ(0, CharsetGuess::Weight(Encoding::EucJp, "\x8E\xB1"));
+    EXPECT_EQ(0, CharsetGuess::Weight(Encoding::EucJp, "\x8F\xA2\xB7"));
+    EXPECT_GT(0, CharsetGuess::Weight(Encoding::EucJp, "\x8F\xAA\xA4"));
 }
 
 // Small records of each kind of program, written without a label: each reads as it does with
@@ -248,6 +291,9 @@ TEST(CharsetGuess, UnlabelledFixturesReadAsTheirLabelledTwins)
         {"big5-hoho-cup-final.sgf", "Big5", "王立誠", "九段", "林海峰"},
         {"gbk-traditional-names.sgf", "GBK", "楊子萱", "9d", "陳詩淵"},
         {"shiftjis-meijin-game1.sgf", "Shift_JIS", "井山裕太", "名人", "一力遼"},
+        {"eucjp-meijin-game1.sgf", "EUC-JP", "井山裕太", "名人", "一力遼"},
+        // Read as GBK: 磨〓 and 光〓柯〓.
+        {"eucjp-kanji-names.sgf", "EUC-JP", "張栩", "", "高尾紳路"},
         {"utf8-fox-game.sgf", "UTF-8", "柯〓", "9段", "申真〓"},
         {"latin1-french-league.sgf", "ISO-8859-1", "Benjamin Dr〓an-Gu〓na〓zia", "5d",
          "Motoki Noguchi"},
@@ -268,6 +314,49 @@ TEST(CharsetGuess, UnlabelledFixturesReadAsTheirLabelledTwins)
         EXPECT_SJIS_EQ(c.blackRank, record.game.black.rank);
         EXPECT_SJIS_EQ(c.white, record.game.white.name);
         EXPECT_EQ(4, record.mainLine.Count());
+    }
+}
+
+// The Chinese and Japanese files of the real encoding set, stripped of their label, read as they
+// do with it (the two without a label as with the one their source gives); each Japanese one,
+// made EUC-JP and unlabelled, reads as the file itself, no character lost.
+TEST(CharsetGuess, EncodingSetReadsAsWithItsLabels)
+{
+    struct Case {
+        const char* file;
+        const char* label;     // for a file that has none
+        const char* japanese;  // the encoding of a Japanese file, else null
+    };
+    const Case cases[] = {
+        {"gbk-ca-libsgfc.sgf", nullptr, nullptr},
+        {"gbk-noca-multigo-problem.sgf", "GBK", nullptr},
+        {"gb2312-ca-sabaki-chinese.sgf", nullptr, nullptr},
+        {"gb18030-ca-mingren-1988-zh-hans.sgf", nullptr, nullptr},
+        {"big5-ca-mingren-1988-zh-hant.sgf", nullptr, nullptr},
+        {"sjis-ca-libsgfc.sgf", nullptr, "CP932"},
+        {"sjis-ca-mingren-1988-ja.sgf", nullptr, "CP932"},
+        {"sjis-ca-sabaki-japanese.sgf", nullptr, "CP932"},
+        {"sjis-noca-nihonkiin-2025.sgf", "Shift_JIS", "CP932"},
+        {"utf8-ca-mingren-1988-ja.sgf", nullptr, "UTF-8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = testsupport::RealDataPath(std::string("sgf/encoding/") + c.file);
+        if (path.empty()) {
+            GTEST_SKIP() << testsupport::NoSharedData();
+        }
+        const std::string bytes = filebytes::Read(path);
+        const std::string labelled = c.label != nullptr ? WithLabel(bytes, c.label) : bytes;
+        const Reading expected = Read(labelled);
+        const Reading unlabelled = Read(WithoutLabel(bytes));
+        EXPECT_TRUE(expected == unlabelled) << Difference(expected, unlabelled);
+        if (c.japanese == nullptr) {
+            continue;
+        }
+        std::string text;
+        ASSERT_TRUE(TextCodec::ToUtf8From(c.japanese, WithoutLabel(bytes), text, "?"));
+        const Reading eucJp = Read(Encoded("EUC-JP-MS", text));
+        EXPECT_TRUE(expected == eucJp) << "in EUC-JP: " << Difference(expected, eucJp);
     }
 }
 
