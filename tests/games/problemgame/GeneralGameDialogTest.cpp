@@ -82,6 +82,22 @@ protected:
         ASSERT_TRUE(MainLineMove(game, game.model.Cursor(), x, y));
         ClickPoint(game.board, x, y);
     }
+    // Opens a game of the settings in place of `game`, with the coordinates on or off, runs
+    // `inside` while it is open and closes it with OK.
+    void RunAnother(bool coordinates,
+                    const std::function<void(GeneralGameDialog&, Dialog&)>& inside)
+    {
+        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
+        GeneralGameDialog other;
+        other.environment = &world.environment;
+        other.context = &world.context;
+        other.settings = game.settings;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            inside(other, d);
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        other.DoModal();
+    }
     void Next(Dialog& d)
     {
         TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
@@ -379,12 +395,7 @@ TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
     ASSERT_EQ(game.settings.showRecordInfo, 1);
     for (const bool coordinates : {false, true}) {
         SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
-        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
-        GeneralGameDialog fuseki;
-        fuseki.environment = &world.environment;
-        fuseki.context = &world.context;
-        fuseki.settings = game.settings;
-        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        RunAnother(coordinates, [&](GeneralGameDialog& fuseki, Dialog& d) {
             const PixelRect frame = d.WindowRect();
             const PixelSize sizes[] = {{frame.Width(), frame.Height()}, {300, 200}, {1280, 1024}};
             for (const PixelSize& size : sizes) {
@@ -429,9 +440,7 @@ TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
                     }
                 }
             }
-            TestHooks::ClickItem(d, DialogResult::Ok);
         });
-        fuseki.DoModal();
     }
 }
 
@@ -444,12 +453,7 @@ TEST_F(GeneralGameTest, CommentLinesKeepOffTheMove)
     game.settings.recordRanking = 0;
     for (const bool coordinates : {false, true}) {
         SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
-        world.boardSettings.showCoordinates = coordinates ? 1 : 0;
-        GeneralGameDialog fuseki;
-        fuseki.environment = &world.environment;
-        fuseki.context = &world.context;
-        fuseki.settings = game.settings;
-        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        RunAnother(coordinates, [&](GeneralGameDialog& fuseki, Dialog&) {
             if (coordinates) {
                 testsupport::ResizeAndSettle(fuseki, PixelSize{1, 1});
             }
@@ -457,9 +461,7 @@ TEST_F(GeneralGameTest, CommentLinesKeepOffTheMove)
             testsupport::ExpectLinesKeepOffTheMove(
                 testsupport::DrawnBoardOf(fuseki.board),
                 std::string("lines-off-the-move-general-game") + (coordinates ? "-smallest" : ""));
-            TestHooks::ClickItem(d, DialogResult::Ok);
         });
-        fuseki.DoModal();
     }
 }
 
@@ -1001,12 +1003,7 @@ TEST_F(GeneralGameTest, TheOpeningCaptionsKeepOffTheBoardsFrame)
         for (const bool coordinates : {false, true}) {
             SCOPED_TRACE(testing::Message()
                          << "kind " << kind << (coordinates ? ", coordinates" : ""));
-            world.boardSettings.showCoordinates = coordinates ? 1 : 0;
-            GeneralGameDialog fuseki;
-            fuseki.environment = &world.environment;
-            fuseki.context = &world.context;
-            fuseki.settings = game.settings;
-            TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            RunAnother(coordinates, [&](GeneralGameDialog& fuseki, Dialog& d) {
                 for (const PixelSize& size : testsupport::TrialSizes(d)) {
                     SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
                     testsupport::ResizeAndSettle(fuseki, size);
@@ -1019,9 +1016,7 @@ TEST_F(GeneralGameTest, TheOpeningCaptionsKeepOffTheBoardsFrame)
                                                     std::to_string(d.WindowRect().Width()) +
                                                     (coordinates ? "-coordinates" : "") + ".png"));
                 }
-                TestHooks::ClickItem(d, DialogResult::Ok);
             });
-            fuseki.DoModal();
         }
     }
 }
