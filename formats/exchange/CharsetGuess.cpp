@@ -270,7 +270,8 @@ struct Loss {
     int unheld = 0;
 };
 
-// The name the system converts the encoding by (as for a file that names it).
+// The name the system converts the encoding by when it weighs what a reading loses (EUC-JP in
+// its Windows form, as the conversion of the file takes it).
 const char* ConversionName(Encoding encoding)
 {
     switch (encoding) {
@@ -577,8 +578,9 @@ std::string CharsetGuess::Of(std::string_view bytes)
         case Encoding::EucJp:
             return "EUC-JP";
         case Encoding::Gbk:
+            return "GB18030";
         case Encoding::Big5:
-            break;
+            return "BIG5";
     }
-    return ConversionName(best);
+    return std::string();
 }
