@@ -43,6 +43,10 @@ public:
     bool OnTheBoard(const Move& record) const;
     void BuildSideTexts();
     void DrawSideTexts();
+    // The last line written, saying that `leftOut` lines after it are not: the line and the
+    // count, as much of the line as lets them fit `width` pixels in the font.
+    std::string WithLinesLeftOut(const std::string& line, int leftOut, const FontStyle& font,
+                                 int width) const;
     void DrawCaption();
     // The edge the settings ask for the explanation lines: top or bottom (automatic placement
     // decided). The geometry moves them to the other edge where they would hide a stone.
@@ -61,7 +65,8 @@ private:
     CellPainter Area(const Rect& relative) const;
     // The rows of the first of `k` lines that the drawing has room for, in order.
     std::vector<Rect> SideTextRows(int k) const;
-    void DrawSideTextRow(const CellPainter& row, const std::string& line);
+    // `leftOut`: the lines after this one that found no row.
+    void DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut);
 
     StringArray ownLines;
     BoardGeometry ownGeometry;

@@ -5,6 +5,7 @@
 #include "ui/board/render/BoardScene.h"
 #include "ui/board/render/BoardSideTexts.h"
 #include "ui/board/render/BoardTextStyle.h"
+#include "ui/draw/Painter.h"
 
 // The explanation lines beside the board, drawn in the rows the geometry keeps for them.
 
@@ -35,10 +36,8 @@ void BoardRenderer::DrawSideTexts()
     // The lines that found no row are the last ones: the last line written says how many.
     const int shown = static_cast<int>(rows.size());
     for (int i = 1; i <= shown; ++i) {
-        const std::string& line = (*lines)[i];
-        DrawSideTextRow(
-            Area(rows[static_cast<size_t>(i - 1)]),
-            i == shown && shown < k ? BoardSideTexts::WithLinesLeftOut(line, k - shown) : line);
+        DrawSideTextRow(Area(rows[static_cast<size_t>(i - 1)]), (*lines)[i],
+                        i == shown ? k - shown : 0);
     }
 }
 
@@ -69,7 +68,7 @@ std::vector<Rect> BoardRenderer::SideTextRows(int k) const
     return rows;
 }
 
-void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& line)
+void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut)
 {
     const BoardDisplaySettings& s = Settings();
     std::string text = s.userOrientation.RewriteDirectionWords(line);
@@ -87,5 +86,26 @@ void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& l
     const int height = row.rect.Height() - kRowTextGap;
     const BoardTextStyle style =
         BoardTextStyle::LeftAligned(height / 2, height, s.explanationColour);
+    if (leftOut > 0) {
+        text = WithLinesLeftOut(text, leftOut, style.font, row.rect.Width());
+    }
     CellPainter(row).DrawTextWith(text, style.font, style.placement);
+}
+
+// A line too long for its row is narrowed to fit it: the line gives up its last characters
+// instead, so that the count of the lines left out keeps the rows' font.
+std::string BoardRenderer::WithLinesLeftOut(const std::string& line, int leftOut,
+                                            const FontStyle& font, int width) const
+{
+    std::string text = BoardSideTexts::WithLinesLeftOut(line, leftOut);
+    if (target.painter == nullptr) {
+        return text;
+    }
+    const std::vector<int> ends = Painter::CharacterEnds(line);
+    for (size_t kept = ends.size(); kept > 0 && target.painter->TextWidth(text, font) >= width;
+         --kept) {
+        const size_t bytes = kept > 1 ? static_cast<size_t>(ends[kept - 2]) : 0;
+        text = BoardSideTexts::WithLinesLeftOut(line.substr(0, bytes), leftOut);
+    }
+    return text;
 }

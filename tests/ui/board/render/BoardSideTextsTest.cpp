@@ -488,3 +488,33 @@ TEST(BoardSideTexts, LinesLeftOutAreToldByTheLastLineWritten)
     EXPECT_EQ(testsupport::Readable(BoardSideTexts::WithLinesLeftOut("五行目", 3)),
               testsupport::Readable("五行目…（あと3行）"));
 }
+
+// The last line written gives up its last characters where it and the count of the lines left
+// out would not fit the row, so that the count keeps the rows' font and is read whole; a line
+// that fits keeps all of it.
+TEST(BoardSideTexts, TheCountOfLinesLeftOutKeepsTheRowsFont)
+{
+    OffscreenBitmap picture;
+    picture.Create(nullptr, 400, 40);
+    Painter painter;
+    painter.SetDC(&picture.DC());
+    const BoardRenderer renderer(CellPainter(&painter, Rect{0, 0, 399, 39}));
+    FontStyle font;
+    font.SetDefaults();
+    font.width = 13;
+    font.height = 26;
+    const std::string line = "13行目の長い解説。ここまで読める";
+    const std::string whole = renderer.WithLinesLeftOut(line, 9, font, 2000);
+    EXPECT_SJIS_EQ(line + "…（あと9行）", whole);
+    for (const int width : {320, 260, 200}) {
+        SCOPED_TRACE(width);
+        const std::string cut = renderer.WithLinesLeftOut(line, 9, font, width);
+        EXPECT_LT(painter.TextWidth(cut, font), width);
+        const std::string sign = "…（あと9行）";
+        ASSERT_GT(cut.size(), sign.size());
+        EXPECT_EQ(cut.substr(cut.size() - sign.size()), sign);
+        EXPECT_EQ(line.compare(0, cut.size() - sign.size(), cut, 0, cut.size() - sign.size()), 0);
+        EXPECT_LT(cut.size(), whole.size());
+    }
+    painter.SetDC(nullptr);
+}
