@@ -4,6 +4,7 @@
 
 #include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/IgdResult.h"
+#include "formats/exchange/LeftOutParts.h"
 #include "formats/exchange/OffBoardPoints.h"
 #include "formats/exchange/SgfResult.h"
 #include "foundation/text/StrUtil.h"
@@ -60,6 +61,7 @@ std::string IgdWriter::Bytes()
     block[IgdRecord::kVariationCount] = static_cast<int16_t>(order.size());
     const std::string entries = VariationEntries(order, pool);
     block[IgdRecord::kPoolLength] = static_cast<int16_t>(pool.Length());
+    LeftOutParts::AddShared(problems, *source);
     std::string bytes;
     bytes.reserve(IgdRecord::kBytes + pool.Bytes().size() + entries.size());
     block.Pack(bytes);

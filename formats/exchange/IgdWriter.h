@@ -12,8 +12,11 @@
 // variation moves, each variation after its parent, and a text pool of fewer than 32768
 // characters (a text that would fill it is left out, the later ones still tried); what does not
 // fit is left out and named in `problems`, one line for each kind. Its one board size, of 5 to
-// 19 lines, is written from the board's first side; a board it cannot describe is named there
-// too. Evaluations and marks are not written.
+// 19 lines, stands for both sides: a board that is not square is written as the square of its
+// longer side, and that board, like one it cannot describe at all, is named there too. The
+// reference diagrams, the evaluations, the marks and a problem's statement and level have no
+// place in the file: they are not written, and named there, each kind with how many the record
+// holds.
 class IgdWriter {
 public:
     std::string path;

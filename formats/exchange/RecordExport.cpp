@@ -27,9 +27,13 @@ struct ExportKind {
     WriteRecord write;
 };
 
-bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& /*problems*/)
+bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& problems)
 {
-    return SgfWriter::Write(path, record);
+    if (!SgfWriter::Write(path, record)) {
+        return false;
+    }
+    problems = SgfWriter::LeftOut(record);
+    return true;
 }
 
 bool WriteIgd(const std::string& path, const GameRecord& record, StringArray& problems)

@@ -1,6 +1,7 @@
 #include "formats/exchange/SgfWriter.h"
 
 #include "formats/exchange/ExchangeFile.h"
+#include "formats/exchange/LeftOutParts.h"
 #include "formats/exchange/SgfResult.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/HandicapPattern.h"
@@ -72,6 +73,19 @@ std::string SgfWriter::Text(const GameRecord& record)
     AppendMoves(out, record);
     out += ")";
     return out;
+}
+
+StringArray SgfWriter::LeftOut(const GameRecord& record)
+{
+    StringArray lines;
+    const NodeList& annotations = record.annotations;
+    // The root's comment is the game information's note; the start position has no other.
+    if (annotations.GetCount() > 0 && annotations[1].key == 0 && !annotations[1].comment.empty()) {
+        lines.Add("開始局面のコメントは書き出せません");
+    }
+    LeftOutParts::AddCount(lines, "変化図", record.variations.GetCount());
+    LeftOutParts::AddShared(lines, record);
+    return lines;
 }
 
 void SgfWriter::AppendInfo(std::string& out, const GameRecord& record)

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 
 // Writes one record as an SGF file: the game information, the setup stones and the main line
-// with the comments of its moves. Variations and reference diagrams are not written.
+// with the comments of its moves. The start position's comment, the variations, the reference
+// diagrams, the evaluations, the marks and a problem's statement and level are not written.
 class SgfWriter {
 public:
     // Writes the file as a new version that replaces an existing one only when all of it was
@@ -13,6 +15,9 @@ public:
     static bool Write(const std::string& path, const GameRecord& record);
     // The bytes Write puts in the file.
     static std::string Text(const GameRecord& record);
+    // What the file leaves out of the record, one line for each kind, for the export's error
+    // list; empty when the file holds the whole record.
+    static StringArray LeftOut(const GameRecord& record);
     // The text with "]" and "\" escaped by "\" (single-byte characters only, so a trail byte
     // of a double-byte character is never touched).
     static std::string EscapeText(const std::string& text);

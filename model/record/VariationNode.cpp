@@ -116,6 +116,11 @@ void VariationNode::CopyInfo(const VariationNode& other)
     comment = other.comment;
 }
 
+bool VariationNode::HasEvaluation() const
+{
+    return (moveEvaluation != 0 && moveEvaluation != kNormalMove) || positionEvaluation != 0;
+}
+
 std::string VariationNode::Save() const
 {
     TaggedFields writer;

@@ -45,6 +45,9 @@ private:
 // is the parent position's key; in the main-line annotation list it is the move number of the
 // annotated position, and the move is unused.
 struct VariationNode {
+    // The move evaluation 普通, which every new node and every imported comment is given.
+    static constexpr int kNormalMove = 3;
+
     int key = 0;
     Move move;
     int moveEvaluation = 0;
@@ -58,6 +61,9 @@ struct VariationNode {
     bool Equals(const VariationNode& other) const;
     // Both evaluations and the comment.
     void CopyInfo(const VariationNode& other);
+    // Carries an evaluation someone gave it: a move evaluation other than none (0) and 普通, or
+    // a position evaluation.
+    bool HasEvaluation() const;
 
     std::string Save() const;
     // A missing move reads as the pass; the marks are replaced by those of "k".

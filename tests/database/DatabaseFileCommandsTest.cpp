@@ -19,6 +19,7 @@
 #include "formats/exchange/IgdReader.h"
 #include "formats/exchange/IgdRecord.h"
 #include "formats/exchange/IgdWriter.h"
+#include "formats/exchange/SgfWriter.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/system/BusyGuard.h"
@@ -649,6 +650,179 @@ TEST_F(FileCommands, TheIgdExportNamesWhatItsFileCannotHold)
     std::string bytes;
     ASSERT_TRUE(ExchangeFile::ReadAll(Data("out/igd_6.IGD"), bytes));
     EXPECT_TRUE(bytes == expected);
+}
+
+namespace {
+
+VariationNode EvaluatedNode(int key, const Move& move, int moveEvaluation, int positionEvaluation,
+                            const std::string& comment)
+{
+    VariationNode node = CommentedNode(key, move, comment);
+    node.moveEvaluation = moveEvaluation;
+    node.positionEvaluation = positionEvaluation;
+    return node;
+}
+
+// The record without what neither exchange file holds: its reference diagrams, evaluations,
+// marks and problem statement and level.
+GameRecord WithoutSharedParts(GameRecord record)
+{
+    record.diagrams.Clear();
+    for (NodeList* list : {&record.annotations, &record.variations}) {
+        for (int i = 1; i <= list->GetCount(); ++i) {
+            (*list)[i].moveEvaluation = VariationNode::kNormalMove;
+            (*list)[i].positionEvaluation = 0;
+            (*list)[i].marks.Clear();
+        }
+    }
+    record.problem.Reset();
+    return record;
+}
+
+// The same, and without the start position's comment and the variations, which the SGF file
+// does not hold either.
+GameRecord WithoutSgfParts(GameRecord record)
+{
+    record = WithoutSharedParts(record);
+    record.variations.Clear();
+    if (record.annotations.GetCount() > 0 && record.annotations[1].key == 0) {
+        record.annotations[1].comment.clear();
+    }
+    return record;
+}
+
+std::string ErrorList(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+// A teacher hands annotated records on as SGF or IGD files: each export names in its error list
+// (and err.txt) what its files leave out, once per record and kind with how many, and writes
+// the files as it always did: each is the file of its record without what was named.
+TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
+{
+    struct Case {
+        const char* what;
+        std::function<void(GameRecord&)> make;
+        std::vector<std::string> sgf;
+        std::vector<std::string> igd;
+    };
+    const Case cases[] = {
+        {"a game with the teacher's comments, evaluations, marks, variations and a diagram",
+         [](GameRecord& r) {
+             r.mainLine = MoveList("44gg4g");
+             r.annotations.Add(CommentedNode(0, Move(), "白の急所はどこでしょう"));
+             VariationNode first = EvaluatedNode(1, Move(), 1, 0, "好手");
+             first.marks.SetMark(Move::At(3, 3), CellMark{"Ａ", 0});
+             first.marks.SetMark(Move::At(16, 4), CellMark{"△", 0});
+             r.annotations.Add(first);
+             r.annotations.Add(EvaluatedNode(2, Move(), 4, 0, ""));
+             r.variations.Add(EvaluatedNode(2, Move::At(17, 3), 2, 0, "こちらが本手"));
+             r.variations.Add(EvaluatedNode(1001, Move::At(16, 3), 3, 3, ""));
+             r.variations.Add(CommentedNode(1002, Move::At(15, 3), "以下略"));
+             ReferenceDiagram diagram;
+             diagram.anchor = 2;
+             diagram.moves = MoveList("33");
+             diagram.comment = "三々なら";
+             r.diagrams.Add(diagram);
+         },
+         {"開始局面のコメントは書き出せません", "変化図3件は書き出せません",
+          "参考図1件は書き出せません", "評価4件は書き出せません", "記号2件は書き出せません"},
+         {"参考図1件は書き出せません", "評価4件は書き出せません", "記号2件は書き出せません"}},
+        {"a problem whose solution lies in its variations",
+         [](GameRecord& r) {
+             r.header.dataKind = 61;
+             r.mainLine.Clear();
+             r.game.rules.setup.black = MoveList("3343");
+             r.game.rules.setup.white = MoveList("2324");
+             r.problem.Edit().statement = 11;
+             r.problem.Edit().level = 4;
+             r.variations.Add(EvaluatedNode(0, Move::At(2, 2), 1, 0, "正解"));
+             r.variations.Add(EvaluatedNode(1001, Move::At(1, 2), 3, 6190, ""));
+         },
+         {"変化図2件は書き出せません", "評価2件は書き出せません",
+          "出題題意、出題レベルは書き出せません"},
+         {"評価2件は書き出せません", "出題題意、出題レベルは書き出せません"}},
+        {"a game commented without evaluations: nothing named",
+         [](GameRecord& r) {
+             r.annotations.Add(CommentedNode(2, Move(), "普通の手"));
+             r.annotations[1].moveEvaluation = VariationNode::kNormalMove;
+         },
+         {},
+         {}},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    fs::create_directories(Native(Data("sgf")));
+    fs::create_directories(Native(Data("igd")));
+    const std::string collection = dbtest::WriteCollection(
+        Data("teach.ki5"), n, [&](GameRecord& r, int i) { cases[i - 1].make(r); });
+    auto expected = [&](const char* folder, const char* extension,
+                        std::vector<std::string> Case::*told) {
+        std::vector<std::string> lines;
+        for (int i = 1; i <= n; ++i) {
+            for (const std::string& line : cases[i - 1].*told) {
+                lines.push_back(StrUtil::FromInt(i) + ":" +
+                                TextCodec::DisplayPath(Data(folder) + "/teach_" +
+                                                       StrUtil::FromInt(i) + "." + extension) +
+                                ">" + line);
+            }
+        }
+        return lines;
+    };
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) {
+        struct Export {
+            int command;
+            const char* folder;
+            const char* extension;
+            std::vector<std::string> Case::*told;
+        };
+        for (const Export& e : {Export{kExportSgf, "sgf", "SGF", &Case::sgf},
+                                Export{kExportIgd, "igd", "IGD", &Case::igd}}) {
+            SCOPED_TRACE(e.extension);
+            const std::vector<std::string> lines = expected(e.folder, e.extension, e.told);
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFolderDialogs({Data(e.folder)});
+            TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+            Choose(w, e.command);
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+            EXPECT_SJIS_EQ(StrUtil::FromInt(static_cast<int>(lines.size())) +
+                               "件のエラーがありました 記録を出力しますか？",
+                           TestHooks::MessageBoxLog()[boxes].text);
+            EXPECT_SJIS_EQ(ErrorList(lines), ErrorList(dbtest::FileLines(Data("err.txt"))));
+        }
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(cases[i - 1].what);
+            const GameRecord& record = w.document.records[i];
+            const GameRecord sgfHeld = WithoutSgfParts(record);
+            EXPECT_TRUE(SgfWriter::LeftOut(sgfHeld).IsEmpty());
+            std::string bytes;
+            ASSERT_TRUE(
+                ExchangeFile::ReadAll(Data("sgf/teach_") + StrUtil::FromInt(i) + ".SGF", bytes));
+            EXPECT_SJIS_EQ(SgfWriter::Text(sgfHeld), bytes);
+            const GameRecord igdHeld = WithoutSharedParts(record);
+            IgdWriter writer;
+            writer.source = &igdHeld;
+            const std::string heldBytes = writer.Bytes();
+            EXPECT_TRUE(writer.problems.IsEmpty());
+            ASSERT_TRUE(
+                ExchangeFile::ReadAll(Data("igd/teach_") + StrUtil::FromInt(i) + ".IGD", bytes));
+            EXPECT_TRUE(bytes == heldBytes);
+        }
+    });
+    // The annotated game's SGF file, byte for byte, as the export has always written it.
+    std::string bytes;
+    ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/teach_1.SGF"), bytes));
+    EXPECT_SJIS_EQ(
+        "(;\r\nGM[1]\r\nFF[1]\r\nCA[SHIFT_JIS]\r\nDT[2000-01-02]\r\nPB[B1]\r\nPW[W1]\r\n"
+        "SZ[19]\r\nKM[0.0]\r\nTM[0]\r\n;B[dd]C[好手]\r\n;W[pp]\r\n;B[dp]\r\n)",
+        bytes);
 }
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)

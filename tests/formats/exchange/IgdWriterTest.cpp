@@ -151,7 +151,11 @@ TEST(IgdWriter, LeavesOutWhatTheFileCannotHold)
     IgdWriter writer;
     writer.source = &record;
     const std::string bytes = writer.Bytes();
-    EXPECT_EQ(2, writer.problems.GetCount());
+    // Every node carries the evaluations the file has no place for.
+    ASSERT_EQ(3, writer.problems.GetCount());
+    EXPECT_SJIS_EQ("501手目からは書き出せません", writer.problems[1]);
+    EXPECT_SJIS_EQ("変化6手は書き出せません", writer.problems[2]);
+    EXPECT_SJIS_EQ("評価1006件は書き出せません", writer.problems[3]);
     GameRecord back;
     IgdReader reader;
     reader.target = &back;
@@ -235,11 +239,13 @@ TEST(IgdWriter, NamesEveryTextThePoolCannotHold)
     IgdWriter writer;
     writer.source = &record;
     const GameRecord back = ReadBack(writer.Bytes());
-    ASSERT_EQ(1, writer.problems.GetCount());
+    // The start position's evaluations have no place in the file either.
+    ASSERT_EQ(2, writer.problems.GetCount());
     EXPECT_SJIS_EQ(
         "白番棋士名、対局結果、対局場所、持ち時間、黒の消費時間、白の消費時間、対局日の備考、"
         "記録係、開始局面のコメント、黒番の段位・称号、白番の段位・称号、備考は書き出せません",
         writer.problems[1]);
+    EXPECT_SJIS_EQ("評価1件は書き出せません", writer.problems[2]);
     EXPECT_EQ(big, back.game.event.name);
     EXPECT_SJIS_EQ("黒", back.game.black.name);
     EXPECT_TRUE(back.game.white.name.empty());
