@@ -61,7 +61,7 @@ std::string IgdWriter::Bytes()
     block[IgdRecord::kVariationCount] = static_cast<int16_t>(order.size());
     const std::string entries = VariationEntries(order, pool);
     block[IgdRecord::kPoolLength] = static_cast<int16_t>(pool.Length());
-    LeftOutParts::AddShared(problems, *source);
+    LeftOutParts::AddShared(problems, *source, source->game.rules.firstPlayer);
     std::string bytes;
     bytes.reserve(IgdRecord::kBytes + pool.Bytes().size() + entries.size());
     block.Pack(bytes);

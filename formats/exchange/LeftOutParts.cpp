@@ -16,9 +16,23 @@ int CountNodes(const GameRecord& record, Counter count)
     return total;
 }
 
+// Whether the problem's statement says more than a file showing `firstColour` moving first
+// tells: a goal (白死, コウ, 生), a note, or a side the file does not show.
+bool StatementLeftOut(const ProblemInfo& problem, int firstColour)
+{
+    if (!StrUtil::IsBlank(problem.note)) {
+        return true;
+    }
+    const int statement = problem.statement;
+    if ((statement < 10 || statement > 14) && (statement < 20 || statement > 24)) {
+        return false;  // no statement, or a code that names none
+    }
+    return statement % 10 != 0 || statement / 10 != firstColour;
+}
+
 }  // namespace
 
-void LeftOutParts::AddShared(StringArray& lines, const GameRecord& record)
+void LeftOutParts::AddShared(StringArray& lines, const GameRecord& record, int firstColour)
 {
     // A diagram's own evaluation and marks go with it: they are not counted again.
     AddCount(lines, "参考図", record.diagrams.GetCount());
@@ -26,7 +40,7 @@ void LeftOutParts::AddShared(StringArray& lines, const GameRecord& record)
     AddCount(lines, "記号", MarkCount(record));
     const ProblemInfo& problem = *record.problem;
     std::string names;
-    if (problem.statement != 0 || !StrUtil::IsBlank(problem.note)) {
+    if (StatementLeftOut(problem, firstColour)) {
         names = "出題題意";
     }
     if (problem.level != 0) {

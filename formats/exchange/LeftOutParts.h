@@ -10,7 +10,9 @@ class LeftOutParts {
 public:
     // What neither the SGF nor the IGD file holds: the reference diagrams, the evaluations, the
     // marks and the problem's statement and level. Nothing for a record without them.
-    static void AddShared(StringArray& lines, const GameRecord& record);
+    // `firstColour` is the colour the file shows moving first (0 when it shows none): a statement
+    // that says only that (黒先, 白先, without a note) is held by the file and not named.
+    static void AddShared(StringArray& lines, const GameRecord& record, int firstColour);
     // "<what><count>件は書き出せません"; nothing for a count of 0.
     static void AddCount(StringArray& lines, const char* what, int count);
 

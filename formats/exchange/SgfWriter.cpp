@@ -84,7 +84,10 @@ StringArray SgfWriter::LeftOut(const GameRecord& record)
         lines.Add("開始局面のコメントは書き出せません");
     }
     LeftOutParts::AddCount(lines, "変化図", record.variations.GetCount());
-    LeftOutParts::AddShared(lines, record);
+    // The colours of the moves show who moves first; without a move nothing does.
+    TurnOrder order;
+    order.Init(record.game.rules.firstPlayer);
+    LeftOutParts::AddShared(lines, record, record.mainLine.IsEmpty() ? 0 : order.ColourAt(1));
     return lines;
 }
 

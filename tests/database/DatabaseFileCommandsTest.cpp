@@ -756,6 +756,17 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
          },
          {},
          {}},
+        {"a problem of 白先 whose main line is its solution: its moves say who moves first",
+         [](GameRecord& r) {
+             r.header.dataKind = 61;
+             r.game.rules.setup.black = MoveList("3343");
+             r.game.rules.setup.white = MoveList("2324");
+             r.game.rules.firstPlayer = 2;
+             r.mainLine = MoveList("2221");
+             r.problem.Edit().statement = 20;
+         },
+         {},
+         {}},
     };
     const int n = static_cast<int>(std::size(cases));
     fs::create_directories(Native(Data("sgf")));

@@ -111,19 +111,48 @@ TEST(LeftOutParts, EachWriterNamesWhatItsFileHasNoPlaceFor)
          [](GameRecord& r) { r.annotations.Add(Node(0, Move(), 3, 1)); },
          {"評価1件は書き出せません"},
          {"評価1件は書き出せません"}},
-        {"a problem's statement and level",
+        {"黒先 with black's moves is in both files; the level in neither",
          [](GameRecord& r) {
              r.problem.Edit().statement = 10;
              r.problem.Edit().level = 3;
          },
-         {"出題題意、出題レベルは書き出せません"},
-         {"出題題意、出題レベルは書き出せません"}},
-        {"a statement's note alone is the statement",
-         [](GameRecord& r) { r.problem.Edit().note = "隅の死活"; },
+         {"出題レベルは書き出せません"},
+         {"出題レベルは書き出せません"}},
+        {"白先 over black's moves is in neither file",
+         [](GameRecord& r) { r.problem.Edit().statement = 20; },
          {"出題題意は書き出せません"},
          {"出題題意は書き出せません"}},
-        {"a blank note and no level name nothing",
-         [](GameRecord& r) { r.problem.Edit().note = "  "; },
+        {"白先 with white's moves is in both files",
+         [](GameRecord& r) {
+             r.game.rules.firstPlayer = 2;
+             r.problem.Edit().statement = 20;
+         },
+         {},
+         {}},
+        {"白先 without moves: the IGD file has a field for who moves first, the SGF file none",
+         [](GameRecord& r) {
+             r.mainLine.Clear();
+             r.game.rules.firstPlayer = 2;
+             r.problem.Edit().statement = 20;
+         },
+         {"出題題意は書き出せません"},
+         {}},
+        {"a goal is in neither file, whoever moves first",
+         [](GameRecord& r) { r.problem.Edit().statement = 11; },
+         {"出題題意は書き出せません"},
+         {"出題題意は書き出せません"}},
+        {"a statement's note is the statement, even beside 黒先",
+         [](GameRecord& r) {
+             r.problem.Edit().statement = 10;
+             r.problem.Edit().note = "隅の死活";
+         },
+         {"出題題意は書き出せません"},
+         {"出題題意は書き出せません"}},
+        {"a blank note, a code that names no statement and no level name nothing",
+         [](GameRecord& r) {
+             r.problem.Edit().note = "  ";
+             r.problem.Edit().statement = 15;
+         },
          {},
          {}},
         {"everything at once, in the order of the lines",
