@@ -226,6 +226,10 @@ void ReferenceDiagramDialog::RefreshBoard()
     BoardScene& scene = boardView.scene;
     BoardDisplaySettings& s = scene.ownSettings;
     s.candidateLabelStyle = 1;
+    // The board writes only what its position carries. This dialog's model leaves copyNote off,
+    // so the diagram's evaluation and comment stay in the list, the radios and the comment box
+    // beside the board, which follow every edit; written on the board they would go stale while
+    // the comment is typed, and in the labels of game records rather than the record's own kind.
     s.showExplanations = 1;
     s.showSceneTexts = 1;
     s.lastMoveColourByEvaluation = 1;
