@@ -11,6 +11,12 @@ void PositionPrinting::Run(Window* owner, AppEnvironment* environment, PrintSett
     if (settings != nullptr) {
         dialog.settings = settings;
     }
-    dialog.printData = diagramShown ? diagram.MakeReferencePrintItem() : record.MakePrintItem();
+    if (diagramShown) {
+        dialog.printData = diagram.MakeReferencePrintItem();
+        // The diagram's evaluation is named by the labels of its record's kind, as on the board.
+        dialog.printData.info.header.dataKind = record.Record().DataKind();
+    } else {
+        dialog.printData = record.MakePrintItem();
+    }
     dialog.DoModal();
 }

@@ -125,11 +125,13 @@ void PrintPreviewDialog::RunDiagrams(bool print)
 
 // The setup stones, moves before `first` played without numbers (so that their captures
 // apply), then first..last laid out with numbers; a move on a stone becomes an overlap note.
+// The diagram carries the evaluation and comment of the position after `last`.
 void PrintPreviewDialog::BuildDiagram(int first, int last)
 {
     const BoardSetup& setup = printData.setup;
     diagram.Reset();
     diagram.overlaps.Clear();
+    diagram.note = printData.NoteAfter(last);
     diagram.size = setup.size;
     diagram.points.PlaceSetupStones(setup.setup, true, true);
     const int colour = printData.firstColour;

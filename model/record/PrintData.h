@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/info/RecordInfo.h"
 #include "model/rules/Position.h"
@@ -16,4 +17,13 @@ struct PrintData {
     RecordInfo info;
     std::string title1;
     std::string title2;
+    // The evaluation and comment of the position after n of the setup's moves at entry n (entry
+    // 0 the start), as the board showed them; a figure of moves a to b prints the note of entry
+    // b. The list may stop short: a position past its end has no note.
+    std::vector<PositionNote> notes;
+
+    PositionNote NoteAfter(int moves) const
+    {
+        return moves >= 0 && moves < static_cast<int>(notes.size()) ? notes[moves] : PositionNote();
+    }
 };

@@ -110,5 +110,10 @@ PrintData RecordViewModel::MakeFigureItem() const
     // every stone of a figure with an odd number of moves.
     item.firstColour = turnOrder.ColourAt(1);
     item.setup.moves = SnapshotText();
+    // A diagram's own evaluation and comment go with the position its board shows; the
+    // positions before it carry none.
+    item.notes.resize(Cursor() + 1);
+    item.notes.back().evaluation = position.note.evaluation;
+    item.notes.back().comment = position.note.comment;
     return item;
 }

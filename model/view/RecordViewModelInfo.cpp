@@ -30,6 +30,18 @@ void AddCount(std::string& page, const char* label, int count)
     page += "<br>";
 }
 
+// The evaluation and comment the board shows at a position key: those of its annotation.
+PositionNote NoteOfKey(const GameRecord& record, int key)
+{
+    PositionNote note;
+    const VariationNode* node = record.NodeForKey(key);
+    if (node != nullptr) {
+        note.evaluation = node->positionEvaluation;
+        note.comment = node->comment;
+    }
+    return note;
+}
+
 }  // namespace
 
 std::string RecordViewModel::BuildInfoMarkup() const
@@ -61,7 +73,15 @@ PrintData RecordViewModel::MakePrintItem() const
     item.setup.size = record.game.rules.boardSize;
     item.setup.setup = record.game.rules.setup;
     item.firstColour = record.game.rules.firstPlayer;
-    item.setup.moves = Cursor() > 0 ? SnapshotText() : record.mainLine;
+    const bool wholeMainLine = Cursor() == 0;
+    item.setup.moves = wholeMainLine ? record.mainLine : SnapshotText();
     item.info = record.Info();
+    // The key after move n: on the main line its number; along the moves played, the key the
+    // history kept with the move (a variation node's key past a branch).
+    item.notes.push_back(NoteOfKey(record, 0));
+    for (int n = 1; n <= item.setup.moves.Count(); ++n) {
+        const int key = wholeMainLine ? n : history.At(n).cell.annotation.link.target;
+        item.notes.push_back(NoteOfKey(record, key));
+    }
     return item;
 }

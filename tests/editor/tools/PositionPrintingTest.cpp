@@ -1,14 +1,26 @@
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "CommandFixture.h"
 #include "EditorTestSupport.h"
 #include "ToolTestSupport.h"
 #include "app/shell/PrintSettings.h"
+#include "editor/RecordBrowseCommands.h"
+#include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/tools/PositionPrinting.h"
 #include "editor/tools/PrintPreviewDialog.h"
+#include "foundation/system/Printer.h"
 #include "model/view/ReplayModel.h"
 #include "platform/Platform.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
+#include "ui/board/paper/PageRenderer.h"
 
 namespace {
 
@@ -63,6 +75,171 @@ TEST(PositionPrinting, AReferenceDiagramPrintsTheColoursTheBoardShowsUnderItsTit
         EXPECT_EQ(checked, c.shown);
     }
     TestHooks::Reset();
+}
+
+// Rows of the rectangle that hold a pixel other than white, as bands of neighbouring rows.
+int InkBands(const OffscreenBitmap& picture, const Rect& r)
+{
+    Color white;
+    white.Set(255, 255, 255);
+    int bands = 0;
+    bool inBand = false;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        bool ink = false;
+        for (int x = r.left; x <= r.right && !ink; ++x) {
+            ink = picture.DC().GetPixel(x, y) != white.value;
+        }
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// The text half of the preview page as the preview draws it now: its ink bands.
+int PreviewTextBands(PrintPage& preview)
+{
+    const Point paperSize = Printer::GetPageSize();
+    const Rect paper = PageRenderer::PaperPage(paperSize, preview.scene.scalePercent);
+    const PageRenderer shown(CellPainter(nullptr, preview.PreviewPage(paperSize)), &preview.scene,
+                             paper);
+    Rect area = PageRenderer::TextArea(shown.TextHalf()).rect;
+    area.bottom -= 1;  // the page's last row, which no fill paints
+    preview.Render();
+    return InkBands(preview.offscreen, area);
+}
+
+// The lines of the text half on the paper, for the scene as it stands.
+std::vector<std::string> PaperLines(BoardScene& scene)
+{
+    const Rect paper = PageRenderer::PaperPage(Printer::GetPageSize(), scene.scalePercent);
+    std::vector<std::string> lines;
+    for (const PageTextLayout::Line& line :
+         PageRenderer(CellPainter(nullptr, paper), &scene).LayOutTextHalf().lines) {
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
+// Whether `part` stands in `whole` as one run of neighbouring entries; the lines of `whole`,
+// readable, when it does not.
+testing::AssertionResult HoldsInARow(const std::vector<std::string>& whole,
+                                     const std::vector<std::string>& part)
+{
+    if (std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end()) {
+        return testing::AssertionSuccess();
+    }
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << "the page's lines:";
+    for (const std::string& line : whole) {
+        failure << "\n  " << testsupport::Readable(line);
+    }
+    return failure;
+}
+
+using PrintCommandNotes = commandtest::FixtureRecordTest;
+
+// "印刷" in the editor prints the evaluation and comment the board shows: of a main-line move
+// (a teacher's note of eight lines), of a variation node, of a reference diagram. The preview
+// draws them in its text half, and the page goes to paper with them.
+TEST_F(PrintCommandNotes, ThePageCarriesTheEvaluationAndCommentTheBoardShows)
+{
+    const char* const teachersNote[] = {
+        "白の一間高ガカリに黒はハサミで応じた。",
+        "ここで白は三々入りも考えられるところ。",
+        "実戦は上辺の模様を重視して大場に先行した。",
+        "黒は右辺の打ち込みを狙っている。",
+        "白は右上を補強しておけば不安がない。",
+        "黒の次の一手は左辺の大場。",
+        "全局的には互角の形勢。",
+        "研究会ではこの局面を長く検討した。",
+    };
+    std::string note;
+    for (const char* line : teachersNote) {
+        note += std::string(line) + "\r\n";
+    }
+    testsupport::TempFolder folder;
+    VariationNode* twelve = Record().NodeForKey(12);
+    ASSERT_NE(twelve, nullptr);
+    twelve->comment = note;
+    twelve->positionEvaluation = 2;  // 黒良し
+    struct Case {
+        const char* where;
+        int key;
+        bool diagram;
+        int evaluation;
+        std::vector<std::string> comment;
+        bool print;
+    };
+    const Case cases[] = {
+        {"main line, move 12", 12, false, 2,
+         std::vector<std::string>(std::begin(teachersNote), std::end(teachersNote)), true},
+        {"variation node", commandtest::kFirstNode + 1, false, 0, {"その続き"}, false},
+        {"reference diagram at move 8", 8, true, 2, {"第一参考図"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        commandtest::StartTest();
+        TestHooks::SetPdfFolder(folder.Path());
+        TestHooks::SimulateNoPrinter(true);
+        bool previewed = false;
+        commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
+            commandtest::GoToKey(e, c.key);
+            if (c.diagram) {
+                commandtest::Command(e, RecordBrowseCommands::kShowDiagramButton);
+                ASSERT_EQ(1, e.diagramIndex);
+            }
+            const PositionNote& shown =
+                (c.diagram ? static_cast<RecordViewModel&>(e.diagramModel) : e.model).position.note;
+            ASSERT_EQ(c.evaluation, shown.evaluation);
+            const auto check = [&](PrintPreviewDialog& d) {
+                previewed = true;
+                BoardScene& scene = d.preview.scene;
+                EXPECT_EQ(shown, scene.GetPosition().note);
+                std::vector<std::string> expected;
+                if (c.evaluation > 0) {
+                    expected.push_back(
+                        scene.labels->positionEvaluations.ItemByCode(c.evaluation).label);
+                    ASSERT_FALSE(expected.back().empty());
+                }
+                expected.insert(expected.end(), c.comment.begin(), c.comment.end());
+                EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
+
+                // The preview draws a band of ink for every line of the note.
+                const int withNote = PreviewTextBands(d.preview);
+                const PositionNote kept = d.diagram.note;
+                d.diagram.note.Clear();
+                const int withoutNote = PreviewTextBands(d.preview);
+                d.diagram.note = kept;
+                EXPECT_EQ(static_cast<int>(expected.size()), withNote - withoutNote);
+                d.UpdateControls(true);
+                if (c.print) {
+                    TestHooks::RenderToPng(
+                        d, testsupport::PicturePath("print-preview-teachers-note.png"));
+                    TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+                    EXPECT_EQ(1, d.printedCount);
+                    EXPECT_EQ(1, scene.printing) << "the page went to paper";
+                    EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
+                }
+            };
+            TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
+                check(dynamic_cast<PrintPreviewDialog&>(d));
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            });
+            commandtest::Command(e, RecordEditCommandSet::kPrint);
+        });
+        EXPECT_TRUE(previewed);
+    }
+    // The page on paper, for a person to look at (pdftoppm makes a picture of it).
+    int pdfs = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(TextCodec::ToNativePath(folder.Path()))) {
+        ++pdfs;
+        std::filesystem::copy_file(
+            entry.path(),
+            TextCodec::ToNativePath(testsupport::PicturePath("print-teachers-note.pdf")),
+            std::filesystem::copy_options::overwrite_existing);
+    }
+    EXPECT_EQ(1, pdfs);
 }
 
 }  // namespace

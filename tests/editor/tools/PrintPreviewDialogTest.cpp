@@ -381,3 +381,69 @@ TEST_F(PrintPreviewFixture, HelpOpensItsPage)
     ASSERT_EQ(TestHooks::StartedProcesses().size(), 1u);
     EXPECT_SJIS_EQ("Dlog印刷", TestHooks::StartedProcesses()[0].arguments.at(1));
 }
+
+namespace {
+
+std::string NoteText(const PositionNote& note)
+{
+    return std::to_string(note.evaluation) + ":" + testsupport::Readable(note.comment);
+}
+
+}  // namespace
+
+// Each figure of moves a to b carries the evaluation and comment of the position after b: the
+// preview shows the last figure's, and each figure goes to paper with its own. A position past
+// the notes the item brought has none.
+TEST_F(PrintPreviewFixture, EachFigureCarriesTheNoteOfThePositionAfterItsLastMove)
+{
+    struct Case {
+        int total;
+        int split;
+        std::vector<int> ends;  // of the figures, in order
+    };
+    const Case cases[] = {
+        {120, PrintSettings::kNoSplit, {120}},
+        {120, PrintSettings::kEvery50, {50, 100, 120}},
+        {130, PrintSettings::kEvery100, {100, 130}},
+        {0, PrintSettings::kEvery50, {0}},
+    };
+    // Notes for the positions 0 to 120 only.
+    PrintData notes;
+    notes.notes.resize(121);
+    for (int n : {0, 50, 100, 120}) {
+        notes.notes[n].evaluation = 200 + n;
+        notes.notes[n].comment = "第" + std::to_string(n) + "手の局面\r\n二行目";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " moves, split " + std::to_string(c.split));
+        TestHooks::Reset();
+        TestHooks::SetPdfFolder(folder.Path());
+        TestHooks::SimulateNoPrinter(true);
+        settings.split = c.split;
+        data.setup.moves = Moves(c.total);
+        data.notes = notes.notes;
+        std::vector<std::string> expected;
+        for (int end : c.ends) {
+            expected.push_back(NoteText(notes.NoteAfter(end)));
+        }
+        // Each print names its PDF in a box once it is done, before the next figure is built:
+        // what the page held is read there.
+        std::vector<std::string> printed;
+        std::function<void(PrintPreviewDialog&)> readNextPrint = [&](PrintPreviewDialog& d) {
+            TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+                printed.push_back(NoteText(d.preview.scene.GetPosition().note));
+                readNextPrint(d);
+            });
+        };
+        Run([&](PrintPreviewDialog& d) {
+            EXPECT_EQ(expected.back(), NoteText(d.preview.scene.GetPosition().note))
+                << "the preview shows the last figure";
+            // Drawn stones straight onto the page: the quicker print.
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            readNextPrint(d);
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(static_cast<int>(c.ends.size()), d.printedCount);
+        });
+        EXPECT_EQ(expected, printed);
+    }
+}

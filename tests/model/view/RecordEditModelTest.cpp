@@ -269,6 +269,79 @@ TEST(RecordEditModel, PrintItemOfTheRecordAndOfTheFigure)
     EXPECT_EQ(B, model.MakeFigureItem().firstColour) << "an odd number of moves: still black";
 }
 
+// The notes of a print item, one text a position: "evaluation:comment".
+std::string NotesText(const PrintData& item)
+{
+    std::string text;
+    for (const PositionNote& note : item.notes) {
+        text += "[" + std::to_string(note.evaluation) + ":" + note.comment + "]";
+    }
+    return testsupport::Readable(text);
+}
+
+// A print item carries, for every position along its moves, the evaluation and comment the
+// board shows there: the main-line annotations by move number, and past a branch the
+// variation nodes the moves went through.
+TEST(RecordEditModel, PrintItemCarriesTheNoteOfEveryPositionAlongItsMoves)
+{
+    using recordbuilder::Annotate;
+    // Main line 4-4, g-g, 3-3, p-p; a variation from move 2 (j-j, then k-k).
+    GameRecord record = MakeRecord(9, "44gg33pp", {{2, "jj", 3, 5}, {1001, "kk", 3, 0}});
+    record.variations[1].comment = "変化の一手目";
+    record.variations[2].comment = "変化の二手目\r\n二行目";
+    Annotate(record, 0, 3, 0, "初形");
+    Annotate(record, 2, 3, 7, "二手目");
+    Annotate(record, 4, 3, 8, "最終局面");
+    struct Case {
+        const char* where;
+        int key;  // -1: the start, where the item is the whole main line
+        const char* notes;
+    };
+    const Case cases[] = {
+        {"start", -1, "[0:初形][0:][7:二手目][0:][8:最終局面]"},
+        {"main line", 3, "[0:初形][0:][7:二手目][0:]"},
+        {"variation", 1002, "[0:初形][0:][7:二手目][5:変化の一手目][0:変化の二手目\r\n二行目]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        RecordEditModel model;
+        Open(model, record);
+        if (c.key >= 0) {
+            model.ReplaySequence(c.key);
+            ASSERT_EQ(c.key, model.currentKey);
+        }
+        const PrintData item = model.MakePrintItem();
+        EXPECT_EQ(static_cast<size_t>(item.setup.moves.Count() + 1), item.notes.size());
+        EXPECT_EQ(testsupport::Readable(c.notes), NotesText(item));
+        if (c.key >= 0) {
+            // The last entry is what the board shows now.
+            EXPECT_EQ(model.position.note.evaluation, item.notes.back().evaluation);
+            EXPECT_SJIS_EQ(model.position.note.comment, item.notes.back().comment);
+        }
+    }
+}
+
+// A reference diagram's evaluation and comment go with the position its board shows, the
+// positions before it carry none, and a position past the item's moves has no note.
+TEST(ReplayModel, FigureItemCarriesTheDiagramsNoteAtThePositionShown)
+{
+    ReferenceDiagram diagram;
+    diagram.moves = MoveList("44gg33");
+    diagram.shownMove = 2;
+    diagram.firstColour = B;
+    diagram.comment = "黒の打ち込み\r\nが成立する";
+    diagram.positionEvaluation = 7;
+    ReplayModel model;
+    model.diagram = &diagram;
+    model.copyNote = 1;
+    model.LoadPosition();
+    const PrintData item = model.MakeReferencePrintItem();
+    EXPECT_EQ(testsupport::Readable("[0:][0:][7:黒の打ち込み\r\nが成立する]"), NotesText(item));
+    EXPECT_EQ(PositionNote(), item.NoteAfter(3));
+    EXPECT_EQ(PositionNote(), item.NoteAfter(-1));
+    EXPECT_EQ(7, item.NoteAfter(2).evaluation);
+}
+
 TEST(GameModeEditModel, JudgesAndRepliesWithABestCandidate)
 {
     GameRecord record = MakeRecord(4, "", {{0, "44", 1, 0}, {0, "33", 1, 0}, {0, "55", 3, 0}});

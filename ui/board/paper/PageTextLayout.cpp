@@ -18,6 +18,31 @@ namespace {
 
 constexpr int kMinimumBlock = 50;
 
+// The lines of a comment as its writer broke them (CR LF, or a lone CR or LF), without the
+// blank lines before the first and after the last; blank lines between them are kept.
+std::vector<std::string> CommentLines(const std::string& comment)
+{
+    std::vector<std::string> lines(1);
+    for (size_t i = 0; i < comment.size(); ++i) {
+        const char byte = comment[i];
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') {
+                ++i;
+            }
+            lines.emplace_back();
+        } else {
+            lines.back() += byte;
+        }
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return !line.empty(); });
+    lines.erase(lines.begin(), first);
+    return lines;
+}
+
 // Lays the blocks of the text half out one below the other, at one size. Texts are measured on
 // a bitmap of the layout's own, so that the paper and the preview, whatever devices they draw
 // on, break their lines at the same characters.
@@ -191,7 +216,10 @@ int Builder::Evaluation(int y)
 {
     const Position& position = scene_.GetPosition();
     const int code = position.note.evaluation;
-    if (NoRoomForBlock(y, code > 0 || !position.note.comment.empty())) {
+    // The comment keeps the lines its writer made, each wrapped on its own, as the board shows
+    // them; a blank line between them leaves a line free.
+    const std::vector<std::string> comment = CommentLines(position.note.comment);
+    if (NoRoomForBlock(y, code > 0 || !comment.empty())) {
         return y;
     }
     const int c = BlockUnit();
@@ -200,8 +228,8 @@ int Builder::Evaluation(int y)
     if (code > 0) {
         y = Wrap(scene_.labels->positionEvaluations.ItemByCode(code).label, font, c, lineHeight, y);
     }
-    if (!position.note.comment.empty()) {
-        y = Wrap(TextFileUtil::AsOneLine(position.note.comment), font, c, lineHeight, y);
+    for (const std::string& line : comment) {
+        y = line.empty() ? y + lineHeight : Wrap(line, font, c, lineHeight, y);
     }
     return y;
 }

@@ -626,3 +626,58 @@ TEST_F(PageRendererTest, ThePapersLabelsAreAsTheyWere)
         EXPECT_EQ(c.rowBand, g.rowBand);
     }
 }
+
+// A teacher's note on the page: below the notes of the moves on occupied points, the
+// position's evaluation and then the comment in its own lines (a blank line kept between two
+// of them), above the game header; each drawn where the layout put it, inside the text area.
+TEST_F(PageRendererTest, TheEvaluationAndTheCommentsLinesPrintBetweenTheNotesAndTheHeader)
+{
+    AddOverlaps(2);
+    scene.printEvaluation = 1;
+    scene.printHeader = 1;
+    // As the print preview sets its scene: the board itself writes no explanation lines.
+    scene.settings->showExplanations = 0;
+    scene.settings->showSceneTexts = 0;
+    scene.ownInfo.black.name = "本因坊秀哉";
+    scene.ownInfo.white.name = "木谷實";
+    const EvalList& evaluations = scene.labels->positionEvaluations;
+    Position& position = scene.ownPosition;
+    for (int i = 1; i <= evaluations.Count() && position.note.evaluation <= 0; ++i) {
+        position.note.evaluation = evaluations.At(i).code;
+    }
+    ASSERT_GT(position.note.evaluation, 0);
+    position.note.comment =
+        "右上の折衝で黒が先手を取った。\r\n白は左辺に回りたい。\r\n\r\n"
+        "黒の厚みが生きる局面。";
+    CellPainter page = Page(1000, 1400);
+    PageRenderer renderer(page, &scene);
+    renderer.LayoutPage();
+    drawingtest::SaveForInspection(picture, "page-evaluation-comment");
+
+    const PageTextLayout layout = renderer.LayOutTextHalf();
+    EXPECT_TRUE(layout.whole);
+    ASSERT_EQ(6u, layout.lines.size());
+    EXPECT_SJIS_EQ(evaluations.ItemByCode(position.note.evaluation).label, layout.lines[0].text);
+    EXPECT_SJIS_EQ("右上の折衝で黒が先手を取った。", layout.lines[1].text);
+    EXPECT_SJIS_EQ("白は左辺に回りたい。", layout.lines[2].text);
+    EXPECT_SJIS_EQ("黒の厚みが生きる局面。", layout.lines[3].text);
+    EXPECT_EQ(0u, layout.lines[4].text.rfind("先番: ", 0));
+
+    // On the page: a row of notes, then each line's ink inside its band, in the same order (a
+    // glyph's top may reach one row above its band).
+    const CellPainter area = PageRenderer::TextArea(renderer.TextHalf());
+    Rect text = area.rect;
+    text.bottom -= 1;  // the page's last row, which no fill paints
+    const std::vector<std::pair<int, int>> bands =
+        drawingtest::InkBands(picture, text, ColorOf(255, 255, 255));
+    ASSERT_EQ(1 + layout.lines.size(), bands.size());
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Rect& band = layout.lines[i].band;
+        EXPECT_GE(bands[i + 1].first, area.rect.top + band.top - 1);
+        EXPECT_LE(bands[i + 1].second, area.rect.top + band.bottom);
+    }
+    // The blank line of the comment leaves a line free.
+    const int lineHeight = layout.lines[2].band.top - layout.lines[1].band.top;
+    EXPECT_EQ(2 * lineHeight, layout.lines[3].band.top - layout.lines[2].band.top);
+}

@@ -1,5 +1,6 @@
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,56 @@ TEST_F(PageTextLayoutTest, EmptyAndTinyAreasLayOutWithoutFailing)
     }
     const PageTextLayout tiny = PageTextLayout::Fit(scene, 24, Point{400, 400});
     EXPECT_TRUE(tiny.notes.empty());
+}
+
+// The comment is written in the lines its writer made (CR LF, LF or CR alone), each wrapped on
+// its own; blank lines between them leave a line free, blank lines around them none.
+TEST_F(PageTextLayoutTest, TheCommentKeepsTheLinesItsWriterMade)
+{
+    struct Case {
+        const char* comment;
+        std::vector<std::string> lines;
+        std::vector<int> rows;  // each line's row, counted in line heights from the first
+    };
+    const Case cases[] = {
+        {"黒良し", {"黒良し"}, {0}},
+        {"一行目\r\n二行目", {"一行目", "二行目"}, {0, 1}},
+        {"一行目\n二行目\r三行目", {"一行目", "二行目", "三行目"}, {0, 1, 2}},
+        {"\r\n\r\n序盤\r\n\r\n\r\n中盤\r\n\r\n", {"序盤", "中盤"}, {0, 3}},
+        {"\r\n", {}, {}},
+    };
+    scene.printHeader = 0;
+    scene.printEvaluation = 1;
+    // c = 4232 / 30: lines 1.5c apart.
+    const int lineHeight = kArea.x / 30 * 3 / 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testsupport::Readable(c.comment));
+        scene.ownPosition.note.comment = c.comment;
+        const PageTextLayout layout = PageTextLayout::Fit(scene, kPageSide, kArea);
+        EXPECT_TRUE(layout.whole);
+        ASSERT_EQ(c.lines.size(), layout.lines.size());
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_SJIS_EQ(c.lines[i], layout.lines[i].text);
+            EXPECT_EQ(layout.lines[0].band.top + c.rows[i] * lineHeight, layout.lines[i].band.top);
+        }
+    }
+
+    // A line too long for the area wraps, and the next line of the comment starts on a row of
+    // its own after it.
+    std::string longLine;
+    for (int i = 0; i < 40; ++i) {
+        longLine += "黒の厚み";
+    }
+    scene.ownPosition.note.comment = longLine + "\r\n白の実利";
+    const PageTextLayout layout = PageTextLayout::Fit(scene, kPageSide, kArea);
+    ASSERT_GE(layout.lines.size(), 3u);
+    std::string joined;
+    for (size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+        joined += layout.lines[i].text;
+    }
+    EXPECT_SJIS_EQ(longLine, joined);
+    EXPECT_SJIS_EQ("白の実利", layout.lines.back().text);
+    EXPECT_EQ(layout.lines[layout.lines.size() - 2].band.top + lineHeight,
+              layout.lines.back().band.top);
 }
