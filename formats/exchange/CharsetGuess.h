@@ -21,11 +21,11 @@
 //     it and more than nothing (Latin-1: more than nothing and more than Shift-JIS makes of the
 //     bytes, which is mostly less than nothing); on a tie among the others Latin-1 goes before
 //     GBK and GBK before Big5. A file of plain ASCII is Shift-JIS as it stands.
-//   - EUC-JP then wins over the reading so chosen only where its reading holds kana, which no
-//     Chinese or Korean text gives: EUC-JP shares GBK's bytes (its kana are GBK's kana, its
-//     first level of kanji lies within GBK's first level of hanzi), so a Chinese name read as
-//     EUC-JP makes kanji as common as its hanzi, every one of which the collection can hold.
-//     With kana, EUC-JP wins where it weighs more than nothing, more than Shift-JIS and more
+//   - EUC-JP then wins over the reading so chosen only where its reading holds kana, which
+//     Chinese and Korean texts hardly ever give: EUC-JP shares GBK's bytes (its kana are GBK's
+//     kana, its first level of kanji lies within GBK's first level of hanzi), so a Chinese name
+//     read as EUC-JP makes kanji as common as its hanzi, every one of which the collection can
+//     hold. With kana, EUC-JP wins where it weighs more than nothing, more than Shift-JIS and more
 //     than the chosen reading, which, where it is GBK or Big5, counts half a point less for each
 //     of its characters without a Shift-JIS form (a Japanese text read as Chinese makes many
 //     hanzi the collection cannot hold); a GBK reading that weighs as much holds the same kana,
