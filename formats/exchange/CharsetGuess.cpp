@@ -343,19 +343,27 @@ int DoubleByteWeight(Encoding encoding, std::string_view bytes)
     return weight - kUnreadable * LossOf(encoding, bytes, false).unreadable;
 }
 
+// What the bytes read as EUC-JP make.
+struct EucJpReading {
+    int weight = 0;
+    // The kana (full-width and half-width) among its characters.
+    int kana = 0;
+};
+
 // EUC-JP weighed from its bytes alone, with no conversion of the whole text (which would be slow
 // on the bytes of other encodings, most of which EUC-JP cannot read). A Japanese reading that the
 // collection cannot hold whole is no Japanese text: a character without a Shift-JIS form counts
 // as one it cannot read.
-int EucJpWeight(std::string_view bytes)
+EucJpReading ReadEucJp(std::string_view bytes)
 {
-    int weight = 0;
+    EucJpReading reading;
     int lost = 0;
     for (size_t pos = 0; pos < bytes.size();) {
         const size_t length = CharacterLength(Encoding::EucJp, bytes, pos);
         if (length == 2) {
             const unsigned code = At(bytes, pos) << 8 | At(bytes, pos + 1);
-            weight += EucJpCharacter(code);
+            reading.weight += EucJpCharacter(code);
+            reading.kana += IsGbkKana(code) || code >> 8 == 0x8E ? 1 : 0;
             lost += IsEucJpCharacter(code) ? 0 : 1;
         } else if (length == 3) {
             const Loss loss = LossOf(Encoding::EucJp, bytes.substr(pos, 3), true);
@@ -365,7 +373,8 @@ int EucJpWeight(std::string_view bytes)
         }
         pos += length == 0 ? 1 : length;
     }
-    return weight - kUnreadable * lost;
+    reading.weight -= kUnreadable * lost;
+    return reading;
 }
 
 // The ASCII letters in a row from pos on, going by step (1 or -1).
@@ -443,10 +452,21 @@ bool CharsetGuess::IsUtf8(std::string_view bytes)
     return true;
 }
 
+bool CharsetGuess::IsIso2022Jp(std::string_view bytes)
+{
+    // ESC $ @ and ESC $ B switch to JIS X 0208 (the old and the new set), ESC $ ( D to JIS X 0212.
+    for (const std::string_view escape : {"\x1B$@", "\x1B$B", "\x1B$(D"}) {
+        if (bytes.find(escape) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int CharsetGuess::Weight(Encoding encoding, std::string_view bytes)
 {
     if (encoding == Encoding::EucJp) {
-        return EucJpWeight(bytes);
+        return ReadEucJp(bytes).weight;
     }
     return encoding == Encoding::Latin1 ? Latin1Weight(bytes) : DoubleByteWeight(encoding, bytes);
 }
@@ -532,13 +552,17 @@ Weighing Weigh(std::string_view bytes)
     return weighing;
 }
 
-// Whether EUC-JP wins over the reading the weights chose. Its kana are GBK's kana and its first
-// level of kanji lies within GBK's first level of hanzi, so a Japanese text and its GBK reading
-// weigh much alike; what tells them apart is that every character of a Japanese text has a
-// Shift-JIS form, while read as Chinese many of its kanji become hanzi the collection cannot
-// hold. A Chinese text loses some of its own too (one character in five or so, where a third
-// of the common hanzi have no Shift-JIS form), so against GBK or Big5 each character of their
-// reading without a Shift-JIS form counts half a point for EUC-JP.
+// Whether EUC-JP wins over the reading the weights chose. EUC-JP's bytes are GBK's: its kana are
+// GBK's kana and its first level of kanji lies within GBK's first level of hanzi, so a Chinese
+// name read as EUC-JP makes kanji that weigh as much as its hanzi, and every one of them converts.
+// What a Chinese or Korean text does not give is kana: without them EUC-JP is not taken at all
+// (a Japanese text of kanji alone is read as Chinese, and the import names the encoding it was
+// read in). With them, the weights decide, and what tells a Japanese text from its GBK reading is
+// that every character of the Japanese text has a Shift-JIS form, while read as Chinese many of
+// its kanji become hanzi the collection cannot hold. A Chinese text loses some of its own too
+// (one character in five or so, where a third of the common hanzi have no Shift-JIS form), so
+// against GBK or Big5 each character of their reading without a Shift-JIS form counts half a
+// point for EUC-JP.
 bool EucJpWins(std::string_view bytes, const Weighing& weighing)
 {
     // No byte of an EUC-JP character is a "]", a backslash or a "[": EUC-JP swallows the very
@@ -546,16 +570,20 @@ bool EucJpWins(std::string_view bytes, const Weighing& weighing)
     if (weighing.latin1Swallowed > weighing.fewest) {
         return false;
     }
-    const int weight = CharsetGuess::Weight(Encoding::EucJp, bytes);
-    if (weight <= 0 || weight <= weighing.shiftJisWeight) {
+    const EucJpReading reading = ReadEucJp(bytes);
+    if (reading.kana == 0 || reading.weight <= 0 || reading.weight <= weighing.shiftJisWeight) {
         return false;
     }
-    if (weight > weighing.bestWeight) {
+    if (reading.weight > weighing.bestWeight) {
         return true;
     }
     const bool chinese = weighing.best == Encoding::Gbk || weighing.best == Encoding::Big5;
     const int unheld = chinese ? LossOf(weighing.best, bytes, true).unheld : 0;
-    return 2 * weight > 2 * weighing.bestWeight - unheld;
+    // A GBK reading that weighs as much holds the same kana: a text with kana is Japanese rather
+    // than Chinese. (Big5 reads EUC-JP's kana as its commonest hanzi, and the other way round,
+    // so against Big5 they tell nothing.)
+    const int tie = weighing.best == Encoding::Gbk ? 1 : 0;
+    return 2 * reading.weight + tie > 2 * weighing.bestWeight - unheld;
 }
 
 }  // namespace
@@ -563,7 +591,7 @@ bool EucJpWins(std::string_view bytes, const Weighing& weighing)
 std::string CharsetGuess::Of(std::string_view bytes)
 {
     if (!HasHighBytes(bytes)) {
-        return std::string();
+        return IsIso2022Jp(bytes) ? "ISO-2022-JP" : std::string();
     }
     if (IsUtf8(bytes)) {
         return "UTF-8";

@@ -86,7 +86,13 @@ void SgfReader::ReadBytes(std::string_view bytes)
         return;
     }
     target->header.dataKind = 9;
-    ReadGame(text_.Prepare(bytes));
+    const std::string_view text = text_.Prepare(bytes);
+    // A guess can be wrong (a Japanese name of kanji alone makes Chinese hanzi as well): the
+    // line names it, so that a CA can be added.
+    if (!text_.guessed.empty()) {
+        Problem("文字コードの指定がないため、" + text_.guessed + "として読みました");
+    }
+    ReadGame(text);
     text_.checked.Report(problems);
 }
 

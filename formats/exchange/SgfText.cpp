@@ -74,45 +74,78 @@ std::string_view SgfText::Prepare(std::string_view bytes)
 {
     checked.Reset();
     validShiftJis_ = true;
+    guessed.clear();
     size_t bomLength = 0;
     if (const int order = Utf16Order(bytes, bomLength); order != 0) {
         source = Source::Utf16;
         converted_ = Utf16ToUtf8(bytes.substr(bomLength), order == 2);
         return converted_;
     }
+    std::string_view text;
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        // The mark makes the file UTF-8, unless its bytes are no UTF-8 and its CA names another
+        // encoding the system knows: the mark of a program that wrote the text in that encoding.
+        const std::string_view rest = bytes.substr(3);
+        if (!CharsetGuess::IsUtf8(rest) && ReadAsDeclared(DeclaredCharset(rest), rest, text)) {
+            return text;
+        }
         source = Source::Utf8;
-        return bytes.substr(3);
+        return rest;
     }
     const std::string declared = DeclaredCharset(bytes);
-    if (IsUtf8Name(declared)) {
-        source = Source::Utf8;
-        return bytes;
-    }
-    const std::string conversion = ConversionName(declared);
-    if (!conversion.empty() && Convert(conversion, bytes)) {
-        return converted_;
-    }
-    if (IsShiftJisName(declared)) {
-        std::string_view text = AsShiftJis(bytes);
-        // A label that the bytes belie: they are no Shift-JIS, but UTF-8.
-        if (!validShiftJis_ && CharsetGuess::IsUtf8(bytes)) {
-            source = Source::Utf8;
-            validShiftJis_ = true;
-        }
+    if (ReadAsDeclared(declared, bytes, text)) {
         return text;
     }
     // No label, or one that names no encoding the system knows: the bytes tell.
-    const std::string guessed = CharsetGuess::Of(bytes);
-    if (guessed == "UTF-8") {
+    const std::string guess = CharsetGuess::Of(bytes);
+    if (guess == "UTF-8") {
         source = Source::Utf8;
         return bytes;
     }
     // Converted as a file that names the encoding is (EUC-JP in its Windows form).
-    if (!guessed.empty() && Convert(ConversionName(guessed), bytes)) {
+    if (!guess.empty() && Convert(ConversionName(guess), bytes)) {
+        if (declared.empty()) {
+            guessed = DisplayName(guess);
+        }
         return converted_;
     }
     return AsShiftJis(bytes);
+}
+
+bool SgfText::ReadAsDeclared(const std::string& declared, std::string_view bytes,
+                             std::string_view& text)
+{
+    if (IsUtf8Name(declared)) {
+        source = Source::Utf8;
+        text = bytes;
+        return true;
+    }
+    const std::string conversion = ConversionName(declared);
+    if (!conversion.empty() && Convert(conversion, bytes)) {
+        text = converted_;
+        return true;
+    }
+    if (!IsShiftJisName(declared)) {
+        return false;
+    }
+    text = AsShiftJis(bytes);
+    // A label that the bytes belie: they are no Shift-JIS, but UTF-8.
+    if (!validShiftJis_ && CharsetGuess::IsUtf8(bytes)) {
+        source = Source::Utf8;
+        validShiftJis_ = true;
+    }
+    return true;
+}
+
+std::string SgfText::DisplayName(std::string_view guess)
+{
+    if (guess == "BIG5") {
+        return "Big5";
+    }
+    if (guess == "WINDOWS-1252") {
+        return "Windows-1252";
+    }
+    return std::string(guess);
 }
 
 bool SgfText::Convert(const std::string& charset, std::string_view bytes)

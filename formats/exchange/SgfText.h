@@ -13,9 +13,10 @@
 // system can convert (GB2312, GB18030, Big5, EUC-KR, EUC-JP, ISO-2022-JP...) has the whole file
 // converted before it is parsed, so that a double-byte character of that encoding can never
 // end a value early. A CA of Shift-JIS leaves the bytes as they are (unless they are no
-// Shift-JIS but well-formed UTF-8, which is read as such). A file without a CA, or with one
-// that names no encoding the system knows, is read in the encoding its bytes show
-// (CharsetGuess): Shift-JIS, UTF-8, GBK, Big5, Latin-1 or EUC-JP.
+// Shift-JIS but well-formed UTF-8, which is read as such). After a UTF-8 byte-order mark, bytes
+// that are no UTF-8 are read by a CA of another encoding. A file without a CA, or with one that
+// names no encoding the system knows, is read in the encoding its bytes show (CharsetGuess):
+// Shift-JIS, UTF-8, ISO-2022-JP, GBK, Big5, Latin-1 or EUC-JP.
 //
 // Files of another encoding are parsed as UTF-8 and each value is converted when it is taken,
 // every character without a Shift-JIS form becoming "〓". Every value is made fit for a record
@@ -25,6 +26,9 @@ public:
     enum class Source { ShiftJis, Utf8, Utf16, Converted };
 
     Source source = Source::ShiftJis;
+    // The encoding a file without a CA was read in, as a CA names it ("GB18030", "Big5",
+    // "EUC-JP"...), where its bytes showed one other than Shift-JIS and UTF-8; else empty.
+    std::string guessed;
     // What the values taken so far held that a record cannot (Report adds the lines).
     ImportedText checked;
 
@@ -54,6 +58,12 @@ public:
     static std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
 private:
+    // Takes the bytes in the encoding the CA value names; false when it names none the system
+    // knows.
+    bool ReadAsDeclared(const std::string& declared, std::string_view bytes,
+                        std::string_view& text);
+    // The name of a guessed encoding as a person (and a CA) writes it.
+    static std::string DisplayName(std::string_view guess);
     // Reads the whole file converted from the encoding into UTF-8; false for an encoding the
     // system does not know.
     bool Convert(const std::string& charset, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "FileBytes.h"
 #include "formats/exchange/CharsetGuess.h"
 #include "formats/exchange/SgfReader.h"
+#include "formats/exchange/SgfText.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 
@@ -30,17 +32,22 @@ std::string Encoded(const char* charset, const std::string& utf8)
     return bytes;
 }
 
-// The encodings a text is made unlabelled in: the system's name of each, and the CA label of
-// the labelled twin.
+// The encodings a text is made unlabelled in: the system's name of each, the CA label of the
+// labelled twin, and the name the reading of the unlabelled one gives its guess (none for the
+// encodings that need no guess to be read).
 struct Form {
     const char* name;
     const char* charset;
     const char* label;
+    const char* named;
 };
 
 const Form kForms[] = {
-    {"UTF-8", "UTF-8", "UTF-8"}, {"Shift-JIS", "CP932", "Shift_JIS"},     {"GBK", "GBK", "GBK"},
-    {"Big5", "BIG5", "Big5"},    {"Latin-1", "ISO-8859-1", "ISO-8859-1"},
+    {"UTF-8", "UTF-8", "UTF-8", ""},
+    {"Shift-JIS", "CP932", "Shift_JIS", ""},
+    {"GBK", "GBK", "GBK", "GB18030"},
+    {"Big5", "BIG5", "Big5", "Big5"},
+    {"Latin-1", "ISO-8859-1", "ISO-8859-1", "Windows-1252"},
 };
 
 // The text without any CA property.
@@ -68,13 +75,32 @@ std::string WithLabel(const std::string& text, const char* label)
     return text.substr(0, node + 1) + "CA[" + label + "]" + text.substr(node + 1);
 }
 
-// What the reader makes of a file: the record's text and the problems it tells.
+// What the reader makes of a file: the record's text, the encoding the line of a guess names
+// (empty without that line) and the other problems it tells.
 struct Reading {
     std::string record;
+    std::string named;
     std::string problems;
 
-    bool operator==(const Reading&) const = default;
+    // The same record and the same problems, whatever the guess line names.
+    bool SameAs(const Reading& other) const
+    {
+        return record == other.record && problems == other.problems;
+    }
 };
+
+// The encoding the guess line names, empty when the problem is another.
+std::string NamedEncoding(const std::string& problem)
+{
+    const std::string start = "文字コードの指定がないため、";
+    const std::string end = "として読みました";
+    if (problem.size() < start.size() + end.size() ||
+        problem.compare(0, start.size(), start) != 0 ||
+        problem.compare(problem.size() - end.size(), end.size(), end) != 0) {
+        return std::string();
+    }
+    return problem.substr(start.size(), problem.size() - start.size() - end.size());
+}
 
 Reading Read(std::string_view bytes)
 {
@@ -82,11 +108,25 @@ Reading Read(std::string_view bytes)
     SgfReader reader;
     reader.target = &record;
     reader.ReadBytes(bytes);
-    Reading reading{record.Save(), ""};
+    Reading reading{record.Save(), "", ""};
     for (int i = 1; i <= reader.problems.GetCount(); ++i) {
-        reading.problems += reader.problems[i] + "\n";
+        const std::string named = NamedEncoding(reader.problems[i]);
+        if (i == 1 && !named.empty()) {
+            reading.named = named;
+        } else {
+            reading.problems += reader.problems[i] + "\n";
+        }
     }
     return reading;
+}
+
+// The label a file read by a guess that names `named` reads as: its own, where the two name one
+// encoding (or the guess names none), else the one named.
+std::string ReadAsLabel(const std::string& label, const std::string& named)
+{
+    const bool same =
+        named.empty() || SgfText::ConversionName(named) == SgfText::ConversionName(label);
+    return same ? label : named;
 }
 
 // Where two readings part, readably.
@@ -192,10 +232,26 @@ TEST(CharsetGuess, TakesTheEncodingInWhichTheTextMakesSense)
         // Read as GBK, EUC-JP's kana are the same kana and its kanji mostly common hanzi.
         {"Japanese in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[井山裕太]BR[名人]C[黒中押し勝ち];B[pd])"),
          "EUC-JP"},
-        {"kanji-only names in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩]PW[高尾紳路];B[pd])"),
+        {"kana names in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[ぶんぶん]PW[塔矢アキラ];B[pd])"),
          "EUC-JP"},
-        {"a kanji-only name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[井山裕太];B[pd])"), "EUC-JP"},
-        {"a two-kanji name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩];B[pd])"), "EUC-JP"},
+        {"a result in words in EUC-JP", "EUC-JP-MS",
+         Utf8(u8"(;PB[張栩]PW[高尾紳路]RE[白中押し勝ち];B[pd])"), "EUC-JP"},
+        // Kanji alone are no Japanese text: the same bytes are common hanzi in GBK, as Chinese
+        // names are common kanji in EUC-JP.
+        {"kanji-only names in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩]PW[高尾紳路];B[pd])"),
+         "GB18030"},
+        {"a kanji-only name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[井山裕太];B[pd])"), "GB18030"},
+        {"a two-kanji name in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[張栩];B[pd])"), "GB18030"},
+        // Chinese names whose bytes make first-level kanji in EUC-JP (紳準 / 愨蠹輸, 署谷霞編,
+        // 鈍姫), alone and with a rank.
+        {"Chinese names in GB2312", "GB2312", Utf8(u8"(;PB[柯洁]PW[芈昱廷];B[pd])"), "GB18030"},
+        {"a server nickname in GB2312", "GB2312", Utf8(u8"(;PB[金毛测试]PW[darkhorse7];B[pd])"),
+         "GB18030"},
+        {"a short nickname and a rank in GB2312", "GB2312",
+         Utf8(u8"(;PB[七杀]BR[九段]PW[Eason];B[pd])"), "GB18030"},
+        {"Korean names in EUC-KR", "EUC-KR", Utf8(u8"(;PB[이세돌]PW[박정환];B[pd])"), "GB18030"},
+        {"ISO-2022-JP", "ISO-2022-JP", Utf8(u8"(;PB[井山裕太]C[黒中押し勝ち];B[pd])"),
+         "ISO-2022-JP"},
         {"half-width kana", "CP932", Utf8(u8"(;C[ｱｹﾞﾊﾏ];B[pd])"), ""},
         {"a Japanese name ending in a backslash", "CP932", Utf8(u8"(;PB[申]PW[x];B[pd])"), ""},
         {"French", "ISO-8859-1", Utf8(u8"(;PB[José]C[Très bien];B[pd])"), "WINDOWS-1252"},
@@ -277,26 +333,27 @@ TEST(CharsetGuess, EucJpLosesWhatTheSystemCannotRead)
 }
 
 // Small records of each kind of program, written without a label: each reads as it does with
-// its label.
+// its label, and names the encoding it was guessed in (nothing for Shift-JIS and UTF-8).
 TEST(CharsetGuess, UnlabelledFixturesReadAsTheirLabelledTwins)
 {
     struct Case {
         const char* file;
         const char* label;
+        const char* named;
         const char* black;
         const char* blackRank;
         const char* white;
     };
     const Case cases[] = {
-        {"big5-hoho-cup-final.sgf", "Big5", "王立誠", "九段", "林海峰"},
-        {"gbk-traditional-names.sgf", "GBK", "楊子萱", "9d", "陳詩淵"},
-        {"shiftjis-meijin-game1.sgf", "Shift_JIS", "井山裕太", "名人", "一力遼"},
-        {"eucjp-meijin-game1.sgf", "EUC-JP", "井山裕太", "名人", "一力遼"},
-        // Read as GBK: 磨〓 and 光〓柯〓.
-        {"eucjp-kanji-names.sgf", "EUC-JP", "張栩", "", "高尾紳路"},
-        {"utf8-fox-game.sgf", "UTF-8", "柯〓", "9段", "申真〓"},
-        {"latin1-french-league.sgf", "ISO-8859-1", "Benjamin Dr〓an-Gu〓na〓zia", "5d",
-         "Motoki Noguchi"},
+        {"big5-hoho-cup-final.sgf", "Big5", "Big5", "王立誠", "九段", "林海峰"},
+        {"gbk-traditional-names.sgf", "GBK", "GB18030", "楊子萱", "9d", "陳詩淵"},
+        {"shiftjis-meijin-game1.sgf", "Shift_JIS", "", "井山裕太", "名人", "一力遼"},
+        {"eucjp-meijin-game1.sgf", "EUC-JP", "EUC-JP", "井山裕太", "名人", "一力遼"},
+        // Kanji alone read as GBK (磨〓 and 光〓柯〓), named so that a CA can mend them.
+        {"eucjp-kanji-names.sgf", "EUC-JP", "GB18030", "磨〓", "", "光〓柯〓"},
+        {"utf8-fox-game.sgf", "UTF-8", "", "柯〓", "9段", "申真〓"},
+        {"latin1-french-league.sgf", "ISO-8859-1", "Windows-1252", "Benjamin Dr〓an-Gu〓na〓zia",
+         "5d", "Motoki Noguchi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -304,8 +361,10 @@ TEST(CharsetGuess, UnlabelledFixturesReadAsTheirLabelledTwins)
             filebytes::Read(testsupport::TestDataPath(std::string("unlabelled/") + c.file));
         ASSERT_FALSE(bytes.empty());
         const Reading unlabelled = Read(bytes);
-        const Reading labelled = Read(WithLabel(bytes, c.label));
-        EXPECT_TRUE(labelled == unlabelled) << Difference(labelled, unlabelled);
+        EXPECT_SJIS_EQ(c.named, unlabelled.named);
+        const Reading labelled = Read(WithLabel(bytes, ReadAsLabel(c.label, c.named).c_str()));
+        EXPECT_TRUE(labelled.SameAs(unlabelled)) << Difference(labelled, unlabelled);
+        EXPECT_SJIS_EQ("", labelled.named);
         GameRecord record;
         SgfReader reader;
         reader.target = &record;
@@ -317,27 +376,33 @@ TEST(CharsetGuess, UnlabelledFixturesReadAsTheirLabelledTwins)
     }
 }
 
-// The Chinese and Japanese files of the real encoding set, stripped of their label, read as they
-// do with it (the two without a label as with the one their source gives); each Japanese one,
-// made EUC-JP and unlabelled, reads as the file itself, no character lost.
+// The Chinese, Japanese and Korean files of the real encoding set, stripped of their label, read
+// as they do with it (the two without a label as with the one their source gives) and name the
+// encoding guessed; the Korean one, which no guess reads as Korean, names the one it was read
+// in. Each Japanese one, made EUC-JP and unlabelled, reads as the file itself, no character lost,
+// where it holds kana; made of kanji alone it reads as Chinese, named.
 TEST(CharsetGuess, EncodingSetReadsAsWithItsLabels)
 {
     struct Case {
         const char* file;
         const char* label;     // for a file that has none
+        const char* named;     // by the line of the guess
         const char* japanese;  // the encoding of a Japanese file, else null
+        const char* eucJpNamed;
     };
     const Case cases[] = {
-        {"gbk-ca-libsgfc.sgf", nullptr, nullptr},
-        {"gbk-noca-multigo-problem.sgf", "GBK", nullptr},
-        {"gb2312-ca-sabaki-chinese.sgf", nullptr, nullptr},
-        {"gb18030-ca-mingren-1988-zh-hans.sgf", nullptr, nullptr},
-        {"big5-ca-mingren-1988-zh-hant.sgf", nullptr, nullptr},
-        {"sjis-ca-libsgfc.sgf", nullptr, "CP932"},
-        {"sjis-ca-mingren-1988-ja.sgf", nullptr, "CP932"},
-        {"sjis-ca-sabaki-japanese.sgf", nullptr, "CP932"},
-        {"sjis-noca-nihonkiin-2025.sgf", "Shift_JIS", "CP932"},
-        {"utf8-ca-mingren-1988-ja.sgf", nullptr, "UTF-8"},
+        {"gbk-ca-libsgfc.sgf", nullptr, "GB18030", nullptr, nullptr},
+        {"gbk-noca-multigo-problem.sgf", "GBK", "GB18030", nullptr, nullptr},
+        {"gb2312-ca-sabaki-chinese.sgf", nullptr, "GB18030", nullptr, nullptr},
+        {"gb18030-ca-mingren-1988-zh-hans.sgf", nullptr, "GB18030", nullptr, nullptr},
+        {"big5-ca-mingren-1988-zh-hant.sgf", nullptr, "Big5", nullptr, nullptr},
+        {"euckr-ca-sabaki-korean.sgf", nullptr, "GB18030", nullptr, nullptr},
+        {"iso2022jp-ca-libsgfc.sgf", nullptr, "ISO-2022-JP", nullptr, nullptr},
+        {"sjis-ca-libsgfc.sgf", nullptr, "", "CP932", "EUC-JP"},
+        {"sjis-ca-mingren-1988-ja.sgf", nullptr, "", "CP932", "GB18030"},
+        {"sjis-ca-sabaki-japanese.sgf", nullptr, "", "CP932", "GB18030"},
+        {"sjis-noca-nihonkiin-2025.sgf", "Shift_JIS", "", "CP932", "EUC-JP"},
+        {"utf8-ca-mingren-1988-ja.sgf", nullptr, "", "UTF-8", "GB18030"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -346,17 +411,27 @@ TEST(CharsetGuess, EncodingSetReadsAsWithItsLabels)
             GTEST_SKIP() << testsupport::NoSharedData();
         }
         const std::string bytes = filebytes::Read(path);
-        const std::string labelled = c.label != nullptr ? WithLabel(bytes, c.label) : bytes;
-        const Reading expected = Read(labelled);
-        const Reading unlabelled = Read(WithoutLabel(bytes));
-        EXPECT_TRUE(expected == unlabelled) << Difference(expected, unlabelled);
+        const std::string bare = WithoutLabel(bytes);
+        const Reading unlabelled = Read(bare);
+        EXPECT_SJIS_EQ(c.named, unlabelled.named);
+        const Reading original = Read(c.label != nullptr ? WithLabel(bytes, c.label) : bytes);
+        EXPECT_SJIS_EQ("", original.named);
+        const std::string label = c.label != nullptr ? c.label : SgfText::DeclaredCharset(bytes);
+        const std::string readAs = ReadAsLabel(label, c.named);
+        const Reading labelled = readAs == label ? original : Read(WithLabel(bare, readAs.c_str()));
+        EXPECT_TRUE(labelled.SameAs(unlabelled)) << Difference(labelled, unlabelled);
         if (c.japanese == nullptr) {
             continue;
         }
         std::string text;
-        ASSERT_TRUE(TextCodec::ToUtf8From(c.japanese, WithoutLabel(bytes), text, "?"));
-        const Reading eucJp = Read(Encoded("EUC-JP-MS", text));
-        EXPECT_TRUE(expected == eucJp) << "in EUC-JP: " << Difference(expected, eucJp);
+        ASSERT_TRUE(TextCodec::ToUtf8From(c.japanese, bare, text, "?"));
+        const std::string eucJpBytes = Encoded("EUC-JP-MS", text);
+        const Reading eucJp = Read(eucJpBytes);
+        EXPECT_SJIS_EQ(c.eucJpNamed, eucJp.named);
+        const Reading expected = std::string_view(c.eucJpNamed) == "EUC-JP"
+                                     ? original
+                                     : Read(WithLabel(eucJpBytes, c.eucJpNamed));
+        EXPECT_TRUE(expected.SameAs(eucJp)) << "in EUC-JP: " << Difference(expected, eucJp);
     }
 }
 
@@ -390,10 +465,12 @@ TEST(CharsetGuess, UnlabelledRealFilesReadAsTheirLabelledTwins)
             ++counts[i].tried;
             const Reading expected = Read(labelled);
             const Reading actual = Read(unlabelled);
-            if (expected == actual) {
+            // (Where Shift-JIS reads the few bytes beyond ASCII alike, the guess may leave it.)
+            if (expected.SameAs(actual) && (actual.named == form.named || actual.named.empty())) {
                 ++counts[i].same;
             } else {
-                ADD_FAILURE() << file << " in " << form.name << ": "
+                ADD_FAILURE() << file << " in " << form.name << ": named "
+                              << testsupport::Readable(actual.named) << ", "
                               << Difference(expected, actual);
             }
         }
@@ -404,4 +481,143 @@ TEST(CharsetGuess, UnlabelledRealFilesReadAsTheirLabelledTwins)
                     counts[i].tried, counts[i].same);
     }
     EXPECT_GT(files, 10);
+}
+
+namespace {
+
+// The names of one script in the list of real players' names (UTF-8).
+std::vector<std::string> PlayerNames(std::string_view script)
+{
+    const std::string list =
+        filebytes::Read(testsupport::TestDataPath("unlabelled/player-names.tsv"));
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('\n', start);
+        end = end == std::string::npos ? list.size() : end;
+        const std::string line = list.substr(start, end - start);
+        start = end + 1;
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+            continue;
+        }
+        if (std::string_view(line).substr(0, tab) == script) {
+            names.push_back(line.substr(tab + 1));
+        }
+    }
+    return names;
+}
+
+// The characters of a UTF-8 text that are not ASCII.
+std::string BeyondAscii(const std::string& utf8)
+{
+    std::string beyond;
+    std::copy_if(utf8.begin(), utf8.end(), std::back_inserter(beyond),
+                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyond;
+}
+
+// The records made of each name: beside the next name of the list, the two with ranks, and
+// beside a server nickname of ASCII letters.
+std::vector<std::string> NamesOnlyRecords(const std::vector<std::string>& names,
+                                          const std::string& rank)
+{
+    static const char* const kNicknames[] = {"Eason", "darkhorse7", "maker", "ch990901"};
+    std::vector<std::string> records;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        const std::string& next = names[(i + 1) % names.size()];
+        const std::string ranks = "BR[" + rank + "]WR[" + rank + "]";
+        const std::string nickname = kNicknames[i % std::size(kNicknames)];
+        for (const std::string& info :
+             {"PB[" + name + "]PW[" + next + "]", "PB[" + name + "]PW[" + next + "]" + ranks,
+              "PB[" + nickname + "]PW[" + name + "]"}) {
+            records.push_back("(;GM[1]FF[4]SZ[19]" + info + "RE[B+R];B[pd];W[dd];B[pq];W[dp])");
+        }
+    }
+    return records;
+}
+
+}  // namespace
+
+// Records that hold nothing but real players' names (and a rank), as servers and programs write
+// them without a CA: Chinese names in GB2312, GBK and Big5, Korean ones in EUC-KR, Japanese ones
+// in EUC-JP with kana and without. Each reads as with its label, or names the encoding it was
+// read in (and reads as the file labelled with that). A Chinese or Korean name, whose bytes make
+// common kanji in EUC-JP as well, is never read as Japanese.
+TEST(CharsetGuess, NamesAloneReadAsWithTheirLabelOrNameTheGuess)
+{
+    struct Set {
+        const char* script;
+        const char* charset;
+        const char* label;
+        const char8_t* rank;
+        // What every record of the set names; null where the set is read by no one guess.
+        const char* named;
+    };
+    const Set sets[] = {
+        {"zh-hans", "GB2312", "GB2312", u8"九段", "GB18030"},
+        {"zh-hans", "GBK", "GBK", u8"九段", "GB18030"},
+        {"zh-hant", "BIG5", "Big5", u8"九段", "Big5"},
+        {"ja-kana", "EUC-JP-MS", "EUC-JP", u8"初段", "EUC-JP"},
+        // Kanji alone, as Hangul, make common hanzi in GBK: the collection holds some of them,
+        // and the line tells the encoding they were taken in.
+        {"ja", "EUC-JP-MS", "EUC-JP", u8"九段", nullptr},
+        {"ko", "EUC-KR", "EUC-KR", u8"9단", nullptr},
+    };
+    // Names that no guess reads as their label when they are all the record holds beyond ASCII,
+    // and the encoding each is read in.
+    struct Exception {
+        const char8_t* name;
+        const char* charset;
+        const char* named;
+    };
+    const Exception exceptions[] = {
+        // Their GB2312 bytes are well-formed UTF-8 too (the characters they make are lost, told).
+        {u8"时越", "GB2312", ""},
+        {u8"檀啸", "GB2312", ""},
+        {u8"时越", "GBK", ""},
+        {u8"檀啸", "GBK", ""},
+        // 一力辽 makes common hanzi in Big5 too.
+        {u8"一力辽", "GB2312", "Big5"},
+        {u8"一力辽", "GBK", "Big5"},
+        {u8"陳耀燁", "BIG5", "GB18030"},
+        // 琬 has no place in JIS X 0208: EUC-JP writes it in three bytes, and the name reads as
+        // Shift-JIS half-width kana and a kanji, which no guess can tell wrong.
+        {u8"王銘琬", "EUC-JP-MS", ""},
+    };
+    for (const Set& set : sets) {
+        const std::vector<std::string> names = PlayerNames(set.script);
+        ASSERT_FALSE(names.empty()) << set.script;
+        for (const std::string& utf8 : NamesOnlyRecords(names, Utf8(set.rank))) {
+            std::string bytes;
+            if (!TextCodec::FromUtf8To(set.charset, utf8, bytes)) {
+                continue;  // a name the encoding cannot write
+            }
+            SCOPED_TRACE(std::string(set.charset) + " " + utf8);
+            const Reading reading = Read(bytes);
+            const char* named = set.named;
+            for (const Exception& exception : exceptions) {
+                if (std::string_view(exception.charset) == set.charset &&
+                    BeyondAscii(utf8) == Utf8(exception.name)) {
+                    named = exception.named;
+                }
+            }
+            if (named != nullptr) {
+                EXPECT_SJIS_EQ(named, reading.named);
+            } else {
+                EXPECT_NE("", reading.named);
+                EXPECT_NE("EUC-JP", reading.named);
+            }
+            if (reading.named.empty()) {
+                continue;  // read as UTF-8 or Shift-JIS, as the exceptions say
+            }
+            const Reading asNamed = Read(WithLabel(bytes, reading.named.c_str()));
+            EXPECT_TRUE(asNamed.SameAs(reading)) << Difference(asNamed, reading);
+            if (named == set.named && named != nullptr) {
+                const Reading labelled = Read(WithLabel(bytes, set.label));
+                EXPECT_TRUE(labelled.SameAs(reading)) << Difference(labelled, reading);
+            }
+        }
+    }
 }

@@ -578,6 +578,73 @@ TEST(SgfImport, BoardSizesAndPointsOffTheBoardAreNamed)
     }
 }
 
+// Files without a CA, as Chinese and Korean servers and Unix tools write them: a file the guess
+// read in an encoding other than Shift-JIS is named with that encoding before anything else it
+// tells, so that a wrong guess shows in the error list and a CA can mend it. A file with a CA,
+// or one in Shift-JIS, gets no such line.
+TEST(SgfImport, NamesTheEncodingGuessedForAFileWithoutCharset)
+{
+    const std::string guessedGb = "文字コードの指定がないため、GB18030として読みました";
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* white;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        // GB2312 柯洁 and 芈昱廷, which EUC-JP would read as 紳準 and 愨蠹輸.
+        {"Chinese names",
+         "(;PB[\xBF\xC2\xBD\xE0]PW[\xD8\xC2\xEA\xC5\xCD\xA2];B[pd])",
+         "柯〓",
+         "〓昱廷",
+         {guessedGb, "2文字をシフトJISに変換できません"}},
+        // GB2312 金毛测试 九段, which EUC-JP would read as 署谷霞編.
+        {"a nickname and a rank",
+         "(;PB[\xBD\xF0\xC3\xAB\xB2\xE2\xCA\xD4]BR[\xBE\xC5\xB6\xCE]PW[darkhorse7];B[pd])",
+         "金毛〓〓",
+         "darkhorse7",
+         {guessedGb, "2文字をシフトJISに変換できません"}},
+        // EUC-KR 이세돌: no guess reads Korean; it is read as Chinese (捞技倒), and named.
+        {"a Korean name",
+         "(;PB[\xC0\xCC\xBC\xBC\xB5\xB9]PW[x];B[pd])",
+         "〓技倒",
+         "x",
+         {guessedGb, "1文字をシフトJISに変換できません"}},
+        // EUC-JP ぶんぶん and 塔矢アキラ.
+        {"Japanese names with kana",
+         "(;PB[\xA4\xD6\xA4\xF3\xA4\xD6\xA4\xF3]PW[\xC5\xE3\xCC\xF0\xA5\xA2\xA5\xAD\xA5\xE9]"
+         ";B[pd])",
+         "ぶんぶん",
+         "塔矢アキラ",
+         {"文字コードの指定がないため、EUC-JPとして読みました"}},
+        {"labelled GB2312",
+         "(;CA[GB2312]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd])",
+         "柯〓",
+         "x",
+         {"1文字をシフトJISに変換できません"}},
+        {"Shift-JIS", "(;PB[塔矢アキラ]PW[x];B[pd])", "塔矢アキラ", "x", {}},
+    };
+    testsupport::TempFolder folder;
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        files.push_back(c.sgf);
+    }
+    const StringArray paths = WriteNumbered(folder.Path(), ".sgf", files);
+    Collection collection;
+    SgfImport batch(collection);
+    batch.Run(paths);
+    ASSERT_EQ(paths.GetCount(), collection.GetCount());
+    for (int i = 1; i <= paths.GetCount(); ++i) {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(c.what);
+        EXPECT_SJIS_EQ(c.black, collection[i].game.black.name);
+        EXPECT_SJIS_EQ(c.white, collection[i].game.white.name);
+        EXPECT_EQ("g4", collection[i].mainLine.Text());
+        ExpectMessages(c.messages, MessagesOf(batch, i, paths[i]));
+    }
+}
+
 // A file cut inside its last move keeps its whole moves and says where it was cut; the letter
 // of the cut move makes no move (no pass is made up for it).
 TEST(SgfImport, AFileCutInsideAMoveKeepsItsWholeMoves)

@@ -248,8 +248,8 @@ TEST(SgfReader, FileWithoutCharsetIsReadInTheEncodingItsBytesShow)
         {"UTF-8", "(;PB[" + Utf8(u8"山下x") + "]C[" + Utf8(u8"名局") + "];B[aa])", "山下x", "名局",
          0},
         // GBK 古力, 妙手: read as Shift-JIS, half-width kana.
-        {"GBK", "(;PB[\xB9\xC5\xC1\xA6]C[\xC3\xEE\xCA\xD6];B[aa])", "古力", "妙手", 0},
-        {"Latin-1", "(;PB[Jos\xE9]C[Tr\xE8s bien];B[aa])", "Jos〓", "Tr〓s bien", 1},
+        {"GBK", "(;PB[\xB9\xC5\xC1\xA6]C[\xC3\xEE\xCA\xD6];B[aa])", "古力", "妙手", 1},
+        {"Latin-1", "(;PB[Jos\xE9]C[Tr\xE8s bien];B[aa])", "Jos〓", "Tr〓s bien", 2},
         {"labelled Shift-JIS but UTF-8",
          "(;CA[Shift_JIS]PB[" + Utf8(u8"山下") + "]C[" + Utf8(u8"名局") + "];B[aa])", "山下",
          "名局", 0},
@@ -275,6 +275,63 @@ TEST(SgfReader, FileWithoutCharsetIsReadInTheEncodingItsBytesShow)
     ASSERT_EQ(2, problems.GetCount());
     EXPECT_SJIS_EQ("1文字をシフトJISに変換できません", problems[1]);
     EXPECT_SJIS_EQ("制御文字2個を〓に置き換えました", problems[2]);
+    ReadSgfBytes(cases[3].sgf, &problems);
+    ASSERT_EQ(2, problems.GetCount());
+    EXPECT_SJIS_EQ("文字コードの指定がないため、Windows-1252として読みました", problems[1]);
+    EXPECT_SJIS_EQ("2文字をシフトJISに変換できません", problems[2]);
+}
+
+// A file without a CA that its bytes show to be in an encoding other than Shift-JIS and UTF-8
+// says so first among its problems, naming the encoding as a CA names it, so that a wrong guess
+// can be seen and mended. A file whose CA names its encoding gets no such line, nor does one of
+// Shift-JIS, UTF-8 or plain ASCII.
+TEST(SgfReader, NamesTheEncodingItGuessed)
+{
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        const char* named;  // the encoding the first problem names; empty for none
+    };
+    const Case cases[] = {
+        // GB2312 柯洁.
+        {"GB2312", "(;PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓", "GB18030"},
+        // Big5 俞斌 with a rank.
+        {"Big5", "(;PB[\xAB\x5C\xD9\x79]BR[\xA4\x45\xAC\x71]PW[x];B[pd];W[dp])", "〓斌", "Big5"},
+        // EUC-JP 囲碁の本.
+        {"EUC-JP with kana", "(;PB[\xB0\xCF\xB8\xEB\xA4\xCE\xCB\xDC]PW[x];B[pd];W[dp])", "囲碁の本",
+         "EUC-JP"},
+        // ISO-2022-JP ぽ, which its escapes show: no control byte is left to replace.
+        {"ISO-2022-JP", "(;PB[\x1B$B$]\x1B(B]PW[x];B[pd];W[dp])", "ぽ", "ISO-2022-JP"},
+        {"labelled GB2312", "(;CA[GB2312]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓", ""},
+        {"labelled ISO-2022-JP", "(;CA[ISO-2022-JP]PB[\x1B$B$]\x1B(B]PW[x];B[pd];W[dp])", "ぽ", ""},
+        // A CA the system does not know is a CA all the same: the guess reads the bytes.
+        {"labelled with an unknown name", "(;CA[foo]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓",
+         ""},
+        {"Shift-JIS", "(;PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", ""},
+        {"UTF-8", "(;PB[" + Utf8(u8"囲碁") + "]PW[x];B[pd];W[dp])", "囲碁", ""},
+        {"ASCII", "(;PB[Go]PW[x];B[pd];W[dp])", "Go", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray problems;
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_EQ("g44g", record.mainLine.Text());
+        const std::string line =
+            std::string("文字コードの指定がないため、") + c.named + "として読みました";
+        const std::string first = problems.GetCount() > 0 ? problems[1] : std::string();
+        if (*c.named == '\0') {
+            EXPECT_EQ(std::string::npos, first.find("文字コードの指定"))
+                << testsupport::Readable(first);
+        } else {
+            EXPECT_SJIS_EQ(line, first);
+        }
+        for (int i = 2; i <= problems.GetCount(); ++i) {
+            EXPECT_EQ(std::string::npos, problems[i].find("文字コードの指定"));
+            EXPECT_EQ(std::string::npos, problems[i].find("制御文字"));
+        }
+    }
 }
 
 // Properties written after "(" without the ";" of the root node are the root node's; a trail
@@ -629,6 +686,40 @@ TEST(SgfReader, NumbersOutsideTheirFieldsSaturate)
         EXPECT_EQ(c.mainTime, record.game.time->mainTime);
         EXPECT_EQ(c.handicap, reader.handicap);
         EXPECT_DOUBLE_EQ(c.margin, record.game.result.margin);
+    }
+}
+
+// A UTF-8 byte-order mark makes a file UTF-8 unless its bytes are no UTF-8 and its CA names
+// another encoding the system knows: a program that wrote Shift-JIS or GB2312 put the mark in
+// front. Bytes that are UTF-8, or a CA that names nothing known, leave the file UTF-8.
+TEST(SgfReader, ByteOrderMarkGivesWayToTheCharsetOfBytesThatAreNoUtf8)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string sgf;
+        const char* black;
+        int problems;
+    };
+    const Case cases[] = {
+        {"Shift-JIS", mark + "(;CA[SHIFT_JIS]PB[囲碁]PW[x];B[pd];W[dp])", "囲碁", 0},
+        {"GB2312", mark + "(;CA[GB2312]PB[\xBF\xC2\xBD\xE0]PW[x];B[pd];W[dp])", "柯〓", 1},
+        {"UTF-8 labelled Shift-JIS",
+         mark + "(;CA[SHIFT_JIS]PB[" + Utf8(u8"囲碁") + "]PW[x];B[pd];W[dp])", "囲碁", 0},
+        {"UTF-8", mark + "(;PB[" + Utf8(u8"囲碁") + "]PW[x];B[pd];W[dp])", "囲碁", 0},
+        // Shift-JIS 囲碁 (88 CD 8C E9) read as UTF-8: a lone byte, a sequence that makes a
+        // combining mark, a cut sequence.
+        {"Shift-JIS without a CA", mark + "(;PB[囲碁]PW[x];B[pd];W[dp])", "〓〓〓", 1},
+        {"Shift-JIS labelled with an unknown name", mark + "(;CA[foo]PB[囲碁]PW[x];B[pd];W[dp])",
+         "〓〓〓", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray problems;
+        const GameRecord record = ReadSgfBytes(c.sgf, &problems);
+        EXPECT_SJIS_EQ(c.black, record.game.black.name);
+        EXPECT_EQ("g44g", record.mainLine.Text());
+        EXPECT_EQ(c.problems, problems.GetCount());
     }
 }
 
