@@ -1,7 +1,10 @@
 #include "foundation/files/Kd6File.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
@@ -9,12 +12,36 @@
 namespace {
 
 constexpr int kEntryText = 23;  // characters of an index entry before its line end
+// The header's fields are read from lines of this width, the one every writer uses.
+constexpr int kLineWidth = 25;
+// No writer makes index lines wider than 25 bytes. An entry width far beyond that would have
+// every append walk, move and write that many bytes for one entry.
+constexpr int kMaxEntryWidth = 4096;
+// An entry holds a line's position as an int: no line may start past it.
+constexpr long kMaxOffset = INT_MAX;
+// The bytes read or written at a time while walking the index or a long line.
+constexpr long kBlock = 64 * 1024;
+// The longest line an entry can describe: its length has five digits.
+constexpr int kMaxLine = 99999;
 const std::string kCrLf = "\r\n";
 const std::string kPositionError = "位置エラーcx!=fp index拡大失敗";
 const std::string kLengthError = "位置エラーcl!=sd index拡大失敗";
 const std::string kNotWritten = "ファイルに書き込めません";
+const std::string kNotRead = "ファイルを読めません";
+const std::string kTooLarge = "ファイルが大きすぎます";
 
-bool IsDigitRun(const std::string& text, size_t from, size_t count)
+std::string PastEndMessage(int record)
+{
+    return "索引 " + StrUtil::FromInt(record) + " がファイルの終わりより先を指しています";
+}
+
+// Byte i of a free line `width` bytes long: spaces, then its line end.
+char FreeLineByte(long i, long width)
+{
+    return i == width - 1 ? '\n' : i == width - 2 ? '\r' : ' ';
+}
+
+bool IsDigitRun(std::string_view text, size_t from, size_t count)
 {
     for (size_t i = from; i < from + count; ++i) {
         if (i >= text.size() || text[i] < '0' || text[i] > '9') {
@@ -44,51 +71,81 @@ std::string WithPairedLineEnds(const std::string& text)
     return paired;
 }
 
-}  // namespace
+// Whether `freed` bytes after the index make room for one more entry of `width` bytes. The
+// first entry takes the free line that creation left, which has its width exactly; a later one
+// leaves after it a free line of at least a line end.
+bool IsEnoughRoom(long freed, long width, bool first)
+{
+    return freed >= width + 2 || (first && freed == width);
+}
 
-// The index as read: entry i at entries[i - 1]. An entry that parses claims the bytes of its
-// record's data line (at least the byte it points at), whatever those bytes hold.
-struct Kd6File::Index {
-    std::vector<Kd6IndexEntry> entries;
-    std::vector<bool> readable;
+// An entry that parses claims the bytes of its record's data line, at least the byte it points
+// at, whatever those bytes hold.
+long ClaimEnd(const Kd6IndexEntry& entry)
+{
+    return entry.position + std::max(entry.length - 2, 1);
+}
 
-    static long ClaimEnd(const Kd6IndexEntry& entry)
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+// The number a line's text starts with, read as StrUtil::ToInt reads the whole text, from the
+// bytes of the text fed to it in order: leading white space is skipped and only the bytes that
+// a number can take are kept.
+class LeadingNumber {
+public:
+    void Feed(std::string_view bytes)
     {
-        return entry.position + std::max(entry.length - 2, 1);
-    }
-    // The first record other than `except` whose claim overlaps the bytes [from, to); 0 when
-    // there is none.
-    int ClaimIn(long from, long to, int except = 0) const
-    {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const int record = static_cast<int>(i) + 1;
-            if (readable[i] && record != except && entries[i].position < to &&
-                ClaimEnd(entries[i]) > from) {
-                return record;
+        for (char c : bytes) {
+            if (head_.empty() && IsSpace(c)) {
+                continue;
             }
-        }
-        return 0;
-    }
-    // The first record whose claim reaches past the byte offset `end`; 0 when there is none.
-    int ClaimPast(long end) const
-    {
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (readable[i] && ClaimEnd(entries[i]) > end) {
-                return static_cast<int>(i) + 1;
+            if (head_.size() >= kKept) {
+                return;
             }
+            head_ += c;
         }
-        return 0;
     }
+    int Value() const { return StrUtil::ToInt(head_); }
+
+private:
+    // A sign and more digits than any long holds: a longer run reads the same, at the limit.
+    static constexpr size_t kKept = 40;
+    std::string head_;
 };
 
-// One more index entry, planned in memory: nothing is written until the plan is whole.
+}  // namespace
+
+// A line after the index as a growth walks it: the bytes [start, stop), its text ending at
+// textEnd (its line end after it), the number its text starts with, and the first record whose
+// entry claims it (0: none), with that entry and whether another entry claims it too.
+struct Kd6File::WalkedLine {
+    long start = 0;
+    long stop = 0;
+    long textEnd = 0;
+    int number = 0;
+    int claimant = 0;
+    bool shared = false;
+    Kd6IndexEntry claim;
+};
+
+// One more index entry, planned in memory: nothing is written until the plan is whole. The
+// plan holds only the lines it walks and the bytes it adds, never the index or the data.
 struct Kd6File::Growth {
-    Index index;             // with the new places of the records that move
-    long base = 0;           // where data starts: the end of the index before it grows
-    std::string data;        // the bytes from base on, as they are to be
-    size_t readLength = 0;   // bytes of data as read from the file
-    long freed = 0;          // bytes from base on that become one free line
-    std::vector<int> moved;  // records whose lines move to the end
+    bool first = false;  // the index is empty: its entry takes the free line creation left
+    long base = 0;       // where data starts: the end of the index before it grows
+    long end = 0;        // the file's length
+    std::vector<WalkedLine> lines;  // the lines of the file the walk passes, in order
+    int pastEnd = 0;                // the first record whose claim reaches past the end
+    // The bytes added at the end: the line end that an unterminated last line lacks, then the
+    // lines that move, then the new record's line.
+    std::string tail;
+    long freed = 0;  // bytes from base on that become one free line
+    std::vector<std::pair<int, Kd6IndexEntry>> moved;  // records that move, their new entries
+
+    bool Enough(long width) const { return IsEnoughRoom(freed, width, first); }
 };
 
 long Kd6Header::EntryOffset(int i) const
@@ -108,7 +165,7 @@ std::string Kd6IndexEntry::Format() const
            StrUtil::FromIntWidth(length, 5, true) + StrUtil::FromIntWidth(capacity, 5, true);
 }
 
-bool Kd6IndexEntry::Parse(const std::string& text)
+bool Kd6IndexEntry::Parse(std::string_view text)
 {
     used = StrUtil::CharAt(text, 1) != '0';
     position = StrUtil::ParseIntField(text, 3, 10);
@@ -144,12 +201,21 @@ bool Kd6File::Fail(const std::string& message)
 }
 
 // A file whose earlier write failed may hold part of that change: nothing more is written.
+// Every record needs its index line and a data line of at least its line end: a header that
+// claims more records than that is damaged, and a change would walk its index in time that
+// follows the claim rather than the file.
 bool Kd6File::CanWrite()
 {
     if (!file_.IsOpen()) {
         return Fail("ファイルが開いていません");
     }
-    return file_.HasFailed() ? Fail(kNotWritten) : true;
+    if (file_.HasFailed()) {
+        return Fail(kNotWritten);
+    }
+    if (header_.IndexEnd() + 2L * header_.count > file_.GetLength()) {
+        return Fail("kd6ファイルのレコード数がファイルの長さを超えています");
+    }
+    return true;
 }
 
 bool Kd6File::Create(int count, bool fill)
@@ -162,18 +228,13 @@ bool Kd6File::Create(int count, bool fill)
     // The new container is built beside the old file and takes its place only when whole.
     const std::string target = file_.path;
     file_.path = target + ".new";
-    bool ok = file_.Open(TextFile::modeCreate | TextFile::modeReadWrite | TextFile::modeText);
+    bool ok = file_.Open(TextFile::modeCreate | TextFile::modeReadWrite | TextFile::modeBinary);
     if (ok) {
-        for (int i = 0; i < header_.headerLines; ++i) {
-            file_.WriteLine(StrUtil::Spaces(header_.lineWidth - 2));
-        }
-        for (int i = 0; i <= count; ++i) {
-            file_.WriteLine(StrUtil::Spaces(header_.entryWidth - 2));
-        }
+        ok = WriteBlankLines(count);
         for (int i = 0; fill && ok && i < count; ++i) {
             ok = Append(std::string());
         }
-        WriteHeader();
+        ok = WriteHeader() && ok;
         dirty_ = false;
         ok = file_.Close() && ok;
     }
@@ -187,12 +248,34 @@ bool Kd6File::Create(int count, bool fill)
     return Fail("ファイルを作成できません");
 }
 
+// The header lines and count + 1 free index lines of a new container, all spaces.
+bool Kd6File::WriteBlankLines(int count)
+{
+    const long lines = header_.headerLines + std::max(static_cast<long>(count) + 1, 0L);
+    std::string block;
+    long at = 0;
+    for (long i = 0; i < lines; ++i) {
+        const int width = i < header_.headerLines ? header_.lineWidth : header_.entryWidth;
+        block += StrUtil::Spaces(width - 2) + kCrLf;
+        if (static_cast<long>(block.size()) >= kBlock || i + 1 == lines) {
+            if (!file_.WriteAt(at, block)) {
+                return false;
+            }
+            at += static_cast<long>(block.size());
+            block.clear();
+        }
+    }
+    return true;
+}
+
 bool Kd6File::Open(bool writable)
 {
     Close();
     lastError_.clear();
     openFault_ = OpenFault::NotOpened;
-    const int mode = (writable ? TextFile::modeReadWrite : TextFile::modeRead) | TextFile::modeText;
+    // Every line end is written as it is meant, so that each byte lands where the entries say.
+    const int mode =
+        (writable ? TextFile::modeReadWrite : TextFile::modeRead) | TextFile::modeBinary;
     if (StrUtil::IsBlank(file_.path) || !file_.Open(mode)) {
         return false;
     }
@@ -218,15 +301,21 @@ bool Kd6File::Close()
     return file_.Close();
 }
 
-void Kd6File::WriteHeader()
+bool Kd6File::WriteHeader()
 {
     const Kd6Header& h = header_;
     const int width = h.lineWidth - 2;
-    file_.WriteAt(0, h.signature);
-    file_.WriteAt(h.lineWidth, StrUtil::FromIntWidth(h.lineWidth, width));
-    file_.WriteAt(2L * h.lineWidth, StrUtil::FromIntWidth(h.headerLines, width));
-    file_.WriteAt(3L * h.lineWidth, StrUtil::FromIntWidth(h.entryWidth, width));
-    file_.WriteAt(4L * h.lineWidth, StrUtil::FromIntWidth(h.count, width));
+    return file_.WriteAt(0, h.signature) &&
+           file_.WriteAt(h.lineWidth, StrUtil::FromIntWidth(h.lineWidth, width)) &&
+           file_.WriteAt(2L * h.lineWidth, StrUtil::FromIntWidth(h.headerLines, width)) &&
+           file_.WriteAt(3L * h.lineWidth, StrUtil::FromIntWidth(h.entryWidth, width)) &&
+           WriteCount(h.count);
+}
+
+bool Kd6File::WriteCount(int count)
+{
+    const int w = header_.lineWidth;
+    return file_.WriteAt(4L * w, StrUtil::FromIntWidth(count, w - 2));
 }
 
 bool Kd6File::ReadHeader()
@@ -244,12 +333,15 @@ bool Kd6File::ReadHeader()
     read.headerLines = StrUtil::ToInt(file_.ReadAt(2L * w, w - 2));
     read.entryWidth = StrUtil::ToInt(file_.ReadAt(3L * w, w - 2));
     read.count = StrUtil::ToInt(file_.ReadAt(4L * w, w - 2));
-    // The five header fields must fit their lines, an entry must hold its 23 characters and
-    // the whole index must lie inside the file. The size of the index is computed only when
-    // every field has passed (none negative): two products of such ints, each below 2^62, sum
-    // within 64 bits, which two products of fields near the int's lower limit would not.
-    const bool fieldsFit = read.lineWidth >= 7 && read.headerLines >= 5 &&
-                           read.entryWidth >= kEntryText + 2 && read.count >= 0;
+    // The fields were read from lines of 25 bytes: a header that gives its lines another width
+    // disagrees with where its own fields lie, and would be written back across them. The other
+    // fields must fit their lines, an entry must hold its 23 characters and the whole index
+    // must lie inside the file. The size of the index is computed only when every field has
+    // passed (none negative): two products of such ints, each below 2^62, sum within 64 bits,
+    // which two products of fields near the int's lower limit would not.
+    const bool fieldsFit = read.lineWidth == kLineWidth && read.headerLines >= 5 &&
+                           read.entryWidth >= kEntryText + 2 && read.entryWidth <= kMaxEntryWidth &&
+                           read.count >= 0;
     const bool whole = fieldsFit && WidthsAreBorneOut(read);
     if (whole && read.IndexEnd() <= file_.GetLength()) {
         header_ = read;
@@ -265,54 +357,103 @@ bool Kd6File::ReadHeader()
 
 // Whether a whole header whose index runs past the end of the file has an index cut short
 // rather than a wrong count: every whole index line that the file holds is an entry. (A count
-// too large for the file reaches past the index into free or data lines, which are none.)
+// too large for the file reaches past the index into free or data lines, which are none.) The
+// lines are read a block at a time, up to the first that is no entry.
 bool Kd6File::IndexIsCut(const Kd6Header& read)
 {
-    const long from = read.EntryOffset(1);
-    const std::string bytes = file_.ReadAt(from, static_cast<int>(file_.GetLength() - from));
-    const size_t width = static_cast<size_t>(read.entryWidth);
-    for (size_t at = 0; at + width <= bytes.size(); at += width) {
-        Kd6IndexEntry entry;
-        if (!entry.Parse(bytes.substr(at, width - 2)) || bytes[at + width - 1] != '\n') {
+    const long width = read.entryWidth;
+    const long length = file_.GetLength();
+    const long perBlock = std::max(kBlock / width, 1L);
+    for (long at = read.EntryOffset(1); at + width <= length;) {
+        const long lines = std::min(perBlock, (length - at) / width);
+        const std::string bytes = file_.ReadAt(at, static_cast<int>(lines * width));
+        if (static_cast<long>(bytes.size()) != lines * width) {
             return false;
         }
+        for (long k = 0; k < lines; ++k) {
+            const std::string_view line = std::string_view(bytes).substr(
+                static_cast<size_t>(k * width), static_cast<size_t>(width));
+            Kd6IndexEntry entry;
+            if (line.back() != '\n' || !entry.Parse(line.substr(0, kEntryText))) {
+                return false;
+            }
+        }
+        at += lines * width;
     }
     return true;
 }
 
-// The widths must be those of the file's own lines: the first and the last header line end
-// where the line width says, and the first index line where the entry width says. A container
-// without an index line can only have the standard entry width. (A width that nothing in the
-// file bears out would have every append write index lines of that width.)
+// The widths must be those of the file's own lines: the first header line ends where the line
+// width says, and so does the header where the line width and the header lines say. The first
+// entry's line is exactly the entry width long: a width that only a later line end bears out,
+// as 50 over index lines of 25, would have every entry read another record's line and every
+// write put an entry across two lines. Before the first entry, the line that creation left
+// need only end where the entry width says. A container that ends before that line can only
+// have the standard entry width.
 bool Kd6File::WidthsAreBorneOut(const Kd6Header& read)
 {
-    const long long length = file_.GetLength();
-    const long long headerEnd = static_cast<long long>(read.headerLines) * read.lineWidth;
-    const long long firstEntryEnd = headerEnd + read.entryWidth;
-    auto endsLineAt = [&](long long end) {
-        return end >= 1 && end <= length && file_.ReadAt(static_cast<long>(end - 1), 1) == "\n";
+    const long length = file_.GetLength();
+    const long headerEnd = static_cast<long>(read.headerLines) * read.lineWidth;
+    auto endsLineAt = [&](long end) {
+        return end >= 1 && end <= length && file_.ReadAt(end - 1, 1) == "\n";
     };
     if (!endsLineAt(read.lineWidth) || !endsLineAt(headerEnd)) {
         return false;
     }
-    if (firstEntryEnd <= length) {
-        return endsLineAt(firstEntryEnd);
+    if (headerEnd + read.entryWidth <= length) {
+        return read.count > 0 ? IsWholeLine(headerEnd, read.entryWidth)
+                              : endsLineAt(headerEnd + read.entryWidth);
     }
     return read.entryWidth == Kd6Header().entryWidth;
 }
 
-void Kd6File::WriteEntry(int i, const Kd6IndexEntry& entry)
+// Whether the `width` bytes at `start` are one line: their only LF is their last byte.
+bool Kd6File::IsWholeLine(long start, long width)
+{
+    const std::string bytes = file_.ReadAt(start, static_cast<int>(width));
+    return static_cast<long>(bytes.size()) == width && bytes.find('\n') == bytes.size() - 1;
+}
+
+bool Kd6File::WriteEntry(int i, const Kd6IndexEntry& entry)
 {
     std::string text = entry.Format();
     text.resize(static_cast<size_t>(header_.entryWidth - 2), ' ');
-    file_.WriteAt(header_.EntryOffset(i), text + "\n");
+    return file_.WriteAt(header_.EntryOffset(i), text + kCrLf);
 }
 
 bool Kd6File::ReadEntry(int i, Kd6IndexEntry& entry)
 {
     entry = Kd6IndexEntry();
-    if (!entry.Parse(file_.ReadAt(header_.EntryOffset(i), header_.entryWidth - 2))) {
+    if (!entry.Parse(file_.ReadAt(header_.EntryOffset(i), kEntryText))) {
         return Fail("索引 " + StrUtil::FromInt(i) + " が壊れています");
+    }
+    return true;
+}
+
+// Hands visit(record, entry) every entry of the index that parses, in order, reading the index
+// a block at a time; false when the file ends inside the index.
+template <typename Visit>
+bool Kd6File::ForEachEntry(Visit visit)
+{
+    const long width = header_.entryWidth;
+    const long count = header_.count;
+    const long perBlock = std::max(kBlock / width, 1L);
+    for (long first = 1; first <= count; first += perBlock) {
+        const long entries = std::min(perBlock, count - first + 1);
+        const std::string bytes = file_.ReadAt(header_.EntryOffset(static_cast<int>(first)),
+                                               static_cast<int>(entries * width));
+        if (static_cast<long>(bytes.size()) < (entries - 1) * width + kEntryText) {
+            return false;
+        }
+        for (long k = 0; k < entries; ++k) {
+            const std::string_view text =
+                std::string_view(bytes).substr(static_cast<size_t>(k * width), kEntryText);
+            // Most damaged entries fail the digit test, which is cheaper than parsing them.
+            Kd6IndexEntry entry;
+            if (IsDigitRun(text, 2, 10) && entry.Parse(text)) {
+                visit(static_cast<int>(first + k), entry);
+            }
+        }
     }
     return true;
 }
@@ -332,7 +473,7 @@ std::string Kd6File::EncodeRecord(const std::string& text, int n) const
 {
     // The writer never scrambles (the flag is never set), so every record is written plain.
     std::string line = StrUtil::FromInt(n) + ",0" + WithPairedLineEnds(text);
-    return StrUtil::EscapeTilde(line) + "\n";
+    return StrUtil::EscapeTilde(line) + kCrLf;
 }
 
 bool Kd6File::DecodeRecord(const std::string& line, std::string& text)
@@ -379,10 +520,8 @@ bool Kd6File::Append(const std::string& text)
     if (!CanWrite()) {
         return false;
     }
-    std::string line = EncodeRecord(text, header_.count + 1);
-    line.pop_back();  // written with its CR LF below
-    const int onDisk = static_cast<int>(line.size()) + 2;
-    if (onDisk > 99999) {
+    const std::string line = EncodeRecord(text, header_.count + 1);
+    if (line.size() > kMaxLine) {
         return Fail("レコードが長すぎます");
     }
     Growth growth;
@@ -391,167 +530,310 @@ bool Kd6File::Append(const std::string& text)
     }
     Kd6IndexEntry entry;
     entry.used = true;
-    entry.position = growth.base + static_cast<long>(growth.data.size());
-    entry.length = entry.capacity = onDisk;
-    growth.data += line + kCrLf;
+    entry.position = growth.end + static_cast<long>(growth.tail.size());
+    entry.length = entry.capacity = static_cast<int>(line.size());
+    if (entry.position + entry.length > kMaxOffset) {
+        return Fail(kTooLarge);
+    }
+    growth.tail += line;
     return CommitGrowth(growth, entry);
 }
 
-void Kd6File::ReadIndex(Index& index)
+// New lines go at the end of the file; an unterminated last line needs a line end before them,
+// so that they do not join it.
+std::string Kd6File::LineEndBefore(long end)
 {
-    const size_t count = static_cast<size_t>(header_.count);
-    const size_t width = static_cast<size_t>(header_.entryWidth);
-    const std::string bytes = file_.ReadAt(header_.EntryOffset(1), static_cast<int>(count * width));
-    index.entries.assign(count, Kd6IndexEntry());
-    index.readable.assign(count, false);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t at = i * width;
-        index.readable[i] =
-            at < bytes.size() && index.entries[i].Parse(bytes.substr(at, width - 2));
-    }
+    return file_.ReadAt(end - 1, 1) == "\n" ? "" : kCrLf;
 }
 
-// New lines go at the end of the file. An entry that points there already would read them as
-// its own, and a write through it would overwrite them, so nothing is added while one does.
-// `lead` becomes the line end that an unterminated last line needs before them, so that they
-// do not join it.
-bool Kd6File::CheckEnd(const Index& index, long end, std::string& lead)
-{
-    if (const int record = index.ClaimPast(end)) {
-        return Fail("索引 " + StrUtil::FromInt(record) + " がファイルの終わりより先を指しています");
-    }
-    lead = file_.ReadAt(end - 1, 1) == "\n" ? "" : kCrLf;
-    return true;
-}
-
-// Reads the lines after the index and plans the free line that the new entry will take.
+// Plans the free line that the new entry will take: the lines after the index are walked as
+// far as the room needs, the index is read once for the entries that claim them, and the walk
+// then decides which lines move.
 bool Kd6File::PlanGrowth(Growth& growth)
 {
-    ReadIndex(growth.index);
-    const long end = file_.GetLength();
-    std::string lead;
-    if (!CheckEnd(growth.index, end, lead)) {
+    growth.first = header_.count == 0;
+    growth.base = header_.IndexEnd();
+    growth.end = file_.GetLength();
+    if (growth.end >= kMaxOffset) {
+        return Fail(kTooLarge);  // no new line could be named by an entry
+    }
+    growth.tail = LineEndBefore(growth.end);
+    if (!WalkFileLines(growth) || !ReadClaims(growth)) {
         return false;
     }
-    growth.base = header_.IndexEnd();
-    growth.data = file_.ReadAt(growth.base, static_cast<int>(end - growth.base));
-    growth.readLength = growth.data.size();
-    if (static_cast<long>(growth.readLength) != end - growth.base) {
-        return Fail("ファイルを読めません");
+    // An entry that points past the end already would read the new lines as its own, and a
+    // write through it would overwrite them, so nothing is added while one does.
+    if (growth.pastEnd != 0) {
+        return Fail(PastEndMessage(growth.pastEnd));
     }
-    growth.data += lead;
     if (!MakeIndexRoom(growth)) {
         return false;
     }
-    const size_t freed = static_cast<size_t>(growth.freed);
-    if (growth.data.size() < freed) {
-        growth.data.resize(freed, ' ');
-    }
-    growth.data.replace(0, freed, StrUtil::Spaces(static_cast<int>(freed) - 2) + kCrLf);
+    LayFreeLine(growth);
     return true;
 }
 
-// Walks the lines after the index, with their line ends as they are, until one entry's room
-// is free. A line no entry points at is free; the line an entry points at moves to the end of
-// the file, where the walk may meet it again.
+// The lines from the end of the index on, with their line ends as they are, as far as the walk
+// can take them: every line walked frees its bytes, whether it is free or moves. The file is
+// read a block at a time and only where each line ends and how its text starts are kept, so a
+// long line costs no memory.
+bool Kd6File::WalkFileLines(Growth& growth)
+{
+    const long width = header_.entryWidth;
+    long freed = 0;
+    long at = growth.base;  // the next byte to read
+    WalkedLine line;
+    line.start = at;
+    LeadingNumber number;
+    char before = '\0';  // the last byte read, when it belongs to the line
+    auto endLine = [&](long stop, long textEnd) {
+        line.stop = stop;
+        line.textEnd = textEnd;
+        line.number = number.Value();
+        growth.lines.push_back(line);
+        freed += stop - line.start;
+        line = WalkedLine();
+        line.start = stop;
+        number = LeadingNumber();
+        before = '\0';
+    };
+    while (!IsEnoughRoom(freed, width, growth.first)) {
+        if (at == growth.end) {
+            if (at > line.start) {
+                // An unterminated last line: the line end added before the new lines ends it.
+                endLine(at + static_cast<long>(growth.tail.size()), at);
+            }
+            break;
+        }
+        const std::string bytes =
+            file_.ReadAt(at, static_cast<int>(std::min(kBlock, growth.end - at)));
+        if (bytes.empty()) {
+            return Fail(kNotRead);
+        }
+        const std::string_view view(bytes);
+        size_t from = 0;
+        while (from < bytes.size() && !IsEnoughRoom(freed, width, growth.first)) {
+            const size_t lf = bytes.find('\n', from);
+            if (lf == std::string::npos) {
+                number.Feed(view.substr(from));
+                before = bytes.back();
+                from = bytes.size();
+                break;
+            }
+            number.Feed(view.substr(from, lf - from));
+            const char last = lf > from ? bytes[lf - 1] : before;
+            const long stop = at + static_cast<long>(lf) + 1;
+            const bool crlf = last == '\r' && stop - 1 > line.start;
+            endLine(stop, stop - 1 - (crlf ? 1 : 0));
+            from = lf + 1;
+        }
+        at += static_cast<long>(from);
+    }
+    return true;
+}
+
+// One pass over the index: the first record whose line reaches past the end of the file, and
+// for each walked line the records whose claims start in it. A claim that goes on into later
+// lines stops the walk at the line where it starts, so only that line needs to know of it.
+bool Kd6File::ReadClaims(Growth& growth)
+{
+    std::vector<WalkedLine>& lines = growth.lines;
+    const long from = lines.empty() ? 0 : lines.front().start;
+    const long to = lines.empty() ? 0 : lines.back().stop;
+    const bool read = ForEachEntry([&](int record, const Kd6IndexEntry& entry) {
+        const long claimEnd = ClaimEnd(entry);
+        if (growth.pastEnd == 0 && claimEnd > growth.end) {
+            growth.pastEnd = record;
+        }
+        if (entry.position >= to || claimEnd <= from) {
+            return;
+        }
+        auto line = std::upper_bound(
+            lines.begin(), lines.end(), entry.position,
+            [](long position, const WalkedLine& walked) { return position < walked.stop; });
+        if (line->claimant == 0) {
+            line->claimant = record;
+            line->claim = entry;
+        } else {
+            line->shared = true;
+        }
+    });
+    return read ? true : Fail(kNotRead);
+}
+
+// Walks the lines after the index until one entry's room is free. A line no entry points at is
+// free; the line an entry points at moves to the end of the file, where the walk may meet it
+// again.
 bool Kd6File::MakeIndexRoom(Growth& growth)
 {
     const long width = header_.entryWidth;
-    // The first entry takes the free line that creation left, which has its width exactly; a
-    // later one leaves after it a free line of at least a line end.
-    const bool first = header_.count == 0;
-    auto enough = [&] { return growth.freed >= width + 2 || (first && growth.freed == width); };
-    size_t at = 0;
-    while (!enough()) {
-        if (at >= growth.data.size()) {
-            // Nothing is left to walk: the rest of the room lies past the end of the file.
-            growth.freed =
-                first && growth.freed <= width ? width : std::max(growth.freed, width + 2);
-            break;
-        }
-        const size_t lf = growth.data.find('\n', at);
-        const size_t next = lf == std::string::npos ? growth.data.size() : lf + 1;
-        if (!TakeLine(growth, at, next)) {
+    for (const WalkedLine& line : growth.lines) {
+        if (!TakeLine(growth, line)) {
             return false;
         }
-        growth.freed += static_cast<long>(next - at);
+        growth.freed += line.stop - line.start;
+    }
+    if (!growth.Enough(width) && !WalkMovedLines(growth)) {
+        return false;
+    }
+    if (!growth.Enough(width)) {
+        // Nothing is left to walk: the rest of the room lies past the end of the file.
+        growth.freed =
+            growth.first && growth.freed <= width ? width : std::max(growth.freed, width + 2);
+    }
+    return true;
+}
+
+// The walk past the old end of the file, over the lines it has moved there: each is the line
+// of the record whose new entry points at it, which moves once more.
+bool Kd6File::WalkMovedLines(Growth& growth)
+{
+    const long width = header_.entryWidth;
+    // TakeLine adds to the tail: it is looked at afresh for each line.
+    const std::string& tail = growth.tail;
+    size_t at = 0;
+    if (!growth.lines.empty()) {
+        at = static_cast<size_t>(std::max(growth.lines.back().stop - growth.end, 0L));
+    }
+    while (!growth.Enough(width) && at < tail.size()) {
+        const size_t lf = tail.find('\n', at);
+        const size_t next = lf == std::string::npos ? tail.size() : lf + 1;
+        size_t textEnd = lf == std::string::npos ? next : lf;
+        if (textEnd > at && tail[textEnd - 1] == '\r' && lf != std::string::npos) {
+            --textEnd;
+        }
+        WalkedLine line;
+        line.start = growth.end + static_cast<long>(at);
+        line.stop = growth.end + static_cast<long>(next);
+        line.textEnd = growth.end + static_cast<long>(textEnd);
+        LeadingNumber number;
+        number.Feed(std::string_view(tail).substr(at, textEnd - at));
+        line.number = number.Value();
+        for (const auto& [record, entry] : growth.moved) {
+            if (entry.position < line.stop && ClaimEnd(entry) > line.start) {
+                line.shared = line.claimant != 0;
+                line.claimant = record;
+                line.claim = entry;
+            }
+        }
+        if (!TakeLine(growth, line)) {
+            return false;
+        }
+        growth.freed += line.stop - line.start;
         at = next;
     }
     return true;
 }
 
-// The line data[from, to) is free, or it is the data line of exactly one record, whose entry
-// starts it and whose capacity is the line's; that line moves to the end.
-bool Kd6File::TakeLine(Growth& growth, size_t from, size_t to)
+// The line is free, or it is the data line of exactly one record, whose entry starts it and
+// whose capacity is the line's; that line moves to the end.
+bool Kd6File::TakeLine(Growth& growth, const WalkedLine& line)
 {
-    size_t textEnd = to;
-    if (textEnd > from && growth.data[textEnd - 1] == '\n') {
-        --textEnd;
-        if (textEnd > from && growth.data[textEnd - 1] == '\r') {
-            --textEnd;
-        }
+    if (line.claimant == 0) {
+        return IsFreeLine(line.number);
     }
-    const long start = growth.base + static_cast<long>(from);
-    const long stop = growth.base + static_cast<long>(to);
-    const int record = growth.index.ClaimIn(start, stop);
-    if (record == 0) {
-        return IsFreeLine(growth, growth.data.substr(from, textEnd - from));
-    }
-    Kd6IndexEntry& entry = growth.index.entries[static_cast<size_t>(record - 1)];
-    if (entry.position != start || growth.index.ClaimIn(start, stop, record) != 0) {
+    const Kd6IndexEntry& entry = line.claim;
+    if (entry.position != line.start || line.shared) {
         return Fail(kPositionError);
     }
-    if (entry.capacity != static_cast<int>(textEnd - from) + 2 || entry.length < 2 ||
+    if (entry.capacity != line.textEnd - line.start + 2 || entry.length < 2 ||
         entry.length > entry.capacity) {
         return Fail(kLengthError);
     }
-    const std::string moved = growth.data.substr(from, static_cast<size_t>(entry.length - 2));
-    entry.position = growth.base + static_cast<long>(growth.data.size());
-    entry.capacity = entry.length;
-    growth.data += moved + kCrLf;
-    if (growth.moved.empty() || growth.moved.back() != record) {
-        growth.moved.push_back(record);
+    const size_t size = static_cast<size_t>(entry.length - 2);
+    std::string bytes;
+    if (line.start < growth.end) {
+        bytes = file_.ReadAt(line.start, static_cast<int>(size));
+        if (bytes.size() != size) {
+            return Fail(kNotRead);
+        }
+    } else {
+        bytes = growth.tail.substr(static_cast<size_t>(line.start - growth.end), size);
+    }
+    Kd6IndexEntry moved = entry;
+    moved.position = growth.end + static_cast<long>(growth.tail.size());
+    moved.capacity = moved.length;
+    growth.tail += bytes + kCrLf;
+    auto known = std::find_if(growth.moved.begin(), growth.moved.end(),
+                              [&](const auto& m) { return m.first == line.claimant; });
+    if (known == growth.moved.end()) {
+        growth.moved.emplace_back(line.claimant, moved);
+    } else {
+        known->second = moved;
     }
     return true;
 }
 
 // A line no entry points at is free, unless it starts with a record's number: that record's
 // entry is then damaged, and the line may be all that is left of the record.
-bool Kd6File::IsFreeLine(const Growth& growth, const std::string& text)
+bool Kd6File::IsFreeLine(int number)
 {
-    const int number = StrUtil::ToInt(text);
     if (number <= 0) {
         return true;
     }
-    if (number <= header_.count && !growth.index.readable[static_cast<size_t>(number - 1)]) {
-        return Fail("索引 " + StrUtil::FromInt(number) + " が壊れています");
+    Kd6IndexEntry entry;
+    if (number <= header_.count && !ReadEntry(number, entry)) {
+        return false;
     }
     return Fail(kPositionError);
 }
 
+// The walked bytes become one free line of spaces and a line end. Its part past the old end of
+// the file is laid into the tail here (over the moved lines the walk passed again); its part
+// inside the file is written by CommitGrowth.
+void Kd6File::LayFreeLine(Growth& growth)
+{
+    const long freeEnd = growth.base + growth.freed;
+    if (freeEnd <= growth.end) {
+        return;
+    }
+    const size_t past = static_cast<size_t>(freeEnd - growth.end);
+    if (growth.tail.size() < past) {
+        growth.tail.resize(past, ' ');
+    }
+    for (long at = std::max(growth.base, growth.end); at < freeEnd; ++at) {
+        growth.tail[static_cast<size_t>(at - growth.end)] =
+            FreeLineByte(at - growth.base, growth.freed);
+    }
+}
+
 // The writes go in an order that keeps every entry pointing at its whole line should one of
 // them fail: the new lines after the old end, the entries of the moved records, the free line
-// over their old places, and last the new entry. The count grows only when all were written.
+// over their old places, the new entry, and last the header's count, so that the file holds
+// each append whole as soon as it is made, whatever fails after it. Each write is checked as it
+// is made; the count grows only when all were written.
 bool Kd6File::CommitGrowth(const Growth& growth, const Kd6IndexEntry& entry)
 {
     dirty_ = true;
-    const size_t old = growth.readLength;
-    file_.WriteAt(growth.base + static_cast<long>(old), growth.data.substr(old));
-    for (size_t i = 0; i < growth.moved.size() && !file_.HasFailed(); ++i) {
-        const int record = growth.moved[i];
-        WriteEntry(record, growth.index.entries[static_cast<size_t>(record - 1)]);
+    bool ok = file_.WriteAt(growth.end, growth.tail);
+    for (size_t i = 0; ok && i < growth.moved.size(); ++i) {
+        ok = WriteEntry(growth.moved[i].first, growth.moved[i].second);
     }
-    if (!file_.HasFailed()) {
-        file_.WriteAt(growth.base,
-                      growth.data.substr(0, std::min(old, static_cast<size_t>(growth.freed))));
-    }
-    if (!file_.HasFailed()) {
-        WriteEntry(header_.count + 1, entry);
-    }
-    if (file_.HasFailed()) {
+    ok = ok &&
+         WriteFreeLine(growth.base, std::min(growth.end, growth.base + growth.freed), growth.freed);
+    ok = ok && WriteEntry(header_.count + 1, entry) && WriteCount(header_.count + 1);
+    if (!ok) {
         return Fail(kNotWritten);
     }
     ++header_.count;
+    return true;
+}
+
+// Writes the bytes [start, to) of the free line of `width` bytes that starts at `start`, a
+// block at a time: a long line that the walk passed costs no more memory than a short one.
+bool Kd6File::WriteFreeLine(long start, long to, long width)
+{
+    for (long at = start; at < to;) {
+        const long n = std::min(kBlock, to - at);
+        std::string bytes(static_cast<size_t>(n), ' ');
+        for (long k = std::max(width - 2 - (at - start), 0L); k < n; ++k) {
+            bytes[static_cast<size_t>(k)] = FreeLineByte(at - start + k, width);
+        }
+        if (!file_.WriteAt(at, bytes)) {
+            return false;
+        }
+        at += n;
+    }
     return true;
 }
 
@@ -579,53 +861,73 @@ bool Kd6File::Write(int n, const std::string& text)
 
 bool Kd6File::Rewrite(int n, const std::string& text)
 {
+    const long end = file_.GetLength();
     Kd6IndexEntry entry;
-    if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength())) {
+    if (!ReadEntry(n, entry) || !CheckEntry(n, entry, end)) {
         return false;
     }
-    std::string line = EncodeRecord(text, n);
-    line.pop_back();  // the line end is written after the padding
-    const int onDisk = static_cast<int>(line.size()) + 2;
-    if (onDisk > 99999) {
+    const std::string line = EncodeRecord(text, n);
+    if (line.size() > kMaxLine) {
         return Fail("レコードが長すぎます");
     }
-    Index index;
-    ReadIndex(index);
-    if (const int other = index.ClaimIn(entry.position, entry.position + entry.capacity, n)) {
+    const int onDisk = static_cast<int>(line.size());
+    if (onDisk > entry.capacity && end >= kMaxOffset) {
+        return Fail(kTooLarge);  // the record could move to no place an entry can name
+    }
+    // One pass over the index: another record whose claim overlaps this record's line, and
+    // the first whose line reaches past the end (which a move to the end would meet).
+    const long from = entry.position;
+    const long to = entry.position + entry.capacity;
+    int other = 0;
+    int pastEnd = 0;
+    const bool read = ForEachEntry([&](int record, const Kd6IndexEntry& claim) {
+        if (other == 0 && record != n && claim.position < to && ClaimEnd(claim) > from) {
+            other = record;
+        }
+        if (pastEnd == 0 && ClaimEnd(claim) > end) {
+            pastEnd = record;
+        }
+    });
+    if (!read) {
+        return Fail(kNotRead);
+    }
+    if (other != 0) {
         return Fail("索引 " + StrUtil::FromInt(n) + " の行がレコード " + StrUtil::FromInt(other) +
                     " のデータに重なっています");
     }
     if (onDisk > entry.capacity) {
-        return MoveToEnd(n, entry, index, line);
+        return MoveToEnd(n, entry, pastEnd, line);
     }
     dirty_ = true;
     entry.length = onDisk;
-    WriteEntry(n, entry);
-    file_.WriteAt(entry.position, line + StrUtil::Spaces(entry.capacity - onDisk) + kCrLf);
-    return file_.HasFailed() ? Fail(kNotWritten) : true;
+    const std::string padded =
+        line.substr(0, line.size() - 2) + StrUtil::Spaces(entry.capacity - onDisk) + kCrLf;
+    if (!WriteEntry(n, entry) || !file_.WriteAt(entry.position, padded)) {
+        return Fail(kNotWritten);
+    }
+    return true;
 }
 
 // The record moves to the end of the file; its old place becomes a free line only once its
 // entry points at the new one.
-bool Kd6File::MoveToEnd(int n, const Kd6IndexEntry& old, const Index& index,
-                        const std::string& line)
+bool Kd6File::MoveToEnd(int n, const Kd6IndexEntry& old, int pastEnd, const std::string& line)
 {
-    const long end = file_.GetLength();
-    std::string lead;
-    if (!CheckEnd(index, end, lead)) {
-        return false;
+    if (pastEnd != 0) {
+        return Fail(PastEndMessage(pastEnd));
     }
-    dirty_ = true;
+    const long end = file_.GetLength();
+    const std::string lead = LineEndBefore(end);
     Kd6IndexEntry entry = old;
     entry.used = true;
     entry.position = end + static_cast<long>(lead.size());
-    entry.length = entry.capacity = static_cast<int>(line.size()) + 2;
-    file_.WriteAt(end, lead + line + kCrLf);
-    if (!file_.HasFailed()) {
-        WriteEntry(n, entry);
+    entry.length = entry.capacity = static_cast<int>(line.size());
+    if (entry.position + entry.length > kMaxOffset) {
+        return Fail(kTooLarge);
     }
-    if (!file_.HasFailed()) {
-        file_.WriteAt(old.position, StrUtil::Spaces(old.capacity - 2) + kCrLf);
+    dirty_ = true;
+    if (!file_.WriteAt(end, lead + line) || !WriteEntry(n, entry) ||
+        !file_.WriteAt(old.position, StrUtil::Spaces(old.capacity - 2) + kCrLf)) {
+        return Fail(kNotWritten);
     }
-    return file_.HasFailed() ? Fail(kNotWritten) : true;
+    return true;
 }

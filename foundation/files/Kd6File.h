@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "foundation/files/TextFile.h"
 
@@ -28,7 +28,7 @@ struct Kd6IndexEntry {
 
     std::string Format() const;
     // False (the fields as far as they read) when the text is not an entry of that form.
-    bool Parse(const std::string& text);
+    bool Parse(std::string_view text);
 };
 
 // A text file used as a table of numbered records: a header, an index of fixed-width entries
@@ -41,8 +41,16 @@ struct Kd6IndexEntry {
 //
 // A write never lands on the data line that an entry of another record points at, whatever
 // the lines hold: a change that would is refused before anything is written, and every refusal
-// leaves its reason in GetLastError. The container is changed in place; a caller that must not
-// lose the old file on a failed write works on a copy (as the ranking files do).
+// leaves its reason in GetLastError. The bytes land exactly where the change plans them (the
+// file is written as bytes, every line end spelled out), and each write is handed to the system
+// and checked as it is made: a change that could not be written says so itself. The container
+// is changed in place; a caller that must not lose the old file on a failed write works on a
+// copy (as the ranking files do).
+//
+// A change reads the index a block at a time and the lines after it only as far as it walks
+// them, so its memory never follows the record count the header claims. A header that claims
+// more records than the file can hold (each needs its index line and at least a line end) is
+// refused for changes, before the index is read; its records that read still read.
 class Kd6File {
 public:
     // Why the last Open failed: the file could not be opened at all, it is no container (its
@@ -76,45 +84,57 @@ public:
     // The same, false (with the reason in GetLastError) when the record cannot be read: n
     // outside 1..C, a damaged entry, a data line past the file's end or not a data line.
     bool TryRead(int n, std::string& text);
-    // Adds record C + 1; false (the file as it was) when the index cannot grow without moving
-    // or overwriting a line it cannot account for, or when the new lines would land where an
-    // entry points past the file's end.
+    // Adds record C + 1 and writes the new count in the header; false (the file as it was)
+    // when the index cannot grow without moving or overwriting a line it cannot account for,
+    // when the new lines would land where an entry points past the file's end, when the header
+    // claims more records than the file can hold, or when the file would grow past the
+    // positions an entry can name. False too when a write failed: the count then stays as it
+    // was, and nothing more is written to the file.
     bool Append(const std::string& text);
     // Stores the text as record n: 0 appends, beyond C appends empty records up to n, one by
     // one (a refused append stops them; those appended before it stay, whole). False (nothing
     // written) when record n's entry is damaged, for instance when its line would land on the
-    // header, the index or another record's data.
+    // header, the index or another record's data; false too when a write failed.
     bool Write(int n, const std::string& text);
     const std::string& GetLastError() const { return lastError_; }
     OpenFault GetOpenFault() const { return openFault_; }
 
     // Internal steps, public for the tests of the file layout.
-    void WriteHeader();
+    bool WriteHeader();
     bool ReadHeader();
-    void WriteEntry(int i, const Kd6IndexEntry& entry);
+    bool WriteEntry(int i, const Kd6IndexEntry& entry);
     bool ReadEntry(int i, Kd6IndexEntry& entry);
     std::string EncodeRecord(const std::string& text, int n) const;
     // False when the line is not a readable data line.
     bool DecodeRecord(const std::string& line, std::string& text);
 
 private:
-    struct Index;
+    struct WalkedLine;
     struct Growth;
 
     bool Fail(const std::string& message);
     bool CanWrite();
+    bool WriteBlankLines(int count);
+    bool WriteCount(int count);
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
     bool WidthsAreBorneOut(const Kd6Header& read);
+    bool IsWholeLine(long start, long width);
     bool IndexIsCut(const Kd6Header& read);
-    void ReadIndex(Index& index);
-    bool CheckEnd(const Index& index, long end, std::string& lead);
+    template <typename Visit>
+    bool ForEachEntry(Visit visit);
+    std::string LineEndBefore(long end);
     bool PlanGrowth(Growth& growth);
+    bool WalkFileLines(Growth& growth);
+    bool ReadClaims(Growth& growth);
     bool MakeIndexRoom(Growth& growth);
-    bool TakeLine(Growth& growth, size_t from, size_t to);
-    bool IsFreeLine(const Growth& growth, const std::string& text);
+    bool WalkMovedLines(Growth& growth);
+    bool TakeLine(Growth& growth, const WalkedLine& line);
+    bool IsFreeLine(int number);
+    void LayFreeLine(Growth& growth);
     bool CommitGrowth(const Growth& growth, const Kd6IndexEntry& entry);
+    bool WriteFreeLine(long start, long to, long width);
     bool Rewrite(int n, const std::string& text);
-    bool MoveToEnd(int n, const Kd6IndexEntry& old, const Index& index, const std::string& line);
+    bool MoveToEnd(int n, const Kd6IndexEntry& old, int pastEnd, const std::string& line);
 
     TextFile file_;
     Kd6Header header_;

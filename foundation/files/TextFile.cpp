@@ -99,7 +99,7 @@ void TextFile::PrepareFor(LastOp op)
 
 void TextFile::Write(const std::string& text)
 {
-    if (!open_ || text.empty()) {
+    if (!open_ || failed_ || text.empty()) {
         return;
     }
     PrepareFor(LastOp::Write);
@@ -114,10 +114,18 @@ void TextFile::WriteLine(const std::string& text)
     Write(text + "\n");
 }
 
-void TextFile::WriteAt(long offset, const std::string& text)
+bool TextFile::WriteAt(long offset, const std::string& text)
 {
-    Seek(offset);
+    if (!open_ || !Seek(offset)) {
+        return false;
+    }
     Write(text);
+    // A buffered write fails only when the buffer is handed on; that happens here, so that the
+    // caller hears of it now and not at a later move or at Close.
+    if (!failed_ && std::fflush(stream_) != 0) {
+        failed_ = true;
+    }
+    return !failed_;
 }
 
 std::string TextFile::ReadLine()
@@ -140,33 +148,42 @@ std::string TextFile::ReadLine()
 std::string TextFile::ReadAt(long offset, int n)
 {
     std::string bytes;
-    if (!open_ || n <= 0) {
+    if (!open_ || n <= 0 || !Seek(offset)) {
         return bytes;
     }
-    Seek(offset);
     PrepareFor(LastOp::Read);
     bytes.resize(static_cast<size_t>(n));
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream_));
     return bytes;
 }
 
-void TextFile::Seek(long offset)
+bool TextFile::Seek(long offset)
 {
-    if (open_) {
-        std::fseek(stream_, offset < 0 ? 0 : offset, SEEK_SET);
-        last_ = LastOp::None;
+    if (!open_) {
+        return false;
     }
+    last_ = LastOp::None;
+    if (std::fseek(stream_, offset < 0 ? 0 : offset, SEEK_SET) != 0) {
+        failed_ = true;
+        return false;
+    }
+    return true;
 }
 
-int TextFile::GetLength()
+long TextFile::GetLength()
 {
     if (!open_) {
         return 0;
     }
-    long here = std::ftell(stream_);
-    std::fseek(stream_, 0, SEEK_END);
-    long length = std::ftell(stream_);
-    std::fseek(stream_, here, SEEK_SET);
+    const long here = std::ftell(stream_);
     last_ = LastOp::None;
-    return length < 0 ? 0 : static_cast<int>(length);
+    if (std::fseek(stream_, 0, SEEK_END) != 0) {
+        failed_ = true;
+        return 0;
+    }
+    const long length = std::ftell(stream_);
+    if (here < 0 || std::fseek(stream_, here, SEEK_SET) != 0) {
+        failed_ = true;
+    }
+    return length < 0 ? 0 : length;
 }

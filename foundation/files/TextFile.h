@@ -40,15 +40,20 @@ public:
     bool IsOpen() const { return open_; }
 
     void WriteLine(const std::string& text);
-    // Writes the text's bytes at the offset, no line end (an LF in the text becomes CR LF).
-    void WriteAt(long offset, const std::string& text);
+    // Writes the text's bytes at the offset, no line end (an LF in the text becomes CR LF in
+    // text mode), and hands them to the system at once: false when the move there or the write
+    // failed, then or before (HasFailed), in which case nothing is written.
+    bool WriteAt(long offset, const std::string& text);
     // The next line without its line end; the empty text at the end of the file.
     std::string ReadLine();
-    // Up to n bytes from the offset; fewer at the end of the file.
+    // Up to n bytes from the offset; fewer at the end of the file, none when it cannot move there.
     std::string ReadAt(long offset, int n);
-    void Seek(long offset);
-    int GetLength();
-    // True once a write has failed since the file was opened.
+    // False when the stream cannot move there; a move also hands the bytes written before it to
+    // the system, so a failed one counts as a failed write (HasFailed).
+    bool Seek(long offset);
+    long GetLength();
+    // True once a write, or a move that follows one, has failed since the file was opened. The
+    // stream's position is then unknown: nothing more is written until it is opened again.
     bool HasFailed() const { return failed_; }
 
 private:

@@ -1,8 +1,12 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "FileTestHelpers.h"
 #include "foundation/files/Kd6File.h"
@@ -10,6 +14,7 @@
 
 namespace {
 
+using filetest::FileSizeLimit;
 using filetest::ReadBytes;
 using filetest::WriteBytes;
 
@@ -34,6 +39,22 @@ std::string FreeLine(int spaces)
 {
     return std::string(spaces, ' ') + kCrLf;
 }
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// A container of two records written with index lines of 25 bytes, whose header says 50: read
+// so, entry 2 would be a free line, and an append would write entry 1 across entry 2.
+const std::string kEntryWidth50 = HeaderBytes(2).replace(75, 23, std::string(21, ' ') + "50") +
+                                  "1 0000000350 0000700007" + kCrLf + "1 0000000357 0000700007" +
+                                  kCrLf + FreeLine(23) + FreeLine(23) + "1,0ab" + kCrLf + "2,0cd" +
+                                  kCrLf;
 
 class Kd6FileTest : public ::testing::Test {
 protected:
@@ -229,6 +250,13 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
          HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26")},
         {"line width of no line",
          HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "27") + FreeLine(23)},
+        // Widths that a later line end happens to bear out, but not the lines they describe:
+        // a write would put the header's fields or an entry across two lines.
+        {"a line width of 50 over header lines of 25",
+         HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "50") + Repeated(FreeLine(23), 11)},
+        {"an entry width of 50 over index lines of 25", kEntryWidth50},
+        {"an entry width far beyond any index line a writer makes",
+         HeaderBytes(0).replace(75, 23, std::string(19, ' ') + "5000") + FreeLine(4998)},
         {"line ends that are LF only",
          [] {
              std::string bytes = HeaderBytes(0) + FreeLine(23);
@@ -461,7 +489,7 @@ std::map<int, std::string> ReadableRecords(const std::string& path)
 // the same after (the changed one its new text); or refused with its reason, the file as it
 // was. Record 0 appends; `done` tells which of the two it was.
 void ExpectSafeChange(const std::string& path, int record, const std::string& text,
-                      bool* done = nullptr)
+                      bool* done = nullptr, std::string* why = nullptr)
 {
     SCOPED_TRACE(testing::Message() << "record " << record << ", text " << text);
     const std::string before = ReadBytes(path);
@@ -474,6 +502,9 @@ void ExpectSafeChange(const std::string& path, int record, const std::string& te
     ASSERT_TRUE(file.Close());
     if (done != nullptr) {
         *done = changedIt;
+    }
+    if (why != nullptr) {
+        *why = reason;
     }
     if (!changedIt) {
         EXPECT_NE("", reason);
@@ -583,6 +614,245 @@ TEST_F(Kd6FileTest, RefusedChangesSayWhy)
     ASSERT_TRUE(closed.Open());
     EXPECT_FALSE(closed.Write(-1, "x"));
     EXPECT_SJIS_EQ("レコード -1 には書けません", closed.GetLastError());
+}
+
+// An index entry that no parse accepts: the record it stands for cannot be read.
+const std::string kDamagedEntry = "1 00000002x5 0000700007" + kCrLf;
+
+// Containers whose changes once went wrong without a word: a walk that ran out of lines left a
+// lone LF at the old end, written as CR LF so that the new line landed one byte after its entry
+// ("appended,tex"); widths that only a later line end bore out had Close write the header back
+// across its lines; a claim the file cannot hold had a change read the whole claimed index.
+// Each is appended to, then every record is rewritten shorter and longer and a record past the
+// end is written: each change reads back whole and leaves every other record as it read, or is
+// refused with its reason and leaves the file as it was.
+TEST_F(Kd6FileTest, ChangesReadBackWholeOrLeaveTheFileAsItWas)
+{
+    enum class Expect { Appends, RefusesChanges, RefusedAtOpen };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Expect expect;
+        const char* reason = "";  // of a refused append, when it matters
+    };
+    const Case cases[] = {
+        {"26 free bytes after the index, one line", HeaderBytes(1) + kDamagedEntry + FreeLine(24),
+         Expect::Appends},
+        {"26 free bytes in two lines", HeaderBytes(1) + kDamagedEntry + FreeLine(10) + FreeLine(12),
+         Expect::Appends},
+        {"26 free bytes ending in a lone LF",
+         HeaderBytes(1) + kDamagedEntry + std::string(25, ' ') + "\n", Expect::Appends},
+        {"26 free bytes without a line end", HeaderBytes(1) + kDamagedEntry + std::string(26, ' '),
+         Expect::Appends},
+        {"25 free bytes", HeaderBytes(1) + kDamagedEntry + FreeLine(23), Expect::Appends},
+        {"27 free bytes", HeaderBytes(1) + kDamagedEntry + FreeLine(25), Expect::Appends},
+        {"the first entry's free line and a lone LF", HeaderBytes(0) + FreeLine(23) + "\n",
+         Expect::Appends},
+        {"no index line yet", HeaderBytes(0), Expect::Appends},
+        {"a record the walk meets again past the end",
+         HeaderBytes(1) + "1 0000000275 0000700007" + kCrLf + "1,0ab" + kCrLf, Expect::Appends},
+        {"a count the file cannot hold",
+         HeaderBytes(30) + "1 0000001000 0000700007" + kCrLf + Repeated(kDamagedEntry, 29) +
+             "1,0ab" + kCrLf,
+         Expect::RefusesChanges, "kd6ファイルのレコード数がファイルの長さを超えています"},
+        {"a line width of 50 over header lines of 25",
+         HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "50") + Repeated(FreeLine(23), 11),
+         Expect::RefusedAtOpen},
+        {"an entry width of 50 over index lines of 25", kEntryWidth50, Expect::RefusedAtOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        if (c.expect == Expect::RefusedAtOpen) {
+            Kd6File file(path);
+            EXPECT_FALSE(file.Open());
+            EXPECT_EQ(Kd6File::OpenFault::DamagedHeader, file.GetOpenFault());
+            EXPECT_FALSE(file.Append("appended,text"));
+            EXPECT_FALSE(file.Write(1, "w"));
+            EXPECT_TRUE(file.Close());
+            EXPECT_EQ(c.bytes, ReadBytes(path));
+            continue;
+        }
+        const int count = ReadableRecords(path).empty() ? 1 : 2;
+        bool appended = false;
+        std::string reason;
+        ExpectSafeChange(path, 0, "appended,text", &appended, &reason);
+        EXPECT_EQ(c.expect == Expect::Appends, appended);
+        if (!appended && *c.reason != '\0') {
+            EXPECT_SJIS_EQ(c.reason, reason);
+        }
+        for (int n = 1; n <= count + 1; ++n) {
+            ExpectSafeChange(path, n, "w");
+            ExpectSafeChange(path, n, "a text too long for any line it had");
+        }
+        ExpectSafeChange(path, count + 4, "past the end");
+    }
+}
+
+// The walk that runs out of lines one byte short of the room: the free line it lays reaches
+// one byte past the old end, and that byte is the LF of the free line's CR LF, as planned.
+TEST_F(Kd6FileTest, AFreeLinePastTheOldEndEndsWhereItIsPlanned)
+{
+    WriteBytes(path, HeaderBytes(1) + kDamagedEntry + FreeLine(24));
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Append("appended,text"));
+    EXPECT_EQ("appended,text", file.Read(2));
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(HeaderBytes(2) + kDamagedEntry + "1 0000000302 0001800018" + kCrLf + kCrLf +
+                  "2,0appended,text" + kCrLf,
+              ReadBytes(path));
+}
+
+// A container whose index runs to `count` entries, all of them zero bytes but the first, which
+// names the line "1,0first" right after the index; then `after` more bytes (zeros, the last two
+// a line end). The zeros are left to the file system as a hole: the file takes no room for them.
+// False when the file system keeps no holes (the test then skips: it would write the bytes).
+bool MakeSparseContainer(const std::string& path, int count, long after)
+{
+    const long indexEnd = 250 + 25L * count;
+    Kd6IndexEntry first;
+    first.used = true;
+    first.position = indexEnd;
+    first.length = first.capacity = 10;
+    WriteBytes(path, HeaderBytes(count) + first.Format() + kCrLf);
+    const std::string native = TextCodec::ToNativePath(path);
+    std::filesystem::resize_file(native, static_cast<uintmax_t>(indexEnd + 10 + after));
+    std::fstream file(native, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(indexEnd);
+    file << "1,0first" << kCrLf;
+    if (after >= 2) {
+        file.seekp(indexEnd + 10 + after - 2);
+        file << kCrLf;
+    }
+    file.close();
+    struct stat status {};
+    return stat(native.c_str(), &status) == 0 && status.st_blocks * 512L < (1L << 24);
+}
+
+// The largest memory this process has held so far, in kB.
+long PeakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A header that claims 85 million records over a file that holds their index lines but not
+// their data lines: the change is refused before the index is read, in a few reads and no
+// memory to speak of, and the file stays as it was. (A walk of the claimed index took 30 s and
+// 4 GB, or ended the process where the memory was not there.)
+TEST_F(Kd6FileTest, AClaimTheFileCannotHoldIsRefusedWithoutReadingIt)
+{
+    const int count = 85'000'000;
+    if (!MakeSparseContainer(path, count, 0)) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no holes in files";
+    }
+    const uintmax_t size = std::filesystem::file_size(TextCodec::ToNativePath(path));
+    const long long readBefore = testsupport::BytesReadSoFar();
+    const long peakBefore = PeakMemoryKb();
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("first", file.Read(1));
+    const std::string reason = "kd6ファイルのレコード数がファイルの長さを超えています";
+    EXPECT_FALSE(file.Append("one"));
+    EXPECT_SJIS_EQ(reason, file.GetLastError());
+    EXPECT_FALSE(file.Write(1, "a text longer than the first"));
+    EXPECT_SJIS_EQ(reason, file.GetLastError());
+    EXPECT_FALSE(file.Write(count + 2, "past the end"));
+    EXPECT_EQ(count, file.GetCount());
+    EXPECT_EQ("first", file.Read(1));
+    EXPECT_TRUE(file.Close());
+    EXPECT_LT(testsupport::BytesReadSoFar() - readBefore, 1 << 20);
+    EXPECT_LT(PeakMemoryKb() - peakBefore, 8 * 1024);
+    EXPECT_EQ(size, std::filesystem::file_size(TextCodec::ToNativePath(path)));
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(count, file.GetCount());
+    EXPECT_EQ("first", file.Read(1));
+}
+
+// A claim the file can hold is walked a block at a time: the memory a change takes does not
+// follow the size of the index (2 million entries, 50 MB, here) nor that of a long free line.
+TEST_F(Kd6FileTest, AChangeReadsABigIndexInLittleMemory)
+{
+    const int count = 2'000'000;
+    if (!MakeSparseContainer(path, count, 2L * count)) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no holes in files";
+    }
+    const long peakBefore = PeakMemoryKb();
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_TRUE(file.Append("one"));
+    ASSERT_TRUE(file.Write(1, "a text longer than the first"));
+    EXPECT_EQ("a text longer than the first", file.Read(1));
+    EXPECT_EQ("one", file.Read(count + 1));
+    ASSERT_TRUE(file.Close());
+    EXPECT_LT(PeakMemoryKb() - peakBefore, 16 * 1024);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ(count + 1, file.GetCount());
+    EXPECT_EQ("a text longer than the first", file.Read(1));
+    EXPECT_EQ("one", file.Read(count + 1));
+}
+
+// A write the system refuses (here: past a file size limit, as on a full disk) is reported by
+// the Append or Write that made it, with the count as it was; nothing is written after it, and
+// Close reports it again. What the file held before reads as before; the appends made before
+// the failure are whole and counted.
+TEST_F(Kd6FileTest, AWriteTheSystemRefusesIsReportedByTheCallThatMadeIt)
+{
+    Make(0, {"ab", "cd"});
+    const std::string whole = ReadBytes(path);
+    // How much one more empty record makes the file grow.
+    long oneAppend = 0;
+    {
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Append(""));
+        ASSERT_TRUE(file.Close());
+        oneAppend = static_cast<long>(ReadBytes(path).size() - whole.size());
+    }
+    struct Case {
+        const char* what;
+        int record;  // 0: append
+        std::string text;
+        long room;  // bytes the file may grow by
+        bool written;
+        int count;  // records the file holds after it
+    };
+    const Case cases[] = {
+        {"an append", 0, "a new record", 0, false, 2},
+        {"a rewrite that moves the record", 1, "a text longer than the line", 0, false, 2},
+        {"appends up to a record past the end, the first of them written", 5, "five", oneAppend,
+         false, 3},
+        {"a rewrite in place, inside the file", 2, "x", 0, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, whole);
+        Kd6File file(path);
+        ASSERT_TRUE(file.Open());
+        {
+            FileSizeLimit limit(whole.size() + static_cast<rlim_t>(c.room));
+            const bool done = c.record == 0 ? file.Append(c.text) : file.Write(c.record, c.text);
+            EXPECT_EQ(c.written, done);
+            if (!c.written) {
+                EXPECT_SJIS_EQ("ファイルに書き込めません", file.GetLastError());
+                EXPECT_EQ(c.count, file.GetCount());
+                EXPECT_FALSE(file.Write(2, "y"));  // in place, but after a failure
+            }
+            EXPECT_EQ(c.written, file.Close());
+        }
+        if (!c.written && c.count == 2) {
+            EXPECT_EQ(whole, ReadBytes(path));
+        }
+        const std::map<int, std::string> after = ReadableRecords(path);
+        ASSERT_EQ(static_cast<size_t>(c.count), after.size());
+        EXPECT_EQ(c.record == 1 && c.written ? c.text : "ab", after.at(1));
+        EXPECT_EQ(c.record == 2 && c.written ? c.text : "cd", after.at(2));
+        if (c.count == 3) {
+            EXPECT_EQ("", after.at(3));
+        }
+    }
 }
 
 TEST_F(Kd6FileTest, RecordsTooLongForTheIndexAreRefused)

@@ -56,6 +56,34 @@ TEST_F(TextFileTest, PositionedAccessUsesOffsetsOnDisk)
     EXPECT_EQ("0XY\r\n56789\r\nabc\r\nend", ReadBytes(PathOf("p.txt")));
 }
 
+// A positioned write is handed to the system at once: one the system refuses is reported by
+// the call that made it, not by a later move or by Close, and nothing is written after it
+// (the stream's position is no longer known). Binary mode writes every byte as it is given.
+TEST_F(TextFileTest, PositionedWritesReportARefusalAtOnce)
+{
+    const std::string path = PathOf("p.txt");
+    WriteBytes(path, "0123456789");
+    TextFile file(path);
+    ASSERT_TRUE(file.Open(TextFile::modeReadWrite | TextFile::modeBinary));
+    {
+        filetest::FileSizeLimit limit(12);
+        EXPECT_TRUE(file.WriteAt(8, "a\nb\r"));  // ends at the limit: written
+        EXPECT_FALSE(file.HasFailed());
+        EXPECT_FALSE(file.WriteAt(12, "past the limit"));
+        EXPECT_TRUE(file.HasFailed());
+        EXPECT_FALSE(file.WriteAt(0, "X"));  // inside the file, but after a failure
+    }
+    EXPECT_FALSE(file.WriteAt(1, "Y"));
+    EXPECT_EQ(12, file.GetLength());
+    EXPECT_FALSE(file.Close());
+    EXPECT_EQ("01234567a\nb\r", ReadBytes(path));
+    ASSERT_TRUE(file.Open(TextFile::modeReadWrite | TextFile::modeBinary));
+    EXPECT_FALSE(file.HasFailed());  // a new open starts afresh
+    EXPECT_TRUE(file.WriteAt(0, "Z"));
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ("Z1234567a\nb\r", ReadBytes(path));
+}
+
 TEST_F(TextFileTest, FailedOpensLeaveTheFileClosed)
 {
     TextFile never;
