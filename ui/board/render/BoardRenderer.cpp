@@ -81,6 +81,7 @@ void BoardRenderer::Render()
     DrawStarPoints();
     DrawPoints();
     BuildSideTexts();
+    LayOutSideTexts();
     DrawSideTexts();
     DrawCaption();
     DrawDisabledShade();

@@ -41,7 +41,10 @@ public:
     void DrawPoints();
     // Whether a record point lies on the board the grid draws and the position has.
     bool OnTheBoard(const Move& record) const;
+    // The lines as built from the scene (`lines`), before they are broken into rows.
     void BuildSideTexts();
+    // The built lines broken into the rows they are written in, and those rows.
+    void LayOutSideTexts();
     void DrawSideTexts();
     // The last line written, saying that `leftOut` lines after it are not: the line and the
     // count, as much of the line as lets them fit `width` pixels in the font.
@@ -61,6 +64,14 @@ public:
     static std::vector<int> StarLines(int lines);
 
 private:
+    // A line as it is written and its row, relative to the target; the last line written
+    // tells how many found no row.
+    struct WrittenLine {
+        Rect row;
+        std::string text;
+        int leftOut = 0;
+    };
+
     const BoardDisplaySettings& Settings() const;
     CellPainter Area(const Rect& relative) const;
     // The rows of the first of `k` lines that the drawing has room for, in order.
@@ -70,4 +81,5 @@ private:
 
     StringArray ownLines;
     BoardGeometry ownGeometry;
+    std::vector<WrittenLine> written;
 };
