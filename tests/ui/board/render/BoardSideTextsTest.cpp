@@ -785,3 +785,103 @@ TEST(BoardSideTexts, TheCountOfLinesLeftOutCountsTheRowsOfBrokenLines)
         EXPECT_TRUE(plain.Bitmap().Pixels() == told.Bitmap().Pixels());
     }
 }
+
+namespace {
+
+// A pixel of the cross's own red: the core of a stroke, which nothing under it tints.
+bool IsRed(Rgb c)
+{
+    return RgbRed(c) >= 240 && RgbGreen(c) <= 16 && RgbBlue(c) <= 16;
+}
+
+// Still red: what the lines' letters or dots over it would turn into their own colours.
+bool StillRed(Rgb c)
+{
+    return RgbRed(c) >= 200 && RgbGreen(c) <= 60 && RgbBlue(c) <= 60;
+}
+
+}  // namespace
+
+// A wrong click's red cross and the hint around the point to find are drawn over the lines
+// written across the board's edge rows: every red pixel of the cross and every dot of the hint
+// that the board shows without the lines shows with them.
+TEST(BoardSideTexts, AWrongCrossAndTheHintAreDrawnOverTheLines)
+{
+    for (const bool tint : {false, true}) {
+        SCOPED_TRACE(tint ? "tinted rows" : "dotted rows");
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.explanationTint = tint ? 1 : 0;
+        scene.ownSettings.explanationPlacement = BoardDisplaySettings::kPlaceBottom;
+        Position& p = scene.ownPosition;
+        p.size.SetSquare(19);
+        const Move wrong = Move::At(2, 18);
+        p.points.CellAt(wrong).mark.text = "×";
+        p.points.CellAt(wrong).mark.colour = static_cast<int>(MakeRgb(255, 0, 0));
+        const std::string comment =
+            "一行目の解説\r\n二行目の解説\r\n三行目の解説\r\n四行目の解説\r\n五行目\r\n六行目";
+        struct Drawn {
+            OffscreenBitmap picture;
+            BoardGeometry g;
+        };
+        const auto draw = [&scene, &p, &comment](Drawn& d, bool lines, bool hint) {
+            p.note.comment = lines ? comment : "";
+            p.points.ClearSelection();
+            if (hint) {
+                p.points.SelectSquare(10, 17, 5);
+            }
+            d.g.offGridRows = 2;
+            boardtest::Render(scene, 612, 700, d.picture, d.g, false);
+        };
+        Drawn over;
+        Drawn plain;
+        Drawn noHint;
+        draw(over, true, true);
+        draw(plain, false, true);
+        draw(noHint, false, false);
+        boardtest::SaveForInspection(
+            over.picture, std::string("cross-and-hint-over-the-lines") + (tint ? "-tinted" : ""));
+        const BoardGeometry& g = over.g;
+        ASSERT_GT(g.overflowRows, 0);
+        const auto pixel = [](const Drawn& d, int x, int y) {
+            return d.picture.DC().GetPixel(x, y);
+        };
+        // The cross.
+        const Rect cross = g.PointRect(Point{wrong.x, wrong.y});
+        ASSERT_TRUE(g.overflowArea.top <= cross.top && cross.bottom <= g.overflowArea.bottom + 1);
+        int red = 0;
+        int redHidden = 0;
+        for (int x = cross.left; x < cross.right; ++x) {
+            for (int y = cross.top; y < cross.bottom; ++y) {
+                if (IsRed(pixel(plain, x, y))) {
+                    ++red;
+                    redHidden += StillRed(pixel(over, x, y)) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(redHidden, 0) << "of " << red;
+        EXPECT_GT(red, 20);
+        // The hint's dots in the cells under the lines.
+        const Rgb white = MakeRgb(255, 255, 255);
+        const Rect& rows = g.overflowArea;
+        int dots = 0;
+        int dotsHidden = 0;
+        for (int cx = 5; cx <= 15; ++cx) {
+            for (int cy = 12; cy <= 19; ++cy) {
+                const Rect cell = g.PointRect(Point{cx, cy});
+                const int top = std::max(cell.top, rows.top);
+                const int bottom = std::min(cell.bottom - 1, rows.bottom);
+                for (int x = cell.left; x < cell.right; ++x) {
+                    for (int y = top; y <= bottom; ++y) {
+                        if (pixel(plain, x, y) == white && pixel(noHint, x, y) != white) {
+                            ++dots;
+                            dotsHidden += pixel(over, x, y) == white ? 0 : 1;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(dotsHidden, 0) << "of " << dots;
+        EXPECT_GT(dots, 500);
+    }
+}
