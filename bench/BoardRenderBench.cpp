@@ -1,6 +1,7 @@
 // Drawing a whole board: a 19 x 19 position of a real game with numbered picture stones into a
-// control-sized bitmap, as the board view does after every move; and preparing the stone
-// pictures for a new cell size, as every resize does.
+// control-sized bitmap, as the board view does after every move, also with a comment of long
+// one-line paragraphs broken into rows; and preparing the stone pictures for a new cell size, as
+// every resize does.
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,45 @@ void BM_RenderGamePosition(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RenderGamePosition)->Arg(400)->Arg(760)->Unit(benchmark::kMillisecond);
+
+// The position with a comment of three paragraphs, each on one line as commentary from the web
+// holds them, on a board that keeps two rows for its lines as the record editor's does.
+void BM_RenderLongComment(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    const int size = static_cast<int>(state.range(0));
+    BoardScene scene;
+    scene.ownPosition.PlayMoveList(GameMoves(), 1, 1);
+    scene.ownSettings.showCoordinates = 1;
+    scene.stones = &bench::Stones();
+    std::string paragraph;
+    for (int i = 0; i < 12; ++i) {
+        paragraph += "White takes the corner first, and Black answers from the side. ";
+    }
+    std::string japanese;
+    for (int i = 0; i < 10; ++i) {
+        japanese += "黒は右辺を守らず、中央の白を攻めながら地を作る方針である。";
+    }
+    scene.ownPosition.note.comment = paragraph + "\r\n" + japanese + "\r\n" + paragraph;
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, size + 1, size + 1);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    const Rect area{0, 0, size, size};
+    for (auto _ : state) {
+        // A fresh layout, as for a position just stepped to: nothing of the last one is kept.
+        BoardGeometry geometry;
+        geometry.offGridRows = 2;
+        geometry.Layout(area, scene);
+        bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
+        BoardRenderer renderer(CellPainter(&painter, area));
+        renderer.pair = &bench::Stones().pair;
+        renderer.scene = &scene;
+        renderer.geometry = &geometry;
+        renderer.Render();
+    }
+}
+BENCHMARK(BM_RenderLongComment)->Arg(400)->Arg(760)->Unit(benchmark::kMillisecond);
 
 void BM_PrepareStonesForANewSize(benchmark::State& state)
 {

@@ -12,12 +12,14 @@
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
+#include "formats/exchange/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "model/record/EvalList.h"
 #include "model/view/RecordViewModel.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/LongLinesSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
 
@@ -521,4 +523,72 @@ TEST(EditorCommentLines, AProblemsLinesKeepOffItsStones)
         EXPECT_TRUE(testsupport::LastMoveInSight(view));
         EXPECT_TRUE(testsupport::LinesHideNothing(view));
     });
+}
+
+namespace {
+
+// Reads the commentary into the editor and steps through its comments at the editor's smallest
+// and largest sizes, coordinates on and off: every line can be read in its row; at least `broken`
+// positions of each run write a line in more than one row.
+void ExpectCommentaryReadableInTheEditor(const std::string& path, const std::string& name,
+                                         int broken)
+{
+    commandtest::StartTest();
+    GameRecord record;
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read()) << path;
+    std::vector<int> keys;
+    for (int i = 1; i <= record.annotations.GetCount(); ++i) {
+        if (!record.annotations[i].comment.empty()) {
+            keys.push_back(record.annotations[i].key);
+        }
+    }
+    ASSERT_FALSE(keys.empty());
+    for (const bool coordinates : {false, true}) {
+        for (const WindowSize& size : {kSizes[1], kSizes[2]}) {
+            SCOPED_TRACE(testing::Message() << size.name << (coordinates ? ", coordinates" : ""));
+            editortest::EditorWorld world;
+            world.document.records.records.push_back(record);
+            world.board.showCoordinates = coordinates ? 1 : 0;
+            RecordEditDialog editor;
+            world.Prepare(editor, 1);
+            editortest::RunEditor(editor, [&](RecordEditDialog& e) {
+                TestHooks::ResizeFromOutside(e, size.width, size.height);
+                Settle(e);
+                const int written = testsupport::ExpectCommentaryReadable(
+                    e, e.boardView, keys,
+                    [&e](int key) {
+                        commandtest::GoToKey(e, key);
+                        TestHooks::PumpEvents();
+                    },
+                    "editor-" + name + "-" + size.name + (coordinates ? "-coordinates" : ""));
+                EXPECT_GE(written, broken);
+                TestHooks::ClickItem(e, DialogResult::Ok);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+// Comments written the way commentary from the web holds them, each paragraph on one line (in
+// English, in Japanese, with half-width katakana, a long address): the lines too long to read
+// narrowed are broken into rows of their block, at the editor's smallest size and its largest,
+// and each row can be read; nothing is written past its row.
+TEST(EditorCommentLines, LongLinesAreBrokenIntoRowsThatCanBeRead)
+{
+    ExpectCommentaryReadableInTheEditor(
+        testsupport::TestDataPath("commentary/one-line-paragraphs.sgf"), "one-line-paragraphs", 2);
+}
+
+// A published commentary of a professional game, its paragraphs of up to 600 characters each on
+// one line, read the same way.
+TEST(EditorCommentLines, APublishedCommentaryCanBeRead)
+{
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    ExpectCommentaryReadableInTheEditor(
+        testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"),
+        "alphago-lee-commentary", 10);
 }

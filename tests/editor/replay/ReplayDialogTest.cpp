@@ -9,9 +9,11 @@
 #include "app/pickers/NoteTextDialog.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/replay/ReplayDialog.h"
+#include "formats/exchange/SgfReader.h"
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/LongLinesSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
@@ -397,4 +399,76 @@ TEST_F(Replay, TheBoardStaysPutWhateverItShows)
             }
         });
     }
+}
+
+namespace {
+
+// The main-line positions that hold a comment.
+std::vector<int> CommentedPositions(const GameRecord& record)
+{
+    std::vector<int> keys;
+    for (int i = 1; i <= record.annotations.GetCount(); ++i) {
+        if (!record.annotations[i].comment.empty()) {
+            keys.push_back(record.annotations[i].key);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+class ReplayCommentary : public Replay {
+protected:
+    // Reads the commentary and steps through its comments at the replay's smallest and largest
+    // sizes, coordinates on and off: every line can be read in its row; at least `broken`
+    // positions of each run write a line in more than one row.
+    void ExpectReadable(const std::string& path, const std::string& name, int broken)
+    {
+        GameRecord& record = world.document.records.records.emplace_back();
+        SgfReader reader(path, record);
+        ASSERT_TRUE(reader.Read()) << path;
+        record.position = 1;
+        const std::vector<int> keys = CommentedPositions(record);
+        ASSERT_FALSE(keys.empty());
+        for (const bool coordinates : {false, true}) {
+            world.board.showCoordinates = coordinates ? 1 : 0;
+            Run([&](R& r) {
+                for (const PixelSize size : {PixelSize{1, 1}, PixelSize{1280, 1024}}) {
+                    SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy
+                                                    << (coordinates ? ", coordinates" : ""));
+                    testsupport::ResizeAndSettle(r, size);
+                    const int written = testsupport::ExpectCommentaryReadable(
+                        r, r.boardView, keys,
+                        [&r](int key) {
+                            r.model.GoTo(key);
+                            r.Refresh();
+                        },
+                        "replay-" + name + "-" + std::to_string(r.WindowRect().Width()) +
+                            (coordinates ? "-coordinates" : ""));
+                    EXPECT_GE(written, broken);
+                }
+            });
+        }
+    }
+};
+
+// Comments written the way commentary from the web holds them, each paragraph on one line (in
+// English, in Japanese, with half-width katakana, a long address): the lines too long to read
+// narrowed are broken into rows of their block, at the replay's smallest size and its largest,
+// and each row can be read; nothing is written past its row.
+TEST_F(ReplayCommentary, LongLinesAreBrokenIntoRowsThatCanBeRead)
+{
+    ExpectReadable(testsupport::TestDataPath("commentary/one-line-paragraphs.sgf"),
+                   "one-line-paragraphs", 2);
+}
+
+// A published commentary of a professional game, its paragraphs of up to 600 characters each on
+// one line, read the same way.
+TEST_F(ReplayCommentary, APublishedCommentaryCanBeRead)
+{
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    ExpectReadable(testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"),
+                   "alphago-lee-commentary", 10);
 }

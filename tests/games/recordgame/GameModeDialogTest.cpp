@@ -965,3 +965,135 @@ TEST_F(GameModeDialogTest, TheBoardStaysPutWhateverItShows)
         });
     }
 }
+
+namespace {
+
+// An empty point whose cell's middle the explanation lines are written over, away from the point
+// to find.
+Move PointUnderTheLines(const GameModeDialog& dialog)
+{
+    const BoardView& view = dialog.boardView;
+    const BoardGeometry& g = view.geometry;
+    const Position& position = view.scene.GetPosition();
+    const Move next = NextMove(dialog);
+    for (int i = 1; i <= g.sideTextRows - g.unshownRows; ++i) {
+        const Rect row = g.SideTextRow(i);
+        for (int x = 1; x <= position.size.x; ++x) {
+            for (int y = 1; y <= position.size.y; ++y) {
+                const Move m = Move::At(x, y);
+                if (row.ContainsPoint(g.PointCentre(Point{x, y})) && !m.SamePoint(next) &&
+                    !position.points.CellAt(m).HasStone(false)) {
+                    return m;
+                }
+            }
+        }
+    }
+    return Move{};
+}
+
+// A pixel of the cross's own red: the core of a stroke, which nothing under it tints.
+bool IsMarkRed(Rgb c)
+{
+    return RgbRed(c) >= 240 && RgbGreen(c) <= 16 && RgbBlue(c) <= 16;
+}
+
+// Still red: what the lines' letters or dots over it would turn into their own colours.
+bool StillRed(Rgb c)
+{
+    return RgbRed(c) >= 200 && RgbGreen(c) <= 60 && RgbBlue(c) <= 60;
+}
+
+}  // namespace
+
+// A wrong click on a point the comment's lines are written over: its red cross shows whole over
+// the lines, and so do the dots of the hint around the point to find in the empty cells under
+// them, as the board shows them without the lines. The position: black's move on the lower half
+// (the lines stand at the top, away from it), white's to find near the top edge.
+TEST_F(GameModeDialogTest, AWrongCrossAndTheHintShowOverTheLines)
+{
+    GameRecord& record = GameOfSize(19);
+    int found = 0;
+    for (int k = 2; k < record.MainLineCount() && found == 0; k += 2) {
+        const Move next = record.mainLine.MoveAt(k);
+        const Move last = record.mainLine.MoveAt(k - 1);
+        if (next.IsBoardPoint() && last.IsBoardPoint() && next.y <= 3 && last.y >= 12) {
+            found = k;
+        }
+    }
+    ASSERT_GT(found, 0) << "no white move near the top after a black one below";
+    VariationNode note;
+    note.key = found - 1;
+    note.comment =
+        "一行目の解説\r\n二行目の解説\r\n三行目の解説\r\n四行目の解説\r\n五行目の解説\r\n六行目の解"
+        "説";
+    record.annotations.InsertOrdered(note);
+    Run(record, [&](GameModeDialog& d) {
+        TestHooks::ClickItem(d, GameModeDialog::kStartButton);
+        TestHooks::PumpEvents();
+        FindMoves(d, (found - 2) / 2);
+        ASSERT_EQ(d.engine.MoveNumber(), found - 1);
+        const Move wrong = PointUnderTheLines(d);
+        ASSERT_TRUE(wrong.IsBoardPoint()) << "no empty point under the lines";
+        ClickPoint(d, wrong);
+        ASSERT_EQ(d.engine.controller.position.points.CellAt(wrong).mark.text, "×");
+        BoardView& view = d.boardView;
+        const BoardGeometry& g = view.geometry;
+        view.Redraw();
+        EXPECT_TRUE(TestHooks::RenderToPng(
+            d, testsupport::PicturePath("record-game-wrong-cross-over-the-lines.png")));
+        const GdiBitmap& picture = view.offscreen.Bitmap();
+        const std::vector<Rgb> with = picture.Pixels();
+        BoardDisplaySettings& s = *view.scene.settings;
+        s.showExplanations = 0;
+        view.Redraw();
+        const std::vector<Rgb> without = picture.Pixels();
+        s.showExplanations = 1;
+        view.Redraw();
+        const int stride = picture.Size().cx;
+        const auto at = [stride](const std::vector<Rgb>& pixels, int x, int y) {
+            return pixels[static_cast<size_t>(y) * stride + x];
+        };
+        const Rect cross = g.PointRect(Point{wrong.x, wrong.y});
+        int red = 0;
+        int redHidden = 0;
+        for (int x = cross.left; x < cross.right; ++x) {
+            for (int y = cross.top; y < cross.bottom; ++y) {
+                if (IsMarkRed(at(without, x, y))) {
+                    ++red;
+                    redHidden += StillRed(at(with, x, y)) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_GT(red, 20);
+        EXPECT_EQ(redHidden, 0) << "of " << red;
+        // The hint's white dots in the empty cells under the lines.
+        const Position& position = view.scene.GetPosition();
+        const Rgb white = MakeRgb(255, 255, 255);
+        int dots = 0;
+        int dotsHidden = 0;
+        for (int i = 1; i <= g.sideTextRows - g.unshownRows; ++i) {
+            const Rect row = g.SideTextRow(i);
+            for (int x = 1; x <= position.size.x; ++x) {
+                for (int y = 1; y <= position.size.y; ++y) {
+                    const PointCell& cell = position.points.CellAt(Move::At(x, y));
+                    if (!cell.flags.selected || cell.HasStone(false)) {
+                        continue;
+                    }
+                    const Rect r = g.PointRect(Point{x, y});
+                    for (int px = std::max(r.left, row.left); px < std::min(r.right, row.right);
+                         ++px) {
+                        for (int py = std::max(r.top, row.top);
+                             py < std::min(r.bottom, row.bottom + 1); ++py) {
+                            if (at(without, px, py) == white) {
+                                ++dots;
+                                dotsHidden += at(with, px, py) == white ? 0 : 1;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(dots, 100);
+        EXPECT_EQ(dotsHidden, 0) << "of " << dots;
+    });
+}

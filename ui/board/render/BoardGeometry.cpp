@@ -26,6 +26,8 @@ constexpr double kApartShare = 0.8;
 constexpr int kLabelPadding = 2;
 // Products of a cell size and its count that differ by less than this are the same pixel.
 constexpr double kPixelEpsilon = 1e-6;
+// Times the room for the lines is taken again where taking it narrowed their rows.
+constexpr int kSideTextRoomTries = 3;
 
 // Half the room left over beside the grid, in whole pixels.
 int HalfOf(double spare)
@@ -116,17 +118,17 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     overflowRows = 0;
     overflowArea = Rect{};
     unshownRows = 0;
-    StringArray lines;
-    BoardSideTexts::Build(scene, lines);
-    const int k = lines.GetCount();
+    sideTextWidth = NarrowestSideTextRow();
+    StringArray built;
+    BoardSideTexts::Build(scene, built);
     if (offGridRows > 0) {
-        PlaceOffGrid(scene, k);
+        PlaceOffGrid(scene, built);
         return;
     }
+    int k = CountWrittenLines(scene, built);
     if (k == 0 || SideTextBand(true, 1).Height() < BoardSideTexts::kRowHeight) {
         return;
     }
-    sideTextRows = k;
     const bool preferTop =
         BoardSideTexts::PreferredPlacement(scene) == BoardDisplaySettings::kPlaceTop;
     const std::optional<bool> clear =
@@ -134,7 +136,14 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     const bool top = clear.value_or(preferTop);
     if (!clear) {
         ReserveSideTextRoom(preferTop, k);
+        // A grid that keeps its shape gets smaller for the room and moves in from the sides:
+        // the rows beside its numerals get narrower, and the lines may need more of them.
+        for (int i = 0; i < kSideTextRoomTries && NarrowestSideTextRow() < sideTextWidth; ++i) {
+            k = CountWrittenLines(scene, built);
+            ReserveSideTextRoom(preferTop, k);
+        }
     }
+    sideTextRows = k;
     const int shown = MostLines(k, [this, top](int m) { return SideTextBand(top, m); });
     unshownRows = k - shown;
     sideTextArea = SideTextBand(top, shown);
@@ -151,13 +160,45 @@ std::optional<bool> BoardGeometry::ClearEdge(const BoardScene& scene, bool prefe
     return std::nullopt;
 }
 
+int BoardGeometry::CountWrittenLines(const BoardScene& scene, const StringArray& built)
+{
+    sideTextWidth = NarrowestSideTextRow();
+    return WrittenSideTexts(built, scene.Settings().userOrientation).GetCount();
+}
+
+const StringArray& BoardGeometry::WrittenSideTexts(const StringArray& built,
+                                                   const Orientation& orientation) const
+{
+    const bool same = lastWritten_ && lastWritten_->width == sideTextWidth &&
+                      lastWritten_->orientation == orientation &&
+                      lastWritten_->built.GetCount() == built.GetCount() &&
+                      std::equal(built.begin(), built.end(), lastWritten_->built.begin());
+    if (!same) {
+        lastWritten_.emplace();
+        lastWritten_->built.Assign(built);
+        lastWritten_->orientation = orientation;
+        lastWritten_->width = sideTextWidth;
+        lastWritten_->written = BoardSideTexts::Written(built, orientation, sideTextWidth);
+    }
+    return lastWritten_->written;
+}
+
+int BoardGeometry::NarrowestSideTextRow() const
+{
+    int left = BoardSideTexts::kInset;
+    if (band > 0) {
+        left = std::max(left, LeftBandRect().right + BoardSideTexts::kInset);
+    }
+    return rect.Width() - 2 * left;
+}
+
 // The room is kept for the owner's rows whatever the position shows, so the grid stays put;
 // a position's lines stand together in one block at one edge. With the placement set, the
 // lines beyond the room go next to it. With the automatic placement the block goes to an edge
 // where it hides nothing, else to the edge away from the last move: at the top the room holds
 // the first lines and the rest follow below the column numbers; at the bottom all of them stand
 // over the board's bottom rows and the room stays empty. No line is written over the last move.
-void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
+void BoardGeometry::PlaceOffGrid(const BoardScene& scene, const StringArray& built)
 {
     const int placement = scene.Settings().explanationPlacement;
     const bool top = placement != BoardDisplaySettings::kPlaceBottom;
@@ -173,6 +214,7 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, int lines)
     if (reachesIn) {
         (top ? reservedTop : reservedBottom) = std::min(reach, h / 2);
     }
+    const int lines = CountWrittenLines(scene, built);
     if (lines == 0) {
         return;
     }

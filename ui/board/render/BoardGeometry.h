@@ -5,6 +5,8 @@
 
 #include "foundation/containers/Point.h"
 #include "foundation/containers/Rect.h"
+#include "foundation/text/StringArray.h"
+#include "model/rules/Orientation.h"
 #include "ui/board/render/BoardSideTexts.h"
 
 class BoardScene;
@@ -48,6 +50,10 @@ public:
     Rect overflowArea;
     int overflowRows = 0;
     int unshownRows = 0;
+    // The width at which the explanation lines are broken into rows (`BoardSideTexts::Written`):
+    // that of the narrowest row a line may get, so that every line fits wherever it stands.
+    // `sideTextRows` counts the lines so broken.
+    int sideTextWidth = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
     // lines the position shows, so that no point moves under the mouse from move to move. A
@@ -102,6 +108,14 @@ public:
     Rect ColumnLabelRect(int i) const;
     Rect RowLabelRect(int i) const;
 
+    // The width of the narrowest row of explanation lines: beside the row numerals where they
+    // are shown.
+    int NarrowestSideTextRow() const;
+    // The lines as built from a scene, as they are written in rows of `sideTextWidth`
+    // (`BoardSideTexts::Written`). The last lines broken are kept: the drawing that follows the
+    // layout does not break them again.
+    const StringArray& WrittenSideTexts(const StringArray& built,
+                                        const Orientation& orientation) const;
     // The rows of `lines` explanation lines along the top or the bottom edge (relative to
     // `rect`), clear of the coordinate bands; a band without room for one row has a height
     // below one.
@@ -122,11 +136,22 @@ public:
     void AutoViewArea(const Rect& used);
 
 private:
+    struct WrittenLines {
+        StringArray built;
+        Orientation orientation;
+        int width = 0;
+        StringArray written;
+    };
+
     void ApplyAutoView(const BoardScene& scene);
     // Widens the bands where the labels at their size would be squeezed into them.
     void FitBandsToLabels();
     void PlaceSideTexts(const BoardScene& scene);
-    void PlaceOffGrid(const BoardScene& scene, int lines);
+    // `built`: the scene's lines as built, before they are broken into rows.
+    void PlaceOffGrid(const BoardScene& scene, const StringArray& built);
+    // The number of rows the lines take, broken at the narrowest row the layout has now, which
+    // becomes `sideTextWidth`.
+    int CountWrittenLines(const BoardScene& scene, const StringArray& built);
     // The edge (true: the top) whose rows hide no stone, candidate or mark, the preferred one
     // first; none when both would.
     std::optional<bool> ClearEdge(const BoardScene& scene, bool preferTop,
@@ -158,4 +183,6 @@ private:
     Rect CellArea() const;
     int UsedWidth() const;
     int UsedHeight() const;
+
+    mutable std::optional<WrittenLines> lastWritten_;
 };

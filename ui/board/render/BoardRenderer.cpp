@@ -79,9 +79,11 @@ void BoardRenderer::Render()
     DrawBackground();
     DrawGrid();
     DrawStarPoints();
-    DrawPoints();
     BuildSideTexts();
+    LayOutSideTexts();
+    DrawPoints();
     DrawSideTexts();
+    DrawOverSideTexts();
     DrawCaption();
     DrawDisabledShade();
 }
@@ -231,13 +233,48 @@ void BoardRenderer::DrawPoints()
                 continue;
             }
             const PointCell& cell = position.points.CellAt(record);
-            const CellPainter area = Area(geometry->PointRect(Point{x, y}));
-            PointPainter(area, pair, scene, &cell).Draw();
-            if (cell.flags.selected) {
-                CellPainter(area).DiagonalDots(Rgb3(255, 255, 255), s.selectionHatchSpacing);
+            const Rect rect = geometry->PointRect(Point{x, y});
+            const CellPainter area = Area(rect);
+            const bool overLines =
+                (cell.mark.IsSet() || cell.flags.selected) && UnderSideTexts(rect);
+            PointPainter painter(area, pair, scene, &cell);
+            painter.markOverLines = overLines;
+            painter.Draw();
+            if (overLines) {
+                cellsOverLines.push_back(CellOverLines{rect, &cell});
+            } else if (cell.flags.selected) {
+                DrawSelection(area);
             }
         }
     }
+}
+
+void BoardRenderer::DrawSelection(const CellPainter& area) const
+{
+    CellPainter(area).DiagonalDots(Rgb3(255, 255, 255), Settings().selectionHatchSpacing);
+}
+
+bool BoardRenderer::UnderSideTexts(const Rect& cell) const
+{
+    return std::any_of(written.begin(), written.end(), [&cell](const WrittenLine& line) {
+        const Rect& r = line.row;
+        return r.left < cell.right && cell.left <= r.right && r.top < cell.bottom &&
+               cell.top <= r.bottom;
+    });
+}
+
+// The lines are written over the board's edge rows where they do not fit beside it: what a
+// click there says (a wrong cross, the hint around the point to find) stays on top.
+void BoardRenderer::DrawOverSideTexts()
+{
+    for (const CellOverLines& over : cellsOverLines) {
+        const CellPainter area = Area(over.area);
+        PointPainter(area, pair, scene, over.cell).DrawMarkAlone();
+        if (over.cell->flags.selected) {
+            DrawSelection(area);
+        }
+    }
+    cellsOverLines.clear();
 }
 
 // A point the grid shows belongs to the position's board: what a damaged record holds beyond

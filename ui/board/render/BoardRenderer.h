@@ -10,6 +10,7 @@
 
 class BoardScene;
 struct BoardDisplaySettings;
+struct PointCell;
 struct StoneWorkPair;
 
 // Draws a board scene in one pass, layer by layer: coordinates, board, grid, star points,
@@ -38,11 +39,19 @@ public:
     void DrawBackground();
     void DrawGrid();
     void DrawStarPoints();
+    // Leaves the marks and the selection of the cells that lines are written over to
+    // `DrawOverSideTexts`: lay the lines out first (`LayOutSideTexts`).
     void DrawPoints();
     // Whether a record point lies on the board the grid draws and the position has.
     bool OnTheBoard(const Move& record) const;
+    // The lines as built from the scene (`lines`), before they are broken into rows.
     void BuildSideTexts();
+    // The built lines broken into the rows they are written in, and those rows.
+    void LayOutSideTexts();
     void DrawSideTexts();
+    // The marks (a wrong click's cross) and selection (the hint around the point to find) of
+    // the cells the lines are written over, drawn over the lines.
+    void DrawOverSideTexts();
     // The last line written, saying that `leftOut` lines after it are not: the line and the
     // count, as much of the line as lets them fit `width` pixels in the font.
     std::string WithLinesLeftOut(const std::string& line, int leftOut, const FontStyle& font,
@@ -61,13 +70,32 @@ public:
     static std::vector<int> StarLines(int lines);
 
 private:
+    // A line as it is written and its row, relative to the target; the last line written
+    // tells how many found no row.
+    struct WrittenLine {
+        Rect row;
+        std::string text;
+        int leftOut = 0;
+    };
+    // A cell whose mark and selection go over the lines.
+    struct CellOverLines {
+        Rect area;
+        const PointCell* cell;
+    };
+
     const BoardDisplaySettings& Settings() const;
     CellPainter Area(const Rect& relative) const;
     // The rows of the first of `k` lines that the drawing has room for, in order.
     std::vector<Rect> SideTextRows(int k) const;
     // `leftOut`: the lines after this one that found no row.
     void DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut);
+    // Whether a line is written over a part of the cell (right and bottom exclusive).
+    bool UnderSideTexts(const Rect& cell) const;
+    // Draws the selection of a cell: white dots over it.
+    void DrawSelection(const CellPainter& area) const;
 
     StringArray ownLines;
     BoardGeometry ownGeometry;
+    std::vector<WrittenLine> written;
+    std::vector<CellOverLines> cellsOverLines;
 };

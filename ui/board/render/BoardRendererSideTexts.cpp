@@ -9,13 +9,6 @@
 
 // The explanation lines beside the board, drawn in the rows the geometry keeps for them.
 
-namespace {
-
-// Pixels of a row above and below its text.
-constexpr int kRowTextGap = 4;
-
-}  // namespace
-
 void BoardRenderer::BuildSideTexts()
 {
     BoardSideTexts::Build(*scene, *lines);
@@ -26,18 +19,27 @@ int BoardRenderer::SideTextPlacement() const
     return BoardSideTexts::PreferredPlacement(*scene);
 }
 
-void BoardRenderer::DrawSideTexts()
+void BoardRenderer::LayOutSideTexts()
 {
-    const int k = lines->GetCount();
-    if (k == 0) {
+    written.clear();
+    if (lines->GetCount() == 0) {
         return;
     }
+    const StringArray& broken = geometry->WrittenSideTexts(*lines, Settings().userOrientation);
+    const int k = broken.GetCount();
     const std::vector<Rect> rows = SideTextRows(k);
     // The lines that found no row are the last ones: the last line written says how many.
     const int shown = static_cast<int>(rows.size());
     for (int i = 1; i <= shown; ++i) {
-        DrawSideTextRow(Area(rows[static_cast<size_t>(i - 1)]), (*lines)[i],
-                        i == shown ? k - shown : 0);
+        written.push_back(
+            WrittenLine{rows[static_cast<size_t>(i - 1)], broken[i], i == shown ? k - shown : 0});
+    }
+}
+
+void BoardRenderer::DrawSideTexts()
+{
+    for (const WrittenLine& line : written) {
+        DrawSideTextRow(Area(line.row), line.text, line.leftOut);
     }
 }
 
@@ -71,8 +73,6 @@ std::vector<Rect> BoardRenderer::SideTextRows(int k) const
 void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut)
 {
     const BoardDisplaySettings& s = Settings();
-    std::string text = s.userOrientation.RewriteDirectionWords(line);
-    DirectionWords::ToKanji(text);
     Color white;
     white.Set(255, 255, 255);
     CellPainter lightened = row;
@@ -82,13 +82,11 @@ void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& l
     } else {
         lightened.DiagonalDots(white, 4);
     }
-    // The font fills the row but for a few pixels: 26 pixels high in a row of 30.
-    const int height = row.rect.Height() - kRowTextGap;
+    const FontStyle font = BoardSideTexts::Font(s.explanationColour);
     const BoardTextStyle style =
-        BoardTextStyle::LeftAligned(height / 2, height, s.explanationColour);
-    if (leftOut > 0) {
-        text = WithLinesLeftOut(text, leftOut, style.font, row.rect.Width());
-    }
+        BoardTextStyle::LeftAligned(font.width, font.height, s.explanationColour);
+    const std::string text =
+        leftOut > 0 ? WithLinesLeftOut(line, leftOut, style.font, row.rect.Width()) : line;
     CellPainter(row).DrawTextWith(text, style.font, style.placement);
 }
 

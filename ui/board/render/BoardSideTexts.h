@@ -3,8 +3,11 @@
 #include <string>
 
 #include "foundation/text/StringArray.h"
+#include "foundation/values/Color.h"
+#include "ui/draw/FontStyle.h"
 
 class BoardScene;
+struct Orientation;
 
 // The explanation lines written beside a board: the evaluation and comment of the position,
 // the labels of its last move and the scene's two free texts. They are drawn in rows of
@@ -13,10 +16,21 @@ class BoardSideTexts {
 public:
     static constexpr int kRowHeight = 30;
     static constexpr int kInset = 10;
+    // Pixels of a row above and below its text.
+    static constexpr int kRowTextGap = 4;
+
+    // The font of the lines: as high as a row but for its gap, half as wide.
+    static FontStyle Font(Color colour);
 
     // Clears `lines` and adds the lines the scene's settings ask for; a text of several lines
     // (separated by CR LF) takes one row for each.
     static void Build(const BoardScene& scene, StringArray& lines);
+    // The lines as they are written in rows `width` pixels wide: their direction words turned
+    // for the orientation and written in kanji, and each line that its row would narrow below
+    // half the font's width broken into lines that each fit the row in the font, at a space in
+    // Latin text, between any two characters in Japanese or Chinese. A line that narrowing keeps
+    // legible stays whole; so does every line where the width is below one character.
+    static StringArray Written(const StringArray& lines, const Orientation& orientation, int width);
     // The last line written where `leftOut` lines after it found no row: it ends in "…" and
     // the number of lines not shown.
     static std::string WithLinesLeftOut(const std::string& line, int leftOut);

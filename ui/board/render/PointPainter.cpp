@@ -80,9 +80,7 @@ void PointPainter::Draw()
     const BoardDisplaySettings& s = Settings();
     const int a = StoneSide();
     const CellPainter stoneRect = target.CenterSize(a, a);
-    // Tiny stones (a page previewed small) keep their whole side for the text.
-    const int inset = a >= kSmallStone ? 2 : 0;
-    const CellPainter textRect = stoneRect.Inset(inset, inset);
+    const CellPainter textRect = TextRect(a);
     const bool hasStone = cell->HasStone(false);
     const bool numbered = hasStone && cell->info.number > 0 && s.showMoveNumbers;
     const bool lastMove = s.showLastMove && cell->flags.lastMove;
@@ -101,7 +99,7 @@ void PointPainter::Draw()
     if (!hasStone && s.showCandidates && cell->annotation.IsCandidate()) {
         DrawCandidate(a, textRect);
     }
-    if (cell->mark.IsSet()) {
+    if (cell->mark.IsSet() && !markOverLines) {
         DrawMark(a, textRect);
     }
     // A numbered last move is told by its number's colour: a mark over it would hide it.
@@ -110,6 +108,21 @@ void PointPainter::Draw()
     }
     if (!hasStone && s.markRotatedLinks && cell->annotation.link.IsRotated()) {
         DrawLinkMark(a, textRect);
+    }
+}
+
+CellPainter PointPainter::TextRect(int a) const
+{
+    // Tiny stones (a page previewed small) keep their whole side for the text.
+    const int inset = a >= kSmallStone ? 2 : 0;
+    return target.CenterSize(a, a).Inset(inset, inset);
+}
+
+void PointPainter::DrawMarkAlone()
+{
+    if (cell != nullptr && scene != nullptr && cell->mark.IsSet()) {
+        const int a = StoneSide();
+        DrawMark(a, TextRect(a));
     }
 }
 

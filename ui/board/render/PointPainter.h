@@ -19,18 +19,25 @@ public:
     const StoneWorkPair* pair = nullptr;
     const BoardScene* scene = nullptr;
     const PointCell* cell = nullptr;
+    // Set where lines are written over the cell: `Draw` leaves its mark out, for `DrawMarkAlone`
+    // to draw over the lines.
+    bool markOverLines = false;
 
     PointPainter(const CellPainter& cellTarget, const StoneWorkPair* stonePair,
                  const BoardScene* boardScene, const PointCell* pointCell);
 
     // Nothing for a cell without a stone, candidate or mark.
     void Draw();
+    // The cell's mark (a wrong click's cross), nothing else.
+    void DrawMarkAlone();
     // colour 1 black, 2 white, on the stone rectangle.
     void DrawStone(int colour, const CellPainter& stoneRect);
 
 private:
     const BoardDisplaySettings& Settings() const;
     int StoneSide() const;
+    // The stone's square inset for the texts written on it.
+    CellPainter TextRect(int a) const;
     bool HasBitmapStones() const;
     void DrawDrawnStone(int colour, const CellPainter& stoneRect);
     void DrawBitmapStone(int colour, const CellPainter& stoneRect);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -6,9 +7,12 @@
 #include "BoardTestSupport.h"
 #include "formats/exchange/SgfReader.h"
 #include "model/record/GameRecord.h"
+#include "model/rules/Orientation.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/LongLinesSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
+#include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/render/BoardGeometry.h"
 #include "ui/board/render/BoardPicture.h"
 #include "ui/board/render/BoardRenderer.h"
@@ -517,4 +521,367 @@ TEST(BoardSideTexts, TheCountOfLinesLeftOutKeepsTheRowsFont)
         EXPECT_LT(cut.size(), whole.size());
     }
     painter.SetDC(nullptr);
+}
+
+namespace {
+
+// A paragraph of commentary on one line, as commentary from the web holds it.
+constexpr const char* kEnglishParagraph =
+    "White takes the other star point at once. With the two star points on the right, Black can "
+    "choose between the enclosure of the upper right corner and the approach to the lower left "
+    "one.";
+constexpr const char* kJapaneseParagraph =
+    "白は左上の星に打って二連星で対抗した。黒は右下の小目から右辺へ展開するか、左下にカカって主導"
+    "権を取るかの選択となる。ここでは左下へのカカリが本手である。";
+
+// Measures texts in the explanation lines' font, as the board does.
+class LineMeasure {
+public:
+    LineMeasure()
+    {
+        bitmap_.Create(nullptr, 1, 1);
+        painter_.SetDC(&bitmap_.DC());
+    }
+    ~LineMeasure() { painter_.SetDC(nullptr); }
+    LineMeasure(const LineMeasure&) = delete;
+    LineMeasure& operator=(const LineMeasure&) = delete;
+
+    int Width(const std::string& text) { return painter_.TextWidth(text, font); }
+
+    const FontStyle font = BoardSideTexts::Font(Color());
+
+private:
+    OffscreenBitmap bitmap_;
+    Painter painter_;
+};
+
+// Whether the text holds nothing but blanks (or nothing).
+bool IsBlankText(const std::string& text)
+{
+    size_t start = 0;
+    for (const int end : Painter::CharacterEnds(text)) {
+        const std::string c = text.substr(start, static_cast<size_t>(end) - start);
+        if (c != " " && c != "　") {
+            return false;
+        }
+        start = static_cast<size_t>(end);
+    }
+    return true;
+}
+
+// Whether the pieces are the line broken well: each one fits the width in the font, and they
+// stand in the line in order, each starting and ending at a character's boundary, with nothing
+// but blanks left out between them; with `atBlanks` every break leaves out a blank (no word is
+// cut).
+testing::AssertionResult BrokenWell(const std::string& line, const StringArray& pieces, int width,
+                                    bool atBlanks)
+{
+    LineMeasure measure;
+    const std::vector<int> ends = Painter::CharacterEnds(line);
+    const auto boundary = [&ends](size_t at) {
+        return at == 0 || std::find(ends.begin(), ends.end(), static_cast<int>(at)) != ends.end();
+    };
+    size_t at = 0;
+    for (int i = 1; i <= pieces.GetCount(); ++i) {
+        const std::string& piece = pieces[i];
+        const int w = measure.Width(piece);
+        if (piece.empty() || w >= width) {
+            return testing::AssertionFailure()
+                   << "piece " << i << " \"" << testsupport::Readable(piece) << "\" is " << w
+                   << " pixels wide in " << width;
+        }
+        const size_t found = line.find(piece, at);
+        if (found == std::string::npos || !boundary(found) || !boundary(found + piece.size())) {
+            return testing::AssertionFailure()
+                   << "piece " << i << " \"" << testsupport::Readable(piece)
+                   << "\" is not the next part of the line";
+        }
+        const std::string gap = line.substr(at, found - at);
+        if (!IsBlankText(gap) || (atBlanks && i > 1 && gap.empty())) {
+            return testing::AssertionFailure() << "before piece " << i << " \""
+                                               << testsupport::Readable(gap) << "\" is left out";
+        }
+        at = found + piece.size();
+    }
+    if (!IsBlankText(line.substr(at))) {
+        return testing::AssertionFailure()
+               << "the end of the line is left out: " << testsupport::Readable(line.substr(at));
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// A line that its row would narrow below half its font's width is broken into lines that each
+// fit the row unnarrowed: at blanks in English, between any two characters in Japanese (a line
+// never starting with "、" or "。"), inside a word only where the word alone is longer than the
+// row. A line that narrowing keeps legible, or that fits, stays whole.
+TEST(BoardSideTexts, ALineNarrowedPastReadingIsBrokenIntoLinesThatFitItsRow)
+{
+    const struct {
+        const char* what;
+        const char* line;
+        bool atBlanks;
+    } cases[] = {
+        {"English prose", kEnglishParagraph, true},
+        {"Japanese prose", kJapaneseParagraph, false},
+        {"an address with no blank",
+         "https://example.org/go/commentary/opening/two-star-points/approach-versus-enclosure",
+         false},
+        {"half-width katakana",
+         "白8はｼﾁｮｳ含みのｶｶﾘで、黒がﾊｻﾐなら白はﾂｹから右上の隅を取り、黒が受けると白"
+         "はﾋﾗｷで上辺を固めて十分。",
+         false},
+        {"words between Japanese",
+         "AlphaGoの手はLee Sedolの予想を超えていた。move 37 was a shock "
+         "to everyone watching the game that day in Seoul.",
+         false},
+    };
+    LineMeasure measure;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray lines;
+        lines.Add(c.line);
+        const int whole = measure.Width(c.line);
+        // Fits; narrowed to two thirds, still legible.
+        for (const int width : {whole + 1, whole * 2 / 3}) {
+            const StringArray written = BoardSideTexts::Written(lines, Orientation(), width);
+            ASSERT_EQ(written.GetCount(), 1) << width;
+            EXPECT_SJIS_EQ(written[1], c.line);
+        }
+        // Narrowed to a third, past reading: broken.
+        const int width = whole / 3;
+        const StringArray written = BoardSideTexts::Written(lines, Orientation(), width);
+        EXPECT_GE(written.GetCount(), 3);
+        EXPECT_TRUE(BrokenWell(c.line, written, width, c.atBlanks));
+        for (int i = 2; i <= written.GetCount(); ++i) {
+            for (const char* sign : {"、", "。"}) {
+                EXPECT_NE(written[i].rfind(sign, 0), 0u) << testsupport::Readable(written[i]);
+            }
+        }
+    }
+}
+
+// The lines are written as the board shows them: their direction words turned with the board and
+// in kanji, before they are measured; a row narrower than a double-byte character breaks
+// nothing.
+TEST(BoardSideTexts, WrittenLinesTurnWithTheBoardAndATinyRowBreaksNothing)
+{
+    StringArray lines;
+    lines.Add("☆*Lから打つ黒");
+    lines.Add(kJapaneseParagraph);
+    Orientation turned;
+    turned.symmetry = Orientation::kFlipHorizontal;
+    turned.colourSwap = true;
+    const StringArray wide = BoardSideTexts::Written(lines, turned, 4000);
+    ASSERT_EQ(wide.GetCount(), 2);
+    EXPECT_SJIS_EQ(wide[1], "☆右から打つ白");
+    const StringArray tiny = BoardSideTexts::Written(lines, Orientation(), 20);
+    ASSERT_EQ(tiny.GetCount(), 2);
+    EXPECT_SJIS_EQ(tiny[1], "☆左から打つ黒");
+    EXPECT_SJIS_EQ(tiny[2], kJapaneseParagraph);
+}
+
+// The long Chinese comment of a real problem file, indented and with the characters Shift-JIS
+// lacks written as "〓", broken for the rows of small boards and of large ones: every piece fits,
+// in order, never inside a double-byte character, with nothing lost.
+TEST(BoardSideTexts, ARealChineseCommentBreaksBetweenCharacters)
+{
+    GameRecord record;
+    SgfReader reader(testsupport::RealDataPath("sgf/encoding/gbk-noca-multigo-problem.sgf"),
+                     record);
+    ASSERT_TRUE(reader.Read());
+    StringArray lines;
+    for (const NodeList* list : {&record.annotations, &record.variations}) {
+        for (int i = 1; i <= list->GetCount(); ++i) {
+            lines.AddLines((*list)[i].comment);
+        }
+    }
+    ASSERT_GE(lines.GetCount(), 1);
+    int broken = 0;
+    for (const int width : {240, 420, 700}) {
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(testing::Message() << width << ": " << testsupport::Readable(line));
+            StringArray one;
+            one.Add(line);
+            const StringArray written = BoardSideTexts::Written(one, Orientation(), width);
+            if (written.GetCount() > 1) {
+                ++broken;
+                EXPECT_TRUE(BrokenWell(line, written, width, false));
+            }
+        }
+    }
+    EXPECT_GE(broken, 3);
+}
+
+namespace {
+
+// A commentary of eight long paragraphs: more rows than a board of 612 x 700 has.
+std::string LongCommentary()
+{
+    std::string comment;
+    for (int i = 0; i < 8; ++i) {
+        comment += std::string(i > 0 ? "\r\n" : "") +
+                   (i % 2 == 0 ? kEnglishParagraph : kJapaneseParagraph);
+    }
+    return comment;
+}
+
+}  // namespace
+
+// The rows of a long line are rows of the block: where they run out, the last one written counts
+// the rows left out, the broken ones with the others. Drawn with the rows shown as lines of their
+// own, the last of them ending in that count, the board is the same to the pixel.
+TEST(BoardSideTexts, TheCountOfLinesLeftOutCountsTheRowsOfBrokenLines)
+{
+    for (const bool coordinates : {false, true}) {
+        SCOPED_TRACE(coordinates ? "coordinates" : "no coordinates");
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.showCoordinates = coordinates ? 1 : 0;
+        scene.ownSettings.explanationPlacement = BoardDisplaySettings::kPlaceTop;
+        scene.ownPosition.size.SetSquare(19);
+        scene.ownPosition.note.comment = LongCommentary();
+        OffscreenBitmap told;
+        BoardGeometry g;
+        g.offGridRows = 2;
+        const auto draw = [&] { boardtest::Render(scene, 612, 700, told, g, false); };
+        EXPECT_TRUE(
+            testsupport::LinesLegibleInTheirRows(testsupport::DrawnBoard{scene, g, draw, told}));
+        draw();
+        boardtest::SaveForInspection(
+            told, std::string("long-lines-told") + (coordinates ? "-coordinates" : ""));
+        const StringArray written = testsupport::WrittenLines(scene, g);
+        ASSERT_EQ(g.sideTextRows, written.GetCount());
+        ASSERT_GT(g.sideTextRows, 8 + 8);
+        ASSERT_GT(g.unshownRows, 0);
+        const int shown = g.sideTextRows - g.unshownRows;
+
+        LineMeasure measure;
+        OffscreenBitmap scratch;
+        scratch.Create(nullptr, 1, 1);
+        Painter painter;
+        painter.SetDC(&scratch.DC());
+        const BoardRenderer renderer(CellPainter(&painter, Rect{0, 0, 0, 0}));
+        std::string rows;
+        for (int i = 1; i <= shown; ++i) {
+            std::string line = written[i];
+            if (i == shown) {
+                line = renderer.WithLinesLeftOut(line, g.unshownRows, measure.font,
+                                                 g.SideTextRow(i).Width());
+            }
+            rows += (i > 1 ? "\r\n" : "") + line;
+        }
+        painter.SetDC(nullptr);
+        // The comment's sign starts its first line.
+        ASSERT_EQ(rows.rfind("※", 0), 0u);
+        scene.ownPosition.note.comment = rows.substr(std::string("※").size());
+        OffscreenBitmap plain;
+        BoardGeometry same;
+        same.offGridRows = 2;
+        boardtest::Render(scene, 612, 700, plain, same, false);
+        ASSERT_EQ(same.sideTextRows, shown);
+        EXPECT_EQ(same.unshownRows, 0);
+        EXPECT_TRUE(plain.Bitmap().Pixels() == told.Bitmap().Pixels());
+    }
+}
+
+namespace {
+
+// A pixel of the cross's own red: the core of a stroke, which nothing under it tints.
+bool IsRed(Rgb c)
+{
+    return RgbRed(c) >= 240 && RgbGreen(c) <= 16 && RgbBlue(c) <= 16;
+}
+
+// Still red: what the lines' letters or dots over it would turn into their own colours.
+bool StillRed(Rgb c)
+{
+    return RgbRed(c) >= 200 && RgbGreen(c) <= 60 && RgbBlue(c) <= 60;
+}
+
+}  // namespace
+
+// A wrong click's red cross and the hint around the point to find are drawn over the lines
+// written across the board's edge rows: every red pixel of the cross and every dot of the hint
+// that the board shows without the lines shows with them.
+TEST(BoardSideTexts, AWrongCrossAndTheHintAreDrawnOverTheLines)
+{
+    for (const bool tint : {false, true}) {
+        SCOPED_TRACE(tint ? "tinted rows" : "dotted rows");
+        BoardScene scene;
+        scene.ownSettings.bitmapStones = 0;
+        scene.ownSettings.explanationTint = tint ? 1 : 0;
+        scene.ownSettings.explanationPlacement = BoardDisplaySettings::kPlaceBottom;
+        Position& p = scene.ownPosition;
+        p.size.SetSquare(19);
+        const Move wrong = Move::At(2, 18);
+        p.points.CellAt(wrong).mark.text = "×";
+        p.points.CellAt(wrong).mark.colour = static_cast<int>(MakeRgb(255, 0, 0));
+        const std::string comment =
+            "一行目の解説\r\n二行目の解説\r\n三行目の解説\r\n四行目の解説\r\n五行目\r\n六行目";
+        struct Drawn {
+            OffscreenBitmap picture;
+            BoardGeometry g;
+        };
+        const auto draw = [&scene, &p, &comment](Drawn& d, bool lines, bool hint) {
+            p.note.comment = lines ? comment : "";
+            p.points.ClearSelection();
+            if (hint) {
+                p.points.SelectSquare(10, 17, 5);
+            }
+            d.g.offGridRows = 2;
+            boardtest::Render(scene, 612, 700, d.picture, d.g, false);
+        };
+        Drawn over;
+        Drawn plain;
+        Drawn noHint;
+        draw(over, true, true);
+        draw(plain, false, true);
+        draw(noHint, false, false);
+        boardtest::SaveForInspection(
+            over.picture, std::string("cross-and-hint-over-the-lines") + (tint ? "-tinted" : ""));
+        const BoardGeometry& g = over.g;
+        ASSERT_GT(g.overflowRows, 0);
+        const auto pixel = [](const Drawn& d, int x, int y) {
+            return d.picture.DC().GetPixel(x, y);
+        };
+        // The cross.
+        const Rect cross = g.PointRect(Point{wrong.x, wrong.y});
+        ASSERT_TRUE(g.overflowArea.top <= cross.top && cross.bottom <= g.overflowArea.bottom + 1);
+        int red = 0;
+        int redHidden = 0;
+        for (int x = cross.left; x < cross.right; ++x) {
+            for (int y = cross.top; y < cross.bottom; ++y) {
+                if (IsRed(pixel(plain, x, y))) {
+                    ++red;
+                    redHidden += StillRed(pixel(over, x, y)) ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(redHidden, 0) << "of " << red;
+        EXPECT_GT(red, 20);
+        // The hint's dots in the cells under the lines.
+        const Rgb white = MakeRgb(255, 255, 255);
+        const Rect& rows = g.overflowArea;
+        int dots = 0;
+        int dotsHidden = 0;
+        for (int cx = 5; cx <= 15; ++cx) {
+            for (int cy = 12; cy <= 19; ++cy) {
+                const Rect cell = g.PointRect(Point{cx, cy});
+                const int top = std::max(cell.top, rows.top);
+                const int bottom = std::min(cell.bottom - 1, rows.bottom);
+                for (int x = cell.left; x < cell.right; ++x) {
+                    for (int y = top; y <= bottom; ++y) {
+                        if (pixel(plain, x, y) == white && pixel(noHint, x, y) != white) {
+                            ++dots;
+                            dotsHidden += pixel(over, x, y) == white ? 0 : 1;
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(dotsHidden, 0) << "of " << dots;
+        EXPECT_GT(dots, 500);
+    }
 }
