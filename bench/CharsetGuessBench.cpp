@@ -10,22 +10,9 @@
 #include "bench/support/BenchGames.h"
 #include "formats/exchange/CharsetGuess.h"
 #include "platform/text/TextCodec.h"
+#include "tests/formats/SgfBytes.h"
 
 namespace {
-
-// The bytes without any CA property.
-std::string WithoutLabel(std::string text)
-{
-    for (size_t at = text.find("CA["); at != std::string::npos; at = text.find("CA[", at)) {
-        const size_t end = text.find(']', at);
-        if ((at > 0 && text[at - 1] >= 'A' && text[at - 1] <= 'Z') || end == std::string::npos) {
-            at += 3;
-            continue;
-        }
-        text.erase(at, end + 1 - at);
-    }
-    return text;
-}
 
 bool HasHighBytes(std::string_view bytes)
 {
@@ -45,7 +32,7 @@ std::vector<std::string> RealFiles()
 {
     std::vector<std::string> files;
     for (const std::string& path : bench::SgfPaths()) {
-        const std::string bytes = WithoutLabel(bench::ReadBytes(path));
+        const std::string bytes = WithoutCharsetLabel(bench::ReadBytes(path));
         files.push_back(bytes);
         if (!HasHighBytes(bytes) || !CharsetGuess::IsUtf8(bytes)) {
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "formats/exchange/SgfReader.h"
@@ -18,4 +19,18 @@ inline GameRecord ReadSgfBytes(std::string_view bytes, StringArray* problems = n
         *problems = reader.problems;
     }
     return record;
+}
+
+// The bytes without any CA property, as a file that does not name its encoding.
+inline std::string WithoutCharsetLabel(std::string text)
+{
+    for (size_t at = text.find("CA["); at != std::string::npos; at = text.find("CA[", at)) {
+        const size_t end = text.find(']', at);
+        if ((at > 0 && text[at - 1] >= 'A' && text[at - 1] <= 'Z') || end == std::string::npos) {
+            at += 3;
+            continue;
+        }
+        text.erase(at, end + 1 - at);
+    }
+    return text;
 }

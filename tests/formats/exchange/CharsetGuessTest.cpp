@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "FileBytes.h"
+#include "SgfBytes.h"
 #include "formats/exchange/CharsetGuess.h"
 #include "formats/exchange/SgfReader.h"
 #include "formats/exchange/SgfText.h"
@@ -49,20 +50,6 @@ const Form kForms[] = {
     {"Big5", "BIG5", "Big5", "Big5"},
     {"Latin-1", "ISO-8859-1", "ISO-8859-1", "Windows-1252"},
 };
-
-// The text without any CA property.
-std::string WithoutLabel(std::string text)
-{
-    for (size_t at = text.find("CA["); at != std::string::npos; at = text.find("CA[", at)) {
-        const size_t end = text.find(']', at);
-        if ((at > 0 && text[at - 1] >= 'A' && text[at - 1] <= 'Z') || end == std::string::npos) {
-            at += 3;
-            continue;
-        }
-        text.erase(at, end + 1 - at);
-    }
-    return text;
-}
 
 // The text with CA[label] as the first property of its first node; empty when it has none.
 std::string WithLabel(const std::string& text, const char* label)
@@ -411,7 +398,7 @@ TEST(CharsetGuess, EncodingSetReadsAsWithItsLabels)
             GTEST_SKIP() << testsupport::NoSharedData();
         }
         const std::string bytes = filebytes::Read(path);
-        const std::string bare = WithoutLabel(bytes);
+        const std::string bare = WithoutCharsetLabel(bytes);
         const Reading unlabelled = Read(bare);
         EXPECT_SJIS_EQ(c.named, unlabelled.named);
         const Reading original = Read(c.label != nullptr ? WithLabel(bytes, c.label) : bytes);
@@ -456,7 +443,7 @@ TEST(CharsetGuess, UnlabelledRealFilesReadAsTheirLabelledTwins)
             const Form& form = kForms[i];
             std::string unlabelled;
             std::string labelled;
-            const std::string bare = WithoutLabel(text);
+            const std::string bare = WithoutCharsetLabel(text);
             if (!TextCodec::FromUtf8To(form.charset, bare, unlabelled) ||
                 !TextCodec::FromUtf8To(form.charset, WithLabel(bare, form.label), labelled) ||
                 labelled.empty()) {
