@@ -24,6 +24,18 @@ MoveList GameMoves()
     return bench::ReadGame(bench::SgfPath("plain-19x19/honinbo-1941-g1.sgf")).mainLine;
 }
 
+// Lays the board out in the area and draws it, as the board view does for each position.
+void Render(Painter& painter, const Rect& area, BoardScene& scene, BoardGeometry& geometry)
+{
+    geometry.Layout(area, scene);
+    bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
+    BoardRenderer renderer(CellPainter(&painter, area));
+    renderer.pair = &bench::Stones().pair;
+    renderer.scene = &scene;
+    renderer.geometry = &geometry;
+    renderer.Render();
+}
+
 void BM_RenderGamePosition(benchmark::State& state)
 {
     Platform::EnsureApplication();
@@ -40,13 +52,7 @@ void BM_RenderGamePosition(benchmark::State& state)
     const Rect area{0, 0, size, size};
     BoardGeometry geometry;
     for (auto _ : state) {
-        geometry.Layout(area, scene);
-        bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
-        BoardRenderer renderer(CellPainter(&painter, area));
-        renderer.pair = &bench::Stones().pair;
-        renderer.scene = &scene;
-        renderer.geometry = &geometry;
-        renderer.Render();
+        Render(painter, area, scene, geometry);
     }
 }
 BENCHMARK(BM_RenderGamePosition)->Arg(400)->Arg(760)->Unit(benchmark::kMillisecond);
@@ -79,13 +85,7 @@ void BM_RenderLongComment(benchmark::State& state)
         // A fresh layout, as for a position just stepped to: nothing of the last one is kept.
         BoardGeometry geometry;
         geometry.offGridRows = 2;
-        geometry.Layout(area, scene);
-        bench::Stones().Prepare(geometry.CellSize(), 1, false, scene.ownSettings.boardColour, 1);
-        BoardRenderer renderer(CellPainter(&painter, area));
-        renderer.pair = &bench::Stones().pair;
-        renderer.scene = &scene;
-        renderer.geometry = &geometry;
-        renderer.Render();
+        Render(painter, area, scene, geometry);
     }
 }
 BENCHMARK(BM_RenderLongComment)->Arg(400)->Arg(760)->Unit(benchmark::kMillisecond);
