@@ -7,6 +7,7 @@
 #include "model/rules/Move.h"
 #include "model/rules/Position.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
@@ -248,13 +249,7 @@ void ResizeAndSettle(SkinDialog& dialog, PixelSize size)
     const PixelRect frame = dialog.WindowRect();
     dialog.relayoutDelay = 0;
     dialog.MoveWindow(frame.left, frame.top, size.cx, size.cy);
-    TestHooks::PumpEvents();
-    constexpr int kStep = 50;
-    constexpr int kLimit = 3000;
-    for (int waited = 0; dialog.relayoutPending && waited < kLimit; waited += kStep) {
-        TestHooks::PumpEventsFor(kStep);
-    }
-    TestHooks::PumpEvents();
+    EXPECT_TRUE(SettleRelayout(dialog));
 }
 
 void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<BoardStep>& steps,
