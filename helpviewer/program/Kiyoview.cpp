@@ -42,7 +42,10 @@ void RenderAndCloseForTests()
     }
     std::string path = TextCodec::FromNativePath(png);
     TestHooks::OnDialogOpen(HelpDialog::kResourceId, [path](Dialog& dialog) {
-        TestHooks::PumpEventsFor(1000);
+        // Settled: the relayout that follows the opening has moved the controls.
+        auto& help = static_cast<HelpDialog&>(dialog);
+        TestHooks::PumpEventsUntil([&help] { return help.relayoutPending == 0; });
+        TestHooks::PumpEvents();
         TestHooks::RenderToPng(dialog, path);
         dialog.EndDialog(DialogResult::Ok);
     });

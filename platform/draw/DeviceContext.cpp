@@ -313,25 +313,40 @@ void GdiBitmap::SetPixel(int x, int y, Rgb color)
 
 std::vector<Rgb> GdiBitmap::Pixels() const
 {
-    const QImage& image = impl_->image;
     std::vector<Rgb> pixels;
-    pixels.reserve(size_t(image.width()) * image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            pixels.push_back(FromQRgb(line[x]));
-        }
-    }
+    ReadPixels(pixels);
     return pixels;
+}
+
+void GdiBitmap::ReadPixels(std::vector<Rgb>& pixels) const
+{
+    const QImage& image = impl_->image;
+    const int width = image.width();
+    const int height = image.height();
+    pixels.resize(size_t(width) * size_t(height));
+    Rgb* out = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        out = std::transform(line, line + width, out, FromQRgb);
+    }
 }
 
 bool GdiBitmap::SavePng(const std::string& sjisPath) const
 {
     const QString native = QtText::FromPath(sjisPath);
-    if (native.isEmpty() || impl_->image.isNull()) {
+    const QImage& image = impl_->image;
+    if (native.isEmpty() || image.isNull()) {
         return false;
     }
-    return impl_->image.save(native, "PNG");
+    // A picture that a device context draws on is copied whole on its way to the writer; a view
+    // of its pixels is not.
+    const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        image.format());
+    // The pictures written here are for a person to look at (the tests' pictures): the quickest
+    // compression (zlib's level 1) takes a fraction of the default one's time for a file a
+    // little larger.
+    constexpr int kQuickCompression = 80;  // Qt's "quality" of a PNG: 80 is level 1
+    return pixels.save(native, "PNG", kQuickCompression);
 }
 
 bool GdiBitmap::LoadImageFile(const std::string& sjisPath)
@@ -1059,7 +1074,12 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
         p->setCompositionMode(mode);
     }
     if (!scaled && !self) {
-        p->drawImage(QPoint(x, y), *image, from);  // the common case: no copy in between
+        // The common case: no copy in between. The source is drawn from a view of its pixels:
+        // a picture that its own device context draws on would be copied whole by a painter
+        // that keeps what it is given (a page printed to a file).
+        const QImage pixels(image->constBits(), image->width(), image->height(),
+                            image->bytesPerLine(), image->format());
+        p->drawImage(QPoint(x, y), pixels, from);
     } else {
         QImage part = image->copy(from);
         if (scaled) {

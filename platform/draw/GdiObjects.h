@@ -170,6 +170,9 @@ public:
     void SetPixel(int x, int y, Rgb color);
     // Every pixel, top row first.
     std::vector<Rgb> Pixels() const;
+    // The same into `pixels`, reusing its memory: reading picture after picture of one size
+    // into the same vector asks for no new memory.
+    void ReadPixels(std::vector<Rgb>& pixels) const;
     // Writes the picture as a PNG file (native path in Shift-JIS).
     bool SavePng(const std::string& sjisPath) const;
     bool LoadImageFile(const std::string& sjisPath);

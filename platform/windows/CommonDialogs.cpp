@@ -153,8 +153,7 @@ void ShowAndRecord(QFileDialog& dialog)
             wait.quit();
         });
     }
-    constexpr int kFolderReadLimitMs = 5000;
-    QTimer::singleShot(kFolderReadLimitMs, &wait, &QEventLoop::quit);
+    QTimer::singleShot(TestHooks::kWaitLimit, &wait, &QEventLoop::quit);
     if (!loaded) {
         wait.exec();
     }

@@ -445,14 +445,87 @@ void TestHooks::PumpEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+
+// Sleeps until the next event comes, and runs it; the waker ends the wait in a few
+// milliseconds when none does, so that a wait on something outside the event loop (a file
+// another process writes) looks again soon, without spinning on the processor meanwhile.
+void RunNextEvents()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+constexpr int kWakeMilliseconds = 5;
+
+}  // namespace
+
 void TestHooks::PumpEventsFor(int milliseconds)
 {
+    QTimer waker;
+    waker.start(kWakeMilliseconds);
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents,
-                                        std::max<int>(1, milliseconds - int(timer.elapsed())));
+        RunNextEvents();
     }
+}
+
+bool TestHooks::PumpEventsUntil(const std::function<bool()>& done, int milliseconds)
+{
+    PumpEvents();
+    QTimer waker;
+    waker.start(kWakeMilliseconds);
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() >= milliseconds) {
+            return false;
+        }
+        RunNextEvents();
+    }
+    return true;
+}
+
+void TestHooks::HoldTimers(Window& window, bool hold)
+{
+    auto& impl = WindowEvents::ImplOf(window);
+    if (impl.timersHeld == hold) {
+        return;
+    }
+    impl.timersHeld = hold;
+    impl.heldDue.clear();
+    for (auto& [id, timer] : impl.timers) {
+        if (hold) {
+            timer->stop();
+            impl.heldDue[id] = impl.heldClock + timer->interval();
+        } else {
+            timer->start();
+        }
+    }
+}
+
+void TestHooks::AdvanceTimers(Window& window, int milliseconds)
+{
+    auto& impl = WindowEvents::ImplOf(window);
+    if (!impl.timersHeld) {
+        return;
+    }
+    const int64_t end = impl.heldClock + milliseconds;
+    for (;;) {
+        // The first tick due; a handler may kill or set timers, so it is looked for afresh.
+        auto next =
+            std::min_element(impl.heldDue.begin(), impl.heldDue.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (next == impl.heldDue.end() || next->second > end) {
+            break;
+        }
+        const int id = next->first;
+        impl.heldClock = next->second;
+        next->second += impl.timers.at(id)->interval();
+        WindowEvents::Timer(window, id);
+        PumpEvents();
+    }
+    impl.heldClock = end;
 }
 
 void TestHooks::ChoosePopupItems(const std::vector<int>& ids)

@@ -124,6 +124,23 @@ public:
     static void PumpEvents();
     // Runs events for about `milliseconds` (timers fire meanwhile).
     static void PumpEventsFor(int milliseconds);
+    // How long `PumpEventsUntil` waits at most by default: far longer than anything a test
+    // waits for takes on a loaded machine, so that only a fault reaches it.
+    static constexpr int kWaitLimit = 30000;
+    // Runs events until `done` holds (asked after each round of events), and at most for
+    // `milliseconds`; whether it holds. Returns as soon as it does.
+    static bool PumpEventsUntil(const std::function<bool()>& done, int milliseconds = kWaitLimit);
+
+    // ---- timers (`Window::SetTimer`)
+    // Held, the window's timers, those it sets later included, stop running by themselves: the
+    // test decides when their ticks come by advancing the window's own clock, so that what
+    // happens within one tick, or not before the next, does not hang on the machine's speed.
+    // Released, they run again by the wall clock, each a whole interval from then.
+    static void HoldTimers(Window& window, bool hold);
+    // Moves the held window's clock on by `milliseconds` and runs each tick that falls due
+    // meanwhile, in order of time (a timer set or set again counts its interval from the
+    // moment it was set), with the events each tick posts run after it.
+    static void AdvanceTimers(Window& window, int milliseconds);
 
     // ---- popup menus and common dialogs
     static void ChoosePopupItems(const std::vector<int>& ids);  // 0 = cancel

@@ -53,6 +53,11 @@ struct Window::Impl {
     uint32_t exStyle = 0;
     std::string text;
     std::map<int, std::unique_ptr<QTimer>> timers;
+    // Timers held by a test (TestHooks::HoldTimers) do not run by themselves: each is due at a
+    // time of the window's own clock, which only the test advances.
+    bool timersHeld = false;
+    int64_t heldClock = 0;
+    std::map<int, int64_t> heldDue;
 
     // A timer may be killed from its own handler: it is stopped now and freed later.
     void DropTimers();

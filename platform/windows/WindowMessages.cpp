@@ -57,6 +57,7 @@ void Window::Impl::DropTimers()
         timer.release()->deleteLater();
     }
     timers.clear();
+    heldDue.clear();
 }
 
 // ---- messages and timers -----------------------------------------------------------------------
@@ -118,7 +119,12 @@ bool Window::SetTimer(int id, int milliseconds)
             WindowEvents::Timer(*this, id);
         });
     }
-    timer->start(std::max(10, milliseconds));
+    timer->setInterval(std::max(10, milliseconds));
+    if (impl_->timersHeld) {
+        impl_->heldDue[id] = impl_->heldClock + timer->interval();
+    } else {
+        timer->start();
+    }
     return true;
 }
 
@@ -131,6 +137,7 @@ bool Window::KillTimer(int id)
     found->second->stop();
     found->second.release()->deleteLater();
     impl_->timers.erase(found);
+    impl_->heldDue.erase(id);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -50,7 +51,8 @@ TEST_F(StartChoiceTest, MovingToGameSelectionAndClickingGivesTwo)
         TestHooks::MoveMouse(d, 700, 415);  // ゲーム選択
         EXPECT_EQ(2, d.hoverChoice);
         EXPECT_EQ(draws + 1, d.drawCount);
-        TestHooks::PumpEventsFor(900);  // past a relayout, which rebuilds the picture
+        // Past a relayout, which rebuilds the picture.
+        EXPECT_TRUE(testsupport::SettleRelayout(d));
         TestHooks::RenderToPng(d, testsupport::PicturePath("app-start-choice.png"));
         TestHooks::ClickAt(d, 700, 415);
     });

@@ -20,6 +20,7 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/InfoPane.h"
 #include "ui/canvas/TextLogWnd.h"
@@ -76,12 +77,7 @@ protected:
 
     static void Settle(Dialog& d)
     {
-        TestHooks::PumpEventsFor(100);
-        auto& skin = static_cast<SkinDialog&>(d);
-        for (int waited = 0; skin.relayoutPending && waited < 3000; waited += 50) {
-            TestHooks::PumpEventsFor(50);
-        }
-        TestHooks::PumpEvents();
+        EXPECT_TRUE(testsupport::SettleRelayout(static_cast<SkinDialog&>(d)));
     }
 
     // The heights of the bands of rows holding ink, top to bottom (the lines written).

@@ -22,8 +22,14 @@ constexpr int kBlackColumn = 4;
 
 class DatabaseList : public WindowTest {
 protected:
+    // The window's timer ticks only when the test says: clicks fall within one tick however
+    // slowly they arrive.
+    static void HoldTicks(DatabaseDialog& w) { TestHooks::HoldTimers(w, true); }
     // Lets a tick of the window's timer pass, so that a header click may sort.
-    static void NextTick() { TestHooks::PumpEventsFor(260); }
+    static void NextTick(DatabaseDialog& w)
+    {
+        TestHooks::AdvanceTimers(w, DatabaseDialog::kTimerInterval);
+    }
 
     // The row of the view that shows the record titled "R<n>", 0 when none.
     static int RowOf(DatabaseDialog& w, int n)
@@ -180,7 +186,8 @@ TEST_F(DatabaseList, EndAfterAWideSelectionKeepsItInsideTheList)
 TEST_F(DatabaseList, HeaderClicksSortOncePerTickNewColumnsAscending)
 {
     RunOn(30, [this](DatabaseDialog& w) {
-        NextTick();
+        HoldTicks(w);
+        NextTick(w);
         ClickHeader(w, kMovesColumn);
         ClickHeader(w, kMovesColumn);  // within the same tick: dropped
         EXPECT_EQ(w.columns.sortField, 13);
@@ -190,18 +197,18 @@ TEST_F(DatabaseList, HeaderClicksSortOncePerTickNewColumnsAscending)
         EXPECT_EQ(Cell(w, 2, kTitleColumn), "R1");
         EXPECT_LT(RowOf(w, 9), RowOf(w, 10));
         EXPECT_EQ(w.listModel.pager.cursor, 1);
-        NextTick();
+        NextTick(w);
         ClickHeader(w, kMovesColumn);
         EXPECT_EQ(w.columns.sortAscending, 0);
         EXPECT_EQ(Cell(w, 1, kTitleColumn), "R29");
-        NextTick();
+        NextTick(w);
         ClickHeader(w, kBlackColumn);  // another column: ascending again
         EXPECT_EQ(w.columns.sortField, 8);
         EXPECT_EQ(w.columns.sortAscending, 1);
         EXPECT_EQ(Cell(w, 1, kBlackColumn), "B1  ");
         EXPECT_EQ(Cell(w, 2, kBlackColumn), "B10  ");
         // The row-number header sorts nothing.
-        NextTick();
+        NextTick(w);
         ClickHeader(w, 0);
         EXPECT_EQ(w.columns.sortField, 8);
     });
@@ -212,11 +219,11 @@ TEST_F(DatabaseList, HeaderClicksSortOncePerTickNewColumnsAscending)
 TEST_F(DatabaseList, ChangesKeepASortedListSortedWithinTheSameTick)
 {
     RunOn(30, [this](DatabaseDialog& w) {
-        NextTick();
+        HoldTicks(w);
+        NextTick(w);
         ClickHeader(w, kMovesColumn);
         // Still within the tick of that sort, however slowly the clicks arrive.
-        w.KillTimer(DatabaseDialog::kTimerId);
-        w.sortAllowed = 0;
+        ASSERT_EQ(w.sortAllowed, 0);
         ClickRow(w, 3);
         TestHooks::AnswerMessageBoxes({DialogResult::Ok});
         Click(w, kDeleteButton);

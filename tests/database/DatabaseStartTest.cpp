@@ -70,8 +70,9 @@ TEST_F(DatabaseStart, FirstStartShowsTheDefaultCollectionAndTheNextRestoresTheVi
         TestHooks::PumpEvents();
         EXPECT_TRUE(w.IsVisible());
 
-        TestHooks::PumpEventsFor(260);
-        ClickHeader(w, 4);  // 黒番
+        TestHooks::HoldTimers(w, true);
+        TestHooks::AdvanceTimers(w, DatabaseDialog::kTimerInterval);  // a tick lets a click sort
+        ClickHeader(w, 4);                                            // 黒番
         ClickRow(w, 7);
         const int edge = w.grid.ColumnWidth(0) + w.grid.ColumnWidth(1);
         TestHooks::Drag(w.grid, edge, 10, edge + 40, 10);

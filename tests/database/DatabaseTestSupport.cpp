@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ namespace {
     }
     return true;
 }();
-
-// How long a test waits at most for the window's controls to take their places.
-constexpr int kLayoutWait = 5000;
 
 }  // namespace
 
@@ -139,10 +137,7 @@ void WindowTest::Run(DatabaseDialog& window, const std::string& collection,
 
 void WindowTest::SettleLayout(DatabaseDialog& window)
 {
-    TestHooks::PumpEvents();
-    for (int waited = 0; window.relayoutPending && waited < kLayoutWait; waited += 50) {
-        TestHooks::PumpEventsFor(50);
-    }
+    EXPECT_TRUE(testsupport::SettleRelayout(window));
 }
 
 void WindowTest::RunOn(int n, const std::function<void(DatabaseDialog&)>& body)

@@ -52,6 +52,7 @@
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/TextRoom.h"
 #include "resources/kiyoview/HelpDialogDefinition.h"
+#include "support/GrowingSupport.h"
 #include "support/StoneTestSupport.h"
 #include "ui/board/paper/PrintPage.h"
 #include "ui/controls/SkinDialog.h"
@@ -654,10 +655,7 @@ void SettleLayout(Dialog& dialog)
     if (skin == nullptr) {
         return;
     }
-    TestHooks::PumpEventsFor(2 * SkinDialog::kTimerInterval + skin->relayoutDelay);
-    for (int waited = 0; skin->relayoutPending && waited < 5000; waited += 50) {
-        TestHooks::PumpEventsFor(50);
-    }
+    EXPECT_TRUE(testsupport::SettleRelayout(*skin));
 }
 
 std::vector<std::string> TabFaults(const Dialog& dialog, const DialogCase& c)

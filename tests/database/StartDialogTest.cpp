@@ -10,7 +10,6 @@
 #include "games/problemgame/GameMenuDialog.h"
 #include "platform/Platform.h"
 #include "platform/system/SingleInstance.h"
-#include "platform/system/System.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -71,10 +70,11 @@ TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
         EXPECT_EQ(dialog.config.databaseMenu, 156);
         EXPECT_EQ(dialog.config.infoLineHeight, 27);
         EXPECT_EQ(dialog.config.defaultCollection, "default.ki5");
-        // Nothing opens by itself.
-        TestHooks::PumpEventsFor(900);
+        // Nothing opens by itself, however many ticks pass.
+        TestHooks::HoldTimers(d, true);
+        TestHooks::AdvanceTimers(d, (StartDialog::kOpenTick + 2) * StartDialog::kTimerInterval);
         EXPECT_TRUE(TestHooks::OpenedDialogs().size() == 1);
-        EXPECT_GE(dialog.tickCount, 3);
+        EXPECT_GE(dialog.tickCount, StartDialog::kOpenTick + 2);
         TestHooks::RenderToPng(d, testsupport::PicturePath("start-dialog.png"));
 
         // The database window shares the start dialog's configuration and environment.
@@ -109,26 +109,28 @@ TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
 {
     StartDialog dialog;
     EXPECT_EQ(dialog.startupMode, AppConfig::kOpenDatabase);
-    uint32_t opened = 0;
-    uint32_t shown = 0;
     int ticksBefore = -1;
+    int ticksAtOpening = -1;
     TestHooks::OnDialogOpen(StartDialog::kResourceId, [&](Dialog& d) {
         EXPECT_FALSE(Shown(d, kDatabase));
         EXPECT_FALSE(Shown(d, kGeneralGame));
         EXPECT_FALSE(Shown(d, kExit));
-        TestHooks::PumpEventsFor(400);
+        // Tick by tick until the database window has come and gone (or far past its tick).
+        TestHooks::HoldTimers(d, true);
         ticksBefore = dialog.tickCount;
+        while (ticksAtOpening < 0 && dialog.tickCount < 10 * StartDialog::kOpenTick) {
+            TestHooks::AdvanceTimers(d, StartDialog::kTimerInterval);
+        }
     });
     TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
-        shown = System::TickCount();
+        ticksAtOpening = dialog.tickCount;
         EXPECT_TRUE(dialog.IsMinimized());
         d.EndDialog(DialogResult::Ok);
     });
-    opened = System::TickCount();
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_LT(ticksBefore, StartDialog::kOpenTick);
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
-    EXPECT_GE(shown - opened, 600u);
+    EXPECT_EQ(ticksAtOpening, StartDialog::kOpenTick);
     EXPECT_GE(dialog.tickCount, StartDialog::kOpenTick);
 }
 
@@ -155,6 +157,6 @@ TEST_F(StartDialogTest, GivesWayToARunningCopyUnseen)
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
     EXPECT_TRUE(dialog.GaveWay());
     EXPECT_TRUE(TestHooks::OpenedDialogs().empty());
-    TestHooks::PumpEventsFor(200);
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return running.RequestsAnswered() > 0; }));
     EXPECT_EQ(running.RequestsAnswered(), 1);
 }

@@ -13,6 +13,7 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "ui/board/stones/StoneBitmaps.h"
 #include "ui/board/views/BoardView.h"
 
@@ -107,6 +108,7 @@ std::vector<int> CutTexts(Dialog& dialog, const std::string& face, const std::ve
 void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vector<int>& ids,
                        const std::vector<int>& boxed, int percent, const std::string& picture)
 {
+    SkinDialog& skin = dynamic_cast<SkinDialog&>(dialog);
     const PixelRect frame = dialog.WindowRect();
     const int smallestWidth = frame.Width() * percent / 100;
     const int smallestHeight = frame.Height() * percent / 100;
@@ -122,7 +124,7 @@ void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vecto
         SCOPED_TRACE(testing::Message() << "asked " << size.width << " x " << size.height);
         dialog.MoveWindow(frame.left, frame.top, size.width, size.height);
         // The children move once the size has stayed for the relayout's delay.
-        TestHooks::PumpEventsFor(1000);
+        EXPECT_TRUE(testsupport::SettleRelayout(skin));
         // The share was taken of the frame before the window was first shown, which may differ
         // from the frame now by a pixel.
         const PixelRect now = dialog.WindowRect();
@@ -131,7 +133,7 @@ void CheckSmallestSize(Dialog& dialog, const std::string& face, const std::vecto
         EXPECT_EQ(CutTexts(dialog, face, ids, boxed), std::vector<int>{});
     }
     dialog.MoveWindow(frame.left, frame.top, smallestWidth, smallestHeight);
-    TestHooks::PumpEventsFor(1000);
+    EXPECT_TRUE(testsupport::SettleRelayout(skin));
     TestHooks::RenderToPng(dialog, testsupport::PicturePath(picture));
 }
 

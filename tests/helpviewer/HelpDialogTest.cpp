@@ -86,10 +86,7 @@ protected:
     {
         const PixelRect w = help.WindowRect();
         help.MoveWindow(w.left, w.top, width, height);
-        TestHooks::PumpEvents();
-        for (int waited = 0; help.relayoutPending && waited < 5000; waited += 50) {
-            TestHooks::PumpEventsFor(50);
-        }
+        EXPECT_TRUE(testsupport::SettleRelayout(help));
     }
 
     // The pixels between the bottom of the page's last line and the bottom of the part of the
@@ -348,9 +345,7 @@ TEST_F(HelpWindow, GrowingFromTheSmallestSizePaintsAllItUncovers)
         ASSERT_TRUE(testsupport::UncoversNothingDark(help, 1280, 1024, "kiyoview-growing-waiting",
                                                      smallest));
 
-        for (int waited = 0; help.relayoutPending && waited < 5000; waited += 50) {
-            TestHooks::PumpEventsFor(50);
-        }
+        ASSERT_TRUE(testsupport::SettleRelayout(help));
         ASSERT_EQ(0, help.relayoutPending);
         TestHooks::PumpEvents();
         GdiBitmap moved;

@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 
 // Helpers of the help viewer's tests: help files written into a test's folder, and the help
 // window run with a script.
@@ -43,7 +44,7 @@ inline void RunHelpWindow(const std::string& file, const std::string& page,
     bool ran = false;
     TestHooks::OnDialogOpen(HelpDialog::kResourceId, [&](Dialog& opened) {
         auto& help = static_cast<HelpDialog&>(opened);
-        TestHooks::PumpEventsFor(800);
+        EXPECT_TRUE(testsupport::SettleRelayout(help));
         script(help);
         ran = true;
         help.EndDialog(DialogResult::Ok);

@@ -15,7 +15,6 @@
 #include "platform/system/Printing.h"
 #include "platform/system/Process.h"
 #include "platform/system/Sound.h"
-#include "platform/system/System.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/CommonDialogs.h"
 #include "platform/windows/TestHooks.h"
@@ -62,12 +61,7 @@ TEST_F(NativeNamesTest, ProcessGetsTheRealNamesAsArguments)
     const std::string out = carried_ + "/" + TextCodec::FromNativePath(kChinese + ".txt");
     ASSERT_TRUE(Process::Start("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$0\"", out, carried_}));
     const std::string written = native_ + "/" + kChinese + ".txt";
-    for (uint32_t start = System::TickCount(); System::TickCount() - start < 10000;) {
-        if (!ReadNative(written).empty()) {
-            break;
-        }
-        TestHooks::PumpEventsFor(20);
-    }
+    TestHooks::PumpEventsUntil([&] { return !ReadNative(written).empty(); });
     EXPECT_EQ(native_, ReadNative(written));
 }
 

@@ -134,13 +134,7 @@ TEST_F(ServicesTest, LauncherPassesArgumentsWithBlanksAndKanaUntouched)
         "-c", "printf '%s|' \"$@\" > \"$0\"", out, "help file.txt", "かな 漢字", "$HOME;*"};
     ASSERT_TRUE(Process::Start("/bin/sh", arguments));
     std::string written;
-    for (uint32_t start = System::TickCount(); System::TickCount() - start < 10000;) {
-        written = ReadNative(out);
-        if (!written.empty()) {
-            break;
-        }
-        TestHooks::PumpEventsFor(20);
-    }
+    TestHooks::PumpEventsUntil([&] { return !(written = ReadNative(out)).empty(); });
     EXPECT_EQ(TextCodec::ToUtf8("help file.txt|かな 漢字|$HOME;*|"), written);
     EXPECT_FALSE(Process::Start("sh", {"-c", "true"}));  // only absolute paths
     ASSERT_EQ(1u, TestHooks::StartedProcesses().size());
@@ -158,26 +152,41 @@ TEST_F(ServicesTest, InterceptedStartsAndDocumentsAreOnlyRecorded)
     EXPECT_SJIS_EQ("https://example.org/囲碁", TestHooks::OpenedDocuments()[0]);
 }
 
-std::vector<uint8_t> TinyWave()
+// A .wav file of `seconds` of a quiet tone: 8-bit mono at 8000 samples a second.
+std::vector<uint8_t> ToneWave(int seconds)
 {
-    std::vector<uint8_t> w = {'R', 'I', 'F',  'F',  44,  0,   0,    0,    'W', 'A', 'V',
-                              'E', 'f', 'm',  't',  ' ', 16,  0,    0,    0,   1,   0,
-                              1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F, 0,   0,   1,
-                              0,   8,   0,    'd',  'a', 't', 'a',  8,    0,   0,   0};
-    for (int i = 0; i < 8; ++i) {
-        w.push_back(uint8_t(128 + (i % 2 ? 40 : -40)));
+    const uint32_t samples = 8000u * uint32_t(seconds);
+    const auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16),
+                                    uint8_t(v >> 24)};
+    };
+    std::vector<uint8_t> w = {'R', 'I', 'F', 'F'};
+    for (uint8_t b : le32(36 + samples)) {
+        w.push_back(b);
+    }
+    const std::vector<uint8_t> format = {'W', 'A', 'V', 'E', 'f', 'm',  't',  ' ', 16,  0,    0,
+                                         0,   1,   0,   1,   0,   0x40, 0x1F, 0,   0,   0x40, 0x1F,
+                                         0,   0,   1,   0,   8,   0,    'd',  'a', 't', 'a'};
+    w.insert(w.end(), format.begin(), format.end());
+    for (uint8_t b : le32(samples)) {
+        w.push_back(b);
+    }
+    for (uint32_t i = 0; i < samples; ++i) {
+        w.push_back(uint8_t(128 + (i % 2 ? 4 : -4)));
     }
     return w;
 }
 
 TEST_F(ServicesTest, SoundPlaysWithoutWaitingAndRefusesWhatIsNotAWave)
 {
+    // Waiting for the sound would take its whole length, on any machine.
+    constexpr int kSeconds = 30;
     SoundClip clip;
-    ASSERT_TRUE(clip.LoadData(TinyWave()));
+    ASSERT_TRUE(clip.LoadData(ToneWave(kSeconds)));
     uint32_t start = System::TickCount();
     clip.Play();
     clip.Play();
-    EXPECT_LT(System::TickCount() - start, 2000u);
+    EXPECT_LT(System::TickCount() - start, kSeconds * 1000u);
     EXPECT_EQ(2, clip.PlayCount());
     SoundClip bad;
     EXPECT_FALSE(bad.LoadData({'M', 'Z', 0, 0}));

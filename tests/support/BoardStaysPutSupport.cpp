@@ -7,6 +7,7 @@
 #include "model/rules/Move.h"
 #include "model/rules/Position.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
@@ -248,13 +249,7 @@ void ResizeAndSettle(SkinDialog& dialog, PixelSize size)
     const PixelRect frame = dialog.WindowRect();
     dialog.relayoutDelay = 0;
     dialog.MoveWindow(frame.left, frame.top, size.cx, size.cy);
-    TestHooks::PumpEvents();
-    constexpr int kStep = 50;
-    constexpr int kLimit = 3000;
-    for (int waited = 0; dialog.relayoutPending && waited < kLimit; waited += kStep) {
-        TestHooks::PumpEventsFor(kStep);
-    }
-    TestHooks::PumpEvents();
+    EXPECT_TRUE(SettleRelayout(dialog));
 }
 
 void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<BoardStep>& steps,
@@ -550,11 +545,6 @@ testing::AssertionResult LinesStandRight(const LinesCase& c, const BoardGeometry
     return testing::AssertionSuccess();
 }
 
-std::vector<Rgb> PixelsOf(const DrawnBoard& board)
-{
-    return board.picture.Bitmap().Pixels();
-}
-
 }  // namespace
 
 void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name)
@@ -572,18 +562,23 @@ void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name)
     int number = 0;
     // Where the grid lies with an empty board, for each placement (the kept rows follow it).
     std::map<int, std::pair<Point, Point>> start;
+    // The pictures of each case, with and without its comment, read into the same memory.
+    std::vector<Rgb> with;
+    std::vector<Rgb> without;
     for (const LinesCase& c : LinesCases()) {
         SCOPED_TRACE(testing::Message() << c);
         scene.settings->explanationPlacement = c.placement;
         Position p;
         p.size.SetSquare(19);
         scene.position = &p;
-        board.draw();
-        const auto corners =
-            start.emplace(c.placement, std::make_pair(FirstCorner(g), LastCorner(g))).first->second;
+        if (start.count(c.placement) == 0) {
+            board.draw();
+            start.emplace(c.placement, std::make_pair(FirstCorner(g), LastCorner(g)));
+        }
+        const auto corners = start.at(c.placement);
         p = CasePosition(c);
         board.draw();
-        const std::vector<Rgb> with = PixelsOf(board);
+        board.picture.Bitmap().ReadPixels(with);
         const BoardGeometry laidOut = g;
         EXPECT_EQ(std::make_pair(FirstCorner(g), LastCorner(g)), corners);
         if (c.lines == 6) {
@@ -593,7 +588,7 @@ void ExpectLinesKeepOffTheMove(const DrawnBoard& board, const std::string& name)
         p.note.comment.clear();
         board.draw();
         EXPECT_EQ(std::make_pair(FirstCorner(g), LastCorner(g)), corners);
-        const std::vector<Rgb> without = PixelsOf(board);
+        board.picture.Bitmap().ReadPixels(without);
         const int stride = board.picture.Bitmap().Size().cx;
         EXPECT_TRUE(
             LinesStandRight(c, laidOut, scene, p, LinesWritten(laidOut, with, without, stride)));

@@ -8,19 +8,32 @@
 
 namespace testsupport {
 
+namespace {
+
+// Long enough for the window system's repaints, which come a few milliseconds after they are
+// asked for, to run.
+constexpr int kRepaintRound = 50;
+
+}  // namespace
+
 ::testing::AssertionResult UncoversNothingDark(SkinDialog& dialog, int width, int height,
                                                const std::string& name, PixelRect& before)
 {
     before = dialog.ClientRect();
-    dialog.stopwatch.Start();  // the relayout waits its delay: the controls keep their places
+    // The relayout waits for the test's tick: the controls keep their places however long the
+    // growth takes to show.
+    TestHooks::HoldTimers(dialog, true);
     const PixelRect frame = dialog.WindowRect();
     dialog.MoveWindow(frame.left, frame.top, width, height);
     TestHooks::PumpEvents();
-    if (dialog.relayoutPending != 1) {
+    const bool waited = dialog.relayoutPending == 1;
+    GdiBitmap shown;
+    const bool grabbed = dialog.GrabShown(shown);
+    TestHooks::HoldTimers(dialog, false);
+    if (!waited) {
         return ::testing::AssertionFailure() << name << ": the relayout did not wait";
     }
-    GdiBitmap shown;
-    if (!dialog.GrabShown(shown)) {
+    if (!grabbed) {
         return ::testing::AssertionFailure() << name << ": the dialog is not on the screen";
     }
     shown.SavePng(PicturePath(name + ".png"));
@@ -37,6 +50,19 @@ namespace testsupport {
                                              << "the old size, " << below << " below it";
     }
     return ::testing::AssertionSuccess();
+}
+
+bool SettleRelayout(SkinDialog& dialog)
+{
+    return TestHooks::PumpEventsUntil([&dialog] {
+        if (dialog.relayoutPending) {
+            return false;
+        }
+        // The repaints that follow the relayout, which may size the dialog again (a pane that
+        // asks for the room its lines need when it is drawn).
+        TestHooks::PumpEventsFor(kRepaintRound);
+        return dialog.relayoutPending == 0;
+    });
 }
 
 }  // namespace testsupport

@@ -17,4 +17,9 @@ namespace testsupport {
 ::testing::AssertionResult UncoversNothingDark(SkinDialog& dialog, int width, int height,
                                                const std::string& name, PixelRect& before);
 
+// Runs events until the dialog has laid its children out for its present size (after a change
+// of size they follow once it has stayed for the relayout's delay; a relayout that changes the
+// size again is waited for too), however slow the machine; false when that never came.
+bool SettleRelayout(SkinDialog& dialog);
+
 }  // namespace testsupport

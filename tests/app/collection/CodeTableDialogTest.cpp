@@ -16,6 +16,7 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/TestSupport.h"
 #include "ui/controls/SkinDialog.h"
 
@@ -379,7 +380,7 @@ TEST_F(CodeTableDialogTest, ColumnsFillTheGridAndShowTheirHeadersWhole)
     Run([&](CodeTableDialog& d) {
         const auto expectWhole = [&](const char* when) {
             SCOPED_TRACE(when);
-            TestHooks::PumpEventsFor(2 * SkinDialog::kTimerInterval + d.relayoutDelay);
+            EXPECT_TRUE(testsupport::SettleRelayout(d));
             for (const std::string& fault : ColumnFaults(d)) {
                 ADD_FAILURE() << fault;
             }

@@ -263,13 +263,13 @@ TEST_F(OverallInfoDialogTest, GrowingFromTheSmallestSizePaintsAllItUncovers)
         ASSERT_EQ(1, d.pictureLoaded);
         const PixelRect frame = d.WindowRect();
         d.MoveWindow(frame.left, frame.top, 1, 1);
-        TestHooks::PumpEventsFor(900);
+        ASSERT_TRUE(testsupport::SettleRelayout(d));
         TestHooks::RenderToPng(d, testsupport::PicturePath("app-overall-info-smallest.png"));
         PixelRect smallest;
         EXPECT_TRUE(
             testsupport::UncoversNothingDark(d, 1280, 1024, "app-overall-info-growing", smallest));
 
-        TestHooks::PumpEventsFor(900);
+        ASSERT_TRUE(testsupport::SettleRelayout(d));
         ASSERT_EQ(0, d.relayoutPending);
         Window& board = *d.Item(Dlg::kBoardId);
         GdiBitmap shown;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,15 +17,11 @@ namespace {
 
 constexpr int kText = ReadingFileDialog::kTextId;
 
-// A load that takes a while and writes its progress as a real load does; it counts how often it
-// runs and what the window says meanwhile.
-class SlowLoadDialog : public ReadingFileDialog {
+// A reading window that counts its timer's ticks; a load can wait for the ticks it needs, which
+// the messages it pumps let run, however slow the machine.
+class TickCountingDialog : public ReadingFileDialog {
 public:
-    bool withProgress = true;
-    int loads = 0;
     int ticks = 0;
-    int ticksDuringLoad = 0;
-    std::string textDuringLoad;
 
 protected:
     void OnTimer(int id) override
@@ -32,19 +29,40 @@ protected:
         ++ticks;
         ReadingFileDialog::OnTimer(id);
     }
+    // Pumps messages until `count` more ticks have run (or a generous limit has passed).
+    void WaitForTicks(int count, const std::function<void()>& pump = System::PumpMessages)
+    {
+        const int until = ticks + count;
+        const uint32_t start = System::TickCount();
+        while (ticks < until && System::TickCount() - start < TestHooks::kWaitLimit) {
+            pump();
+        }
+    }
+};
+
+// A load that takes a while and writes its progress as a real load does; it counts how often it
+// runs and what the window says meanwhile.
+class SlowLoadDialog : public TickCountingDialog {
+public:
+    bool withProgress = true;
+    int loads = 0;
+    int ticksDuringLoad = 0;
+    std::string textDuringLoad;
+
+protected:
     bool Load() override
     {
         ++loads;
         const int ticksBefore = ticks;
         ProgressBoard board;
-        const uint32_t start = System::TickCount();
-        for (int step = 1; System::TickCount() - start < 1000; ++step) {
+        int step = 0;
+        WaitForTicks(2, [&] {
             if (withProgress) {
-                board.SetInt(step);  // lets the waiting ticks run
+                board.SetInt(++step);  // lets the waiting ticks run
             } else {
                 System::PumpMessages();
             }
-        }
+        });
         ticksDuringLoad = ticks - ticksBefore;
         textDuringLoad = GetItemText(kText);
         return true;
@@ -52,7 +70,7 @@ protected:
 };
 
 // A load whose progress text grows long and then shrinks; it looks at the window meanwhile.
-class ShrinkingProgressDialog : public ReadingFileDialog {
+class ShrinkingProgressDialog : public TickCountingDialog {
 public:
     testing::AssertionResult shownAsRepainted = testing::AssertionFailure() << "not loaded";
     std::string lastText;
@@ -64,28 +82,19 @@ protected:
         board.SetText("20000");
         board.Move(0, 1);
         board.SetText("件目を読んでいます");
-        WaitForTicks();
+        WaitForTicks(1);
         board.Reset();
         board.SetInt(7);
-        WaitForTicks();
+        WaitForTicks(1);
         lastText = GetItemText(kText);
         shownAsRepainted = testsupport::ShownAsRepainted(*Item(kText), "reading-file-progress");
         return true;
-    }
-
-private:
-    static void WaitForTicks()
-    {
-        const uint32_t start = System::TickCount();
-        while (System::TickCount() - start < 700) {
-            System::PumpMessages();
-        }
     }
 };
 
 // A load that uses the board as the collection reader does: one column to the right of where
 // it starts, a count there every thousand records, and back at the end.
-class ColumnCountDialog : public ReadingFileDialog {
+class ColumnCountDialog : public TickCountingDialog {
 public:
     std::string textDuringLoad;
 
@@ -96,10 +105,7 @@ protected:
         board.Move(0, 1);
         board.SetText("");
         board.SetInt(3000);
-        const uint32_t start = System::TickCount();
-        while (System::TickCount() - start < 700) {
-            System::PumpMessages();
-        }
+        WaitForTicks(1);
         textDuringLoad = GetItemText(kText);
         board.SetText("");
         board.Move(-1, 1);

@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST_F(LifeDeathMenuDialogTest, AtItsSmallestSizeTheOutlineShowsEveryLabelWhole)
     }
     Run([&](LifeDeathMenuDialog& dialog) {
         TestHooks::ResizeFromOutside(dialog, 1, 1);
-        TestHooks::PumpEventsFor(2 * SkinDialog::kTimerInterval + dialog.relayoutDelay);
+        ASSERT_TRUE(testsupport::SettleRelayout(dialog));
         OutlineList& outline = dialog.outline;
         FontStyle font;
         font.SetDefaults();

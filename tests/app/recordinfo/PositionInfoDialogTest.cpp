@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -146,7 +147,8 @@ TEST_F(PositionInfoTest, DisabledMoveRadiosStayReadableOnThePicture)
     dialog->dataKind = 9;
     dialog->positionKey = 0;
     TestHooks::OnDialogOpen(PositionInfoDialog::kResourceId, [&](Dialog& d) {
-        TestHooks::PumpEventsFor(800);  // past the relayout that follows the first size
+        // Past the relayout that follows the first size.
+        EXPECT_TRUE(testsupport::SettleRelayout(*dialog));
         GdiBitmap shown;
         ASSERT_TRUE(d.RenderTo(shown));
         shown.SavePng(testsupport::PicturePath("position-info-start-position.png"));

@@ -183,9 +183,11 @@ TEST_F(DiagramEditor, TimerWhileTypingKeepsTheComment)
                 Click(d, D::kAddId);
             }
             TestHooks::PressKey(d.commentEdit, Vk::End, false, true);
+            // A tick of the timer after each piece typed.
+            TestHooks::HoldTimers(d, true);
             for (const char* piece : {"ref ", "diagram one"}) {
                 TestHooks::TypeText(d.commentEdit, piece);
-                TestHooks::PumpEventsFor(1300);
+                TestHooks::AdvanceTimers(d, D::kStoreTimerInterval);
             }
             EXPECT_EQ(d.dirty, 0) << "the timer has stored the comment";
             stored = d.diagramCopies[d.selected].comment;

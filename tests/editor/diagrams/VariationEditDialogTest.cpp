@@ -124,8 +124,9 @@ TEST_F(VariationEditor, TimerStoresACommentAndKeepsAMoveCodeWithoutRadio)
     std::string stored;
     Edit(kFirstNode, [&](V& v) {
         EXPECT_EQ(v.GetCheckedRadioButton(V::kFirstMoveRadioId, V::kLastMoveRadioId), 0);
+        TestHooks::HoldTimers(v, true);
         TestHooks::TypeText(v.commentEdit, "追記");
-        TestHooks::PumpEventsFor(1300);
+        TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
         EXPECT_FALSE(v.dirty);
         stored = v.workRecord.variations[1].comment;
         TestHooks::ClickItem(v, DialogResult::Ok);

@@ -19,6 +19,7 @@
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/GrowingSupport.h"
 #include "support/LongLinesSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
@@ -77,12 +78,7 @@ int SecondPositionEvaluation()
 // Lets a resize reach the layout and the board.
 void Settle(BaseDialog& d)
 {
-    for (int round = 0; round < 2; ++round) {
-        TestHooks::PumpEventsFor(100);
-        for (int waited = 0; d.relayoutPending && waited < 3000; waited += 50) {
-            TestHooks::PumpEventsFor(50);
-        }
-    }
+    EXPECT_TRUE(testsupport::SettleRelayout(d));
 }
 
 void Click(Dialog& d, int id)
@@ -204,9 +200,11 @@ protected:
              [&d] {
                  // The comment's two lines, then a key typed as the user would.
                  d.commentEdit.SetText(kNote);
+                 TestHooks::HoldTimers(d, true);
                  TestHooks::TypeText(d.commentEdit, "。");
                  Click(d, V::kFirstPositionRadioId + 1);
-                 TestHooks::PumpEventsFor(V::kStoreTimerInterval + 500);
+                 TestHooks::AdvanceTimers(d, V::kStoreTimerInterval);  // the note is stored
+                 TestHooks::HoldTimers(d, false);
                  d.Refresh(false);
              },
              true, true},
@@ -233,9 +231,11 @@ protected:
             // kept with the diagram.
             {"a note and an evaluation",
              [&d] {
+                 TestHooks::HoldTimers(d, true);
                  TestHooks::TypeText(d.commentEdit, kNote);
                  Click(d, 2002);
-                 TestHooks::PumpEventsFor(1500);
+                 TestHooks::AdvanceTimers(d, D::kStoreTimerInterval);  // the note is stored
+                 TestHooks::HoldTimers(d, false);
              },
              true},
             {"the symbol mode's caption on", [&d] { Click(d, D::kSymbolModeId); }, true},

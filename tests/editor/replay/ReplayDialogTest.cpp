@@ -13,6 +13,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/GrowingSupport.h"
 #include "support/LongLinesSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/StoneTestSupport.h"
@@ -296,7 +297,7 @@ TEST_F(Replay, TheResultCaptionKeepsClearOfTheCoordinates)
         for (const PixelSize& size : sizes) {
             SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
             r.MoveWindow(frame.left, frame.top, size.cx, size.cy);
-            TestHooks::PumpEventsFor(1300);  // the controls follow the new size
+            ASSERT_TRUE(testsupport::SettleRelayout(r));  // the controls follow the new size
             Navigate(r, NavigationBar::kToEnd);
             const BoardView& view = r.boardView;
             ASSERT_FALSE(view.scene.lastText.empty());

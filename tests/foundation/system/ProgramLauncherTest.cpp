@@ -7,7 +7,6 @@
 #include "foundation/system/Module.h"
 #include "foundation/system/Printer.h"
 #include "foundation/system/ProgramLauncher.h"
-#include "platform/system/System.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -32,11 +31,7 @@ TEST(ProgramLauncher, HandsTheHelpFileAndPageOverAsSeparateArguments)
                           "/home/先生/Kiyorin 2/help/help.txt", "Dlog棋譜Game"};
     ASSERT_TRUE(launcher.Run());
     std::string written;
-    for (uint32_t start = System::TickCount();
-         written.empty() && System::TickCount() - start < 10000;) {
-        written = ReadNative(out);
-        TestHooks::PumpEventsFor(20);
-    }
+    TestHooks::PumpEventsUntil([&] { return !(written = ReadNative(out)).empty(); });
     EXPECT_EQ(TextCodec::ToUtf8("[/home/先生/Kiyorin 2/help/help.txt][Dlog棋譜Game]"), written);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(GameMenuItems, HitTestIncludesTheEdges)
 TEST_F(GameMenuTest, TheLabelsStayAfterTheRelayoutThatFollowsTheOpening)
 {
     TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&](Dialog& d) {
-        TestHooks::PumpEventsFor(1200);
+        ASSERT_TRUE(testsupport::SettleRelayout(menu));
         ASSERT_EQ(menu.relayoutPending, 0);
         for (int item = 1; item <= menu.items.GetCount(); ++item) {
             SCOPED_TRACE(item);

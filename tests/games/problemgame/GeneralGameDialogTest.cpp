@@ -25,6 +25,7 @@
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -338,7 +339,7 @@ TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
         for (const auto& size : sizes) {
             SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
             d.MoveWindow(frame.left, frame.top, size.width, size.height);
-            TestHooks::PumpEventsFor(900);
+            EXPECT_TRUE(testsupport::SettleRelayout(game));
             game.Refresh();
             const BoardGeometry& g = game.board.geometry;
             ASSERT_EQ(g.sideTextRows, 2);
@@ -404,10 +405,7 @@ TEST_F(GeneralGameTest, TheBoardKeepsItsPlaceAfterTheFirstMove)
                 // The window may still grow to the room its pane asks for at the first redraw;
                 // the board's place is taken once the layout has followed.
                 for (int round = 0; round < 2; ++round) {
-                    TestHooks::PumpEventsFor(100);
-                    for (int waited = 0; fuseki.relayoutPending && waited < 3000; waited += 50) {
-                        TestHooks::PumpEventsFor(50);
-                    }
+                    EXPECT_TRUE(testsupport::SettleRelayout(fuseki));
                     fuseki.Refresh();
                 }
                 const BoardGeometry& g = fuseki.board.geometry;
@@ -850,8 +848,9 @@ TEST_F(GeneralGameTest, PicturesOfAProblemAndOfTheBanner)
     world.config.systemView = 1;
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         EXPECT_TRUE(d.Item(GeneralGameDialog::kTestId)->IsVisible());
-        TestHooks::PumpEventsFor(1100);  // one tick of the clock
-        EXPECT_NE(game.timeLabel.text.find("経過"), std::string::npos);
+        // One tick of the clock.
+        EXPECT_TRUE(TestHooks::PumpEventsUntil(
+            [&] { return game.timeLabel.text.find("経過") != std::string::npos; }));
         PlayMainLine();
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-problem.png"));
         TestHooks::ClickItem(d, GeneralGameDialog::kTestId);
@@ -871,8 +870,9 @@ TEST_F(GeneralGameTest, TheElapsedTimeStandsWholeInTheMiddleOfItsBox)
 {
     UseQuietTsumego();
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-        TestHooks::PumpEventsFor(1100);  // one tick of the clock
-        ASSERT_NE(game.timeLabel.text.find("経過"), std::string::npos);
+        // One tick of the clock.
+        ASSERT_TRUE(TestHooks::PumpEventsUntil(
+            [&] { return game.timeLabel.text.find("経過") != std::string::npos; }));
         GdiBitmap shown;
         ASSERT_TRUE(game.timeLabel.RenderTo(shown));
         shown.SavePng(testsupport::PicturePath("game-211-time-label.png"));
@@ -906,7 +906,7 @@ TEST_F(GeneralGameTest, TheFusekiPaneShowsThePlayersOfEveryGameWhole)
     ASSERT_EQ(fuseki.settings.showRecordInfo, 1);
     int games = 0;
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-        TestHooks::PumpEventsFor(1000);
+        EXPECT_TRUE(testsupport::SettleRelayout(fuseki));
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-211-fuseki-pane.png"));
         TextLogWnd& pane = fuseki.pane;
         const int room = pane.printer.area.rect.Width();

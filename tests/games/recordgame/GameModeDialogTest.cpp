@@ -21,6 +21,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/views/BoardView.h"
@@ -126,9 +127,7 @@ Move WrongPoint(const GameModeDialog& dialog)
 void WaitForReply(GameModeDialog& dialog)
 {
     const int before = dialog.engine.MoveNumber();
-    for (int i = 0; i < 100 && dialog.engine.MoveNumber() == before; ++i) {
-        TestHooks::PumpEventsFor(100);
-    }
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return dialog.engine.MoveNumber() != before; }));
 }
 
 // Finds moves by the judge directly (the window's clicks are tested elsewhere), the program
@@ -418,9 +417,7 @@ void PlayToTheEnd(GameModeDialog& d, int movesToFind)
         }
     }
     // The program's passes come a second apart.
-    for (int i = 0; i < 100 && d.running && d.engine.HasNextMove(); ++i) {
-        TestHooks::PumpEventsFor(100);
-    }
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return !d.running || !d.engine.HasNextMove(); }));
 }
 
 void NameTheResult(const std::string& name, const std::string& picture)
@@ -828,7 +825,7 @@ TEST_F(GameModeDialogTest, ThePaneShowsTheScoreOfEveryGameAtTheSmallestSize)
             EXPECT_TRUE(PaneShowsTheScore(d));
             const PixelRect frame = d.WindowRect();
             d.MoveWindow(frame.left, frame.top, frame.Width() / 2, frame.Height() / 2);
-            TestHooks::PumpEventsFor(1000);
+            EXPECT_TRUE(testsupport::SettleRelayout(d));
             EXPECT_TRUE(PaneShowsTheScore(d));
         });
     }

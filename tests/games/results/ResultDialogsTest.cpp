@@ -11,6 +11,7 @@
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/GridCellSupport.h"
+#include "support/GrowingSupport.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(ResultDialogsTest, TheRankingShowsEveryTextWhole)
             dialog.showTime = 1;
         }
         TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
-            TestHooks::PumpEventsFor(1000);
+            EXPECT_TRUE(testsupport::SettleRelayout(dialog));
             TestHooks::RenderToPng(
                 d, testsupport::PicturePath(recordGame ? "game-150-record-game.png"
                                                        : "game-150-general-game.png"));
@@ -111,7 +112,7 @@ TEST_F(ResultDialogsTest, TheResultShowsThePlayersOfEveryGameWhole)
         dialog.problemCount = 150;
         dialog.gameInfo = &game->game;
         TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [&](Dialog& d) {
-            TestHooks::PumpEventsFor(1000);
+            EXPECT_TRUE(testsupport::SettleRelayout(dialog));
             const TextLogWnd& panel = dialog.panel;
             const int room = panel.printer.area.rect.Width();
             for (const std::string& line : dialog.Lines()) {

@@ -54,7 +54,7 @@ TEST(SingleInstance, ALaterClaimAsksTheHolderToBringItsWindowForward)
     SingleInstance later;
     EXPECT_FALSE(later.Claim(key));
     EXPECT_FALSE(later.IsHolder());
-    TestHooks::PumpEventsFor(200);
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return holder.RequestsAnswered() > 0; }));
     EXPECT_EQ(holder.RequestsAnswered(), 1);
     EXPECT_FALSE(window.IsMinimized());
     EXPECT_EQ(window.WindowRect().Width(), before.Width());

@@ -221,10 +221,12 @@ public:
     int ticks1 = 0;
     int ticks2 = 0;
     int ticks3 = 0;
+    std::vector<int> order;  // the timers' ids, tick by tick
 
 protected:
     void OnTimer(int id) override
     {
+        order.push_back(id);
         if (id == 3) {
             ++ticks3;
             KillTimer(3);  // a one-shot timer ends itself in its own handler
@@ -238,15 +240,16 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
 {
     TimerProbe probe;
     ASSERT_TRUE(probe.Create(nullptr, 0, {0, 0, 20, 20}, 0));
+    const uint32_t start = System::TickCount();
     probe.SetTimer(1, 40);
     probe.SetTimer(2, 200);
     probe.SetTimer(3, 10);
-    TestHooks::PumpEventsFor(650);
-    // A busy machine may deliver fewer ticks, never more than their intervals allow.
-    EXPECT_GE(probe.ticks1, 3);
-    EXPECT_LE(probe.ticks1, 17);
-    EXPECT_GE(probe.ticks2, 1);
-    EXPECT_LE(probe.ticks2, 4);
+    EXPECT_TRUE(TestHooks::PumpEventsUntil(
+        [&] { return probe.ticks1 >= 3 && probe.ticks2 >= 1 && probe.ticks3 >= 1; }));
+    // A busy machine delivers the ticks later, never sooner than their intervals allow.
+    const uint32_t elapsed = System::TickCount() - start;
+    EXPECT_LE(probe.ticks1, int(elapsed / 40) + 1) << elapsed << " ms";
+    EXPECT_LE(probe.ticks2, int(elapsed / 200) + 1) << elapsed << " ms";
     EXPECT_EQ(1, probe.ticks3);
 
     EXPECT_TRUE(probe.KillTimer(1));
@@ -254,14 +257,56 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     int stopped = probe.ticks1;
     TestHooks::PumpEventsFor(150);
     EXPECT_EQ(stopped, probe.ticks1);
+    EXPECT_EQ(1, probe.ticks3);
 
     probe.SetTimer(1, 20);
-    TestHooks::PumpEventsFor(200);
-    EXPECT_GT(probe.ticks1, stopped);
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return probe.ticks1 > stopped; }));
     probe.Destroy();
     int afterDestroy = probe.ticks1;
     TestHooks::PumpEventsFor(60);
     EXPECT_EQ(afterDestroy, probe.ticks1);  // timers end with the window
+}
+
+// Held, a window's timers tick only as the test moves the window's clock on: in order of time,
+// each interval counted from when its timer was set, one set while held too, a killed one
+// never; released, they run by themselves again.
+TEST_F(WindowTest, HeldTimersTickOnlyAsTheTestMovesTheClockOn)
+{
+    TimerProbe probe;
+    ASSERT_TRUE(probe.Create(nullptr, 0, {0, 0, 20, 20}, 0));
+    probe.SetTimer(1, 40);
+    TestHooks::HoldTimers(probe, true);
+    probe.SetTimer(2, 210);
+    TestHooks::PumpEventsFor(100);  // more than an interval of timer 1 on the wall clock
+    EXPECT_EQ(std::vector<int>{}, probe.order);
+
+    TestHooks::AdvanceTimers(probe, 39);
+    EXPECT_EQ(std::vector<int>{}, probe.order);
+    TestHooks::AdvanceTimers(probe, 1);
+    EXPECT_EQ(std::vector<int>{1}, probe.order);
+    TestHooks::AdvanceTimers(probe, 170);  // to 210: four more of timer 1, then timer 2
+    EXPECT_EQ((std::vector<int>{1, 1, 1, 1, 1, 2}), probe.order);
+
+    // Set again, a timer counts its new interval from then; a one-shot timer set while held
+    // ticks once.
+    probe.order.clear();
+    probe.SetTimer(1, 100);
+    probe.SetTimer(3, 10);
+    TestHooks::AdvanceTimers(probe, 99);
+    EXPECT_EQ(std::vector<int>{3}, probe.order);
+    TestHooks::AdvanceTimers(probe, 1);
+    EXPECT_EQ((std::vector<int>{3, 1}), probe.order);
+
+    EXPECT_TRUE(probe.KillTimer(2));
+    probe.order.clear();
+    TestHooks::AdvanceTimers(probe, 1000);
+    EXPECT_EQ(std::vector<int>(10, 1), probe.order);
+
+    TestHooks::HoldTimers(probe, false);
+    const int held = probe.ticks1;
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return probe.ticks1 > held; }));
+    EXPECT_EQ(1, probe.ticks2);  // killed while held: never again
+    probe.Destroy();
 }
 
 // Builds a window shape from the non-white pixels of a mask picture, row by row.

@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/GrowingSupport.h"
 #include "ui/controls/ChildRoom.h"
 #include "ui/controls/SkinDialog.h"
 
@@ -34,7 +35,7 @@ void ShrinkAndSettle(SkinDialog& d)
 {
     const PixelRect frame = d.WindowRect();
     d.MoveWindow(frame.left, frame.top, 50, 50);
-    TestHooks::PumpEventsFor(900);
+    EXPECT_TRUE(testsupport::SettleRelayout(d));
 }
 
 PixelSize PaneOf(const SkinDialog& d)
@@ -87,7 +88,7 @@ TEST(ChildRoom, ShrunkTheDialogStopsWhereThePaneHasTheRoomItsContentNeeds)
 
         // More content: the dialog grows to hold it.
         room.Keep([](int) { return PixelSize{150, 250}; });
-        TestHooks::PumpEventsFor(900);
+        EXPECT_TRUE(testsupport::SettleRelayout(d));
         ShrinkAndSettle(d);
         EXPECT_GE(PaneOf(d).cy, 250);
     });
@@ -101,7 +102,7 @@ TEST(ChildRoom, NeverGrowsTheDialogBeyondTheScreen)
         ChildRoom room;
         room.Attach(d, kPaneId, PixelSize{120, 90});
         room.Keep([](int) { return PixelSize{100000, 100000}; });
-        TestHooks::PumpEventsFor(900);
+        EXPECT_TRUE(testsupport::SettleRelayout(d));
         const PixelSize screen = Platform::ScreenSize();
         EXPECT_LE(d.ClientRect().Width(), screen.cx);
         EXPECT_LE(d.ClientRect().Height(), screen.cy);

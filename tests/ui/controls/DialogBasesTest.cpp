@@ -9,6 +9,7 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/TextRoom.h"
+#include "support/GrowingSupport.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/PictureRefusals.h"
@@ -111,7 +112,7 @@ TEST(SkinDialog, ResizingMovesTheChildrenHiddenOnesTooInProportionOnlyAfterTheDe
         d.MoveWindow(frame.left, frame.top, frame.Width() * 2, frame.Height() * 2);
         EXPECT_EQ(d.relayoutPending, 1);
         EXPECT_EQ(PlaceOf(d, 1003), before);  // not at once
-        TestHooks::PumpEventsFor(900);
+        EXPECT_TRUE(testsupport::SettleRelayout(d));
         EXPECT_EQ(d.relayoutPending, 0);
         const double sx = double(d.ClientRect().Width()) / client.Width();
         const PixelRect after = PlaceOf(d, 1003);
@@ -158,7 +159,7 @@ TEST(SkinDialog, KeepsTheSizeAtWhichTextsStayWholeAndMovesControlsMadeLater)
 
         const PixelRect frame = d.WindowRect();
         d.MoveWindow(frame.left, frame.top, 40, 30);
-        TestHooks::PumpEventsFor(900);
+        ASSERT_TRUE(testsupport::SettleRelayout(d));
         ASSERT_EQ(d.relayoutPending, 0);
         EXPECT_GE(d.ClientRect().Width(), least.cx);
         EXPECT_GE(d.ClientRect().Height(), least.cy);
@@ -175,7 +176,7 @@ TEST(SkinDialog, KeepsTheSizeAtWhichTextsStayWholeAndMovesControlsMadeLater)
         EXPECT_GE(PlaceOf(d, 1003).top - PlaceOf(d, 1001).top, title.cy);
 
         d.MoveWindow(frame.left, frame.top, frame.Width() * 2, frame.Height() * 2);
-        TestHooks::PumpEventsFor(900);
+        ASSERT_TRUE(testsupport::SettleRelayout(d));
         const double sx = double(d.ClientRect().Width()) / client.Width();
         const double sy = double(d.ClientRect().Height()) / client.Height();
         EXPECT_EQ(made.Button(1).RectInParent().left, int(radio.left * sx));
@@ -273,7 +274,7 @@ TEST(BaseDialog, PictureCoversADialogLargerThanTheScreen)
     ScriptedDialog dialog([&](ScriptedDialog& d) {
         const PixelRect frame = d.WindowRect();
         d.MoveWindow(frame.left, frame.top, screen.cx + 300, screen.cy + 200);
-        TestHooks::PumpEventsFor(900);
+        ASSERT_TRUE(testsupport::SettleRelayout(d));
         ASSERT_EQ(d.relayoutPending, 0);
         GdiBitmap shown;
         ASSERT_TRUE(d.RenderTo(shown));

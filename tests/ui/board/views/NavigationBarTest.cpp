@@ -46,6 +46,8 @@ protected:
         if (!bar.IsReady()) {
             bar.Create();
         }
+        // The bar's timers tick when a test moves their clock on, never by themselves.
+        TestHooks::HoldTimers(bar, true);
         host.events.clear();
     }
 
@@ -203,37 +205,37 @@ TEST_F(NavigationBarTest, QuickClicksCountEveryPress)
 
 TEST_F(NavigationBarTest, FastButtonsRepeatOnlyWhileTheContinuousFlagIsOn)
 {
+    constexpr int kRepeat = NavigationBar::kRepeatMilliseconds;
     ClickItem(NavigationBar::kForwardFast);
     EXPECT_EQ(0, bar.mode);
-    TestHooks::PumpEventsFor(350);
+    TestHooks::AdvanceTimers(bar, 3 * kRepeat + 50);
     EXPECT_EQ((Events{{1025, 0}, {7, 0}}), host.events);
 
     host.events.clear();
     bar.SetContinuous(true);
     ClickItem(NavigationBar::kForwardFast);
     EXPECT_EQ(NavigationBar::kForwardFast, bar.mode);
-    TestHooks::PumpEventsFor(450);
+    TestHooks::AdvanceTimers(bar, 4 * kRepeat);
     EXPECT_EQ(1, Count(7, 0));
-    EXPECT_GE(Count(7, 1), 1);  // about four; fewer when the machine is busy
-    EXPECT_LE(Count(7, 1), 5);
+    EXPECT_EQ(4, Count(7, 1));  // one a tick
 
     // 停止 ends the repetition and posts nothing itself.
     ClickItem(NavigationBar::kStop);
     const size_t seen = host.events.size();
-    TestHooks::PumpEventsFor(350);
+    TestHooks::AdvanceTimers(bar, 3 * kRepeat + 50);
     EXPECT_EQ(seen, host.events.size());
     EXPECT_EQ((std::pair<int, int>{1025, 0}), host.events.back());
 
     // Back fast repeats the same way, and reaching the start stops it.
     host.events.clear();
     ClickItem(NavigationBar::kBackFast);
-    TestHooks::PumpEventsFor(250);
-    EXPECT_GE(Count(2, 1), 1);
+    TestHooks::AdvanceTimers(bar, 2 * kRepeat);
+    EXPECT_EQ(2, Count(2, 1));
     bar.UpdateButtonStates(false, true);
     EXPECT_EQ(0, bar.mode);
     TestHooks::PumpEvents();  // what was posted before the stop still arrives
     const size_t atStart = host.events.size();
-    TestHooks::PumpEventsFor(300);
+    TestHooks::AdvanceTimers(bar, 3 * kRepeat);
     EXPECT_EQ(atStart, host.events.size());
 }
 
@@ -253,7 +255,7 @@ TEST_F(NavigationBarTest, ButtonStatesFollowTheModelAndTheEndStopsTheRun)
     EXPECT_EQ(0, bar.bar.FindItem(NavigationBar::kStop).enabled);  // nothing runs any more
     TestHooks::PumpEvents();
     host.events.clear();
-    TestHooks::PumpEventsFor(250);
+    TestHooks::AdvanceTimers(bar, 3 * NavigationBar::kRepeatMilliseconds);
     ClickItem(NavigationBar::kToEnd);  // disabled: only the press is reported
     EXPECT_EQ((Events{{1025, 0}}), host.events);
 }
@@ -262,7 +264,10 @@ TEST_F(NavigationBarTest, AutomaticReplayStepsEveryIntervalAndTheSliderActsAtOnc
 {
     ClickItem(NavigationBar::kAutoReplay);
     EXPECT_EQ(1, bar.interval);
-    TestHooks::PumpEventsFor(1500);  // the first step comes one second after the press
+    // The first step comes one second after the press.
+    TestHooks::AdvanceTimers(bar, 999);
+    EXPECT_EQ(0, Count(6, 1));
+    TestHooks::AdvanceTimers(bar, 1);
     EXPECT_EQ(1, Count(6, 1));
 
     // One step right on the slider: two seconds from now on, counted from the change.
@@ -273,16 +278,16 @@ TEST_F(NavigationBarTest, AutomaticReplayStepsEveryIntervalAndTheSliderActsAtOnc
     EXPECT_EQ(2, bar.interval);
     EXPECT_SJIS_EQ("2秒", bar.bar.FindItem(NavigationBar::kIntervalLabel).label);
     host.events.clear();
-    TestHooks::PumpEventsFor(1500);
+    TestHooks::AdvanceTimers(bar, 1999);
     EXPECT_EQ(0, Count(6, 1));
-    TestHooks::PumpEventsFor(1000);
+    TestHooks::AdvanceTimers(bar, 1);
     EXPECT_EQ(1, Count(6, 1));
 
     // The end of the record stops the automatic replay.
     bar.UpdateButtonStates(true, false);
     TestHooks::PumpEvents();
     host.events.clear();
-    TestHooks::PumpEventsFor(2300);
+    TestHooks::AdvanceTimers(bar, 3 * 2000);
     EXPECT_EQ(0, Count(6, 1));
 }
 
