@@ -252,7 +252,7 @@ void ResizeAndSettle(SkinDialog& dialog, PixelSize size)
     EXPECT_TRUE(SettleRelayout(dialog));
 }
 
-void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<BoardStep>& steps,
+void ExpectBoardStaysPut(SkinDialog& dialog, BoardView& view, const std::vector<BoardStep>& steps,
                          const std::string& name)
 {
     BoardPlacement start;
@@ -264,6 +264,7 @@ void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<Boar
         TestHooks::PumpEvents();
         TestHooks::RenderToPng(dialog, PicturePath(name + "-" + std::to_string(i) + ".png"));
         EXPECT_TRUE(GridDrawnAt(view));
+        EXPECT_TRUE(NothingBesideTheBoard(dialog, view));
         if (i == 0) {
             start = PlacementOf(view);
             aims.emplace(view);

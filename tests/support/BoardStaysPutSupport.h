@@ -114,9 +114,10 @@ void ResizeAndSettle(SkinDialog& dialog, PixelSize size);
 
 // Runs the steps in order. After the first the board's place is taken and the points aimed at;
 // after every later one the board lies in the same place, its picture shows the grid there, and
-// the aimed pixels land on their points. The window is saved after each step as
-// `name`-<step>.png for a person to look at.
-void ExpectBoardStaysPut(Window& dialog, BoardView& view, const std::vector<BoardStep>& steps,
+// the aimed pixels land on their points. After each step nothing is drawn beside the board
+// (`NothingBesideTheBoard`). The window is saved after each step as `name`-<step>.png for a
+// person to look at.
+void ExpectBoardStaysPut(SkinDialog& dialog, BoardView& view, const std::vector<BoardStep>& steps,
                          const std::string& name);
 
 // A board drawn for the table of explanation lines below: its scene, its geometry, how it is

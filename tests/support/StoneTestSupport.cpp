@@ -11,6 +11,7 @@
 #include "ui/board/render/BoardRenderer.h"
 #include "ui/board/stones/StoneBitmaps.h"
 #include "ui/board/views/BoardView.h"
+#include "ui/controls/SkinDialog.h"
 
 namespace testsupport {
 
@@ -103,6 +104,73 @@ int WrittenInTheCaptionRows(const BoardView& view)
                           c.value = view.offscreen.DC().GetPixel(x, y);
                           return c;
                       });
+}
+
+namespace {
+
+bool Inside(const Rect& r, int x, int y, bool edgesIncluded)
+{
+    const int right = edgesIncluded ? r.right + 1 : r.right;
+    const int bottom = edgesIncluded ? r.bottom + 1 : r.bottom;
+    return r.left <= x && x < right && r.top <= y && y < bottom;
+}
+
+}  // namespace
+
+testing::AssertionResult NothingBesideTheBoard(SkinDialog& dialog, const BoardView& view)
+{
+    GdiBitmap shown;
+    if (!dialog.RenderTo(shown)) {
+        return testing::AssertionFailure() << "the dialog could not be painted";
+    }
+    const BoardGeometry& g = view.geometry;
+    // The board and its bands: their right and bottom edges lie outside them.
+    std::vector<Rect> board{g.BoardRect()};
+    if (g.band > 0) {
+        board.push_back(g.TopBandRect());
+        board.push_back(g.LeftBandRect());
+    }
+    // The captions' rows hold their edges.
+    std::vector<Rect> captions;
+    if (g.sideTextRows > 0) {
+        captions = {g.sideTextArea, g.overflowArea};
+    }
+    const OffscreenBitmap* background = dialog.pictureLoaded ? &dialog.background.buffer : nullptr;
+    const PixelRect place = view.Window::RectInParent();
+    int differing = 0;
+    int dark = 0;
+    Point first{-1, -1};
+    for (int y = 0; y < place.Height(); ++y) {
+        for (int x = 0; x < place.Width(); ++x) {
+            const int gx = x - g.rect.left;
+            const int gy = y - g.rect.top;
+            auto within = [gx, gy](const std::vector<Rect>& rects, bool edges) {
+                return std::any_of(rects.begin(), rects.end(),
+                                   [&](const Rect& r) { return Inside(r, gx, gy, edges); });
+            };
+            if (within(board, false)) {
+                continue;
+            }
+            const Point at{place.left + x, place.top + y};
+            Color c;
+            c.value = shown.GetPixel(at.x, at.y);
+            const bool isDark = std::max({c.Red(), c.Green(), c.Blue()}) < 80;
+            const bool differs = background != nullptr && !within(captions, true) &&
+                                 c.value != background->DC().GetPixel(at.x, at.y);
+            dark += isDark ? 1 : 0;
+            differing += differs ? 1 : 0;
+            if ((isDark || differs) && first.x < 0) {
+                first = at;
+            }
+        }
+    }
+    if (dark == 0 && differing == 0) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure()
+           << dark << " dark pixels and " << differing
+           << " unlike the dialog's background beside the board, the first at " << first.x << ","
+           << first.y;
 }
 
 testing::AssertionResult CaptionsClearOfTheBands(const BoardGeometry& g)

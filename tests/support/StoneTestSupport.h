@@ -14,6 +14,7 @@
 class BoardGeometry;
 class BoardScene;
 class BoardView;
+class SkinDialog;
 class StoneBitmaps;
 
 // What the tests that draw boards share: the program's own stone pictures, loaded once.
@@ -46,6 +47,15 @@ int WrittenInTheCaptionRows(const BoardView& view);
 // Whether the rows of the explanation lines (the captions) keep clear of the coordinate bands
 // as the geometry laid them out.
 testing::AssertionResult CaptionsClearOfTheBands(const BoardGeometry& g);
+
+// What a dialog shows inside its board view but beside the board: outside the board's frame and
+// its coordinate bands, where the wood (or the window's colour) lies. There nothing may be
+// drawn but the captions, and outside their rows the view shows the dialog's own background,
+// so that the two meet without a seam. A dark pixel (every channel below 80) there belongs to
+// nothing, in the captions' rows too (the captions are written in lighter colours). The dialog
+// is painted afresh for it; with a background picture, each pixel outside the captions' rows
+// must be the dialog's own there.
+testing::AssertionResult NothingBesideTheBoard(SkinDialog& dialog, const BoardView& view);
 
 // The coordinate bands of a drawn board, measured on its pixels.
 struct BandLook {

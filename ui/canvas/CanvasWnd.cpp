@@ -54,18 +54,22 @@ void CanvasWnd::DrawBackground()
         return;
     }
     const PixelRect place = Window::RectInParent();
-    const Point size = background->GetSize();
-    if (size.x <= 0 || size.y <= 0) {
+    // The picture's own size, not `GetSize`, which reports one more each way: repeated with
+    // that, the column and row just past the picture would come out black and everything
+    // beyond them would stand a pixel off the dialog's own copy.
+    const PixelSize size = background->Bitmap().Size();
+    if (size.cx <= 0 || size.cy <= 0) {
         return;
     }
-    // A dialog larger than its picture repeats the picture: so does the part under the window.
+    // A dialog larger than its picture repeats the picture from its top-left corner: so does
+    // the part under the window.
     auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
     for (int y = place.top; y < place.bottom;) {
-        const int sy = wrap(y, size.y);
-        const int h = std::min(size.y - sy, place.bottom - y);
+        const int sy = wrap(y, size.cy);
+        const int h = std::min(size.cy - sy, place.bottom - y);
         for (int x = place.left; x < place.right;) {
-            const int sx = wrap(x, size.x);
-            const int w = std::min(size.x - sx, place.right - x);
+            const int sx = wrap(x, size.cx);
+            const int w = std::min(size.cx - sx, place.right - x);
             offscreen.DC().BitBlt(x - place.left, y - place.top, w, h, background->DC(), sx, sy,
                                   Rop::SrcCopy);
             x += w;

@@ -27,6 +27,7 @@
 #include "support/BoardStaysPutSupport.h"
 #include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
+#include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -316,6 +317,25 @@ TEST_F(GeneralGameTest, AfterTheGameTheCaptionNamesTheColourToPlay)
     EXPECT_EQ(captions.size(), 5u);
 }
 
+namespace {
+
+// The sizes the window is tried at, tall or wide: the one it opens at first, then sizes that
+// make the board and the captions take other places, down to one below its least.
+std::vector<PixelSize> GameSizes(const Dialog& d)
+{
+    const PixelRect frame = d.WindowRect();
+    return {{frame.Width(), frame.Height()},
+            {900, 608},
+            {1100, 728},
+            {1150, 760},
+            {1280, 1024},
+            {800, 1000},
+            {1280, 600},
+            {300, 200}};
+}
+
+}  // namespace
+
 // The captions (the colour to play or the judgement, and the record's title) cover no point of
 // the board at any size the window takes, tall or wide, before and after the answer.
 TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
@@ -324,21 +344,10 @@ TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
     game.settings.showRecordInfo = 1;
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         const PixelRect frame = d.WindowRect();
-        const struct {
-            int width;
-            int height;
-        } sizes[] = {{frame.Width(), frame.Height()},
-                     {900, 608},
-                     {1100, 728},
-                     {1150, 760},
-                     {1280, 1024},
-                     {800, 1000},
-                     {1280, 600},
-                     {300, 200}};
         int picture = 0;
-        for (const auto& size : sizes) {
-            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-            d.MoveWindow(frame.left, frame.top, size.width, size.height);
+        for (const PixelSize& size : GameSizes(d)) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+            d.MoveWindow(frame.left, frame.top, size.cx, size.cy);
             EXPECT_TRUE(testsupport::SettleRelayout(game));
             game.Refresh();
             const BoardGeometry& g = game.board.geometry;
@@ -350,6 +359,33 @@ TEST_F(GeneralGameTest, TheCaptionsCoverNoPointAtAnySize)
             PlayMainLine();
             EXPECT_TRUE(testsupport::HiddenUnderCaptions(g, game.board.scene, true).empty());
             EXPECT_GT(testsupport::WrittenInTheCaptionRows(game.board), 50);
+            TestHooks::ClickItem(d, GeneralGameDialog::kTakeBackId);
+            TestHooks::PumpEvents();
+        }
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+}
+
+// Around the board the window shows its wood and the captions, nothing else: at every size,
+// before and after the answer, no line is left there and the wood under the board's control
+// meets the window's own without a seam, also where the window is larger than the background
+// picture and the picture repeats.
+TEST_F(GeneralGameTest, NothingIsDrawnBesideTheBoardAtAnySize)
+{
+    UseQuietTsumego();
+    game.settings.showRecordInfo = 1;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(game.pictureLoaded, 1);
+        const PixelRect frame = d.WindowRect();
+        for (const PixelSize& size : GameSizes(d)) {
+            SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+            d.MoveWindow(frame.left, frame.top, size.cx, size.cy);
+            EXPECT_TRUE(testsupport::SettleRelayout(game));
+            game.Refresh();
+            EXPECT_TRUE(testsupport::NothingBesideTheBoard(game, game.board));
+            PlayMainLine();
+            EXPECT_TRUE(testsupport::NothingBesideTheBoard(game, game.board));
             TestHooks::ClickItem(d, GeneralGameDialog::kTakeBackId);
             TestHooks::PumpEvents();
         }

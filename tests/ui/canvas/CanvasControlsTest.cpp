@@ -140,6 +140,49 @@ TEST_F(CanvasControls, BackgroundUnderTheControlIsCopiedIntoItsBitmap)
     EXPECT_EQ(canvas.BackgroundSize(), (Point{401, 301}));
 }
 
+// Under a control that reaches past the picture, the picture repeats from the dialog's corner
+// at its own size, as the dialog repeats it around the control: every pixel is the one the
+// dialog shows there, with no black row or column where a copy ends and no seam beyond it.
+TEST_F(CanvasControls, BackgroundRepeatsThePictureAtItsOwnSize)
+{
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 40;
+    OffscreenBitmap background;
+    background.Create(nullptr, kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            background.DC().SetPixel(x, y, MakeRgb(40 + 3 * x, 40 + 5 * y, 200));
+        }
+    }
+    const PixelRect places[] = {
+        {0, 0, kWidth, kHeight},  // the picture exactly
+        {30, 20, 200, 150},       // across several of its edges both ways
+        {kWidth - 1, kHeight - 1, kWidth + 2, kHeight + 2},          // the corner where copies meet
+        {2 * kWidth, 2 * kHeight, 3 * kWidth + 7, 3 * kHeight + 5},  // from a later copy on
+    };
+    for (const PixelRect& place : places) {
+        SCOPED_TRACE(testing::Message() << place.left << "," << place.top << " - " << place.right
+                                        << "," << place.bottom);
+        FilledCanvas canvas;
+        canvas.Create(&host, kControlId, place, Style::Child | Style::Visible);
+        canvas.EnsureOffscreen();
+        canvas.SetBackground(&background);
+        canvas.DrawBackground();
+        int wrong = 0;
+        for (int y = 0; y < place.Height(); ++y) {
+            for (int x = 0; x < place.Width(); ++x) {
+                const Rgb under =
+                    background.DC().GetPixel((place.left + x) % kWidth, (place.top + y) % kHeight);
+                const Rgb shown = canvas.offscreen.DC().GetPixel(x, y);
+                if (shown != under && wrong++ == 0) {
+                    ADD_FAILURE() << "first wrong pixel at " << x << "," << y << " of the control";
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(CanvasControls, ButtonIsDrawnSunkenWhilePressed)
 {
     CanvasButton button;
