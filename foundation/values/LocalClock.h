@@ -6,4 +6,10 @@
 class LocalClock {
 public:
     static std::tm Now();
+
+    // Makes Now return the given moment until Release: a test fixes "now" so that its verdict
+    // does not hang on the day or the hour it runs at. Only the date and the time of day are
+    // read from the moment.
+    static void Fix(const std::tm& moment);
+    static void Release();
 };

@@ -26,6 +26,7 @@
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
+#include "support/FixedClock.h"
 #include "support/JosekiFileSupport.h"
 #include "support/TestSupport.h"
 
@@ -838,6 +839,9 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)
 {
+    // The copy and the move both save the target on one day: the day's one backup holds the
+    // target as it was before the first.
+    const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
     const std::string target = dbtest::WriteCollection(Data("target.ki5"), 2);
     const std::vector<std::string> targetBefore = dbtest::FileLines(target);
     RunOn(5, [&](DatabaseDialog& w) {
@@ -877,7 +881,8 @@ TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)
             EXPECT_EQ(lines[targetBefore.size() + 2 + i], expected[i]);
         }
     });
-    EXPECT_EQ(FilesIn(Data("bak")).size(), 1u);
+    EXPECT_EQ(FilesIn(Data("bak")), std::vector<std::string>{"target_20241231.ki5"});
+    EXPECT_EQ(dbtest::FileLines(Data("bak/target_20241231.ki5")), targetBefore);
 }
 
 TEST_F(FileCommands, RowsStayWhenTheTargetCannotBeReadOrWritten)

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "foundation/files/TextFileUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -63,25 +63,19 @@ TEST_F(NoteTextDialogTest, OkStampsTheTimeAndAppendsTheNote)
 {
     StickyNoteList notes;
     notes.Add(Note("前の付箋"));
-    const std::time_t before = std::time(nullptr);
+    const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
     NoteTextDialog& d = Run(notes, [](NoteTextDialog& n) {
         EXPECT_TRUE(n.Item(NoteTextDialog::kPicker)->IsEnabled());
         TestHooks::TypeText(*n.Item(NoteTextDialog::kText), "要検討");
         TestHooks::ClickItem(n, DialogResult::Ok);
     });
-    const std::time_t after = std::time(nullptr);
     EXPECT_EQ(d.changed, 1);
     ASSERT_EQ(notes.GetCount(), 2);
     const StickyNote& added = notes[2];
     EXPECT_SJIS_EQ("要検討", added.text);
     EXPECT_EQ(added.recordCode, 42);
     EXPECT_SJIS_EQ("2003/10/08 山田 佐藤", added.recordKey);
-    std::tm low = *std::localtime(&before);
-    std::tm high = *std::localtime(&after);
-    const int stamp =
-        added.stuckAt.date.year * 10000 + added.stuckAt.date.month * 100 + added.stuckAt.date.day;
-    EXPECT_GE(stamp, (low.tm_year + 1900) * 10000 + (low.tm_mon + 1) * 100 + low.tm_mday);
-    EXPECT_LE(stamp, (high.tm_year + 1900) * 10000 + (high.tm_mon + 1) * 100 + high.tm_mday);
+    EXPECT_EQ("2024/12/31_23:59:59", added.stuckAt.Format());
 }
 
 TEST_F(NoteTextDialogTest, EmptyListDisablesThePickerAndAnEmptyTextIsAccepted)

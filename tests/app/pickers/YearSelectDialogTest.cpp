@@ -6,6 +6,7 @@
 #include "app/pickers/YearSelectDialog.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -64,33 +65,49 @@ TEST_F(YearSelect, EraListsCountTheYearOfChangeInTheOlderEraButOnTheirFirstRow)
     EXPECT_EQ(dialog.year, 1991);
 }
 
+// The list runs from Heisei's first year to this year by the local clock, and at least to
+// Heisei's last year.
 TEST_F(YearSelect, AnEmptyListShowsHeiseiAndReiwaUpToThisYear)
 {
-    YearSelectDialog dialog;
-    int rows = 0;
-    std::vector<std::string> texts;
-    bool eraShown = true;
-    TestHooks::OnDialogOpen(YearSelectDialog::kResourceId, [&](Dialog& d) {
-        eraShown = d.Item(YearSelectDialog::kHeiseiId)->IsVisible();
-        rows = dialog.grid.sheet->DataArea().y;
-        for (int row : {1, 31, 32}) {
-            texts.push_back(dialog.grid.GetCellText(row, 1));
+    const struct {
+        Date today;
+        int rows;
+        const char* row32;  // nullptr: the list ends before
+        const char* last;
+    } cases[] = {
+        {{2010, 6, 15}, 31, nullptr, "2019 (平成31年)"},
+        {{2024, 12, 31}, 36, "2020 (令和2年)", "2024 (令和6年)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.Format());
+        const testsupport::FixedClock clock(c.today, {23, 59, 59});
+        YearSelectDialog dialog;
+        int rows = 0;
+        std::vector<std::string> texts;
+        bool eraShown = true;
+        TestHooks::OnDialogOpen(YearSelectDialog::kResourceId, [&](Dialog& d) {
+            eraShown = d.Item(YearSelectDialog::kHeiseiId)->IsVisible();
+            rows = dialog.grid.sheet->DataArea().y;
+            for (int row = 1; row <= rows; ++row) {
+                texts.push_back(dialog.grid.GetCellText(row, 1));
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        dialog.DoModal();
+        EXPECT_FALSE(eraShown);
+        EXPECT_EQ(rows, c.rows);
+        ASSERT_EQ(texts.size(), static_cast<size_t>(c.rows));
+        EXPECT_SJIS_EQ("1989 (平成1年)", texts[0]);
+        EXPECT_SJIS_EQ("2019 (平成31年)", texts[30]);
+        if (c.row32 != nullptr) {
+            EXPECT_SJIS_EQ(c.row32, texts[31]);
         }
-        TestHooks::ClickItem(d, DialogResult::Ok);
-    });
-    dialog.DoModal();
-    EXPECT_FALSE(eraShown);
-    EXPECT_EQ(rows, YearSelectDialog::CurrentYear() - 1989 + 1);
-    EXPECT_GE(rows, 31);
-    EXPECT_SJIS_EQ("1989 (平成1年)", texts[0]);
-    EXPECT_SJIS_EQ("2019 (平成31年)", texts[1]);
-    if (rows >= 32) {
-        EXPECT_SJIS_EQ("2020 (令和2年)", texts[2]);
+        EXPECT_SJIS_EQ(c.last, texts.back());
+        // The list was built for the dialog; the flag is cleared afterwards.
+        EXPECT_EQ(dialog.eraList, 0);
+        // OK without a row chooses nothing.
+        EXPECT_EQ(dialog.yearChosen, 0);
     }
-    // The list was built for the dialog; the flag is cleared afterwards.
-    EXPECT_EQ(dialog.eraList, 0);
-    // OK without a row chooses nothing.
-    EXPECT_EQ(dialog.yearChosen, 0);
 }
 
 TEST_F(YearSelect, AnOpenersListShowsUnknownAndEachYearInItsNewerEra)

@@ -12,6 +12,7 @@
 #include "platform/draw/GdiObjects.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -314,22 +315,25 @@ TEST_F(GameInfoDialogTest, PickerButtonsNeedACollectionAndCodedNamesAreLocked)
 TEST_F(GameInfoDialogTest, FillInButtonsWriteTodayNowAndTheStartDate)
 {
     GameRecord record;
-    Date today;
-    today.SetToday();
+    const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
     Run(record, [&](GameInfoDialog& g) {
         TestHooks::ClickItem(g, GameInfoDialog::kStartToday);
-        EXPECT_EQ(g.GetItemText(GameInfoDialog::kStartYear), std::to_string(today.year));
-        EXPECT_EQ(g.GetItemText(GameInfoDialog::kStartMonth), std::to_string(today.month));
+        EXPECT_EQ(g.GetItemText(GameInfoDialog::kStartYear), "2024");
+        EXPECT_EQ(g.GetItemText(GameInfoDialog::kStartMonth), "12");
+        EXPECT_EQ(g.GetItemText(GameInfoDialog::kStartDay), "31");
         g.SetItemText(GameInfoDialog::kStartDay, "");
         TestHooks::ClickItem(g, GameInfoDialog::kCopyStartDate);
-        EXPECT_EQ(g.GetItemText(GameInfoDialog::kEndYear), std::to_string(today.year));
+        EXPECT_EQ(g.GetItemText(GameInfoDialog::kEndYear), "2024");
         EXPECT_EQ(g.GetItemText(GameInfoDialog::kEndDay), "");
         TestHooks::ClickItem(g, GameInfoDialog::kStartTimeNow);
-        EXPECT_FALSE(g.GetItemText(1030).empty());
+        EXPECT_EQ(g.GetItemText(1030), "23");
+        EXPECT_EQ(g.GetItemText(1031), "59");
         ClickOk(g);
     });
-    EXPECT_EQ(record.game.dates.first.date.year, today.year);
-    EXPECT_EQ(record.game.dates.last->date.month, today.month);
+    EXPECT_EQ(record.game.dates.first.date, (Date{2024, 12, 0}));  // the day cleared
+    EXPECT_EQ(record.game.dates.first.times->start, (Time{23, 59, 0, 0}));
+    EXPECT_EQ(record.game.dates.last->date.year, 2024);
+    EXPECT_EQ(record.game.dates.last->date.month, 12);
     EXPECT_EQ(record.game.dates.last->date.day, 0);
 }
 

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "foundation/text/StringArray.h"
 #include "model/search/PlayerStats.h"
 #include "platform/text/TextCodec.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -41,13 +41,8 @@ std::string Titles(const Collection& records)
     return out;
 }
 
-std::string Today()
-{
-    const std::time_t now = std::time(nullptr);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y%m%d", std::localtime(&now));
-    return text;
-}
+// The day the fixture's clock stands at, as the names of the day's backups give it.
+constexpr const char* kToday = "20241231";
 
 class CollectionDocumentTest : public ::testing::Test {
 protected:
@@ -77,6 +72,8 @@ protected:
         filebytes::Write(document.path, bytes);
     }
 
+    // Saves are backed up under the day of the clock, which stands at the day's last second.
+    testsupport::FixedClock clock{{2024, 12, 31}, {23, 59, 59}};
     testsupport::TempFolder folder;
     CollectionDocument document;
 };
@@ -119,7 +116,7 @@ TEST_F(CollectionDocumentTest, SaveBacksUpThePreviousVersionAndSavesModifiedTabl
     ASSERT_TRUE(document.Save());
     EXPECT_TRUE(document.unbackedFiles.IsEmpty());
 
-    const std::string backup = folder.Path() + "/bak/games_" + Today() + ".ki5";
+    const std::string backup = folder.Path() + "/bak/games_" + kToday + ".ki5";
     EXPECT_EQ(previous, filebytes::Read(backup));
     EXPECT_NE(previous, filebytes::Read(document.path));
     EXPECT_SJIS_EQ("P1\tｺﾊﾞﾔｼ\t新名\t\t\t\r\n", filebytes::Read(folder.Path() + "/kisi.ktb"));
@@ -347,7 +344,7 @@ TEST_F(CollectionDocumentTest, OpenAndSaveRemoveTheLeftoversOfKilledSavesOfEvery
         "kisen.ktb" + mark + "Q1w2E3",
         "kisi.ktb" + mark + "Q1w2E3",
         "bak/games_" + backupDay + ".ki5" + mark + "Q1w2E3",
-        "bak/games_" + Today() + ".ki5" + mark + "a1b2c3",
+        "bak/games_" + std::string(kToday) + ".ki5" + mark + "a1b2c3",
         "bak/games_付箋_" + backupDay + ".ktx" + mark + "Q1w2E3",
         "bak/kisen_" + backupDay + ".ktb" + mark + "Q1w2E3",
         "bak/kisi_" + backupDay + ".ktb" + mark + "Q1w2E3",
@@ -578,12 +575,12 @@ TEST_F(CollectionDocumentTest, ReplacedTablesKeepTheirPreviousVersion)
     document.eventTable.AddPair("E4", "碁聖戦");
     document.eventTable.modified = true;
     ASSERT_TRUE(document.Save());
-    EXPECT_EQ(threeRows, filebytes::Read(folder.Path() + "/bak/kisen_" + Today() + ".ktb"));
+    EXPECT_EQ(threeRows, filebytes::Read(folder.Path() + "/bak/kisen_" + kToday + ".ktb"));
     EXPECT_NE(std::string::npos, filebytes::Read(events).find("E4"));
 
     document.notes.modified = true;
     document.notes.notes.SetCount(1);
     filebytes::Write(folder.Path() + "/games_付箋.ktx", "iN12\r\n");
     ASSERT_TRUE(document.SaveStickyNotes());
-    EXPECT_EQ("iN12\r\n", filebytes::Read(folder.Path() + "/bak/games_付箋_" + Today() + ".ktx"));
+    EXPECT_EQ("iN12\r\n", filebytes::Read(folder.Path() + "/bak/games_付箋_" + kToday + ".ktx"));
 }

@@ -7,6 +7,7 @@
 #include "FileTestHelpers.h"
 #include "foundation/files/DatedBackup.h"
 #include "foundation/files/ReplacingFile.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -175,13 +176,20 @@ TEST_F(DatedBackupTest, NamesWithoutAnExtension)
     EXPECT_TRUE(std::filesystem::exists(folder.Path() + "/v1.2/bak/notes_20060309"));
 }
 
+// Run dates the backup, and tells the current month (whose backups it keeps more of) from the
+// earlier ones, by the local clock: the last second of a year backs up under that day, the next
+// second under the new year's first day, when December has become an earlier month.
 TEST_F(DatedBackupTest, RunUsesTodaysDate)
 {
+    testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
+    Place({"go_20241229.ki5", "go_20241230.ki5"});
     EXPECT_TRUE(backup.Run());
-    std::vector<std::string> names = BackupNames();
-    ASSERT_EQ(1u, names.size());
-    EXPECT_EQ(15u, names[0].size());
-    EXPECT_EQ("go_2", names[0].substr(0, 4));
+    EXPECT_EQ((std::vector<std::string>{"go_20241229.ki5", "go_20241230.ki5", "go_20241231.ki5"}),
+              BackupNames());
+
+    clock.Set({2025, 1, 1}, {0, 0, 0});
+    EXPECT_TRUE(backup.Run());
+    EXPECT_EQ((std::vector<std::string>{"go_20241231.ki5", "go_20250101.ki5"}), BackupNames());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/values/DateTime.h"
 #include "foundation/values/Era.h"
 #include "foundation/values/Time.h"
+#include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -128,11 +129,29 @@ TEST(DateTime, FormatsAndParses)
     DateTime parsed;
     parsed.Parse(value.Format());
     EXPECT_EQ(value, parsed);
+}
 
-    DateTime now;
-    now.SetNow();
-    EXPECT_GE(now.date.year, 2024);
-    EXPECT_EQ(0, now.time.reserved);
+// Today and now are the local clock's date and time of day, at every turn of the calendar.
+TEST(DateTime, SetNowReadsTheLocalClock)
+{
+    const DateTime moments[] = {
+        {{2024, 12, 31}, {23, 59, 59, 0}},
+        {{2025, 1, 1}, {0, 0, 0, 0}},
+        {{2024, 2, 29}, {12, 5, 9, 0}},
+    };
+    for (const DateTime& moment : moments) {
+        SCOPED_TRACE(moment.Format());
+        testsupport::FixedClock clock(moment.date, moment.time);
+        Date today;
+        today.SetToday();
+        EXPECT_EQ(moment.date, today);
+        Time time{1, 2, 3, 4};
+        time.SetNow();
+        EXPECT_EQ(moment.time, time);  // the reserved part cleared too
+        DateTime now;
+        now.SetNow();
+        EXPECT_EQ(moment, now);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "games/results/ResultFile.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
+#include "support/FixedClock.h"
 
 namespace {
 
@@ -326,14 +327,13 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
         EXPECT_EQ(game.ended, 1);
         TestHooks::ClickItem(d, DialogResult::Ok);
     });
+    const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
     game.DoModal();
-    Date today;
-    today.SetToday();
     const std::string base = world.GameFolder() + "default_User1";
-    EXPECT_EQ(gametest::ReadBytes(base + "_Rec.txt"), today.Format() + ",1,0\r\n");
+    EXPECT_EQ(gametest::ReadBytes(base + "_Rec.txt"), "2024/12/31,1,0\r\n");
     const int index1 = game.problems[1].dataIndex;
     const int index2 = game.problems[2].dataIndex;
-    EXPECT_SJIS_EQ(today.Format() + "," + std::to_string(game.totalSeconds) + "," +
+    EXPECT_SJIS_EQ("2024/12/31," + std::to_string(game.totalSeconds) + "," +
                        std::to_string(index1) + ",×," + std::to_string(index2) + ",○,\r\n",
                    gametest::ReadBytes(base + "_Lsit.txt"));
     EXPECT_GE(game.totalSeconds, 30);
@@ -346,6 +346,7 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     ASSERT_TRUE(ranking.Load());
     ASSERT_EQ(ranking.list.GetCount(), 1);
     EXPECT_SJIS_EQ(typed, ranking.list[1].comment);
+    EXPECT_EQ("2024/12/31_23:59:59", ranking.list[1].playedAt.Format());
 }
 
 // When the ranking file cannot be written the player hears of it, by the file's name, and the
