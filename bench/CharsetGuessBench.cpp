@@ -62,23 +62,12 @@ std::vector<std::string> NamesOnlyRecords()
                               {"ja", "EUC-JP-MS"},    {"ja-kana", "EUC-JP-MS"}};
     std::vector<std::string> records;
     std::string previous;
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find('\n', start);
-        end = end == std::string::npos ? list.size() : end;
-        const std::string line = list.substr(start, end - start);
-        start = end + 1;
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
-            continue;
-        }
-        const std::string name = line.substr(tab + 1);
+    for (const auto& [scriptName, name] : ScriptedNames(list)) {
         for (const Script& script : scripts) {
             std::string bytes;
             const std::string utf8 = "(;GM[1]FF[4]SZ[19]PB[" + name + "]BR[9d]PW[" + previous +
                                      "]RE[B+R];B[pd];W[dd];B[pq];W[dp])";
-            if (std::string_view(line).substr(0, tab) == script.name &&
-                TextCodec::FromUtf8To(script.charset, utf8, bytes)) {
+            if (scriptName == script.name && TextCodec::FromUtf8To(script.charset, utf8, bytes)) {
                 records.push_back(bytes);
             }
         }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "formats/exchange/SgfReader.h"
 #include "foundation/text/StringArray.h"
@@ -33,4 +35,24 @@ inline std::string WithoutCharsetLabel(std::string text)
         text.erase(at, end + 1 - at);
     }
     return text;
+}
+
+// The lines of a list of names, each "script<TAB>name", as (script, name) pairs in their order;
+// empty lines and lines starting with # are left out.
+inline std::vector<std::pair<std::string, std::string>> ScriptedNames(std::string_view list)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    size_t start = 0;
+    while (start < list.size()) {
+        size_t end = list.find('\n', start);
+        end = end == std::string_view::npos ? list.size() : end;
+        const std::string_view line = list.substr(start, end - start);
+        start = end + 1;
+        const size_t tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string_view::npos) {
+            continue;
+        }
+        names.emplace_back(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+    }
+    return names;
 }

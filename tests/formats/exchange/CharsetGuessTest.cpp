@@ -478,18 +478,9 @@ std::vector<std::string> PlayerNames(std::string_view script)
     const std::string list =
         filebytes::Read(testsupport::TestDataPath("unlabelled/player-names.tsv"));
     std::vector<std::string> names;
-    size_t start = 0;
-    while (start < list.size()) {
-        size_t end = list.find('\n', start);
-        end = end == std::string::npos ? list.size() : end;
-        const std::string line = list.substr(start, end - start);
-        start = end + 1;
-        const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos) {
-            continue;
-        }
-        if (std::string_view(line).substr(0, tab) == script) {
-            names.push_back(line.substr(tab + 1));
+    for (const auto& [lineScript, name] : ScriptedNames(list)) {
+        if (lineScript == script) {
+            names.push_back(name);
         }
     }
     return names;
