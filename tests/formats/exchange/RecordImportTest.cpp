@@ -422,6 +422,17 @@ StringArray WriteNumbered(const std::string& folder, const std::string& extensio
     return paths;
 }
 
+// The SGF of each case in a file of its own, numbered as the cases are.
+template <typename Cases>
+StringArray WriteSgfOfEach(const std::string& folder, const Cases& cases)
+{
+    std::vector<std::string> files;
+    for (const auto& c : cases) {
+        files.push_back(c.sgf);
+    }
+    return WriteNumbered(folder, ".sgf", files);
+}
+
 // An IGD file as the program writes it, with the board-size field given: black stones at
 // 4-四 and 16-十六, a white one at 10-十; the moves 3-三, 16-四, 4-十六, 19-十九, 5-五; a
 // variation at 15-十五 after the first move.
@@ -561,11 +572,7 @@ TEST(SgfImport, BoardSizesAndPointsOffTheBoardAreNamed)
         {"(;SZ[19];B[ss];SZ[19];W[tt])", 19, 19, "", "", "jj00", {}},
     };
     testsupport::TempFolder folder;
-    std::vector<std::string> files;
-    for (const Case& c : cases) {
-        files.push_back(c.sgf);
-    }
-    const StringArray paths = WriteNumbered(folder.Path(), ".sgf", files);
+    const StringArray paths = WriteSgfOfEach(folder.Path(), cases);
     Collection collection;
     SgfImport batch(collection);
     batch.Run(paths);
@@ -626,11 +633,7 @@ TEST(SgfImport, NamesTheEncodingGuessedForAFileWithoutCharset)
         {"Shift-JIS", "(;PB[塔矢アキラ]PW[x];B[pd])", "塔矢アキラ", "x", {}},
     };
     testsupport::TempFolder folder;
-    std::vector<std::string> files;
-    for (const Case& c : cases) {
-        files.push_back(c.sgf);
-    }
-    const StringArray paths = WriteNumbered(folder.Path(), ".sgf", files);
+    const StringArray paths = WriteSgfOfEach(folder.Path(), cases);
     Collection collection;
     SgfImport batch(collection);
     batch.Run(paths);
