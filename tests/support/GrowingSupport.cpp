@@ -8,14 +8,6 @@
 
 namespace testsupport {
 
-namespace {
-
-// Long enough for the window system's repaints, which come a few milliseconds after they are
-// asked for, to run.
-constexpr int kRepaintRound = 50;
-
-}  // namespace
-
 ::testing::AssertionResult UncoversNothingDark(SkinDialog& dialog, int width, int height,
                                                const std::string& name, PixelRect& before)
 {
@@ -58,9 +50,11 @@ bool SettleRelayout(SkinDialog& dialog)
         if (dialog.relayoutPending) {
             return false;
         }
-        // The repaints that follow the relayout, which may size the dialog again (a pane that
-        // asks for the room its lines need when it is drawn).
-        TestHooks::PumpEventsFor(kRepaintRound);
+        // The repaint that follows the relayout, run now rather than when the window system
+        // comes to it: it may size the dialog again (a pane that asks for the room its lines
+        // need when it is drawn).
+        dialog.UpdateWindow();
+        TestHooks::PumpEvents();
         return dialog.relayoutPending == 0;
     });
 }

@@ -236,6 +236,17 @@ protected:
     }
 };
 
+// Runs events until a timer of another window, set to `interval`, has ticked `ticks` times: a
+// timer of that interval that stays silent meanwhile would have ticked, however slow the machine.
+void PumpWhileAWitnessTicks(int interval, int ticks)
+{
+    TimerProbe witness;
+    ASSERT_TRUE(witness.Create(nullptr, 0, {0, 0, 20, 20}, 0));
+    witness.SetTimer(1, interval);
+    EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return witness.ticks1 >= ticks; }));
+    witness.Destroy();
+}
+
 TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
 {
     TimerProbe probe;
@@ -255,7 +266,7 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     EXPECT_TRUE(probe.KillTimer(1));
     EXPECT_FALSE(probe.KillTimer(7));
     int stopped = probe.ticks1;
-    TestHooks::PumpEventsFor(150);
+    PumpWhileAWitnessTicks(40, 3);
     EXPECT_EQ(stopped, probe.ticks1);
     EXPECT_EQ(1, probe.ticks3);
 
@@ -263,7 +274,7 @@ TEST_F(WindowTest, TimersFireAtTheirIntervalsUntilKilledAndCanRestart)
     EXPECT_TRUE(TestHooks::PumpEventsUntil([&] { return probe.ticks1 > stopped; }));
     probe.Destroy();
     int afterDestroy = probe.ticks1;
-    TestHooks::PumpEventsFor(60);
+    PumpWhileAWitnessTicks(20, 3);
     EXPECT_EQ(afterDestroy, probe.ticks1);  // timers end with the window
 }
 
@@ -277,7 +288,7 @@ TEST_F(WindowTest, HeldTimersTickOnlyAsTheTestMovesTheClockOn)
     probe.SetTimer(1, 40);
     TestHooks::HoldTimers(probe, true);
     probe.SetTimer(2, 210);
-    TestHooks::PumpEventsFor(100);  // more than an interval of timer 1 on the wall clock
+    PumpWhileAWitnessTicks(40, 2);  // timer 1 would have ticked on the wall clock
     EXPECT_EQ(std::vector<int>{}, probe.order);
 
     TestHooks::AdvanceTimers(probe, 39);
