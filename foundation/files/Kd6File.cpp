@@ -86,11 +86,6 @@ long ClaimEnd(const Kd6IndexEntry& entry)
     return entry.position + std::max(entry.length - 2, 1);
 }
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
-}
-
 // The number a line's text starts with, read as StrUtil::ToInt reads the whole text, from the
 // bytes of the text fed to it in order: leading white space is skipped and only the bytes that
 // a number can take are kept.
@@ -99,7 +94,7 @@ public:
     void Feed(std::string_view bytes)
     {
         for (char c : bytes) {
-            if (head_.empty() && IsSpace(c)) {
+            if (head_.empty() && StrUtil::IsAsciiSpace(static_cast<unsigned char>(c))) {
                 continue;
             }
             if (head_.size() >= kKept) {

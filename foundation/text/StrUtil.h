@@ -41,6 +41,12 @@ public:
     {
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     }
+    // The C library's white space: space, tab, LF, VT, FF and CR.
+    static bool IsAsciiSpace(unsigned char byte)
+    {
+        return byte == ' ' || byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' ||
+               byte == '\r';
+    }
     static int DbcsState(std::string_view text, int pos);
     // The 1-based position of the character after the one that starts at pos (pos + 2 for a
     // lead byte with its trail byte, else pos + 1; never past length + 1).

@@ -6,16 +6,11 @@
 
 namespace {
 
-bool IsAsciiSpace(unsigned char b)
-{
-    return b == ' ' || b == '\t' || b == '\n' || b == '\v' || b == '\f' || b == '\r';
-}
-
 // Length of the white-space character at 1-based pos (1, or 2 for the full-width blank), or 0.
 int WhiteSpaceAt(std::string_view text, int pos)
 {
     unsigned char b = static_cast<unsigned char>(text[pos - 1]);
-    if (IsAsciiSpace(b)) {
+    if (StrUtil::IsAsciiSpace(b)) {
         return 1;
     }
     if (b == 0x81 && pos < StrUtil::Length(text) && text[pos] == 0x40) {

@@ -14,7 +14,7 @@
 // time counts as one that cannot be evaluated.
 namespace {
 
-constexpr int kNormalMove = 3;
+constexpr int kNormalMove = VariationNode::kNormalMove;
 
 class TreeWalk {
 public:
