@@ -692,15 +692,6 @@ GameRecord WithoutSgfParts(GameRecord record)
     return record;
 }
 
-std::string ErrorList(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
-
 }  // namespace
 
 // A teacher hands annotated records on as SGF or IGD files: each export names in its error list
@@ -807,7 +798,8 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
             EXPECT_SJIS_EQ(StrUtil::FromInt(static_cast<int>(lines.size())) +
                                "件のエラーがありました 記録を出力しますか？",
                            TestHooks::MessageBoxLog()[boxes].text);
-            EXPECT_SJIS_EQ(ErrorList(lines), ErrorList(dbtest::FileLines(Data("err.txt"))));
+            EXPECT_SJIS_EQ(testsupport::OnePerLine(lines),
+                           testsupport::OnePerLine(dbtest::FileLines(Data("err.txt"))));
         }
         for (int i = 1; i <= n; ++i) {
             SCOPED_TRACE(cases[i - 1].what);

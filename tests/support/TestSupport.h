@@ -40,6 +40,17 @@ std::vector<std::string> RealDataFiles(std::string_view folder,
 // back go to its TempFolder.
 std::string PicturePath(std::string_view name);
 
+// The lines as one text, each ended by a line feed, so that a failed comparison shows them all.
+template <typename Lines>
+std::string OnePerLine(const Lines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
 // The bytes this process has read through the system so far (files and pipes: /proc/self/io
 // "rchar"), or -1 where the system does not tell. Two readings show what an action read.
 long long BytesReadSoFar();

@@ -27,17 +27,6 @@ void AddMark(VariationNode& node, int x, int y, const char* text)
     node.marks.SetMark(Move::At(x, y), CellMark{text, 0});
 }
 
-// The lines one to a line, so that a failure shows them all.
-template <typename Lines>
-std::string Joined(const Lines& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line + "\n";
-    }
-    return text;
-}
-
 }  // namespace
 
 // Each writer names, one line for each kind, what its file has no place for, with how many of
@@ -178,10 +167,11 @@ TEST(LeftOutParts, EachWriterNamesWhatItsFileHasNoPlaceFor)
         GameRecord record;
         record.mainLine = MoveList("44gg4g");
         c.make(record);
-        EXPECT_SJIS_EQ(Joined(c.sgf), Joined(SgfWriter::LeftOut(record)));
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(c.sgf),
+                       testsupport::OnePerLine(SgfWriter::LeftOut(record)));
         IgdWriter writer;
         writer.source = &record;
         writer.Bytes();
-        EXPECT_SJIS_EQ(Joined(c.igd), Joined(writer.problems));
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(c.igd), testsupport::OnePerLine(writer.problems));
     }
 }
