@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/BenchGames.h"
-#include "formats/exchange/CharsetGuess.h"
+#include "formats/exchange/sgf/CharsetGuess.h"
 #include "platform/text/TextCodec.h"
 #include "tests/formats/SgfBytes.h"
 

@@ -10,8 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "formats/exchange/SgfReader.h"
 #include "formats/exchange/TextExport.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/record/GameRecord.h"
 #include "platform/Platform.h"
 #include "platform/windows/KeyCodes.h"

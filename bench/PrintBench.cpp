@@ -10,7 +10,7 @@
 
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/record/GameRecord.h"
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"

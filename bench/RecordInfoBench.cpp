@@ -15,7 +15,7 @@
 
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "support/BenchGames.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include <malloc.h>
 
 #include "bench/support/BenchGames.h"
-#include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/RecordImport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/text/StringArray.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchBoardDialogs.h"

@@ -4,9 +4,9 @@
 
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/CollectionFile.h"
-#include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/RecordImport.h"
-#include "formats/exchange/SgfParser.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/sgf/SgfParser.h"
 #include "foundation/files/FileSystem.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 
 namespace bench {
 

@@ -10,7 +10,7 @@
 #include "bench/support/BenchGames.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/RecordImport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 

@@ -1,8 +1,8 @@
 #include "formats/exchange/RecordExport.h"
 
-#include "formats/exchange/ExchangeFile.h"
-#include "formats/exchange/IgdWriter.h"
-#include "formats/exchange/SgfWriter.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/igd/IgdWriter.h"
+#include "formats/exchange/sgf/SgfWriter.h"
 #include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
 

@@ -1,7 +1,7 @@
 #include "formats/exchange/RecordImport.h"
 
-#include "formats/exchange/IgdReader.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/igd/IgdReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/containers/LargePageHeap.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/EvalCode.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "formats/exchange/FileBatch.h"
-#include "formats/exchange/JosekiImporter.h"
+#include "formats/exchange/joseki/JosekiImporter.h"
 #include "foundation/text/StringArray.h"
 
 // Adds one record per SGF file to the collection, in the order of the paths. A file that

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/pickers/ListSelectDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "platform/Platform.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"

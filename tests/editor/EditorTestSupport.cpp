@@ -1,7 +1,7 @@
 #include "EditorTestSupport.h"
 
 #include "editor/recordedit/RecordEditDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "platform/windows/TestHooks.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/exchange/ExchangeFile.h"
-#include "formats/exchange/IgdReader.h"
-#include "formats/exchange/IgdWriter.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/igd/IgdReader.h"
+#include "formats/exchange/igd/IgdWriter.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "support/TestSupport.h"
 
 namespace {

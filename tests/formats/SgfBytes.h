@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 

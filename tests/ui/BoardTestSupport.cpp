@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "support/TestSupport.h"
 #include "ui/board/render/BoardGeometry.h"
 #include "ui/board/render/BoardRenderer.h"

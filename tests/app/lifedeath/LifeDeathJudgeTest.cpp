@@ -5,7 +5,7 @@
 
 #include "app/lifedeath/LifeDeathJudge.h"
 #include "formats/exchange/RecordConverter.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/PointTable.h"

@@ -7,7 +7,7 @@
 
 #include "DialogTestSupport.h"
 #include "app/lifedeath/LifeDeathMenuDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"

@@ -12,7 +12,7 @@
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/info/DataKind.h"
 #include "model/record/EvalList.h"
 #include "model/view/RecordViewModel.h"

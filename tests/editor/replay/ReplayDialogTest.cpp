@@ -9,7 +9,7 @@
 #include "app/pickers/NoteTextDialog.h"
 #include "editor/RecordBrowseCommands.h"
 #include "editor/replay/ReplayDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "platform/PlatformTypes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"

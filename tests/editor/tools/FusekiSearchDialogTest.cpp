@@ -12,7 +12,7 @@
 #include "app/pickers/YearSelectDialog.h"
 #include "editor/tools/FusekiSearchDialog.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "formats/exchange/ExchangeFile.h"
-#include "formats/exchange/IgdReader.h"
 #include "formats/exchange/RecordExport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/igd/IgdReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/files/FileSystem.h"
 #include "support/TestSupport.h"
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/exchange/ExchangeFile.h"
-#include "formats/exchange/IgdWriter.h"
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
+#include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/igd/IgdWriter.h"
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/Kd6File.h"
 #include "foundation/text/StrUtil.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "formats/exchange/ExchangeFile.h"
 #include "formats/exchange/TextExport.h"
+#include "formats/exchange/common/ExchangeFile.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/pickers/NoteTextDialog.h"
 #include "app/shell/InternalClipboard.h"
 #include "editor/StudyBoardDialog.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Kd6File.h"
 #include "games/recordgame/GameModeDialog.h"

@@ -13,7 +13,7 @@
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
 #include "formats/collection/CollectionDocument.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/ProgressBoard.h"
 #include "foundation/system/Printer.h"
 #include "model/record/GameRecord.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Orientation.h"
 #include "support/BoardStaysPutSupport.h"

@@ -6,7 +6,7 @@
 
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/record/GameRecord.h"
 #include "model/view/PlayController.h"
 #include "model/view/RecordViewModel.h"

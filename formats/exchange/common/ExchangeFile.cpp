@@ -1,0 +1,43 @@
+#include "formats/exchange/common/ExchangeFile.h"
+
+#include "formats/exchange/common/WholeFile.h"
+#include "foundation/files/Path.h"
+#include "foundation/files/ReplacingFile.h"
+#include "platform/text/TextCodec.h"
+
+bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long limit)
+{
+    WholeFile file;
+    const bool read = file.Read(path, limit);
+    bytes.assign(file.Bytes());
+    return read;
+}
+
+bool ExchangeFile::WriteAll(const std::string& path, std::string_view bytes)
+{
+    // An export writes one file per record into a folder; sweeping for each would read the
+    // whole folder again each time.
+    ReplacingFile file(path, ReplacingFile::Sweep::None);
+    if (!file.Open()) {
+        return false;
+    }
+    file.Write(bytes.data(), bytes.size());
+    return file.Commit();
+}
+
+std::string ExchangeFile::FileName(const std::string& path)
+{
+    std::string copy = path;
+    return Path(copy).GetFileName();
+}
+
+std::string ExchangeFile::Title(const std::string& path)
+{
+    std::string copy = path;
+    return Path(copy).GetTitle();
+}
+
+std::string ExchangeFile::ShownTitle(const std::string& path)
+{
+    return TextCodec::DisplayPath(Title(path));
+}

@@ -1,0 +1,91 @@
+#include "formats/exchange/common/OffBoardPoints.h"
+
+#include <algorithm>
+
+#include "foundation/text/StrUtil.h"
+#include "model/rules/StoneColor.h"
+
+namespace {
+
+// The rows Move::JapaneseText names.
+constexpr int kNamedRows = 25;
+// The stones a line names; the rest are counted only.
+constexpr int kNamedStones = 8;
+
+}  // namespace
+
+void OffBoardPoints::Clear()
+{
+    *this = OffBoardPoints();
+}
+
+void OffBoardPoints::AddMove(int number)
+{
+    moves_.push_back(number);
+}
+
+void OffBoardPoints::AddVariation(int number)
+{
+    variations_.push_back(number);
+}
+
+void OffBoardPoints::AddStone(int colour, int x, int y)
+{
+    if (colour != StoneColor::kBlack && colour != StoneColor::kWhite) {
+        return;
+    }
+    const size_t side = colour == StoneColor::kBlack ? 0 : 1;
+    ++stones_[side];
+    if (x >= 1 && x <= kNamedRows && y >= 1 && y <= kNamedRows &&
+        named_[side].size() < kNamedStones) {
+        named_[side].push_back(Move::At(x, y));
+    }
+}
+
+void OffBoardPoints::Report(StringArray& problems) const
+{
+    const char* const colours[] = {"黒", "白"};
+    for (size_t side = 0; side < 2; ++side) {
+        if (stones_[side] == 0) {
+            continue;
+        }
+        std::string points;
+        for (const Move& stone : named_[side]) {
+            points += (points.empty() ? "" : "・") + stone.JapaneseText();
+        }
+        if (!points.empty()) {
+            const bool all = static_cast<int>(named_[side].size()) == stones_[side];
+            points = "（" + points + (all ? "" : "…") + "）";
+        }
+        problems.Add(std::string("盤外の") + colours[side] + "の置石" +
+                     StrUtil::FromInt(stones_[side]) + "個" + points + "は読みません");
+    }
+    if (!moves_.empty()) {
+        problems.Add(NumberList(moves_) + "手目の盤外の着手をパスとして読みました");
+    }
+    if (!variations_.empty()) {
+        problems.Add(NumberList(variations_) + "件目の変化の盤外の着手をパスとして読みました");
+    }
+}
+
+std::string OffBoardPoints::NumberList(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::string text;
+    size_t i = 0;
+    while (i < numbers.size()) {
+        size_t end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) {
+            ++end;
+        }
+        text += (text.empty() ? "" : "・") + StrUtil::FromInt(numbers[i]);
+        if (end - i >= 2) {
+            text += "～" + StrUtil::FromInt(numbers[end]);
+        } else if (end == i + 1) {
+            text += "・" + StrUtil::FromInt(numbers[end]);
+        }
+        i = end + 1;
+    }
+    return text;
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "formats/exchange/common/OffBoardPoints.h"
+#include "support/TestSupport.h"
+
+TEST(OffBoardPoints, NumberListsShowRunsByTheirEnds)
+{
+    struct Case {
+        std::vector<int> numbers;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{7}, "7"},
+        {{1, 3, 4, 5}, "1・3～5"},
+        {{2, 1}, "1・2"},
+        {{9, 1, 2, 3, 5, 10, 3}, "1～3・5・9・10"},
+        {{12, 13, 14, 15, 280}, "12～15・280"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_SJIS_EQ(c.text, OffBoardPoints::NumberList(c.numbers));
+    }
+}
+
+// Stones are named by their points, the first eight of a colour; a pair that is no point of any
+// board is counted only.
+TEST(OffBoardPoints, StonesAreNamedByTheirPoints)
+{
+    OffBoardPoints points;
+    for (int x = 10; x <= 19; ++x) {
+        points.AddStone(1, x, 3);
+    }
+    points.AddStone(2, -1, 4);
+    points.AddStone(2, 26, 26);
+    points.AddStone(0, 15, 15);
+    points.AddMove(4);
+    StringArray lines;
+    points.Report(lines);
+    ASSERT_EQ(3, lines.GetCount());
+    EXPECT_SJIS_EQ(
+        "盤外の黒の置石10個（10の三・11の三・12の三・13の三・14の三・15の三・16の三・17の三…）"
+        "は読みません",
+        lines[1]);
+    EXPECT_SJIS_EQ("盤外の白の置石2個は読みません", lines[2]);
+    EXPECT_SJIS_EQ("4手目の盤外の着手をパスとして読みました", lines[3]);
+}

@@ -1,0 +1,489 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "formats/exchange/joseki/JosekiImporter.h"
+#include "formats/exchange/joseki/Kd6Reader.h"
+#include "foundation/files/Kd6File.h"
+#include "platform/text/TextCodec.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Candidate {
+    int x;
+    int y;
+    int link;
+    int code = 0;
+    const char* text = "";
+    int symmetry = 1;
+};
+
+struct PositionSpec {
+    const char* comment;
+    int evaluation = 0;
+    std::vector<Candidate> candidates;
+    bool markAt55 = false;
+};
+
+std::string PositionText(const PositionSpec& spec, bool withStone)
+{
+    Position position;
+    if (withStone) {
+        CellInfo& stone = position.points.CellAtXY(4, 4).info;
+        stone.stone = 1;
+        stone.startStone = true;
+    }
+    for (const Candidate& c : spec.candidates) {
+        CellAnnotation& annotation = position.points.CellAtXY(c.x, c.y).annotation;
+        annotation.type = 1;
+        annotation.a.code = c.code;
+        annotation.a.text = c.text;
+        annotation.link.target = c.link;
+        annotation.link.symmetry = c.symmetry;
+    }
+    if (spec.markAt55) {
+        position.points.CellAtXY(5, 5).mark = CellMark{"A", 1};
+    }
+    position.note.comment = spec.comment;
+    position.note.evaluation = spec.evaluation;
+    return position.Save(false);
+}
+
+// A joseki container laid out as the files are: the study's records 11 to 14, then position n
+// as record 40 + n.
+void WriteJoseki(const std::string& path, const std::vector<PositionSpec>& positions)
+{
+    // An index made with room for every record keeps the data lines in record order.
+    Kd6File file(path);
+    ASSERT_TRUE(file.Create(Kd6Reader::kFirstPosition + static_cast<int>(positions.size()), false));
+    ASSERT_TRUE(file.Open());
+    GameRecord header;
+    header.game.title = "from the file";
+    file.Write(11, header.header.Save());
+    file.Write(12, header.game.Save());
+    file.Write(13, header.problem.Save());
+    file.Write(14, header.classification.Save());
+    for (size_t n = 1; n <= positions.size(); ++n) {
+        file.Write(40 + static_cast<int>(n), PositionText(positions[n - 1], n == 1));
+    }
+    if (positions.empty()) {
+        file.Write(40, "");
+    }
+    ASSERT_TRUE(file.Close());
+}
+
+// Imports the file into the record; the importer keeps the error lines.
+void Import(JosekiImporter& importer, const std::string& path, GameRecord& record)
+{
+    importer.path = path;
+    importer.target = &record;
+    importer.Run();
+}
+
+// 1 -> 2 (本手) and 3; 3 -> 4 and 5 (rotated); 2 -> 4 again; 5 -> nowhere and past the end.
+std::vector<PositionSpec> SampleStudy()
+{
+    return {
+        {"はじめ", 0, {{3, 4, 2, 10, "本手"}, {4, 3, 3, 40}}},
+        {"二の局面", 80, {{5, 3, 4}}, true},
+        {"三", 0, {{6, 3, 4}, {7, 3, 5, 70, "", 3}}},
+        {"四", 6210, {}},
+        {"五", 0, {{8, 8, 0, 90}, {9, 9, 99}}},
+    };
+}
+
+}  // namespace
+
+TEST(JosekiImporter, WalksTheStudyDepthFirstFromTheLastCandidate)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/corner.kd6";
+    WriteJoseki(path, SampleStudy());
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+
+    EXPECT_EQ(62, record.header.dataKind);
+    EXPECT_EQ("corner.kd6", record.header.sourceFile);
+    EXPECT_EQ("corner", record.game.title);
+    EXPECT_EQ("44", record.game.rules.setup.black.Text());
+    ASSERT_EQ(1, record.annotations.GetCount());
+    EXPECT_EQ(0, record.annotations[1].key);
+    EXPECT_SJIS_EQ("はじめ", record.annotations[1].comment);
+
+    struct Expected {
+        int parent;
+        Move move;
+        int moveEvaluation;
+        int positionEvaluation;
+        const char* comment;
+    };
+    const Expected nodes[] = {
+        {0, Move::At(4, 3), 4, 0, "三"},       {1001, Move::At(7, 3), 3, 0, "五"},
+        {1002, Move::At(9, 9), 0, 0, ""},      {1002, Move::At(8, 8), 1, 0, ""},
+        {1001, Move::At(6, 3), 0, 6210, "四"}, {0, Move::At(3, 4), 5, 80, "★本手\r\n二の局面"},
+    };
+    ASSERT_EQ(6, record.variations.GetCount());
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        const VariationNode& node = record.variations[i];
+        EXPECT_EQ(nodes[i - 1].parent, node.key);
+        EXPECT_EQ(nodes[i - 1].move, node.move);
+        EXPECT_EQ(nodes[i - 1].moveEvaluation, node.moveEvaluation);
+        EXPECT_EQ(nodes[i - 1].positionEvaluation, node.positionEvaluation);
+        EXPECT_SJIS_EQ(nodes[i - 1].comment, node.comment);
+    }
+    ASSERT_EQ(1, record.variations[6].marks.GetCount());
+    EXPECT_EQ(Move::At(5, 5), record.variations[6].marks[1].point);
+    EXPECT_EQ("A", record.variations[6].marks[1].mark.text);
+
+    const char* errors[] = {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません",
+                            "4:同一局面反復"};
+    ASSERT_EQ(4, importer.errorLines.GetCount());
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_SJIS_EQ(errors[i - 1], importer.errorLines[i]);
+    }
+}
+
+TEST(JosekiImporter, CyclesEndAtThePositionReachedAgain)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/cycle.kd6";
+    // 1 -> 2 -> 1 and 2 -> 2.
+    WriteJoseki(path, {{"a", 0, {{3, 3, 2}}}, {"b", 0, {{4, 4, 1}, {5, 5, 2}}}});
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_EQ(1, record.annotations.GetCount());
+    EXPECT_EQ(1, record.variations.GetCount());
+    ASSERT_EQ(2, importer.errorLines.GetCount());
+    EXPECT_SJIS_EQ("2:同一局面反復", importer.errorLines[1]);
+    EXPECT_SJIS_EQ("1:同一局面反復", importer.errorLines[2]);
+}
+
+TEST(JosekiImporter, StartWithoutCandidatesGivesOnlyTheStartAnnotation)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/single.kd6";
+    WriteJoseki(path, {{"only", 0, {}}});
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_EQ(1, record.annotations.GetCount());
+    EXPECT_TRUE(record.variations.IsEmpty());
+    EXPECT_TRUE(importer.errorLines.IsEmpty());
+}
+
+// Each file of which nothing can be read is refused for what happened to it.
+TEST(JosekiImporter, FilesWithoutPositionsAreReportedNotWalked)
+{
+    using Refusal = JosekiImporter::Refusal;
+    testsupport::TempFolder folder;
+    const std::string empty = folder.Path() + "/empty.kd6";
+    WriteJoseki(empty, {});
+    const std::string other = folder.Path() + "/other.kd6";
+    std::ofstream(other, std::ios::binary) << "kd5 and no container";
+    struct Case {
+        std::string path;
+        const char* error;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {empty, "0:局面がありません", Refusal::NoPositions},
+        {folder.Path() + "/missing.kd6", "0:ファイルを開けません", Refusal::NotOpened},
+        {other, "0:ファイルを開けません（kd6ファイルではありません）", Refusal::NotOpened},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        GameRecord record;
+        record.game.note = "old";
+        JosekiImporter importer;
+        importer.path = c.path;
+        importer.target = &record;
+        EXPECT_FALSE(importer.Run());
+        EXPECT_EQ(c.refusal, importer.refusal);
+        EXPECT_EQ(62, record.header.dataKind);
+        EXPECT_TRUE(record.game.note.empty());
+        EXPECT_TRUE(record.annotations.IsEmpty());
+        EXPECT_TRUE(record.variations.IsEmpty());
+        ASSERT_EQ(1, importer.errorLines.GetCount());
+        EXPECT_SJIS_EQ(c.error, importer.errorLines[1]);
+    }
+}
+
+namespace {
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+Kd6IndexEntry EntryOf(const std::string& path, int record)
+{
+    Kd6File file(path);
+    EXPECT_TRUE(file.Open());
+    Kd6IndexEntry entry;
+    EXPECT_TRUE(file.ReadEntry(record, entry));
+    return entry;
+}
+
+// The byte just past the data line of a record.
+long LineEnd(const std::string& path, int record)
+{
+    const Kd6IndexEntry entry = EntryOf(path, record);
+    return entry.position + entry.capacity;
+}
+
+}  // namespace
+
+// The sample study cut at each part of its container (the header, the index, the data lines of
+// its positions) and with record counts that run past its data. What the positions read whole
+// hold is kept; a link into a cut position keeps its move as a leaf and is told; a file whose
+// first position cannot be read gives nothing and is refused.
+TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const long dataStart = EntryOf(whole, 1).position;
+    const long study = LineEnd(whole, 40);
+    const long first = LineEnd(whole, 41);
+    const long second = LineEnd(whole, 42);
+    const long fifth = LineEnd(whole, 45);
+    ASSERT_EQ(static_cast<long>(good.size()), fifth);
+    // A damaged header is told as such, and so is a whole header before an index that the file
+    // ends inside: the file opened, but nothing of it can be trusted.
+    const std::string brokenHeader = "0:kd6ファイルのヘッダーが壊れています";
+    const std::string cutIndex = "0:kd6ファイルの索引が途中で切れています";
+    auto cut = [](std::string bytes, long size) {
+        return bytes.substr(0, static_cast<size_t>(size));
+    };
+    auto count = [](std::string bytes, const char* text) {
+        return bytes.replace(100, 23, std::string(23 - std::strlen(text), ' ') + text);
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool read;
+        bool damaged;
+        int variations;
+        const char* lastComment;  // of the last variation node
+        std::vector<std::string> errors;
+    };
+    const std::string cutFirst = "1:局面を読めません（索引 41 の位置または長さが壊れています）";
+    const Case cases[] = {
+        {"inside the header", cut(good, 100), false, false, 0, "", {brokenHeader}},
+        {"right after the header", cut(good, 250), false, false, 0, "", {cutIndex}},
+        {"after an index line", cut(good, 600), false, false, 0, "", {cutIndex}},
+        {"inside an index line", cut(good, 612), false, false, 0, "", {cutIndex}},
+        {"inside the last index line",
+         cut(good, 250 + 25 * 44 + 10),
+         false,
+         false,
+         0,
+         "",
+         {cutIndex}},
+        {"after the index", cut(good, dataStart), false, false, 0, "", {cutFirst}},
+        {"before the first position", cut(good, study), false, false, 0, "", {cutFirst}},
+        {"inside the first position",
+         cut(good, (study + first) / 2),
+         false,
+         false,
+         0,
+         "",
+         {cutFirst}},
+        // Both candidates of position 1 lead into the cut: their moves stay as leaves.
+        {"after the first position",
+         cut(good, first),
+         true,
+         true,
+         2,
+         "★本手\r\n",
+         {"3:局面を読めません（索引 43 の位置または長さが壊れています）",
+          "2:局面を読めません（索引 42 の位置または長さが壊れています）"}},
+        {"inside the third position",
+         cut(good, second + 5),
+         true,
+         true,
+         3,
+         "",
+         {"3:局面を読めません（索引 43 の位置または長さが壊れています）",
+          "4:局面を読めません（索引 44 の位置または長さが壊れています）"}},
+        {"a record count past the index", count(good, "139"), false, false, 0, "", {brokenHeader}},
+        {"a huge record count", count(good, "2147483647"), false, false, 0, "", {brokenHeader}},
+        {"a negative record count", count(good, "-1"), false, false, 0, "", {brokenHeader}},
+        // The free index line after the last entry becomes a sixth position, which no link
+        // reaches: the walk is the whole one.
+        {"a record count one past the records",
+         count(good, "46"),
+         true,
+         false,
+         6,
+         "★本手\r\n二の局面",
+         {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
+        {"whole",
+         good,
+         true,
+         false,
+         6,
+         "★本手\r\n二の局面",
+         {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Path() + "/damaged.kd6";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        GameRecord record;
+        JosekiImporter importer;
+        importer.path = path;
+        importer.target = &record;
+        EXPECT_EQ(c.read, importer.Run());
+        EXPECT_EQ(c.damaged, importer.damaged);
+        // Every file here opens as a joseki file: what cannot be read of it is damage.
+        EXPECT_EQ(c.read ? JosekiImporter::Refusal::None : JosekiImporter::Refusal::Unreadable,
+                  importer.refusal);
+        EXPECT_EQ(c.read ? 1 : 0, record.annotations.GetCount());
+        ASSERT_EQ(c.variations, record.variations.GetCount());
+        if (c.variations > 0) {
+            EXPECT_SJIS_EQ(c.lastComment, record.variations[c.variations].comment);
+        }
+        ASSERT_EQ(static_cast<int>(c.errors.size()), importer.errorLines.GetCount());
+        for (int i = 1; i <= importer.errorLines.GetCount(); ++i) {
+            EXPECT_SJIS_EQ(c.errors[static_cast<size_t>(i - 1)], importer.errorLines[i]);
+        }
+        // Nothing of the file was changed by reading it.
+        EXPECT_TRUE(FileBytes(path) == c.bytes);
+    }
+}
+
+// The moves that lead into cut positions are those of the candidates, with their evaluations
+// and texts; no position is made up behind them.
+TEST(JosekiImporter, LinksIntoCutPositionsKeepTheirMoves)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/cut.kd6";
+    WriteJoseki(path, SampleStudy());
+    const std::string bytes = FileBytes(path).substr(0, static_cast<size_t>(LineEnd(path, 41)));
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    GameRecord record;
+    JosekiImporter importer;
+    importer.path = path;
+    importer.target = &record;
+    ASSERT_TRUE(importer.Run());
+    EXPECT_SJIS_EQ("はじめ", record.annotations[1].comment);
+    ASSERT_EQ(2, record.variations.GetCount());
+    EXPECT_EQ(Move::At(4, 3), record.variations[1].move);
+    EXPECT_EQ(0, record.variations[1].key);
+    EXPECT_EQ(4, record.variations[1].moveEvaluation);
+    EXPECT_EQ(Move::At(3, 4), record.variations[2].move);
+    EXPECT_EQ(5, record.variations[2].moveEvaluation);
+    EXPECT_SJIS_EQ("★本手\r\n", record.variations[2].comment);
+}
+
+// Every prefix of a joseki file is read without a crash, a hang or a change to the file: one
+// that holds position 1 whole is read, in part (damaged) until it holds every position.
+TEST(JosekiImporter, EveryCutIsReadSafely)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const size_t first = static_cast<size_t>(LineEnd(whole, 41));
+    const std::string path = folder.Path() + "/cut.kd6";
+    // Every fifth prefix, and those at the edges that decide.
+    std::vector<size_t> sizes = {first - 1, first, good.size() - 1, good.size()};
+    for (size_t size = 0; size < good.size(); size += 5) {
+        sizes.push_back(size);
+    }
+    JosekiImporter importer;
+    for (size_t size : sizes) {
+        const std::string bytes = good.substr(0, size);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        GameRecord record;
+        importer.path = path;
+        importer.target = &record;
+        const bool read = importer.Run();
+        EXPECT_EQ(size >= first, read) << size;
+        EXPECT_EQ(read && size < good.size(), importer.damaged) << size;
+        EXPECT_LE(record.variations.GetCount(), 6) << size;
+        EXPECT_TRUE(FileBytes(path) == bytes) << size;
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(JosekiImporter, ReadsAFileTheUserMayNotChange)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/locked.kd6";
+    WriteJoseki(path, SampleStudy());
+    const std::string native = TextCodec::ToNativePath(path);
+    ASSERT_EQ(0, chmod(native.c_str(), 0444));
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not stop the superuser";
+    }
+    GameRecord record;
+    JosekiImporter importer;
+    Import(importer, path, record);
+    EXPECT_FALSE(importer.damaged);
+    EXPECT_EQ(record.variations.GetCount(), 6);
+}
+
+// A header may claim far more positions than the file holds data for: a sparse file of a few
+// kilobytes on disk claims a million positions here (2 GB files claim 85 million). The walk holds
+// one entry per position it converts, nothing for those only claimed.
+TEST(JosekiImporter, AHugeClaimedCountReservesNothingForPositionsNotRead)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const long dataStart = EntryOf(whole, 1).position;
+    const int records = 45;
+
+    // The same records, their index entries in place, their data after an index of the claimed
+    // size: the entries in between are a hole in the file.
+    const int claimed = 1000000;
+    Kd6Header header;
+    header.count = claimed;
+    const long shift = header.IndexEnd() - dataStart;
+    std::string head = good.substr(0, static_cast<size_t>(header.EntryOffset(records + 1)));
+    const std::string count = std::to_string(claimed);
+    head.replace(100, 23, std::string(23 - count.size(), ' ') + count);
+    for (int r = 1; r <= records; ++r) {
+        Kd6IndexEntry entry = EntryOf(whole, r);
+        entry.position += shift;
+        head.replace(static_cast<size_t>(header.EntryOffset(r)), 23, entry.Format());
+    }
+    const std::string path = folder.Path() + "/sparse.kd6";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << head;
+        out.seekp(header.IndexEnd());
+        out << good.substr(static_cast<size_t>(dataStart));
+    }
+    ASSERT_EQ(
+        static_cast<uintmax_t>(header.IndexEnd() + static_cast<long>(good.size()) - dataStart),
+        std::filesystem::file_size(path));
+
+    GameRecord record;
+    JosekiImporter importer;
+    importer.path = path;
+    importer.target = &record;
+    ASSERT_TRUE(importer.Run());
+    EXPECT_EQ(6, record.variations.GetCount());
+    EXPECT_EQ(5, importer.PositionsHeld());
+    // The link to position 99 now names a claimed position, whose entry lies in the hole.
+    EXPECT_TRUE(importer.damaged);
+    EXPECT_NE(0, importer.errorLines.Find("99:局面を読めません（索引 139 が壊れています）"));
+}
