@@ -258,6 +258,39 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
     }
 }
 
+// One bad byte in the first index line costs that record alone (one of the twenty the games
+// leave empty): the top list loads whole, and a new result is saved into it and reads back.
+TEST_F(GameFilesTest, ABadByteInTheFirstIndexLineCostsNoRankedResult)
+{
+    RankingTable table;
+    table.path = path;
+    ASSERT_TRUE(table.Load());
+    table.Add(3, 200);
+    table.Add(5, 100);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    std::string bytes = gametest::ReadBytes(path);
+    ASSERT_EQ(bytes.substr(250, 2), "1 ");
+    bytes[255] = '\n';  // a digit of entry 1's position
+    gametest::WriteBytes(path, bytes);
+
+    RankingTable damaged;
+    damaged.path = path;
+    ASSERT_TRUE(damaged.Load());
+    ASSERT_EQ(damaged.list.GetCount(), 2);
+    EXPECT_EQ(damaged.list[1], table.list[1]);
+    EXPECT_EQ(damaged.list[2], table.list[2]);
+    EXPECT_EQ(damaged.Add(4, 150), 2);
+    ASSERT_EQ(damaged.Save(), RankingTable::kSaved);
+
+    RankingTable read;
+    read.path = path;
+    ASSERT_TRUE(read.Load());
+    ASSERT_EQ(read.list.GetCount(), 3);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(read.list[k], damaged.list[k]);
+    }
+}
+
 TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
 {
     RankingTable table;
