@@ -257,7 +257,7 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
         {"a NUL before the count", HeaderBytes(1).replace(100, 1, 1, '\0') + kDamagedEntry},
         {"a stray digit before the count", HeaderBytes(1).replace(100, 1, "7") + kDamagedEntry},
         {"a line end inside the count", HeaderBytes(103).replace(121, 1, "\n") + kDamagedEntry},
-        // One digit made "10" of "11": the header would take in the first entry, and every
+        // One digit made "11" of "10": the header would take in the first entry, and every
         // record would read the entry of the next.
         {"header lines that take in the first entry",
          HeaderBytes(2).replace(72, 1, "1") + "1 0000000325 0000700007" + kCrLf +
@@ -734,7 +734,7 @@ TEST_F(Kd6FileTest, WidthsTheLinesDoNotBearOutAreReadButNeverChanged)
         {"an entry width of no line",
          HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23),
          {}},
-        // Entry 1 reads, but its line lies inside the index that the width of 30 makes.
+        // Entry 1 parses, but its line lies inside the index that the width of 30 makes.
         {"an entry width of an index line that ends elsewhere",
          HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
              kCrLf + "1,0ab" + kCrLf,
