@@ -14,6 +14,11 @@ namespace {
 constexpr int kEntryText = 23;  // characters of an index entry before its line end
 // The header's fields are read from lines of this width, the one every writer uses.
 constexpr int kLineWidth = 25;
+// The header lines every writer makes: any past them are blank.
+constexpr int kWriterHeaderLines = 10;
+// The first index lines, compared with the header's entry width: enough of them that one line
+// broken by a bad byte is told from a width that the lines contradict.
+constexpr long kWitnessLines = 8;
 // No writer makes index lines wider than 25 bytes. An entry width far beyond that would have
 // every append walk, move and write that many bytes for one entry.
 constexpr int kMaxEntryWidth = 4096;
@@ -29,6 +34,7 @@ const std::string kLengthError = "位置エラーcl!=sd index拡大失敗";
 const std::string kNotWritten = "ファイルに書き込めません";
 const std::string kNotRead = "ファイルを読めません";
 const std::string kTooLarge = "ファイルが大きすぎます";
+const std::string kWidthFault = "kd6ファイルの行の幅がヘッダーと合っていません";
 
 std::string PastEndMessage(int record)
 {
@@ -39,6 +45,33 @@ std::string PastEndMessage(int record)
 char FreeLineByte(long i, long width)
 {
     return i == width - 1 ? '\n' : i == width - 2 ? '\r' : ' ';
+}
+
+// A header field: one decimal number, right-aligned or not, and nothing else but white space
+// (a line end in the padding moves no digit). A stray byte among the spaces, a NUL or a second
+// number makes the field say nothing: reading only its first number would take a damaged count
+// for a true one.
+bool ParseHeaderField(std::string_view field, int& value)
+{
+    size_t from = 0;
+    size_t to = field.size();
+    while (from < to && StrUtil::IsAsciiSpace(static_cast<unsigned char>(field[from]))) {
+        ++from;
+    }
+    while (to > from && StrUtil::IsAsciiSpace(static_cast<unsigned char>(field[to - 1]))) {
+        --to;
+    }
+    const size_t digits = from < to && field[from] == '-' ? from + 1 : from;
+    if (digits == to) {
+        return false;
+    }
+    for (size_t i = digits; i < to; ++i) {
+        if (field[i] < '0' || field[i] > '9') {
+            return false;
+        }
+    }
+    value = StrUtil::ToInt(field.substr(from, to - from));
+    return true;
 }
 
 bool IsDigitRun(std::string_view text, size_t from, size_t count)
@@ -181,6 +214,7 @@ void Kd6File::SetDefaults()
 {
     header_ = Kd6Header();
     dirty_ = false;
+    widthFault_.clear();
 }
 
 void Kd6File::SetPath(const std::string& path)
@@ -206,6 +240,9 @@ bool Kd6File::CanWrite()
     }
     if (file_.HasFailed()) {
         return Fail(kNotWritten);
+    }
+    if (!widthFault_.empty()) {
+        return Fail(widthFault_);
     }
     if (header_.IndexEnd() + 2L * header_.count > file_.GetLength()) {
         return Fail("kd6ファイルのレコード数がファイルの長さを超えています");
@@ -324,30 +361,60 @@ bool Kd6File::ReadHeader()
         return Fail("kd6ファイルではありません");
     }
     Kd6Header read;
-    read.lineWidth = StrUtil::ToInt(file_.ReadAt(w, w - 2));
-    read.headerLines = StrUtil::ToInt(file_.ReadAt(2L * w, w - 2));
-    read.entryWidth = StrUtil::ToInt(file_.ReadAt(3L * w, w - 2));
-    read.count = StrUtil::ToInt(file_.ReadAt(4L * w, w - 2));
+    auto field = [&](int line, int& value) {
+        return ParseHeaderField(file_.ReadAt(static_cast<long>(line) * w, w - 2), value);
+    };
+    const bool fieldsRead = field(1, read.lineWidth) && field(2, read.headerLines) &&
+                            field(3, read.entryWidth) && field(4, read.count);
     // The fields were read from lines of 25 bytes: a header that gives its lines another width
     // disagrees with where its own fields lie, and would be written back across them. The other
     // fields must fit their lines, an entry must hold its 23 characters and the whole index
     // must lie inside the file. The size of the index is computed only when every field has
     // passed (none negative): two products of such ints, each below 2^62, sum within 64 bits,
     // which two products of fields near the int's lower limit would not.
-    const bool fieldsFit = read.lineWidth == kLineWidth && read.headerLines >= 5 &&
+    const bool fieldsFit = fieldsRead && read.lineWidth == kLineWidth && read.headerLines >= 5 &&
                            read.entryWidth >= kEntryText + 2 && read.entryWidth <= kMaxEntryWidth &&
                            read.count >= 0;
-    const bool whole = fieldsFit && WidthsAreBorneOut(read);
-    if (whole && read.IndexEnd() <= file_.GetLength()) {
+    if (fieldsFit && read.IndexEnd() <= file_.GetLength() && HeaderHoldsNoEntry(read)) {
         header_ = read;
+        if (!LinesBearOutWidths()) {
+            widthFault_ = kWidthFault;
+        }
         return true;
     }
-    if (whole && IndexIsCut(read)) {
+    if (fieldsFit && read.IndexEnd() > file_.GetLength() && IndexIsCut(read)) {
         openFault_ = OpenFault::CutIndex;
         return Fail("kd6ファイルの索引が途中で切れています");
     }
     openFault_ = OpenFault::DamagedHeader;
     return Fail("kd6ファイルのヘッダーが壊れています");
+}
+
+// A header of more lines than a writer makes has blank lines past the tenth, never an index
+// entry: a header-line count that a damaged digit raised ("11" for "10") would have every
+// record read the entry of the next and every write land on another record's line. The lines
+// are read a block at a time; they lie inside the file, before the end of its index.
+bool Kd6File::HeaderHoldsNoEntry(const Kd6Header& read)
+{
+    const long width = read.lineWidth;
+    const long end = read.EntryOffset(1);
+    const long perBlock = std::max(kBlock / width, 1L);
+    for (long at = kWriterHeaderLines * width; at < end;) {
+        const long lines = std::min(perBlock, (end - at) / width);
+        const std::string bytes = file_.ReadAt(at, static_cast<int>(lines * width));
+        if (static_cast<long>(bytes.size()) != lines * width) {
+            return false;
+        }
+        for (long k = 0; k < lines; ++k) {
+            Kd6IndexEntry entry;
+            if (entry.Parse(
+                    std::string_view(bytes).substr(static_cast<size_t>(k * width), kEntryText))) {
+                return false;
+            }
+        }
+        at += lines * width;
+    }
+    return true;
 }
 
 // Whether a whole header whose index runs past the end of the file has an index cut short
@@ -379,34 +446,55 @@ bool Kd6File::IndexIsCut(const Kd6Header& read)
 }
 
 // The widths must be those of the file's own lines: the first header line ends where the line
-// width says, and so does the header where the line width and the header lines say. The first
-// entry's line is exactly the entry width long: a width that only a later line end bears out,
-// as 50 over index lines of 25, would have every entry read another record's line and every
-// write put an entry across two lines. Before the first entry, the line that creation left
-// need only end where the entry width says. A container that ends before that line can only
-// have the standard entry width.
-bool Kd6File::WidthsAreBorneOut(const Kd6Header& read)
+// width says, and so does the header where the line width and the header lines say. The index
+// lines are entry-width lines: a width that only a later line end bears out, as 50 over index
+// lines of 25, would have every write put an entry across two lines.
+//
+// Each of the first index lines bears the entry width out (its one line end is its last byte),
+// contradicts it (a line end before its last byte, or an entry whose line runs on past it), or
+// says nothing (no line end and no entry: bytes that were never written). One bad byte breaks
+// one line alone and costs its record alone, so one line may contradict while another bears the
+// width out; a wrong width is contradicted by nearly all of them. Before the first entry, the
+// line that creation left need only end where the entry width says; a container that ends
+// before that line can only have the standard entry width.
+bool Kd6File::LinesBearOutWidths()
 {
-    const long length = file_.GetLength();
-    const long headerEnd = static_cast<long>(read.headerLines) * read.lineWidth;
-    auto endsLineAt = [&](long end) {
-        return end >= 1 && end <= length && file_.ReadAt(end - 1, 1) == "\n";
-    };
-    if (!endsLineAt(read.lineWidth) || !endsLineAt(headerEnd)) {
+    const Kd6Header& h = header_;
+    const long headerEnd = h.EntryOffset(1);
+    const long width = h.entryWidth;
+    if (!EndsLineAt(h.lineWidth) || !EndsLineAt(headerEnd)) {
         return false;
     }
-    if (headerEnd + read.entryWidth <= length) {
-        return read.count > 0 ? IsWholeLine(headerEnd, read.entryWidth)
-                              : endsLineAt(headerEnd + read.entryWidth);
+    if (h.count == 0) {
+        return headerEnd + width <= file_.GetLength() ? EndsLineAt(headerEnd + width)
+                                                      : width == Kd6Header().entryWidth;
     }
-    return read.entryWidth == Kd6Header().entryWidth;
+    // The index lies inside the file (Open checked it): every line asked for is there.
+    const long lines = std::min(static_cast<long>(h.count), kWitnessLines);
+    const std::string bytes = file_.ReadAt(headerEnd, static_cast<int>(lines * width));
+    if (static_cast<long>(bytes.size()) != lines * width) {
+        return false;
+    }
+    int bearing = 0;
+    int contradicting = 0;
+    for (long k = 0; k < lines; ++k) {
+        const std::string_view line = std::string_view(bytes).substr(static_cast<size_t>(k * width),
+                                                                     static_cast<size_t>(width));
+        const size_t lf = line.find('\n');
+        Kd6IndexEntry entry;
+        if (lf == line.size() - 1) {
+            ++bearing;
+        } else if (lf != std::string_view::npos || entry.Parse(line.substr(0, kEntryText))) {
+            ++contradicting;
+        }
+    }
+    return bearing > 0 && contradicting <= 1;
 }
 
-// Whether the `width` bytes at `start` are one line: their only LF is their last byte.
-bool Kd6File::IsWholeLine(long start, long width)
+// Whether a line of the file ends just before the offset.
+bool Kd6File::EndsLineAt(long end)
 {
-    const std::string bytes = file_.ReadAt(start, static_cast<int>(width));
-    return static_cast<long>(bytes.size()) == width && bytes.find('\n') == bytes.size() - 1;
+    return end >= 1 && end <= file_.GetLength() && file_.ReadAt(end - 1, 1) == "\n";
 }
 
 bool Kd6File::WriteEntry(int i, const Kd6IndexEntry& entry)
@@ -482,6 +570,9 @@ bool Kd6File::DecodeRecord(const std::string& line, std::string& text)
     if (digit != '0') {
         // A scrambled record: its cipher is not known here, so it is reported, not guessed.
         return Fail("暗号化されたレコードは読めません");
+    }
+    if (line.find_first_of("\r\n") != std::string::npos) {
+        return Fail("データ行が壊れています");
     }
     text = StrUtil::UnescapeTilde(StrUtil::MidFrom(line, comma + 2));
     return true;

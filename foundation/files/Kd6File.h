@@ -35,9 +35,16 @@ struct Kd6IndexEntry {
 // and one data line per record ("n,0" and the tilde-escaped text), readable, appendable and
 // rewritable by number without rewriting the file. Records are numbered 1..C without gaps.
 //
-// Everything read from the file is checked before it is used: a damaged header makes Open
-// fail, a damaged entry makes Read yield the empty text; each such problem leaves a message in
-// GetLastError.
+// Everything read from the file is checked before it is used; each problem found leaves a
+// message in GetLastError. The header is judged by its own lines and the file's length alone:
+// Open fails when its fields do not read as a container's, when its header lines take in index
+// entries, or when the file is too short for its index. A damaged entry, wherever it stands,
+// costs its own record: Read yields the empty text for it, and the others read as before.
+//
+// A header whose widths the file's lines do not bear out (its header lines do not end where the
+// line width and the header lines say, or its index lines are not entry-width lines) opens for
+// reading: the records that read still read, and every change is refused with that reason, for
+// a write through the wrong widths would land across lines.
 //
 // A write never lands on the data line that an entry of another record points at, whatever
 // the lines hold: a change that would is refused before anything is written, and every refusal
@@ -54,8 +61,9 @@ struct Kd6IndexEntry {
 class Kd6File {
 public:
     // Why the last Open failed: the file could not be opened at all, it is no container (its
-    // first header line is not "kd6"), it is one whose header is damaged, or one whose header is
-    // whole but whose index the file ends inside.
+    // first header line is not "kd6"), it is one whose header is damaged (its fields do not
+    // read, or its header lines take in index entries), or one whose header is whole but whose
+    // index the file ends inside.
     enum class OpenFault { None, NotOpened, NotKd6, DamagedHeader, CutIndex };
 
     bool scramble = false;  // never set: new records are written in the plain form
@@ -105,7 +113,8 @@ public:
     bool WriteEntry(int i, const Kd6IndexEntry& entry);
     bool ReadEntry(int i, Kd6IndexEntry& entry);
     std::string EncodeRecord(const std::string& text, int n) const;
-    // False when the line is not a readable data line.
+    // False when the line is not a readable data line: no "n," and key length, a scrambled
+    // payload, or a line end inside it (the escape leaves none, so one there is damage).
     bool DecodeRecord(const std::string& line, std::string& text);
 
 private:
@@ -117,8 +126,9 @@ private:
     bool WriteBlankLines(int count);
     bool WriteCount(int count);
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
-    bool WidthsAreBorneOut(const Kd6Header& read);
-    bool IsWholeLine(long start, long width);
+    bool HeaderHoldsNoEntry(const Kd6Header& read);
+    bool LinesBearOutWidths();
+    bool EndsLineAt(long end);
     bool IndexIsCut(const Kd6Header& read);
     template <typename Visit>
     bool ForEachEntry(Visit visit);
@@ -141,4 +151,6 @@ private:
     bool dirty_ = false;
     std::string lastError_;
     OpenFault openFault_ = OpenFault::None;
+    // Why every change is refused, when the file's lines do not bear out the header's widths.
+    std::string widthFault_;
 };

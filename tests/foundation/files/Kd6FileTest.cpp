@@ -56,6 +56,9 @@ const std::string kEntryWidth50 = HeaderBytes(2).replace(75, 23, std::string(21,
                                   kCrLf + FreeLine(23) + FreeLine(23) + "1,0ab" + kCrLf + "2,0cd" +
                                   kCrLf;
 
+// An index entry that no parse accepts: the record it stands for cannot be read.
+const std::string kDamagedEntry = "1 00000002x5 0000700007" + kCrLf;
+
 class Kd6FileTest : public ::testing::Test {
 protected:
     // A new container with the given records appended one by one, closed again.
@@ -241,30 +244,24 @@ TEST_F(Kd6FileTest, RefusesFilesThatAreNotContainers)
         // 2147483647 bytes.
         {"entry width nothing bears out",
          HeaderBytes(0).replace(75, 23, "             2147483647") + FreeLine(23)},
-        {"entry width of no line",
-         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23)},
-        {"entry width of an index line that ends elsewhere",
-         HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
-             kCrLf + "1,0ab" + kCrLf},
-        {"no index line and another width",
-         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26")},
         {"line width of no line",
          HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "27") + FreeLine(23)},
-        // Widths that a later line end happens to bear out, but not the lines they describe:
-        // a write would put the header's fields or an entry across two lines.
+        // A line width that a later line end happens to bear out, but not the lines it
+        // describes: the header's fields would be written across two lines.
         {"a line width of 50 over header lines of 25",
          HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "50") + Repeated(FreeLine(23), 11)},
-        {"an entry width of 50 over index lines of 25", kEntryWidth50},
         {"an entry width far beyond any index line a writer makes",
          HeaderBytes(0).replace(75, 23, std::string(19, ' ') + "5000") + FreeLine(4998)},
-        {"line ends that are LF only",
-         [] {
-             std::string bytes = HeaderBytes(0) + FreeLine(23);
-             for (size_t at; (at = bytes.find(kCrLf)) != std::string::npos;) {
-                 bytes.replace(at, 2, "\n");
-             }
-             return bytes;
-         }()},
+        // A field that holds more than its number says nothing, rather than a count taken from
+        // its first digit or a NUL read as 0.
+        {"a NUL before the count", HeaderBytes(1).replace(100, 1, 1, '\0') + kDamagedEntry},
+        {"a stray digit before the count", HeaderBytes(1).replace(100, 1, "7") + kDamagedEntry},
+        {"a line end inside the count", HeaderBytes(103).replace(121, 1, "\n") + kDamagedEntry},
+        // One digit made "11" of "10": the header would take in the first entry, and every
+        // record would read the entry of the next.
+        {"header lines that take in the first entry",
+         HeaderBytes(2).replace(72, 1, "1") + "1 0000000325 0000700007" + kCrLf +
+             "1 0000000332 0000700007" + kCrLf + FreeLine(23) + "1,0ab" + kCrLf + "2,0cd" + kCrLf},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -616,9 +613,6 @@ TEST_F(Kd6FileTest, RefusedChangesSayWhy)
     EXPECT_SJIS_EQ("レコード -1 には書けません", closed.GetLastError());
 }
 
-// An index entry that no parse accepts: the record it stands for cannot be read.
-const std::string kDamagedEntry = "1 00000002x5 0000700007" + kCrLf;
-
 // Containers whose changes once went wrong without a word: a walk that ran out of lines left a
 // lone LF at the old end, written as CR LF so that the new line landed one byte after its entry
 // ("appended,tex"); widths that only a later line end bore out had Close write the header back
@@ -658,7 +652,8 @@ TEST_F(Kd6FileTest, ChangesReadBackWholeOrLeaveTheFileAsItWas)
         {"a line width of 50 over header lines of 25",
          HeaderBytes(0).replace(25, 23, std::string(21, ' ') + "50") + Repeated(FreeLine(23), 11),
          Expect::RefusedAtOpen},
-        {"an entry width of 50 over index lines of 25", kEntryWidth50, Expect::RefusedAtOpen},
+        {"an entry width of 50 over index lines of 25", kEntryWidth50, Expect::RefusesChanges,
+         "kd6ファイルの行の幅がヘッダーと合っていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -686,6 +681,219 @@ TEST_F(Kd6FileTest, ChangesReadBackWholeOrLeaveTheFileAsItWas)
             ExpectSafeChange(path, n, "a text too long for any line it had");
         }
         ExpectSafeChange(path, count + 4, "past the end");
+    }
+}
+
+const std::string kWidthFault = "kd6ファイルの行の幅がヘッダーと合っていません";
+
+// Three records whose lines follow the index at once (entries at 250, 275 and 300, data lines
+// at 325, 342 and 360), and their texts.
+const std::vector<DataLine> kThreeLines = {
+    {"1,0first record", 1}, {"2,0second record", 2}, {"3,0third record", 3}};
+const std::map<int, std::string> kThreeTexts = {
+    {1, "first record"}, {2, "second record"}, {3, "third record"}};
+
+std::string WithByte(std::string bytes, size_t at, char byte)
+{
+    bytes[at] = byte;
+    return bytes;
+}
+
+// Appends, rewrites of every record (shorter and longer) and a write past the end are each
+// refused with the reason, and the file stays as it was.
+void ExpectEveryChangeRefused(const std::string& path, const std::string& reason)
+{
+    const std::string before = ReadBytes(path);
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    const int count = file.GetCount();
+    for (int n = 0; n <= count + 3; ++n) {
+        for (const char* text : {"w", "a text too long for any line it had"}) {
+            SCOPED_TRACE(testing::Message() << "record " << n << ", text " << text);
+            EXPECT_FALSE(n == 0 ? file.Append(text) : file.Write(n, text));
+            EXPECT_SJIS_EQ(reason, file.GetLastError());
+        }
+    }
+    EXPECT_EQ(count, file.GetCount());
+    ASSERT_TRUE(file.Close());
+    EXPECT_EQ(before, ReadBytes(path));
+}
+
+// Widths that the file's lines do not bear out: the file opens, the records that read through
+// the header's widths still read, and every change is refused with its reason, for a write
+// would put an entry or a field across two lines.
+TEST_F(Kd6FileTest, WidthsTheLinesDoNotBearOutAreReadButNeverChanged)
+{
+    const std::string three = Container(3, kThreeLines);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::map<int, std::string> reads;
+    };
+    const Case cases[] = {
+        {"an entry width of no line",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23),
+         {}},
+        // Entry 1 parses, but its line lies inside the index that the width of 30 makes.
+        {"an entry width of an index line that ends elsewhere",
+         HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
+             kCrLf + "1,0ab" + kCrLf,
+         {}},
+        {"no index line and another width",
+         HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26"),
+         {}},
+        // Entry 1 lies where the header says; entry 2 would be read from a free line.
+        {"an entry width of 50 over index lines of 25", kEntryWidth50, {{1, "ab"}}},
+        // Record 1's line lies inside the index that the width of 35 makes.
+        {"an entry width of 35 over index lines of 25 (one digit)", WithByte(three, 96, '3'), {}},
+        {"a header whose last line end is a CR", WithByte(three, 249, '\r'), kThreeTexts},
+        {"line ends that are LF only",
+         [] {
+             std::string bytes = HeaderBytes(0) + FreeLine(23);
+             for (size_t at; (at = bytes.find(kCrLf)) != std::string::npos;) {
+                 bytes.replace(at, 2, "\n");
+             }
+             return bytes;
+         }(),
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(c.reads, ReadableRecords(path));
+        ExpectEveryChangeRefused(path, kWidthFault);
+    }
+}
+
+// One bad byte (a line end, a CR, a NUL or a digit) in a container of three records: in the
+// header, in the first index entry, in a later one, in a data line. A byte in an entry or a
+// data line costs that record alone; one in the header costs what the header then says (a
+// field that no longer reads, or widths its lines no longer bear out). Every change after it
+// is refused with the file as it was, or reads back whole with every other record as it read.
+TEST_F(Kd6FileTest, OneBadByteCostsOnlyWhatItLandsIn)
+{
+    const std::string whole = Container(3, kThreeLines);
+    ASSERT_EQ("1 0000000325 0001700017", whole.substr(250, 23));
+    ASSERT_EQ("2,0second", whole.substr(342, 9));
+    enum class Then { Changes, RefusesChanges, RefusedAtOpen };
+    const std::map<int, std::string> none;
+    const std::map<int, std::string> but1 = {{2, "second record"}, {3, "third record"}};
+    const std::map<int, std::string> but2 = {{1, "first record"}, {3, "third record"}};
+    const std::map<int, std::string> but3 = {{1, "first record"}, {2, "second record"}};
+    auto withSecond = [&](const std::string& text) {
+        std::map<int, std::string> texts = kThreeTexts;
+        texts[2] = text;
+        return texts;
+    };
+    struct Case {
+        const char* what;
+        size_t offset;
+        char byte;
+        std::map<int, std::string> reads;
+        Then then;
+        bool appends = false;  // whether an append is made, when changes are
+    };
+    const Case cases[] = {
+        {"header, the count's padding", 100, '\n', kThreeTexts, Then::Changes, true},
+        {"header, the count's padding", 100, '\r', kThreeTexts, Then::Changes, true},
+        {"header, the count's padding", 100, '\0', none, Then::RefusedAtOpen},
+        {"header, the count's padding", 100, '7', none, Then::RefusedAtOpen},
+        {"header, its last line end", 249, '\r', kThreeTexts, Then::RefusesChanges},
+        {"header, its last line end", 249, '\0', kThreeTexts, Then::RefusesChanges},
+        {"header, its last line end", 249, '7', kThreeTexts, Then::RefusesChanges},
+        {"header, the header lines' 10 made 11", 72, '1', none, Then::RefusedAtOpen},
+        {"header, the entry width's 25 made 35", 96, '3', none, Then::RefusesChanges},
+        // Record 1's line cannot move while no entry accounts for it, so nothing is appended.
+        {"entry 1, a digit of its position", 255, '\n', but1, Then::Changes},
+        {"entry 1, a digit of its position", 255, '\r', but1, Then::Changes},
+        {"entry 1, a digit of its position", 255, '\0', but1, Then::Changes},
+        {"entry 1, a digit of its position", 255, '7', but1, Then::Changes},
+        {"entry 3, a digit of its position", 305, '\n', but3, Then::Changes, true},
+        {"entry 3, a digit of its position", 305, '\r', but3, Then::Changes, true},
+        {"entry 3, a digit of its position", 305, '\0', but3, Then::Changes, true},
+        // Entry 3 now points past the end: new lines there would be read as record 3's.
+        {"entry 3, a digit of its position", 305, '7', but3, Then::Changes},
+        // The escape leaves no line end inside a data line: one there is damage. An append
+        // would have to move the line, which an LF has split.
+        {"record 2's data line", 346, '\n', but2, Then::Changes},
+        {"record 2's data line", 346, '\r', but2, Then::Changes, true},
+        {"record 2's data line", 346, '\0', withSecond(std::string("s\0cond record", 13)),
+         Then::Changes, true},
+        {"record 2's data line", 346, '7', withSecond("s7cond record"), Then::Changes, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ", byte " << static_cast<int>(c.byte));
+        const std::string bytes = WithByte(whole, c.offset, c.byte);
+        WriteBytes(path, bytes);
+        if (c.then == Then::RefusedAtOpen) {
+            Kd6File file(path);
+            EXPECT_FALSE(file.Open());
+            EXPECT_EQ(Kd6File::OpenFault::DamagedHeader, file.GetOpenFault());
+            EXPECT_SJIS_EQ("kd6ファイルのヘッダーが壊れています", file.GetLastError());
+            EXPECT_FALSE(file.Append("appended"));
+            EXPECT_EQ(bytes, ReadBytes(path));
+            continue;
+        }
+        EXPECT_EQ(c.reads, ReadableRecords(path));
+        if (c.then == Then::RefusesChanges) {
+            ExpectEveryChangeRefused(path, kWidthFault);
+            continue;
+        }
+        bool appended = false;
+        ExpectSafeChange(path, 0, "appended", &appended);
+        EXPECT_EQ(c.appends, appended);
+        for (int n = 1; n <= 4; ++n) {
+            ExpectSafeChange(path, n, "w");
+            ExpectSafeChange(path, n, "a text too long for any line it had");
+        }
+        ExpectSafeChange(path, 7, "past the end");
+    }
+}
+
+// The same bytes (and the digit 1) at every offset of the container. One outside the header never
+// keeps the file from opening nor costs a record other than the one whose entry or data line it
+// lands in; one in the header never has a record read another's text. A change after it is safe.
+TEST_F(Kd6FileTest, OneBadByteAnywhereCostsNoOtherRecord)
+{
+    const std::string whole = Container(3, kThreeLines);
+    // The record whose index entry or data line holds the byte (0: the header's).
+    auto owner = [](size_t at) {
+        if (at < 250) {
+            return 0;
+        }
+        if (at < 325) {
+            return static_cast<int>((at - 250) / 25) + 1;
+        }
+        return at < 342 ? 1 : at < 360 ? 2 : 3;
+    };
+    for (size_t at = 0; at < whole.size(); ++at) {
+        for (char byte : {'\n', '\r', '\0', '1', '7'}) {
+            if (whole[at] == byte) {
+                continue;
+            }
+            SCOPED_TRACE(testing::Message() << "offset " << at << ", byte " << int{byte});
+            WriteBytes(path, WithByte(whole, at, byte));
+            const int own = owner(at);
+            {
+                Kd6File file(path);
+                if (!file.Open()) {
+                    EXPECT_EQ(0, own);
+                    continue;
+                }
+                for (const auto& [n, was] : kThreeTexts) {
+                    std::string text;
+                    const bool read = file.TryRead(n, text);
+                    if (n != own && (read || own != 0)) {
+                        EXPECT_TRUE(read) << "record " << n;
+                        EXPECT_EQ(was, text) << "record " << n;
+                    }
+                }
+            }
+            ExpectSafeChange(path, 0, "appended");
+            for (int n = 1; n <= 3; ++n) {
+                ExpectSafeChange(path, n, "a text too long for any line it had");
+            }
+        }
     }
 }
 

@@ -135,10 +135,27 @@ protected:
     }
     void TearDown() override { TestHooks::Reset(); }
 
+    // The ranking table of the test's file, loaded afresh.
+    RankingTable Loaded()
+    {
+        RankingTable table;
+        table.path = path;
+        EXPECT_TRUE(table.Load());
+        return table;
+    }
+
     testsupport::TempFolder temp;
     std::string folder = temp.Path() + "/game/";
     std::string path = folder + "default_gq10m.kg5";
 };
+
+void ExpectSameList(const ResultList& list, const ResultList& expected)
+{
+    ASSERT_EQ(list.GetCount(), expected.GetCount());
+    for (int k = 1; k <= expected.GetCount(); ++k) {
+        EXPECT_EQ(list[k], expected[k]);
+    }
+}
 
 }  // namespace
 
@@ -153,9 +170,7 @@ TEST_F(GameFilesTest, ANewRankingFileHoldsSeventyEmptyRecords)
 
 TEST_F(GameFilesTest, RankedResultsAreRecordsTwentyOneOn)
 {
-    RankingTable table;
-    table.path = path;
-    ASSERT_TRUE(table.Load());
+    RankingTable table = Loaded();
     table.Add(3, 200);
     table.Add(5, 100);
     table.list[1].comment = "先生";
@@ -164,12 +179,7 @@ TEST_F(GameFilesTest, RankedResultsAreRecordsTwentyOneOn)
                    gametest::ReadBytes(path));
     EXPECT_NE(table.list[1].ToText().find("_m14"), std::string::npos);
 
-    RankingTable read;
-    read.path = path;
-    ASSERT_TRUE(read.Load());
-    ASSERT_EQ(read.list.GetCount(), 2);
-    EXPECT_EQ(read.list[1], table.list[1]);
-    EXPECT_EQ(read.list[2], table.list[2]);
+    ExpectSameList(Loaded().list, table.list);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
@@ -256,6 +266,26 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         EXPECT_EQ(file.GetLastError(), "");
         EXPECT_EQ(file.Read(22), c.record22);
     }
+}
+
+// One bad byte in the first index line costs that record alone (one of the twenty the games
+// leave empty): the top list loads whole, and a new result is saved into it and reads back.
+TEST_F(GameFilesTest, ABadByteInTheFirstIndexLineCostsNoRankedResult)
+{
+    RankingTable table = Loaded();
+    table.Add(3, 200);
+    table.Add(5, 100);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    std::string bytes = gametest::ReadBytes(path);
+    ASSERT_EQ(bytes.substr(250, 2), "1 ");
+    bytes[255] = '\n';  // a digit of entry 1's position
+    gametest::WriteBytes(path, bytes);
+
+    RankingTable damaged = Loaded();
+    ExpectSameList(damaged.list, table.list);
+    EXPECT_EQ(damaged.Add(4, 150), 2);
+    ASSERT_EQ(damaged.Save(), RankingTable::kSaved);
+    ExpectSameList(Loaded().list, damaged.list);
 }
 
 TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)

@@ -330,6 +330,18 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
          6,
          "★本手\r\n二の局面",
          {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
+        // A bad byte in the first index line costs record 1 alone, which holds no position.
+        {"one line end inside the first index line",
+         [&] {
+             std::string bytes = good;
+             bytes[255] = '\n';
+             return bytes;
+         }(),
+         true,
+         false,
+         6,
+         "★本手\r\n二の局面",
+         {"3:回転リンク", "5:リンク先99がありません", "5:リンク先がありません", "4:同一局面反復"}},
         {"whole",
          good,
          true,
