@@ -11,10 +11,12 @@
 #include "bench/support/BenchGames.h"
 #include "bench/support/BenchStones.h"
 #include "formats/exchange/sgf/SgfReader.h"
+#include "model/info/GameInfo.h"
 #include "model/record/GameRecord.h"
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "ui/board/paper/PageTextLayout.h"
 #include "ui/board/paper/RecordPrinter.h"
 #include "ui/board/render/BoardScene.h"
 #include "ui/board/stones/StoneBitmaps.h"
@@ -65,6 +67,39 @@ BENCHMARK(BM_PrintFigureToPdf)
     ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// Laying out the text half of an A4 page at 600 dpi (what every preview render and every print
+// does) for a position whose comment is far longer than the page holds: state.range(0) lines of
+// commentary, each a paragraph that wraps into several rows, with the header below.
+void BM_LayOutTextHalfWithLongComment(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    GameInfo info;
+    info.black.name = "本因坊秀策";
+    info.white.name = "井上幻庵因碩";
+    info.event.name = "御城碁";
+    info.result.remarks = "黒2目勝";
+    BoardScene scene;
+    scene.info = &info;
+    scene.printEvaluation = 1;
+    scene.printHeader = 1;
+    std::string comment;
+    for (int i = 1; i <= state.range(0); ++i) {
+        for (int k = 0; k < 4; ++k) {
+            comment += "黒の厚みを背景に白の一団を攻める構想が明快で、";
+        }
+        comment += "ここが勝負所。\r\n";
+    }
+    scene.ownPosition.note.comment = comment;
+    // The text area of the PDF's A4 page (4488 x 6543 pixels printable).
+    const Point area{4232, 2056};
+    for (auto _ : state) {
+        const PageTextLayout layout = PageTextLayout::Fit(scene, 4488, area);
+        benchmark::DoNotOptimize(layout.lines.data());
+    }
+    state.counters["chars"] = static_cast<double>(comment.size()) / 2;
+}
+BENCHMARK(BM_LayOutTextHalfWithLongComment)->Arg(5)->Arg(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -114,11 +114,20 @@ void PrintPreviewDialog::RunDiagrams(bool print)
     const int per = MovesPerDiagram();
     diagramCount = DiagramCount(total, per);
     printedCount = 0;
+    pdfsWritten.clear();
     for (int k = 1; k <= diagramCount; ++k) {
         const int first = 1 + (k - 1) * per;
         BuildDiagram(first, std::min(first + per - 1, total));
         if (print) {
             PrintDiagram();
+        }
+    }
+    if (print) {
+        // One print, one message: the files are named once the last figure has gone out.
+        Printer::ReportPdfs(pdfsWritten);
+        // An Enter too many after the message must not print the whole set again.
+        if (Window* close = Item(DialogResult::Ok)) {
+            close->SetFocus();
         }
     }
 }
@@ -151,9 +160,9 @@ void PrintPreviewDialog::PrintDiagram()
     if (progress.succeeded) {
         ++printedCount;
     }
-    // Named only now that the printing box has gone, so that the box naming the file stands
-    // over the preview and not over a box that waits for it.
-    Printer::ReportPdf(progress.pdfWritten);
+    if (!progress.pdfWritten.empty()) {
+        pdfsWritten.push_back(progress.pdfWritten);
+    }
 }
 
 void PrintPreviewDialog::UpdateControls(bool refresh)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/shell/PrintSettings.h"
 #include "editor/GridFill.h"
 #include "model/record/PrintData.h"
@@ -45,6 +48,8 @@ public:
     // The diagrams the last run built, and how many of them went to the printer.
     int diagramCount = 0;
     int printedCount = 0;
+    // The PDF files the last print wrote for want of a printer, in order.
+    std::vector<std::string> pdfsWritten;
 
     explicit PrintPreviewDialog(Window* parent = nullptr);
 

@@ -1,5 +1,8 @@
 #include "foundation/system/Printer.h"
 
+#include <algorithm>
+
+#include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
@@ -36,10 +39,29 @@ void Printer::ReportOutput(const PrintJob& job)
 
 void Printer::ReportPdf(const std::string& path)
 {
-    if (path.empty()) {
+    ReportPdfs(path.empty() ? std::vector<std::string>() : std::vector<std::string>{path});
+}
+
+void Printer::ReportPdfs(const std::vector<std::string>& paths)
+{
+    if (paths.empty()) {
         return;
     }
-    MessageBox::Show(
-        "プリンタが見つからないため、次のPDFファイルに印刷しました。" + StrUtil::NewLine() + path,
-        "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    const std::string nl = StrUtil::NewLine();
+    std::string first = paths.front();
+    std::string last = paths.back();
+    const std::string folder = Path(first).GetDirectory();
+    std::string files = first;
+    if (paths.size() > 1) {
+        const bool oneFolder = std::all_of(paths.begin(), paths.end(), [&](std::string p) {
+            return Path(p).GetDirectory() == folder;
+        });
+        const std::string range =
+            oneFolder ? Path(first).GetFileName() + " ～ " + Path(last).GetFileName()
+                      : first + nl + "～ " + last;
+        files = (oneFolder ? folder + nl : std::string()) + range + "（" +
+                std::to_string(paths.size()) + "ファイル）";
+    }
+    MessageBox::Show("プリンタが見つからないため、次のPDFファイルに印刷しました。" + nl + files, "",
+                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
 }

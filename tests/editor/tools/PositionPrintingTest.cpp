@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "support/PrintPreviewSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/paper/PageRenderer.h"
 
@@ -136,6 +137,20 @@ testing::AssertionResult HoldsInARow(const std::vector<std::string>& whole,
     return failure;
 }
 
+// Copies a PDF file of the folder to the pictures' folder as `name`, for a person to look at;
+// returns how many PDF files the folder holds.
+int KeepPdfsForALook(const std::string& folder, const std::string& name)
+{
+    int pdfs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TextCodec::ToNativePath(folder))) {
+        ++pdfs;
+        std::filesystem::copy_file(entry.path(),
+                                   TextCodec::ToNativePath(testsupport::PicturePath(name)),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return pdfs;
+}
+
 using PrintCommandNotes = commandtest::FixtureRecordTest;
 
 // "印刷" in the editor prints the evaluation and comment the board shows: of a main-line move
@@ -230,16 +245,84 @@ TEST_F(PrintCommandNotes, ThePageCarriesTheEvaluationAndCommentTheBoardShows)
         EXPECT_TRUE(previewed);
     }
     // The page on paper, for a person to look at (pdftoppm makes a picture of it).
-    int pdfs = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(TextCodec::ToNativePath(folder.Path()))) {
-        ++pdfs;
-        std::filesystem::copy_file(
-            entry.path(),
-            TextCodec::ToNativePath(testsupport::PicturePath("print-teachers-note.pdf")),
-            std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(1, KeepPdfsForALook(folder.Path(), "print-teachers-note.pdf"));
+}
+
+// A commentary longer than the text half holds at its least size: the page prints 黒良し and
+// the lines that fit, the last of them counting the lines left out, then the whole header. The
+// preview shows each of those lines at every zoom it offers, and the paper gets the same.
+TEST_F(PrintCommandNotes, ALongCommentGivesWayToTheHeaderAndCountsTheLinesLeftOut)
+{
+    std::vector<std::string> comment;
+    std::string note;
+    for (int i = 1; i <= 40; ++i) {
+        comment.push_back("長文" + std::to_string(i) + "行目：この局面の解説です。");
+        note += comment.back() + "\r\n";
     }
-    EXPECT_EQ(1, pdfs);
+    testsupport::TempFolder folder;
+    VariationNode* twelve = Record().NodeForKey(12);
+    ASSERT_NE(twelve, nullptr);
+    twelve->comment = note;
+    twelve->positionEvaluation = 2;  // 黒良し
+    Record().game.event.name = "本因坊戦";
+    const char* const header[] = {"日時: ", "棋戦: ", "先番: ", "後番: ", "結果: "};
+    // The page's lines: 黒良し, the first lines of the comment, the last of them ending in the
+    // count of those left out, then the header's five lines.
+    const auto expectPage = [&](const std::vector<std::string>& lines) {
+        ASSERT_GT(lines.size(), 1 + std::size(header));
+        EXPECT_SJIS_EQ("黒良し", lines.front());
+        const size_t written = lines.size() - 1 - std::size(header);
+        ASSERT_GE(written, 10u);
+        for (size_t i = 0; i + 1 < written; ++i) {
+            EXPECT_SJIS_EQ(comment[i], lines[1 + i]);
+        }
+        EXPECT_SJIS_EQ(comment[written - 1] + "…（あと" + std::to_string(40 - written) + "行）",
+                       lines[written]);
+        for (size_t i = 0; i < std::size(header); ++i) {
+            EXPECT_EQ(0u, lines[written + 1 + i].rfind(header[i], 0))
+                << testsupport::Readable(lines[written + 1 + i]);
+        }
+    };
+    commandtest::StartTest();
+    TestHooks::SetPdfFolder(folder.Path());
+    TestHooks::SimulateNoPrinter(true);
+    bool previewed = false;
+    commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
+        commandtest::GoToKey(e, 12);
+        TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& dialog) {
+            auto& d = dynamic_cast<PrintPreviewDialog&>(dialog);
+            BoardScene& scene = d.preview.scene;
+            previewed = true;
+            for (int zoom = PrintPreviewDialog::kLargestShown;
+                 zoom >= PrintPreviewDialog::kSmallestShown;
+                 zoom -= PrintPreviewDialog::kZoomStep) {
+                SCOPED_TRACE(testing::Message() << zoom << " %");
+                ASSERT_EQ(zoom, scene.scalePercent);
+                expectPage(PaperLines(scene));
+                EXPECT_EQ(std::vector<std::string>(), testsupport::LeftOutOfPreview(d.preview));
+                if (zoom == PrintPreviewDialog::kLargestShown ||
+                    zoom == PrintPreviewDialog::kSmallestShown) {
+                    d.UpdateControls(true);
+                    TestHooks::RenderToPng(d,
+                                           testsupport::PicturePath("print-preview-long-comment-" +
+                                                                    std::to_string(zoom) + ".png"));
+                }
+                if (zoom == PrintPreviewDialog::kSmallestShown) {
+                    TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+                    EXPECT_EQ(1, d.printedCount);
+                    EXPECT_EQ(1, scene.printing) << "the page went to paper";
+                    expectPage(PaperLines(scene));
+                } else {
+                    TestHooks::ClickItem(d, PrintPreviewDialog::kShrinkId);
+                }
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        commandtest::Command(e, RecordEditCommandSet::kPrint);
+    });
+    EXPECT_TRUE(previewed);
+    // The page on paper, for a person to look at (pdftoppm makes a picture of it).
+    EXPECT_EQ(1, KeepPdfsForALook(folder.Path(), "print-long-comment.pdf"));
 }
 
 }  // namespace

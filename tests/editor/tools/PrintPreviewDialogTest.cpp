@@ -293,19 +293,67 @@ TEST_F(PrintPreviewFixture, PrintingWithoutAPrinterWritesOnePdfADiagramAndNeverR
         ASSERT_EQ(second.count(name), 1u);
         EXPECT_EQ(second.at(name), bytes) << "an earlier print is kept";
     }
-    // Each job tells which file it wrote: six messages, six different files.
+    // Each print names the files it wrote once it has ended: two prints, two messages, each
+    // naming the folder, its first and its last file and how many it wrote.
     const auto& log = TestHooks::MessageBoxLog();
-    ASSERT_EQ(log.size(), 6u);
-    std::set<std::string> named;
-    for (const auto& box : log) {
-        const size_t at = box.text.rfind(folder.Path() + "/");
-        ASSERT_NE(at, std::string::npos) << TextCodec::ToUtf8(box.text);
-        named.insert(box.text.substr(at + folder.Path().size() + 1));
+    ASSERT_EQ(log.size(), 2u);
+    const std::string folderLine = folder.Path() + "/\r\n";
+    const std::string ranges[] = {"棋譜印刷.pdf ～ 棋譜印刷(4).pdf（4ファイル）",
+                                  "棋譜印刷(5).pdf ～ 棋譜印刷(6).pdf（2ファイル）"};
+    for (size_t i = 0; i < log.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string& text = log[i].text;
+        EXPECT_EQ(text.rfind("プリンタが見つからないため", 0), 0u) << TextCodec::ToUtf8(text);
+        EXPECT_EQ(text.size() - folderLine.size() - ranges[i].size(), text.rfind(folderLine))
+            << TextCodec::ToUtf8(text);
+        EXPECT_EQ(text.size() - ranges[i].size(), text.rfind(ranges[i])) << TextCodec::ToUtf8(text);
     }
-    EXPECT_EQ(named.size(), 6u);
-    for (const auto& [name, bytes] : second) {
-        EXPECT_EQ(named.count(TextCodec::ToSjis(name)), 1u) << name;
+    for (const char* name :
+         {"棋譜印刷.pdf", "棋譜印刷(4).pdf", "棋譜印刷(5).pdf", "棋譜印刷(6).pdf"}) {
+        EXPECT_EQ(second.count(TextCodec::ToUtf8(name)), 1u) << TextCodec::ToUtf8(name);
     }
+}
+
+// A print of five figures without a printer: one message once the last has gone out, naming
+// the folder and the first and last of the five files, and the focus is then off 印刷実行, so
+// that the Enter that closes the message and one Enter too many print nothing more.
+TEST_F(PrintPreviewFixture, SeveralFiguresEndInOneMessageAndAnExtraEnterPrintsNothingMore)
+{
+    data.setup.moves = Moves(250);
+    settings.split = PrintSettings::kEvery50;
+    int progressBoxes = 0;
+    std::function<void()> countNextBox = [&] {
+        TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
+            ++progressBoxes;
+            countNextBox();
+        });
+    };
+    countNextBox();
+    bool printFocusedAfter = true;
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+        TestHooks::PressKeysInNextMessageBox({Vk::Return});
+        d.Item(PrintPreviewDialog::kPrintId)->SetFocus();
+        TestHooks::PressKey(*d.Item(PrintPreviewDialog::kPrintId), Vk::Return);
+        TestHooks::PumpEvents();
+        EXPECT_EQ(d.printedCount, 5);
+        // The window manager gives the keyboard back to the preview once the message has gone.
+        d.BringToForeground();
+        TestHooks::PumpEvents();
+        printFocusedAfter = d.Item(PrintPreviewDialog::kPrintId)->HasFocus();
+        EXPECT_TRUE(d.Item(DialogResult::Ok)->HasFocus());
+        // One Enter too many goes to the button that has the focus.
+        TestHooks::PressKeyOnKeyboard(Vk::Return);
+        TestHooks::PumpEvents();
+    });
+    EXPECT_FALSE(printFocusedAfter);
+    EXPECT_EQ(progressBoxes, 5);
+    EXPECT_EQ(PdfFiles(folder.Path()).size(), 5u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    const std::string& text = TestHooks::MessageBoxLog()[0].text;
+    EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+                       folder.Path() + "/\r\n棋譜印刷.pdf ～ 棋譜印刷(5).pdf（5ファイル）",
+                   text);
 }
 
 // The box that names the written PDF comes once the printing box has gone: it stands over the
@@ -426,21 +474,21 @@ TEST_F(PrintPreviewFixture, EachFigureCarriesTheNoteOfThePositionAfterItsLastMov
         for (int end : c.ends) {
             expected.push_back(NoteText(notes.NoteAfter(end)));
         }
-        // Each print names its PDF in a box once it is done, before the next figure is built:
-        // what the page held is read there.
+        // Each figure is read as its printing box opens, before the next one is built.
         std::vector<std::string> printed;
-        std::function<void(PrintPreviewDialog&)> readNextPrint = [&](PrintPreviewDialog& d) {
-            TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
-                printed.push_back(NoteText(d.preview.scene.GetPosition().note));
-                readNextPrint(d);
+        std::function<void()> readNextPrint = [&] {
+            TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog& box) {
+                auto& progress = dynamic_cast<PrintProgressDialog&>(box);
+                printed.push_back(NoteText(progress.page->scene.GetPosition().note));
+                readNextPrint();
             });
         };
+        readNextPrint();
         Run([&](PrintPreviewDialog& d) {
             EXPECT_EQ(expected.back(), NoteText(d.preview.scene.GetPosition().note))
                 << "the preview shows the last figure";
             // Drawn stones straight onto the page: the quicker print.
             TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
-            readNextPrint(d);
             TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
             EXPECT_EQ(static_cast<int>(c.ends.size()), d.printedCount);
         });

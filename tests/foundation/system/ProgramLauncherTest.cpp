@@ -1,5 +1,7 @@
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,41 @@ TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutA
     Printer::Setup();
     ASSERT_EQ(3u, TestHooks::MessageBoxLog().size());
     EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[2].text);
+    TestHooks::Reset();
+}
+
+// The files a print wrote for want of a printer are named in one message: one by its path,
+// several by their folder, the first and the last and how many; files of several folders by
+// their whole paths. No file, no message.
+TEST(Printer, OneMessageNamesTheFilesOfAPrint)
+{
+    const std::string told = "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n";
+    struct Case {
+        std::vector<std::string> files;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{}, nullptr},
+        {{"/home/先生/bin/棋譜印刷.pdf"}, "/home/先生/bin/棋譜印刷.pdf"},
+        {{"/p/棋譜印刷.pdf", "/p/棋譜印刷(2).pdf"},
+         "/p/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）"},
+        {{"/p/棋譜印刷(3).pdf", "/p/棋譜印刷(4).pdf", "/p/棋譜印刷(5).pdf", "/p/棋譜印刷(6).pdf",
+          "/p/棋譜印刷(7).pdf"},
+         "/p/\r\n棋譜印刷(3).pdf ～ 棋譜印刷(7).pdf（5ファイル）"},
+        {{"/p/棋譜印刷.pdf", "/q/棋譜印刷.pdf"},
+         "/p/棋譜印刷.pdf\r\n～ /q/棋譜印刷.pdf（2ファイル）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.size());
+        TestHooks::Reset();
+        Printer::ReportPdfs(c.files);
+        if (c.named == nullptr) {
+            EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+            continue;
+        }
+        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+        EXPECT_SJIS_EQ(told + c.named, TestHooks::MessageBoxLog()[0].text);
+    }
     TestHooks::Reset();
 }
 

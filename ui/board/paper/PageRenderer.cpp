@@ -10,6 +10,7 @@
 #include "ui/board/render/BoardScene.h"
 #include "ui/board/render/PointPainter.h"
 #include "ui/board/stones/StoneBitmaps.h"
+#include "ui/draw/TextDrawer.h"
 
 namespace {
 
@@ -119,11 +120,8 @@ void PageRenderer::DrawTextHalf(const CellPainter& half)
         return;
     }
     const PageTextLayout layout = LayOutTextHalf();
-    TextPlacement placement;
-    placement.Enable();
-    placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
     for (const PageTextLayout::Line& line : layout.lines) {
-        area.SubRect(ToPage(line.band)).DrawTextWith(line.text, ToPage(line.font), placement);
+        DrawLine(area, line);
     }
     for (const PageTextLayout::Note& note : layout.notes) {
         DrawNote(area, note);
@@ -163,6 +161,22 @@ Rect PageRenderer::ToPage(const Rect& onPaper) const
     return r;
 }
 
+// A preview at a small zoom scales a line's band below the height under which the text drawer
+// writes nothing, while its font still has a pixel or more: the band grows (downward for a line
+// written at its top, both ways for one centred in it) so that the line shows where the paper
+// prints it.
+Rect PageRenderer::TextBox(const Rect& band, bool centred)
+{
+    const int missing = TextDrawer::kMinHeight - band.Height();
+    if (missing <= 0) {
+        return band;
+    }
+    Rect r = band;
+    r.top -= centred ? missing / 2 : 0;
+    r.bottom = r.top + TextDrawer::kMinHeight - 1;
+    return r;
+}
+
 FontStyle PageRenderer::ToPage(const FontStyle& onPaper) const
 {
     const double f = Scale();
@@ -170,6 +184,30 @@ FontStyle PageRenderer::ToPage(const FontStyle& onPaper) const
     font.height = std::max(1, static_cast<int>(std::lround(onPaper.height * f)));
     font.width = std::max(1, static_cast<int>(std::lround(onPaper.width * f)));
     return font;
+}
+
+// A line at its top-left corner, narrowed to its band should the page's font come out wider
+// than the paper's. A bold line is drawn as the regular face written again a pixel to the
+// right, up to a twenty-fourth of its height (the strength of a synthesized bold face): the
+// desktop gives a bold face without a bold design its weight only while the letters are small,
+// so that a title would be bold in the preview and regular on a 600 dpi page.
+void PageRenderer::DrawLine(const CellPainter& area, const PageTextLayout::Line& line) const
+{
+    TextPlacement placement;
+    placement.Enable();
+    placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
+    FontStyle font = ToPage(line.font);
+    const Rect box = TextBox(ToPage(line.band), false);
+    int strokes = 1;
+    if (font.weight >= FontStyle::kBold) {
+        font.weight = 0;
+        strokes += std::max(1, static_cast<int>(std::lround(font.height / 24.0)));
+    }
+    for (int dx = 0; dx < strokes; ++dx) {
+        Rect shifted = box;
+        shifted.Offset(dx, 0);
+        area.SubRect(shifted).DrawTextWith(line.text, font, placement);
+    }
 }
 
 // A numbered stone, its square kept square on the page, and its coordinates narrowed to their
@@ -189,7 +227,7 @@ void PageRenderer::DrawNote(const CellPainter& area, const PageTextLayout::Note&
     TextPlacement placement;
     placement.Enable();
     placement.Set(TextPlacement::kCentre, TextPlacement::kLeft, TextPlacement::kNarrowed);
-    area.SubRect(ToPage(note.coordinates))
+    area.SubRect(TextBox(ToPage(note.coordinates), true))
         .DrawTextWith(entry.move.JapaneseText(), ToPage(note.font), placement);
 }
 

@@ -60,5 +60,8 @@ private:
     double Scale() const;
     Rect ToPage(const Rect& onPaper) const;
     FontStyle ToPage(const FontStyle& onPaper) const;
+    // The box a scaled line is written in: its band, at least as high as a box that shows text.
+    static Rect TextBox(const Rect& band, bool centred);
+    void DrawLine(const CellPainter& area, const PageTextLayout::Line& line) const;
     void DrawNote(const CellPainter& area, const PageTextLayout::Note& note);
 };

@@ -1,6 +1,7 @@
 #include "ui/board/paper/PageTextLayout.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "model/info/GameInfo.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/paper/PageRenderer.h"
+#include "ui/board/render/BoardRenderer.h"
 #include "ui/board/render/BoardScene.h"
 #include "ui/controls/FixedGrid.h"
 #include "ui/draw/CellStyle.h"
@@ -43,13 +45,28 @@ std::vector<std::string> CommentLines(const std::string& comment)
     return lines;
 }
 
+// The lines of a block as a line printer cuts them: one text a row, an empty one for a row
+// left free; all in the block's font, inset at the sides and one line height apart.
+struct Block {
+    std::vector<std::string> rows;
+    FontStyle font;
+    int inset = 0;
+    int lineHeight = 0;
+
+    int Height() const { return static_cast<int>(rows.size()) * lineHeight; }
+};
+
 // Lays the blocks of the text half out one below the other, at one size. Texts are measured on
 // a bitmap of the layout's own, so that the paper and the preview, whatever devices they draw
 // on, break their lines at the same characters.
 class Builder {
 public:
-    Builder(const BoardScene& scene, int pageSide, const Point& area, PageTextLayout& out)
-        : scene_(scene), side_(pageSide), area_(area), out_(out)
+    // `countAll`: the evaluation block is cut into all its rows, to count those left out;
+    // without it, cutting stops at a row past the area's height, for a layout that only has to
+    // tell whether everything fits.
+    Builder(const BoardScene& scene, int pageSide, const Point& area, bool countAll,
+            PageTextLayout& out)
+        : scene_(scene), side_(pageSide), area_(area), countAll_(countAll), out_(out)
     {
         measure_.Create(nullptr, 1, 1);
         painter_.SetDC(&measure_.DC());
@@ -59,15 +76,23 @@ public:
         base_.color.Set(0, 0, 0);
     }
 
+    // The comment gives way to the header: where both do not fit, the header keeps its lines
+    // and the evaluation block is cut, its last line written telling how many are left out.
     void Run()
     {
         int y = Titles(0);
         y = OverlapNotes(y);
+        const Block header = scene_.printHeader ? HeaderBlock() : Block{};
+        const bool headerHasText = !header.rows.empty();
         if (scene_.printEvaluation) {
-            y = Evaluation(y);
+            const Block evaluation = EvaluationBlock();
+            if (!NoRoomForBlock(y, !evaluation.rows.empty())) {
+                const int headerRoom = headerHasText ? std::max(header.Height(), kMinimumBlock) : 0;
+                y = PlaceGivingWay(evaluation, y, area_.y - headerRoom);
+            }
         }
-        if (scene_.printHeader) {
-            y = Header(y);
+        if (!NoRoomForBlock(y, headerHasText)) {
+            y = Place(header, header.rows, y);
         }
         out_.height = y;
     }
@@ -99,48 +124,100 @@ private:
         return font;
     }
 
+    // The evaluation and header blocks' shape, without rows.
+    Block TextBlock() const
+    {
+        const int c = BlockUnit();
+        Block block;
+        block.font = BlockFont(static_cast<int>(0.4 * c), c, 0);
+        block.inset = c;
+        block.lineHeight = static_cast<int>(1.5 * c);
+        return block;
+    }
+
+    int Width(const Block& block) const { return area_.x - 2 * block.inset; }
+
     int Titles(int y);
     int OverlapNotes(int y);
-    int Evaluation(int y);
-    int Header(int y);
-    int Wrap(const std::string& text, const FontStyle& font, int inset, int lineHeight, int y);
+    Block EvaluationBlock();
+    Block HeaderBlock();
+    void Break(const std::string& text, Block& block,
+               size_t enough = std::numeric_limits<size_t>::max());
+    int Place(const Block& block, const std::vector<std::string>& rows, int y);
+    int PlaceGivingWay(const Block& block, int y, int bottom);
 
     const BoardScene& scene_;
     const int side_;
     const Point area_;
+    const bool countAll_;
     PageTextLayout& out_;
     OffscreenBitmap measure_;
     Painter painter_;
     FontStyle base_;
 };
 
-// The texts as a line printer writes them: each line takes as many characters as fit, the
-// next line goes on after them, and writing stops where no further line fits in the area (the
-// layout is then not whole). A line too narrow for one character still moves on by one.
-int Builder::Wrap(const std::string& text, const FontStyle& font, int inset, int lineHeight, int y)
+// The text as a line printer cuts it into the block's rows: each row takes as many characters
+// as fit, the next row goes on after them. A row too narrow for one character still moves on
+// by one (and stays empty). Cutting stops once the block has more than `enough` rows.
+void Builder::Break(const std::string& text, Block& block, size_t enough)
 {
-    const int width = area_.x - 2 * inset;
-    painter_.Fonts().Select(font);
+    const int width = Width(block);
+    painter_.Fonts().Select(block.font);
     std::string rest = text;
-    while (!rest.empty()) {
-        if (y < 0 || lineHeight < 1 || y + lineHeight > area_.y) {
+    while (!rest.empty() && block.rows.size() <= enough) {
+        const std::vector<int> ends = Painter::CharacterEnds(rest);
+        const int fit = painter_.CharsThatFit(rest, width);
+        block.rows.push_back(fit > 0 ? rest.substr(0, ends[fit - 1]) : std::string());
+        rest.erase(0, ends[std::max(fit, 1) - 1]);
+    }
+    painter_.Fonts().Release();
+}
+
+// Writes the rows from y as far as they fit in the area (the layout is not whole where one
+// does not); returns the y below the last row that fitted.
+int Builder::Place(const Block& block, const std::vector<std::string>& rows, int y)
+{
+    for (const std::string& text : rows) {
+        if (y < 0 || block.lineHeight < 1 || y + block.lineHeight > area_.y) {
             out_.whole = false;
             break;
         }
-        const std::vector<int> ends = Painter::CharacterEnds(rest);
-        const int fit = painter_.CharsThatFit(rest, width);
-        if (fit > 0) {
+        if (!text.empty()) {
             PageTextLayout::Line line;
-            line.band.Set(inset, y, inset + width - 1, y + lineHeight - 1);
-            line.text = rest.substr(0, ends[fit - 1]);
-            line.font = font;
+            line.band.Set(block.inset, y, block.inset + Width(block) - 1, y + block.lineHeight - 1);
+            line.text = text;
+            line.font = block.font;
             out_.lines.push_back(line);
         }
-        rest.erase(0, ends[std::max(fit, 1) - 1]);
-        y += lineHeight;
+        y += block.lineHeight;
     }
-    painter_.Fonts().Release();
     return y;
+}
+
+// Writes the rows that fit above `bottom`; when some do not, the last one written ends in the
+// count of the rows left out (giving up its own last characters where both would not fit its
+// width), as the board tells the lines it has no row for. A free row never carries the count:
+// the row of text before it does, and the free rows after that are counted as left out.
+int Builder::PlaceGivingWay(const Block& block, int y, int bottom)
+{
+    const int room = block.lineHeight < 1 ? 0 : std::max(0, bottom - y) / block.lineHeight;
+    const int total = static_cast<int>(block.rows.size());
+    if (total <= room) {
+        return Place(block, block.rows, y);
+    }
+    out_.whole = false;
+    std::vector<std::string> rows(block.rows.begin(), block.rows.begin() + room);
+    while (!rows.empty() && rows.back().empty()) {
+        rows.pop_back();
+    }
+    if (rows.empty()) {
+        return y;
+    }
+    const int leftOut = total - static_cast<int>(rows.size());
+    rows.back() = BoardRenderer(CellPainter(&painter_, Rect{}))
+                      .WithLinesLeftOut(rows.back(), leftOut, block.font, Width(block));
+    Place(block, rows, y);
+    return y + room * block.lineHeight;
 }
 
 // The figure's titles (a reference diagram's "参考図１"), one bold line each, blank ones left
@@ -157,12 +234,14 @@ int Builder::Titles(int y)
         return y;
     }
     const int c = BlockUnit();
-    const FontStyle font =
-        BlockFont(static_cast<int>(0.6 * c), static_cast<int>(1.4 * c), FontStyle::kBold);
+    Block block;
+    block.font = BlockFont(static_cast<int>(0.6 * c), static_cast<int>(1.4 * c), FontStyle::kBold);
+    block.inset = c;
+    block.lineHeight = 2 * c;
     for (const std::string& title : titles) {
-        y = Wrap(title, font, c, 2 * c, y);
+        Break(title, block);
     }
-    return y;
+    return Place(block, block.rows, y);
 }
 
 // One note per move of the figure that fell on an occupied point, in cells of a x (at least
@@ -211,31 +290,36 @@ int Builder::OverlapNotes(int y)
     return y + static_cast<int>(bottom + 0.5 * a);
 }
 
-// The position's evaluation label and its comment.
-int Builder::Evaluation(int y)
+// The position's evaluation label and its comment. The comment keeps the lines its writer
+// made, each wrapped on its own, as the board shows them; a blank line between them leaves a
+// row free.
+Block Builder::EvaluationBlock()
 {
+    Block block = TextBlock();
     const Position& position = scene_.GetPosition();
     const int code = position.note.evaluation;
-    // The comment keeps the lines its writer made, each wrapped on its own, as the board shows
-    // them; a blank line between them leaves a line free.
-    const std::vector<std::string> comment = CommentLines(position.note.comment);
-    if (NoRoomForBlock(y, code > 0 || !comment.empty())) {
-        return y;
-    }
-    const int c = BlockUnit();
-    const FontStyle font = BlockFont(static_cast<int>(0.4 * c), c, 0);
-    const int lineHeight = static_cast<int>(1.5 * c);
     if (code > 0) {
-        y = Wrap(scene_.labels->positionEvaluations.ItemByCode(code).label, font, c, lineHeight, y);
+        Break(scene_.labels->positionEvaluations.ItemByCode(code).label, block);
     }
-    for (const std::string& line : comment) {
-        y = line.empty() ? y + lineHeight : Wrap(line, font, c, lineHeight, y);
+    // Rows past the area's height all tell the same: the block does not fit.
+    const size_t enough = countAll_ || block.lineHeight < 1
+                              ? std::numeric_limits<size_t>::max()
+                              : static_cast<size_t>(std::max(0, area_.y) / block.lineHeight);
+    for (const std::string& line : CommentLines(position.note.comment)) {
+        if (block.rows.size() > enough) {
+            break;
+        }
+        if (line.empty()) {
+            block.rows.emplace_back();
+        } else {
+            Break(line, block, enough);
+        }
     }
-    return y;
+    return block;
 }
 
 // The game header: a line for each item of the game information that has a value.
-int Builder::Header(int y)
+Block Builder::HeaderBlock()
 {
     const GameInfo& game = *scene_.info;
     const std::string lines[] = {
@@ -246,18 +330,24 @@ int Builder::Header(int y)
         PageRenderer::PrefixedText("結果: ", game.result.DisplayText()),
         PageRenderer::PrefixedText("備考: ", TextFileUtil::AsOneLine(game.note)),
     };
-    const bool hasText =
-        std::any_of(std::begin(lines), std::end(lines), [](const auto& l) { return !l.empty(); });
-    if (NoRoomForBlock(y, hasText)) {
-        return y;
-    }
-    const int c = BlockUnit();
-    const FontStyle font = BlockFont(static_cast<int>(0.4 * c), c, 0);
-    const int lineHeight = static_cast<int>(1.5 * c);
+    Block block = TextBlock();
     for (const std::string& line : lines) {
-        y = Wrap(line, font, c, lineHeight, y);
+        Break(line, block);
     }
-    return y;
+    return block;
+}
+
+}  // namespace
+
+namespace {
+
+PageTextLayout LayOut(const BoardScene& scene, int pageSide, const Point& area, int percent,
+                      bool countAll)
+{
+    PageTextLayout layout;
+    layout.percent = percent;
+    Builder(scene, pageSide, area, countAll, layout).Run();
+    return layout;
 }
 
 }  // namespace
@@ -265,7 +355,8 @@ int Builder::Header(int y)
 PageTextLayout PageTextLayout::Fit(const BoardScene& scene, int pageSide, const Point& area)
 {
     for (int percent = kFullSize; percent > kSmallestSize; percent -= kSizeStep) {
-        PageTextLayout layout = At(scene, pageSide, area, percent);
+        // A layout that fits has every row; one that does not is only tried.
+        PageTextLayout layout = LayOut(scene, pageSide, area, percent, false);
         if (layout.whole) {
             return layout;
         }
@@ -276,10 +367,7 @@ PageTextLayout PageTextLayout::Fit(const BoardScene& scene, int pageSide, const 
 PageTextLayout PageTextLayout::At(const BoardScene& scene, int pageSide, const Point& area,
                                   int percent)
 {
-    PageTextLayout layout;
-    layout.percent = percent;
-    Builder(scene, pageSide, area, layout).Run();
-    return layout;
+    return LayOut(scene, pageSide, area, percent, true);
 }
 
 int PageTextLayout::NoteHeight(int pageSide, int percent)

@@ -44,10 +44,11 @@ public:
 
     // The texts of the scene in an area of `area` pixels (width, height) on a page whose
     // smaller side is `pageSide`, at the largest size from the full size down to the smallest
-    // (in steps) at which all of it fits; when nothing fits whole, at the smallest size, cut
-    // where the area ends.
+    // (in steps) at which all of it fits; when nothing fits whole, at the smallest size, where
+    // the comment gives way to the header: the header keeps its lines at the end, the comment
+    // is cut above them, and its last line written ends in "…（あと N行）", N the rows left out.
     static PageTextLayout Fit(const BoardScene& scene, int pageSide, const Point& area);
-    // At one size.
+    // At one size (cut as `Fit` cuts at the smallest size).
     static PageTextLayout At(const BoardScene& scene, int pageSide, const Point& area, int percent);
 
     // The note height a and stone size b on a page whose smaller side is `pageSide`.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -680,4 +681,93 @@ TEST_F(PageRendererTest, TheEvaluationAndTheCommentsLinesPrintBetweenTheNotesAnd
     // The blank line of the comment leaves a line free.
     const int lineHeight = layout.lines[2].band.top - layout.lines[1].band.top;
     EXPECT_EQ(2 * lineHeight, layout.lines[3].band.top - layout.lines[2].band.top);
+}
+
+namespace {
+
+// The ink of a rectangle of the picture: over its pixels, how dark each one is (1 for black).
+double Darkness(const OffscreenBitmap& picture, const Rect& r)
+{
+    double sum = 0;
+    for (int y = r.top; y <= r.bottom; ++y) {
+        for (int x = r.left; x <= r.right; ++x) {
+            const Color c = drawingtest::PixelAt(picture, x, y);
+            sum += (765 - c.Red() - c.Green() - c.Blue()) / 765.0;
+        }
+    }
+    return sum;
+}
+
+}  // namespace
+
+// The figure's title is as bold in the preview as on paper: there, at 600 dpi, its letters are
+// far larger than the preview's, where the desktop would give a bold face without a bold design
+// its weight alone. Its weight is the ink it takes against the same letters in the regular face,
+// drawn in the same box at the same size.
+TEST_F(PageRendererTest, TheTitleIsAsBoldInThePreviewAsOnPaper)
+{
+    scene.firstText = "参考図１";
+    // The PDF's A4 page at 600 dpi, and the preview dialog's page at its opening size.
+    const Point paperSize{4488, 6543};
+    struct Case {
+        const char* name;
+        int width;  // of the page drawn on
+        int percent;
+    };
+    const Case cases[] = {{"paper", 4488, 100},
+                          {"paper", 4488, 40},
+                          {"paper-300dpi", 2244, 100},
+                          {"preview", 418, 100},
+                          {"preview", 418, 70}};
+    std::vector<double> weights;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " at " << c.percent << " %");
+        const double s = c.percent * 0.01;
+        const Rect paper = PageRenderer::PaperPage(paperSize, c.percent);
+        Rect shown = MakeRect(0, 0, c.width - 1, c.width * paperSize.y / paperSize.x - 1);
+        // Only the text half is kept in the picture, as it holds the title.
+        const PageRenderer measure(CellPainter(nullptr, shown).ScaleCorner(s, s), &scene, paper);
+        const int top = measure.TextHalf().rect.top;
+        shown.Offset(0, -top);
+        const int height = measure.TextHalf().rect.Height();
+        picture.Create(nullptr, c.width, height);
+        painter.SetDC(&picture.DC());
+        CellPainter page(&painter, &style, shown);
+        CellPainter(&painter, &style, MakeRect(0, 0, c.width - 1, height - 1))
+            .Fill(ColorOf(255, 255, 255));
+        PageRenderer renderer(page.ScaleCorner(s, s), &scene, paper);
+        renderer.DrawTextHalf(renderer.TextHalf());
+        if (c.percent == 100 && c.width != 2244) {
+            drawingtest::SaveForInspection(picture, std::string("page-title-") + c.name);
+        }
+        const PageTextLayout layout = renderer.LayOutTextHalf();
+        ASSERT_EQ(1u, layout.lines.size());
+        const PageTextLayout::Line& title = layout.lines[0];
+        ASSERT_EQ(FontStyle::kBold, title.font.weight);
+        // The title's band on this page, the line below it free.
+        const double f = static_cast<double>(renderer.page.rect.Width()) / paper.Width();
+        const Rect area = PageRenderer::TextArea(renderer.TextHalf()).rect;
+        const auto at = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+        const Rect band = MakeRect(area.left, area.top + at(title.band.top), area.right,
+                                   area.top + at(title.band.bottom + 1) - 1);
+        const double bold = Darkness(picture, band);
+
+        // The same letters in the regular face, at the page's size, in a box of the band's.
+        FontStyle regular = title.font;
+        regular.weight = 0;
+        regular.height = std::max(1, at(regular.height));
+        regular.width = std::max(1, at(regular.width));
+        CellPainter(&painter, &style, band).Fill(ColorOf(255, 255, 255));
+        TextPlacement placement;
+        placement.Enable();
+        placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
+        CellPainter(&painter, &style, band).DrawTextWith(title.text, regular, placement);
+        const double plain = Darkness(picture, band);
+        painter.SetDC(nullptr);
+        ASSERT_GT(plain, 0);
+        weights.push_back(bold / plain);
+        EXPECT_GT(weights.back(), 1.15) << "as heavy as the regular face";
+    }
+    const auto [lightest, heaviest] = std::minmax_element(weights.begin(), weights.end());
+    EXPECT_LT(*heaviest - *lightest, 0.2);
 }

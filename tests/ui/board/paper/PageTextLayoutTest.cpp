@@ -208,3 +208,114 @@ TEST_F(PageTextLayoutTest, TheCommentKeepsTheLinesItsWriterMade)
     EXPECT_EQ(layout.lines[layout.lines.size() - 2].band.top + lineHeight,
               layout.lines.back().band.top);
 }
+
+namespace {
+
+// The rows a block of lines takes from the first to the last, blank rows between them counted.
+int RowsTaken(const std::vector<PageTextLayout::Line>& lines, size_t first, size_t last)
+{
+    const int pitch = lines[first].band.Height();
+    return (lines[last].band.top - lines[first].band.top) / pitch + 1;
+}
+
+}  // namespace
+
+// A comment longer than the text half holds at the smallest size gives way to the header: the
+// header keeps all its lines at the end of the area, and the comment is cut after the last row
+// left above them, that row ending in the count of the rows left out (blank rows and the rows of
+// a wrapped paragraph counted) within the width of its band. Without the header the comment
+// takes its rows as well.
+TEST_F(PageTextLayoutTest, ACommentTooLongGivesWayToTheHeaderAndCountsTheRowsLeftOut)
+{
+    std::string lines40;
+    std::string spaced;
+    for (int i = 1; i <= 40; ++i) {
+        lines40 += "長文" + std::to_string(i) + "行目：この局面の解説です。\r\n";
+        spaced += "段落" + std::to_string(i) + "\r\n\r\n";
+    }
+    std::string paragraph;
+    for (int i = 0; i < 400; ++i) {
+        paragraph += "黒の厚み";
+    }
+    struct Case {
+        const char* what;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"forty lines", lines40},
+        {"lines with blank lines between", spaced},
+        {"one long paragraph", paragraph},
+    };
+    OffscreenBitmap measure;
+    measure.Create(nullptr, 1, 1);
+    Painter painter;
+    painter.SetDC(&measure.DC());
+    const std::string sign = "…（あと";
+    scene.printEvaluation = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.ownPosition.note.comment = c.comment;
+        // Its rows where there is room for all of them.
+        scene.printHeader = 0;
+        const PageTextLayout all = PageTextLayout::At(scene, kPageSide, Point{kArea.x, 1000000},
+                                                      PageTextLayout::kSmallestSize);
+        ASSERT_TRUE(all.whole);
+        const int rows = RowsTaken(all.lines, 0, all.lines.size() - 1);
+
+        int writtenWithHeader = 0;
+        for (const bool header : {true, false}) {
+            SCOPED_TRACE(header ? "with the header" : "without the header");
+            scene.printHeader = header ? 1 : 0;
+            const PageTextLayout layout = PageTextLayout::Fit(scene, kPageSide, kArea);
+            EXPECT_FALSE(layout.whole);
+            EXPECT_EQ(PageTextLayout::kSmallestSize, layout.percent);
+            ASSERT_FALSE(layout.lines.empty());
+            for (const PageTextLayout::Line& line : layout.lines) {
+                EXPECT_LE(line.band.bottom, kArea.y - 1);
+            }
+            // 先番, 後番 and 結果 close the page.
+            const size_t headerLines = header ? 3 : 0;
+            ASSERT_GT(layout.lines.size(), headerLines + 1);
+            if (header) {
+                // Right below the comment's last row, they end where no further row fits.
+                const size_t n = layout.lines.size();
+                EXPECT_EQ(0u, layout.lines[n - 3].text.rfind("先番: ", 0));
+                EXPECT_EQ(0u, layout.lines[n - 2].text.rfind("後番: ", 0));
+                EXPECT_EQ(0u, layout.lines[n - 1].text.rfind("結果: ", 0));
+                EXPECT_GT(layout.lines[n - 1].band.bottom + layout.lines[n - 1].band.Height(),
+                          kArea.y - 1);
+            }
+            const size_t last = layout.lines.size() - headerLines - 1;
+            const PageTextLayout::Line& cut = layout.lines[last];
+            const int written = RowsTaken(layout.lines, 0, last);
+            ASSERT_LT(written, rows);
+            EXPECT_EQ(written, RowsTaken(all.lines, 0, last)) << "the same rows, in order";
+            for (size_t i = 0; i < last; ++i) {
+                EXPECT_SJIS_EQ(all.lines[i].text, layout.lines[i].text);
+            }
+            if (header) {
+                writtenWithHeader = written;
+            } else {
+                // The header's three rows go back to the comment (give or take a free row,
+                // which never carries the count).
+                EXPECT_NEAR(written, writtenWithHeader + 3, 1);
+            }
+            const std::string count = sign + std::to_string(rows - written) + "行）";
+            ASSERT_GT(cut.text.size(), count.size());
+            EXPECT_EQ(count, cut.text.substr(cut.text.size() - count.size()))
+                << testsupport::Readable(cut.text);
+            EXPECT_EQ(0u, all.lines[last].text.rfind(
+                              cut.text.substr(0, cut.text.size() - count.size()), 0));
+            EXPECT_LT(painter.TextWidth(cut.text, cut.font), cut.band.Width());
+        }
+    }
+    painter.SetDC(nullptr);
+
+    // A comment that fits is written whole, with no count.
+    scene.printHeader = 1;
+    scene.ownPosition.note.comment = "一行目\r\n二行目";
+    const PageTextLayout fits = PageTextLayout::Fit(scene, kPageSide, kArea);
+    EXPECT_TRUE(fits.whole);
+    ASSERT_EQ(5u, fits.lines.size());
+    EXPECT_SJIS_EQ("二行目", fits.lines[1].text);
+}

@@ -20,6 +20,7 @@
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "support/PrintPreviewSupport.h"
 #include "support/TestSupport.h"
 #include "ui/board/paper/PageRenderer.h"
 #include "ui/board/paper/PageTextLayout.h"
@@ -411,6 +412,49 @@ TEST_F(RecordPrinterTest, PaperAndPreviewShowTheSameRowsAndLinesOfTheTextHalf)
         }
         for (const int gap : GapsBeforeTheNextStone(previewShows, layout)) {
             EXPECT_GE(gap, 1);
+        }
+    }
+}
+
+// The preview shows what the paper prints at every zoom it offers, down to its smallest: each
+// note's coordinates and each line of the title, the commentary (cut, with its count of the
+// lines left out) and the header, however few pixels the preview has for them. Record 2 of the
+// default collection, with dozens of notes, in the dialog's preview and in a smaller one.
+TEST_F(RecordPrinterTest, ThePreviewShowsEveryNoteAndLineThePaperPrintsAtEveryZoom)
+{
+    LoadDefaultRecord(2);
+    BoardScene& scene = page.scene;
+    // As the preview dialog sets its scene: the board itself writes no explanation lines.
+    scene.settings->showExplanations = 0;
+    scene.settings->showSceneTexts = 0;
+    scene.firstText = "参考図１";
+    std::string comment;
+    for (int i = 1; i <= 40; ++i) {
+        comment += "長文" + std::to_string(i) + "行目：この局面の解説です。\r\n";
+    }
+    scene.ownPosition.note.comment = comment;
+    struct Preview {
+        int width;
+        int height;
+    };
+    for (const Preview& size : {Preview{522, 612}, Preview{300, 420}}) {
+        if (!page.IsCreated()) {
+            page.Create(&host, 1027, PixelRect{0, 0, size.width, size.height},
+                        Style::Child | Style::Visible);
+        }
+        page.MoveWindow(0, 0, size.width, size.height);
+        page.EnsureOffscreen();
+        for (int zoom = 40; zoom <= 100; zoom += 10) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width << " x " << size.height << " at " << zoom << " %");
+            scene.scalePercent = zoom;
+            const std::vector<std::string> missing = testsupport::LeftOutOfPreview(page);
+            EXPECT_TRUE(missing.empty())
+                << missing.size()
+                << " left out, the first: " << (missing.empty() ? "" : missing.front());
+            if (zoom == 40 && size.width == 522) {
+                drawingtest::SaveForInspection(page.offscreen, "print-preview-smallest-zoom");
+            }
         }
     }
 }
