@@ -452,9 +452,8 @@ Rect CellsInPicture(const BoardGeometry& g)
 }
 
 // Whether the lines written stand in one block at one edge, in the order of their lines: the
-// rows they change run on with no wider gap than a row, or than the one from the rows kept above
-// the board to its first row (the column numbers' band and the room beside it), and reach an
-// edge row.
+// rows they change run on with no wider gap than a row and the column numbers' band, and reach
+// an edge row.
 testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWritten& written)
 {
     const auto rows = written.Rows(g.rect);
@@ -464,9 +463,7 @@ testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWr
     const Rect cells = CellsInPicture(g);
     // Off the board, where the rows' lightening may change nothing, a row's text is all that
     // shows of it.
-    const int keptAbove = g.rect.top + g.sideTextArea.bottom;
-    const int allowed =
-        std::max(keptAbove < cells.top ? cells.top - keptAbove : 0, BoardSideTexts::kRowHeight);
+    const int allowed = BoardSideTexts::kRowHeight + (g.band > 0 ? g.TopBandRect().Height() : 0);
     const int gap = written.WidestGap(g.rect);
     if (gap > allowed) {
         return testing::AssertionFailure()
@@ -489,11 +486,13 @@ testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWr
 // The rows over the board that the block of lines would take at the other edge.
 Rect OtherEdgeRows(const BoardGeometry& g, bool atTop, int lines)
 {
-    // At the top the kept rows hold the first lines and the rest follow below them.
+    // At the top the rows above the board hold the first lines and the rest follow below them.
     BoardGeometry room = g;
-    room.sideTextArea = g.SideTextBand(true, std::min(lines, g.offGridRows));
-    Rect other = atTop ? g.SideTextBand(false, lines)
-                       : room.OverflowBand(true, true, std::max(1, lines - g.offGridRows));
+    room.sideTextArea = g.RowsAboveTheBoard(lines);
+    const int over = lines - g.LinesAboveTheBoard(lines);
+    Rect other = atTop      ? g.SideTextBand(false, lines)
+                 : over > 0 ? room.OverflowBand(true, true, over)
+                            : room.sideTextArea;
     other.Offset(g.rect.left, g.rect.top);
     return other;
 }

@@ -149,10 +149,10 @@ std::vector<LinesCase> LinesCases();
 
 // Draws a 19-line board of every case in place of the position the scene shows, once with
 // its comment and once without, and compares the pictures: the lines stand in one block at one
-// edge, in their order (between two lines at most the column numbers' band and the room beside
-// it), none over the last move's cell; with the automatic placement not over a stone where the
-// block at the other edge would have hidden none, else at the edge away from the move; with a
-// placement asked, in that half; the grid's corners stay where they were with the board empty.
+// edge, in their order (between two lines at most the column numbers' band), none over the last
+// move's cell; with the automatic placement not over a stone where the block at the other edge
+// would have hidden none, else at the edge away from the move; with a placement asked, in that
+// half; the grid's corners stay where they were with the board empty.
 // The board's kept rows must hold fewer lines than every case shows. The scene's own position,
 // settings and texts are given back after; the pictures of six lines are saved as
 // `name`-<case>.png.

@@ -120,6 +120,7 @@ int ExpectCommentaryReadable(Window& window, BoardView& view, const std::vector<
         SCOPED_TRACE(testing::Message() << "position " << position);
         goTo(position);
         EXPECT_TRUE(LinesLegibleInTheirRows(DrawnBoardOf(view)));
+        EXPECT_TRUE(LinesInOneBlock(view));
         StringArray built;
         BoardSideTexts::Build(view.scene, built);
         const int rows = view.geometry.sideTextRows;

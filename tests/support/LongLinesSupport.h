@@ -27,8 +27,9 @@ StringArray WrittenLines(const BoardScene& scene, const BoardGeometry& g);
 testing::AssertionResult LinesLegibleInTheirRows(const DrawnBoard& board);
 
 // Steps a board window through the positions (`goTo` shows one) and expects at each that its
-// lines can be read (`LinesLegibleInTheirRows`). Returns how many positions wrote a line in more
-// than one row; the window at the position with the most rows is saved as `name`.png.
+// lines can be read (`LinesLegibleInTheirRows`) and stand in one block (`LinesInOneBlock`). Returns
+// how many positions wrote a line in more than one row; the window at the position with the most
+// rows is saved as `name`.png.
 int ExpectCommentaryReadable(Window& window, BoardView& view, const std::vector<int>& positions,
                              const std::function<void(int)>& goTo, const std::string& name);
 

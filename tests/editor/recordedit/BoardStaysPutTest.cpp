@@ -527,9 +527,13 @@ TEST(EditorCommentLines, AProblemsLinesKeepOffItsStones)
 
 namespace {
 
+// A window taller than wide, with wood above and below its board.
+constexpr WindowSize kTall = {"tall", 763, 983};
+
 // Reads the commentary into the editor and steps through its comments at the editor's smallest
-// and largest sizes, coordinates on and off: every line can be read in its row; at least `broken`
-// positions of each run write a line in more than one row.
+// and largest sizes and a tall one, coordinates on and off: every line can be read in its row,
+// and the lines stand in one block; at least `broken` positions of each run write a line in more
+// than one row.
 void ExpectCommentaryReadableInTheEditor(const std::string& path, const std::string& name,
                                          int broken)
 {
@@ -545,7 +549,7 @@ void ExpectCommentaryReadableInTheEditor(const std::string& path, const std::str
     }
     ASSERT_FALSE(keys.empty());
     for (const bool coordinates : {false, true}) {
-        for (const WindowSize& size : {kSizes[1], kSizes[2]}) {
+        for (const WindowSize& size : {kSizes[1], kSizes[2], kTall}) {
             SCOPED_TRACE(testing::Message() << size.name << (coordinates ? ", coordinates" : ""));
             editortest::EditorWorld world;
             world.document.records.records.push_back(record);

@@ -421,8 +421,9 @@ std::vector<int> CommentedPositions(const GameRecord& record)
 class ReplayCommentary : public Replay {
 protected:
     // Reads the commentary and steps through its comments at the replay's smallest and largest
-    // sizes, coordinates on and off: every line can be read in its row; at least `broken`
-    // positions of each run write a line in more than one row.
+    // sizes and a tall one, coordinates on and off: every line can be read in its row, and the
+    // lines stand in one block; at least `broken` positions of each run write a line in more
+    // than one row.
     void ExpectReadable(const std::string& path, const std::string& name, int broken)
     {
         GameRecord& record = world.document.records.records.emplace_back();
@@ -434,7 +435,8 @@ protected:
         for (const bool coordinates : {false, true}) {
             world.board.showCoordinates = coordinates ? 1 : 0;
             Run([&](R& r) {
-                for (const PixelSize size : {PixelSize{1, 1}, PixelSize{1280, 1024}}) {
+                for (const PixelSize size :
+                     {PixelSize{1, 1}, PixelSize{1280, 1024}, PixelSize{651, 983}}) {
                     SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy
                                                     << (coordinates ? ", coordinates" : ""));
                     testsupport::ResizeAndSettle(r, size);

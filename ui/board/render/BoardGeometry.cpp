@@ -218,9 +218,9 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, const StringArray& bui
     if (lines == 0) {
         return;
     }
-    const int kept = std::min(lines, offGridRows);
+    const int kept = top ? LinesAboveTheBoard(lines) : std::min(lines, offGridRows);
     sideTextRows = lines;
-    sideTextArea = SideTextBand(top, kept);
+    sideTextArea = top ? RowsAboveTheBoard(lines) : SideTextBand(false, kept);
     overflowRows = lines - kept;
     if (overflowRows == 0) {
         return;
@@ -238,6 +238,30 @@ void BoardGeometry::PlaceOffGrid(const BoardScene& scene, const StringArray& bui
         }
     }
     KeepOverflowInSight(scene, top);
+}
+
+int BoardGeometry::LinesAboveTheBoard(int lines) const
+{
+    const int kept = std::min(lines, offGridRows);
+    if (band <= 0) {
+        return kept;
+    }
+    const int room = (TopBandRect().top - BoardSideTexts::kInset) / BoardSideTexts::kRowHeight;
+    return room < kept ? kept : std::min(lines, room);
+}
+
+// A block that the room above the column numbers holds stands at the top of the drawing, as it
+// does without them; one that goes on below them fills the room down to the column numbers, so
+// that nothing but their band lies between its lines.
+Rect BoardGeometry::RowsAboveTheBoard(int lines) const
+{
+    const int above = LinesAboveTheBoard(lines);
+    const Rect rows = SideTextBand(true, above);
+    if (band <= 0 || above == lines || rows.top >= TopBandRect().top) {
+        return rows;
+    }
+    const int bandTop = TopBandRect().top;
+    return Rect{rows.left, bandTop - above * BoardSideTexts::kRowHeight, rows.right, bandTop - 1};
 }
 
 bool BoardGeometry::PlaceBlockAtBottom(const BoardScene& scene, int lines, int kept)

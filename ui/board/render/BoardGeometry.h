@@ -58,9 +58,10 @@ public:
     // (the top, unless the settings ask for the bottom) for this many rows of lines, whatever
     // lines the position shows, so that no point moves under the mouse from move to move. A
     // position's lines stand together at one edge: in the room and, when there are more, next
-    // to it over the board's edge rows (below the column numbers at the top, above the room at
-    // the bottom); with the automatic placement, at an edge where they hide no stone, else at
-    // the edge away from the last move, where at the bottom all of them stand over the board's
+    // to it over the board's edge rows (above the room at the bottom; at the top below the
+    // column numbers, the room above them then filled down to their band, which alone parts the
+    // block); with the automatic placement, at an edge where they hide no stone, else at the
+    // edge away from the last move, where at the bottom all of them stand over the board's
     // bottom rows and the room stays empty. Never over the last move.
     // 0: the lines go where they hide no stone. Layout keeps it.
     int offGridRows = 0;
@@ -120,6 +121,13 @@ public:
     // `rect`), clear of the coordinate bands; a band without room for one row has a height
     // below one.
     Rect SideTextBand(bool top, int lines) const;
+    // Of `lines` lines at the top of a board that keeps rows for them (`offGridRows`), how many
+    // stand above the board: the kept rows, and with coordinates as many as the room above the
+    // column numbers holds.
+    int LinesAboveTheBoard(int lines) const;
+    // The rows (relative to `rect`) of those lines: at the top of the drawing where they are
+    // all of them, else down to the column numbers.
+    Rect RowsAboveTheBoard(int lines) const;
     // The rows (relative to `rect`) of `lines` lines beyond the kept ones, over the board's edge
     // rows at the top or the bottom: next to the kept rows when they are on that edge.
     Rect OverflowBand(bool atTop, bool roomAtTop, int lines) const;
