@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
-#include "formats/exchange/SgfReader.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
 #include "support/BoardStaysPutSupport.h"
