@@ -55,6 +55,56 @@ protected:
     }
     // The window's collection file can no more be written: its folder is gone.
     static void LoseFolder(const std::string& folder) { fs::remove_all(Native(folder)); }
+
+    // An export of the window's collection: its command, the folder below the data folder it
+    // writes into and its files' extension.
+    struct ExportRun {
+        int command;
+        const char* folder;
+        const char* extension;
+    };
+    static constexpr ExportRun kSgfExport{kExportSgf, "sgf", "SGF"};
+    static constexpr ExportRun kIgdExport{kExportIgd, "igd", "IGD"};
+
+    // Runs the export into its folder (made first) and answers its question about the error
+    // list with Yes.
+    void RunExport(DatabaseDialog& window, const ExportRun& run)
+    {
+        fs::create_directories(Native(Data(run.folder)));
+        TestHooks::AnswerFolderDialogs({Data(run.folder)});
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        Choose(window, run.command);
+    }
+    // The error lines of the export of the collection `title` whose record i is told
+    // `(cases[i - 1].*told)`: each "i:path>line".
+    template <typename Case, size_t N>
+    std::vector<std::string> ExpectedErrorLines(const ExportRun& run, const std::string& title,
+                                                const Case (&cases)[N],
+                                                std::vector<std::string> Case::*told) const
+    {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < N; ++i) {
+            const std::string number = StrUtil::FromInt(static_cast<int>(i) + 1);
+            const std::string path =
+                Data(run.folder) + "/" + title + "_" + number + "." + run.extension;
+            for (const std::string& line : cases[i].*told) {
+                lines.push_back(number + ":" + TextCodec::DisplayPath(path) + ">" + line);
+            }
+        }
+        return lines;
+    }
+    // Writes the collection `title`.ki5 of one record for each case: made by dbtest::MakeRecord,
+    // untitled (the title, which no exchange file has a place for, would be named in every
+    // record's lines), then changed by the case's `make`.
+    template <typename Case, size_t N>
+    std::string WriteCases(const std::string& title, const Case (&cases)[N]) const
+    {
+        return dbtest::WriteCollection(Data(title + ".ki5"), static_cast<int>(N),
+                                       [&](GameRecord& r, int i) {
+                                           r.game.title.clear();
+                                           cases[i - 1].make(r);
+                                       });
+    }
 };
 
 }  // namespace
@@ -581,12 +631,7 @@ TEST_F(FileCommands, TheIgdExportNamesWhatItsFileCannotHold)
     };
     const int n = static_cast<int>(std::size(cases));
     fs::create_directories(Native(Data("out")));
-    // Untitled: the title, which the file has no place for, is named beside other fields.
-    const std::string collection =
-        dbtest::WriteCollection(Data("igd.ki5"), n, [&](GameRecord& r, int i) {
-            r.game.title.clear();
-            cases[i - 1].make(r);
-        });
+    const std::string collection = WriteCases("igd", cases);
     DatabaseDialog window;
     Run(window, collection, [&](DatabaseDialog& w) {
         TestHooks::AnswerFolderDialogs({Data("out")});
@@ -775,43 +820,15 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
          {}},
     };
     const int n = static_cast<int>(std::size(cases));
-    fs::create_directories(Native(Data("sgf")));
-    fs::create_directories(Native(Data("igd")));
-    // Untitled but where a case gives a title.
-    const std::string collection =
-        dbtest::WriteCollection(Data("teach.ki5"), n, [&](GameRecord& r, int i) {
-            r.game.title.clear();
-            cases[i - 1].make(r);
-        });
-    auto expected = [&](const char* folder, const char* extension,
-                        std::vector<std::string> Case::*told) {
-        std::vector<std::string> lines;
-        for (int i = 1; i <= n; ++i) {
-            for (const std::string& line : cases[i - 1].*told) {
-                lines.push_back(StrUtil::FromInt(i) + ":" +
-                                TextCodec::DisplayPath(Data(folder) + "/teach_" +
-                                                       StrUtil::FromInt(i) + "." + extension) +
-                                ">" + line);
-            }
-        }
-        return lines;
-    };
+    const std::string collection = WriteCases("teach", cases);
     DatabaseDialog window;
     Run(window, collection, [&](DatabaseDialog& w) {
-        struct Export {
-            int command;
-            const char* folder;
-            const char* extension;
-            std::vector<std::string> Case::*told;
-        };
-        for (const Export& e : {Export{kExportSgf, "sgf", "SGF", &Case::sgf},
-                                Export{kExportIgd, "igd", "IGD", &Case::igd}}) {
-            SCOPED_TRACE(e.extension);
-            const std::vector<std::string> lines = expected(e.folder, e.extension, e.told);
+        for (const auto& [run, told] :
+             {std::pair{kSgfExport, &Case::sgf}, std::pair{kIgdExport, &Case::igd}}) {
+            SCOPED_TRACE(run.extension);
+            const std::vector<std::string> lines = ExpectedErrorLines(run, "teach", cases, told);
             const int boxes = dbtest::BoxCount();
-            TestHooks::AnswerFolderDialogs({Data(e.folder)});
-            TestHooks::AnswerMessageBoxes({DialogResult::Yes});
-            Choose(w, e.command);
+            RunExport(w, run);
             ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
             EXPECT_SJIS_EQ(StrUtil::FromInt(static_cast<int>(lines.size())) +
                                "件のエラーがありました 記録を出力しますか？",
@@ -990,40 +1007,14 @@ TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
          {}},
     };
     const int n = static_cast<int>(std::size(cases));
-    fs::create_directories(Native(Data("sgf")));
-    fs::create_directories(Native(Data("igd")));
-    // Untitled: the title, which neither file has a place for, is named by a test of its own.
-    const std::string collection =
-        dbtest::WriteCollection(Data("damaged.ki5"), n, [&](GameRecord& r, int i) {
-            r.game.title.clear();
-            cases[i - 1].make(r);
-        });
-    struct Export {
-        int command;
-        const char* folder;
-        const char* extension;
-        std::vector<std::string> Case::*told;
-    };
-    const Export exports[] = {{kExportSgf, "sgf", "SGF", &Case::sgf},
-                              {kExportIgd, "igd", "IGD", &Case::igd}};
+    const std::string collection = WriteCases("damaged", cases);
     DatabaseDialog window;
     Run(window, collection, [&](DatabaseDialog& w) {
-        for (const Export& e : exports) {
-            SCOPED_TRACE(e.extension);
-            std::vector<std::string> lines;
-            for (int i = 1; i <= n; ++i) {
-                for (const std::string& line : cases[i - 1].*e.told) {
-                    lines.push_back(StrUtil::FromInt(i) + ":" +
-                                    TextCodec::DisplayPath(Data(e.folder) + "/damaged_" +
-                                                           StrUtil::FromInt(i) + "." +
-                                                           e.extension) +
-                                    ">" + line);
-                }
-            }
-            TestHooks::AnswerFolderDialogs({Data(e.folder)});
-            TestHooks::AnswerMessageBoxes({DialogResult::Yes});
-            Choose(w, e.command);
-            EXPECT_SJIS_EQ(testsupport::OnePerLine(lines),
+        for (const auto& [run, told] :
+             {std::pair{kSgfExport, &Case::sgf}, std::pair{kIgdExport, &Case::igd}}) {
+            SCOPED_TRACE(run.extension);
+            RunExport(w, run);
+            EXPECT_SJIS_EQ(testsupport::OnePerLine(ExpectedErrorLines(run, "damaged", cases, told)),
                            testsupport::OnePerLine(dbtest::FileLines(Data("err.txt"))));
         }
         for (int i = 1; i <= n; ++i) {

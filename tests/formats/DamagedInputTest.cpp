@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SgfBytes.h"
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/common/ExportRepairs.h"
 #include "formats/exchange/common/ImportedText.h"
@@ -269,10 +270,7 @@ TEST(DamagedInput, ScrambledRecordsWriteFilesThatReadBackWhole)
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
         const GameRecord record = ScrambledRecord(scrambler);
-        GameRecord fromSgf;
-        SgfReader sgf;
-        sgf.target = &fromSgf;
-        sgf.ReadBytes(SgfWriter::Text(record));
+        const GameRecord fromSgf = ReadSgfBytes(SgfWriter::Text(record));
         ExpectMovesBack(record, fromSgf.mainLine, true);
         std::vector<int> keys;
         for (int i = 1; i <= fromSgf.annotations.GetCount(); ++i) {
