@@ -29,10 +29,14 @@ struct ExportKind {
 
 bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& problems)
 {
-    if (!SgfWriter::Write(path, record)) {
+    StringArray changed;
+    if (!SgfWriter::Write(path, record, &changed)) {
         return false;
     }
     problems = SgfWriter::LeftOut(record);
+    for (const std::string& line : changed) {
+        problems.Add(line);
+    }
     return true;
 }
 

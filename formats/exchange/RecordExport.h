@@ -7,7 +7,8 @@
 // Writes every record of the collection as one SGF file in a folder: the collection file's name
 // without its extension, "_", the record's number and ".SGF". A file already there is never
 // replaced: the record gets the next free numbered name. Files that cannot be written become
-// error lines, and so does what a written file leaves out of its record (SgfWriter::LeftOut).
+// error lines, and so does what a written file leaves out of its record (SgfWriter::LeftOut) or
+// writes otherwise than the record holds it (a broken character, a point off the board).
 // False when any record was not written.
 class SgfExport : public FileBatch {
 public:

@@ -19,6 +19,7 @@
 #include "formats/exchange/igd/IgdReader.h"
 #include "formats/exchange/igd/IgdRecord.h"
 #include "formats/exchange/igd/IgdWriter.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "formats/exchange/sgf/SgfWriter.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
@@ -54,6 +55,56 @@ protected:
     }
     // The window's collection file can no more be written: its folder is gone.
     static void LoseFolder(const std::string& folder) { fs::remove_all(Native(folder)); }
+
+    // An export of the window's collection: its command, the folder below the data folder it
+    // writes into and its files' extension.
+    struct ExportRun {
+        int command;
+        const char* folder;
+        const char* extension;
+    };
+    static constexpr ExportRun kSgfExport{kExportSgf, "sgf", "SGF"};
+    static constexpr ExportRun kIgdExport{kExportIgd, "igd", "IGD"};
+
+    // Runs the export into its folder (made first) and answers its question about the error
+    // list with Yes.
+    void RunExport(DatabaseDialog& window, const ExportRun& run)
+    {
+        fs::create_directories(Native(Data(run.folder)));
+        TestHooks::AnswerFolderDialogs({Data(run.folder)});
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        Choose(window, run.command);
+    }
+    // The error lines of the export of the collection `title` whose record i is told
+    // `(cases[i - 1].*told)`: each "i:path>line".
+    template <typename Case, size_t N>
+    std::vector<std::string> ExpectedErrorLines(const ExportRun& run, const std::string& title,
+                                                const Case (&cases)[N],
+                                                std::vector<std::string> Case::*told) const
+    {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < N; ++i) {
+            const std::string number = StrUtil::FromInt(static_cast<int>(i) + 1);
+            const std::string path =
+                Data(run.folder) + "/" + title + "_" + number + "." + run.extension;
+            for (const std::string& line : cases[i].*told) {
+                lines.push_back(number + ":" + TextCodec::DisplayPath(path) + ">" + line);
+            }
+        }
+        return lines;
+    }
+    // Writes the collection `title`.ki5 of one record for each case: made by dbtest::MakeRecord,
+    // untitled (the title, which no exchange file has a place for, would be named in every
+    // record's lines), then changed by the case's `make`.
+    template <typename Case, size_t N>
+    std::string WriteCases(const std::string& title, const Case (&cases)[N]) const
+    {
+        return dbtest::WriteCollection(Data(title + ".ki5"), static_cast<int>(N),
+                                       [&](GameRecord& r, int i) {
+                                           r.game.title.clear();
+                                           cases[i - 1].make(r);
+                                       });
+    }
 };
 
 }  // namespace
@@ -580,8 +631,7 @@ TEST_F(FileCommands, TheIgdExportNamesWhatItsFileCannotHold)
     };
     const int n = static_cast<int>(std::size(cases));
     fs::create_directories(Native(Data("out")));
-    const std::string collection = dbtest::WriteCollection(
-        Data("igd.ki5"), n, [&](GameRecord& r, int i) { cases[i - 1].make(r); });
+    const std::string collection = WriteCases("igd", cases);
     DatabaseDialog window;
     Run(window, collection, [&](DatabaseDialog& w) {
         TestHooks::AnswerFolderDialogs({Data("out")});
@@ -664,10 +714,12 @@ VariationNode EvaluatedNode(int key, const Move& move, int moveEvaluation, int p
     return node;
 }
 
-// The record without what neither exchange file holds: its reference diagrams, evaluations,
-// marks and problem statement and level.
+// The record without what neither exchange file holds: its title and last day of play, its
+// reference diagrams, evaluations, marks and problem statement and level.
 GameRecord WithoutSharedParts(GameRecord record)
 {
+    record.game.title.clear();
+    record.game.dates.last.Reset();
     record.diagrams.Clear();
     for (NodeList* list : {&record.annotations, &record.variations}) {
         for (int i = 1; i <= list->GetCount(); ++i) {
@@ -741,6 +793,13 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
          {"変化図2件は書き出せません", "評価2件は書き出せません",
           "出題題意、出題レベルは書き出せません"},
          {"評価2件は書き出せません", "出題題意、出題レベルは書き出せません"}},
+        {"a famous game's title and last day of play, named as one",
+         [](GameRecord& r) {
+             r.game.title = "耳赤の一局";
+             r.game.dates.last.Edit().date = Date{1846, 9, 13};
+         },
+         {"タイトル、終了日は書き出せません"},
+         {"タイトル、終了日は書き出せません"}},
         {"a game commented without evaluations: nothing named",
          [](GameRecord& r) {
              r.annotations.Add(CommentedNode(2, Move(), "普通の手"));
@@ -761,39 +820,15 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
          {}},
     };
     const int n = static_cast<int>(std::size(cases));
-    fs::create_directories(Native(Data("sgf")));
-    fs::create_directories(Native(Data("igd")));
-    const std::string collection = dbtest::WriteCollection(
-        Data("teach.ki5"), n, [&](GameRecord& r, int i) { cases[i - 1].make(r); });
-    auto expected = [&](const char* folder, const char* extension,
-                        std::vector<std::string> Case::*told) {
-        std::vector<std::string> lines;
-        for (int i = 1; i <= n; ++i) {
-            for (const std::string& line : cases[i - 1].*told) {
-                lines.push_back(StrUtil::FromInt(i) + ":" +
-                                TextCodec::DisplayPath(Data(folder) + "/teach_" +
-                                                       StrUtil::FromInt(i) + "." + extension) +
-                                ">" + line);
-            }
-        }
-        return lines;
-    };
+    const std::string collection = WriteCases("teach", cases);
     DatabaseDialog window;
     Run(window, collection, [&](DatabaseDialog& w) {
-        struct Export {
-            int command;
-            const char* folder;
-            const char* extension;
-            std::vector<std::string> Case::*told;
-        };
-        for (const Export& e : {Export{kExportSgf, "sgf", "SGF", &Case::sgf},
-                                Export{kExportIgd, "igd", "IGD", &Case::igd}}) {
-            SCOPED_TRACE(e.extension);
-            const std::vector<std::string> lines = expected(e.folder, e.extension, e.told);
+        for (const auto& [run, told] :
+             {std::pair{kSgfExport, &Case::sgf}, std::pair{kIgdExport, &Case::igd}}) {
+            SCOPED_TRACE(run.extension);
+            const std::vector<std::string> lines = ExpectedErrorLines(run, "teach", cases, told);
             const int boxes = dbtest::BoxCount();
-            TestHooks::AnswerFolderDialogs({Data(e.folder)});
-            TestHooks::AnswerMessageBoxes({DialogResult::Yes});
-            Choose(w, e.command);
+            RunExport(w, run);
             ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
             EXPECT_SJIS_EQ(StrUtil::FromInt(static_cast<int>(lines.size())) +
                                "件のエラーがありました 記録を出力しますか？",
@@ -827,6 +862,197 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
         "(;\r\nGM[1]\r\nFF[1]\r\nCA[SHIFT_JIS]\r\nDT[2000-01-02]\r\nPB[B1]\r\nPW[W1]\r\n"
         "SZ[19]\r\nKM[0.0]\r\nTM[0]\r\n;B[dd]C[好手]\r\n;W[pp]\r\n;B[dp]\r\n)",
         bytes);
+}
+
+namespace {
+
+// What a record's file is to give back, field by field, as the reader reads it: the players,
+// the event (the IGD file holds its name and subtitle in one text), the place, the note, the
+// setup, the main line and every comment.
+std::vector<std::string> ReadBackFields(const GameRecord& record, bool eventInOne)
+{
+    const GameInfo& game = record.game;
+    std::string event = game.event.name;
+    if (eventInOne && !game.event.subtitle.empty()) {
+        event += (event.empty() ? "" : " ") + game.event.subtitle.str();
+    }
+    std::vector<std::string> fields = {
+        "黒番 " + game.black.name + " " + game.black.rank,
+        "白番 " + game.white.name + " " + game.white.rank,
+        "棋戦 " + event + " / " + (eventInOne ? std::string() : game.event.subtitle.str()),
+        "場所 " + game.place.name,
+        "備考 " + game.note.str(),
+        "置石 " + game.rules.setup.black.Text() + " / " + game.rules.setup.white.Text(),
+        "手順 " + record.mainLine.Text()};
+    for (const auto& [key, comment] : Comments(record)) {
+        fields.push_back(StrUtil::FromInt(key) + " " + comment);
+    }
+    return fields;
+}
+
+}  // namespace
+
+// A damaged collection line can leave a text cut inside a double-byte character (a lone lead
+// byte), or a move on a point off the board, whose letters can be lead bytes. Both exports write
+// every value so that it ends where it should: the lone lead byte is left out (a lead byte and
+// the byte after it that can end a character are a character and stay), an off-board move is the
+// file's pass and an off-board setup stone is left out. Each export names what it changed, and
+// its file reads back with every other field intact.
+TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
+{
+    struct Case {
+        const char* what;
+        // `make` damages record i (made by dbtest::MakeRecord: players "B<i>" and "W<i>", i % 30
+        // moves on the first row); `written` turns it into the record the files hold.
+        std::function<void(GameRecord&)> make;
+        std::function<void(GameRecord&)> written;
+        std::vector<std::string> sgf;
+        std::vector<std::string> igd;
+    };
+    const Case cases[] = {
+        {"the black name cut inside its only character",
+         [](GameRecord& r) {
+             r.game.black.name = "\x8e";
+             r.game.black.rank = "二段";
+             r.annotations.Add(CommentedNode(1, Move(), "初手"));
+         },
+         [](GameRecord& r) { r.game.black.name.clear(); },
+         {"黒番棋士名の壊れた文字を除いて書き出しました"},
+         {"黒番棋士名の壊れた文字を除いて書き出しました"}},
+        {"a comment and the note cut inside a character",
+         [](GameRecord& r) {
+             r.mainLine = MoveList("44gg4gg4");
+             r.game.note = "名局\x90";
+             r.annotations.Add(CommentedNode(2, Move(), "好手\x83"));
+             r.annotations.Add(CommentedNode(3, Move(), "\x83"));
+             r.annotations.Add(CommentedNode(4, Move(), "普通"));
+         },
+         [](GameRecord& r) {
+             r.game.note = "名局";
+             r.annotations[1].comment = "好手";
+             r.annotations[2].comment.clear();
+         },
+         {"備考、2・3手目のコメントの壊れた文字を除いて書き出しました"},
+         {"備考、2・3手目のコメントの壊れた文字を除いて書き出しました"}},
+        {"lead bytes before a blank, a digit and a line break",
+         [](GameRecord& r) {
+             r.game.white.name = "白\x8e 番";
+             r.game.place.name =
+                 "第\xe0"
+                 "1会場";
+             r.annotations.Add(CommentedNode(1, Move(), "良い\x8e\r\n手"));
+         },
+         [](GameRecord& r) {
+             r.game.white.name = "白 番";
+             r.game.place.name = "第1会場";
+             r.annotations[1].comment = "良い\r\n手";
+         },
+         {"対局場所、白番棋士名、1手目のコメントの壊れた文字を除いて書き出しました"},
+         {"白番棋士名、対局場所、1手目のコメントの壊れた文字を除いて書き出しました"}},
+        {"the subtitle cut: the IGD file holds it in the event's text",
+         [](GameRecord& r) {
+             r.game.event.name = "名人戦";
+             r.game.event.subtitle = "第1局\x88";
+         },
+         [](GameRecord& r) { r.game.event.subtitle = "第1局"; },
+         {"副題の壊れた文字を除いて書き出しました"},
+         {"棋戦名と副題の壊れた文字を除いて書き出しました"}},
+        {"a lead byte before \"]\" or \"\\\" is a whole character: written as it stands",
+         [](GameRecord& r) {
+             r.game.black.name = "\x8e]";
+             r.game.white.name = "\x83\\";
+             r.annotations.Add(CommentedNode(1, Move(), "\x8e]\x83\\"));
+         },
+         [](GameRecord&) {},
+         {},
+         {}},
+        {"a main-line move off the 19 x 19 board, whose letters are lead bytes",
+         [](GameRecord& r) {
+             r.mainLine = MoveList("44ez4g");
+             r.annotations.Add(CommentedNode(3, Move(), "三手目"));
+         },
+         [](GameRecord& r) { r.mainLine = MoveList("44004g"); },
+         {"2手目の盤外の着手をパスとして書き出しました"},
+         {"2手目の盤外の着手をパスとして書き出しました"}},
+        {"moves beyond a 9 x 9 board",
+         [](GameRecord& r) {
+             r.game.rules.boardSize.SetSquare(9);
+             r.mainLine = MoveList("3377ggaa55");
+         },
+         [](GameRecord& r) { r.mainLine = MoveList("3377000055"); },
+         {"3・4手目の盤外の着手をパスとして書き出しました"},
+         {"3・4手目の盤外の着手をパスとして書き出しました"}},
+        {"setup stones and a variation off the board",
+         [](GameRecord& r) {
+             r.game.rules.setup.black = MoveList("44z3");
+             r.game.rules.setup.white = MoveList("k5gg");
+             r.variations.Add(CommentedNode(1, Move{Move::kNone, 14, 35}, "変化"));
+         },
+         [](GameRecord& r) {
+             r.game.rules.setup.black = MoveList("44");
+             r.game.rules.setup.white = MoveList("gg");
+             r.variations[1].move = Move{Move::kPass, 0, 0};
+         },
+         {"変化図1件は書き出せません", "盤外の黒の置石1個は書き出せません",
+          "盤外の白の置石1個（20の五）は書き出せません"},
+         {"盤外の黒の置石1個は書き出せません", "盤外の白の置石1個（20の五）は書き出せません",
+          "1件目の変化の盤外の着手をパスとして書き出しました"}},
+        {"an undamaged record: nothing named",
+         [](GameRecord& r) {
+             r.game.black.name = "本因坊秀策";
+             r.annotations.Add(CommentedNode(1, Move(), "ソ連"));
+         },
+         [](GameRecord&) {},
+         {},
+         {}},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    const std::string collection = WriteCases("damaged", cases);
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) {
+        for (const auto& [run, told] :
+             {std::pair{kSgfExport, &Case::sgf}, std::pair{kIgdExport, &Case::igd}}) {
+            SCOPED_TRACE(run.extension);
+            RunExport(w, run);
+            EXPECT_SJIS_EQ(testsupport::OnePerLine(ExpectedErrorLines(run, "damaged", cases, told)),
+                           testsupport::OnePerLine(dbtest::FileLines(Data("err.txt"))));
+        }
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(cases[i - 1].what);
+            GameRecord written = w.document.records[i];
+            cases[i - 1].written(written);
+            const std::string number = StrUtil::FromInt(i);
+            // The SGF file is that of the written record, which needs no change, and reads back
+            // with every field the file holds, nothing reported.
+            StringArray changed;
+            const std::string sgfText = SgfWriter::Text(written, &changed);
+            EXPECT_TRUE(changed.IsEmpty());
+            std::string bytes;
+            ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/damaged_") + number + ".SGF", bytes));
+            EXPECT_SJIS_EQ(sgfText, bytes);
+            GameRecord fromSgf;
+            SgfReader sgf;
+            sgf.target = &fromSgf;
+            sgf.ReadBytes(bytes);
+            EXPECT_SJIS_EQ(testsupport::OnePerLine(ReadBackFields(WithoutSgfParts(written), false)),
+                           testsupport::OnePerLine(ReadBackFields(fromSgf, false)));
+            EXPECT_SJIS_EQ("", testsupport::OnePerLine(sgf.problems));
+            // The same for the IGD file, whose pool counts its characters as the reader does.
+            IgdWriter writer;
+            writer.source = &written;
+            const std::string igdBytes = writer.Bytes();
+            ASSERT_TRUE(ExchangeFile::ReadAll(Data("igd/damaged_") + number + ".IGD", bytes));
+            EXPECT_TRUE(bytes == igdBytes);
+            GameRecord fromIgd;
+            IgdReader igd;
+            igd.target = &fromIgd;
+            ASSERT_TRUE(igd.ReadBytes(bytes));
+            EXPECT_SJIS_EQ(testsupport::OnePerLine(ReadBackFields(written, true)),
+                           testsupport::OnePerLine(ReadBackFields(fromIgd, true)));
+            EXPECT_SJIS_EQ("", testsupport::OnePerLine(igd.problems));
+            EXPECT_EQ(fromIgd.variations.GetCount(), written.variations.GetCount());
+        }
+    });
 }
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)

@@ -1,5 +1,7 @@
 // Damaged input of every reader: cut-off and scrambled copies of real and hand-built files are
-// read without a crash, a hang or a read past the end, and give records the model can hold.
+// read without a crash, a hang or a read past the end, and give records the model can hold. And
+// damaged records, as a damaged collection line gives them, written by every writer: the files
+// read back whole.
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -8,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include "SgfBytes.h"
 #include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/common/ExportRepairs.h"
+#include "formats/exchange/common/ImportedText.h"
 #include "formats/exchange/igd/IgdReader.h"
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfReader.h"
+#include "formats/exchange/sgf/SgfWriter.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -155,6 +161,143 @@ TEST(DamagedInput, IgdFilesCutOrScrambledStillRead)
         reader.target = &record;
         reader.ReadBytes(variant);
         ExpectHoldable(record);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
+
+namespace {
+
+// A text of a few pieces, lead bytes alone and before bytes that cannot end a character among
+// them.
+std::string ScrambledText(Scrambler& scrambler)
+{
+    static const char* const kPieces[] = {"\x8e", "\x83", "\xe0", "]",  "\\", "a",
+                                          " ",    "1",    "\r\n", "あ", "ソ", "\x8e]"};
+    std::string text;
+    const uint32_t pieces = scrambler.Next() % 7;
+    for (uint32_t i = 0; i < pieces; ++i) {
+        text += kPieces[scrambler.Next() % std::size(kPieces)];
+    }
+    return text;
+}
+
+// A pair of base-36 digits, 0 to 35 each: a point, a special move or a pair off the board.
+std::string ScrambledPair(Scrambler& scrambler)
+{
+    static const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    std::string pair;
+    for (int i = 0; i < 2; ++i) {
+        pair += kDigits[scrambler.Next() % 36];
+    }
+    return pair;
+}
+
+GameRecord ScrambledRecord(Scrambler& scrambler)
+{
+    GameRecord record;
+    GameInfo& game = record.game;
+    for (std::string* text : {&game.black.name, &game.black.rank, &game.white.name,
+                              &game.white.rank, &game.event.name, &game.place.name}) {
+        *text = ScrambledText(scrambler);
+    }
+    game.event.subtitle = ScrambledText(scrambler);
+    game.note = ScrambledText(scrambler);
+    game.dates.remarks = ScrambledText(scrambler);
+    game.rules.boardSize.SetSquare(scrambler.Next() % 2 == 0 ? 19 : 9);
+    std::string stones;
+    std::string moves;
+    for (int i = 0; i < 3; ++i) {
+        stones += ScrambledPair(scrambler);
+    }
+    for (int i = 0; i < 12; ++i) {
+        moves += ScrambledPair(scrambler);
+    }
+    game.rules.setup.black = MoveList(stones);
+    record.mainLine = MoveList(moves);
+    for (int key = 0; key <= 12; ++key) {
+        VariationNode node;
+        node.key = key;
+        node.comment = ScrambledText(scrambler);
+        record.annotations.Add(node);
+    }
+    VariationNode variation;
+    variation.key = 1;
+    variation.move = Move::FromText(ScrambledPair(scrambler));
+    variation.comment = ScrambledText(scrambler);
+    record.variations.Add(variation);
+    return record;
+}
+
+// The moves a file gives back: each point on the board as the record holds it, the special
+// moves as they are (SGF) or as the pass (IGD, which tells them from it not), and the points off
+// the board as the pass.
+void ExpectMovesBack(const GameRecord& record, const MoveList& back, bool keepsSpecialMoves)
+{
+    ASSERT_EQ(record.mainLine.Count(), back.Count());
+    for (int i = 1; i <= back.Count(); ++i) {
+        const Move move = record.mainLine.MoveAt(i);
+        const Move read = back.MoveAt(i);
+        const bool kept = (keepsSpecialMoves && move.IsSpecial()) ||
+                          (move.kind == Move::kPoint && record.game.rules.boardSize.Contains(move));
+        EXPECT_TRUE(kept ? read == move : read.kind == Move::kPass)
+            << i << ": " << record.mainLine.Text() << ", read " << back.Text();
+    }
+}
+
+// The keys of the main-line annotations whose comments hold more than lone lead bytes.
+std::vector<int> CommentedMoves(const GameRecord& record, bool withStart)
+{
+    std::vector<int> keys;
+    for (int i = 1; i <= record.annotations.GetCount(); ++i) {
+        const VariationNode& node = record.annotations[i];
+        if (!ExportRepairs::Whole(node.comment).empty() && (withStart || node.key > 0)) {
+            keys.push_back(node.key);
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+// Records whose texts end in lead bytes or hold them before bytes that cannot end a character,
+// and whose moves lie off the board: every value of the written files ends where it should, so
+// both files read back with all their moves and comments, and the IGD pool with all its texts.
+TEST(DamagedInput, ScrambledRecordsWriteFilesThatReadBackWhole)
+{
+    Scrambler scrambler(2024);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const GameRecord record = ScrambledRecord(scrambler);
+        const GameRecord fromSgf = ReadSgfBytes(SgfWriter::Text(record));
+        ExpectMovesBack(record, fromSgf.mainLine, true);
+        std::vector<int> keys;
+        for (int i = 1; i <= fromSgf.annotations.GetCount(); ++i) {
+            keys.push_back(fromSgf.annotations[i].key);
+        }
+        EXPECT_EQ(CommentedMoves(record, false), keys);
+
+        IgdWriter writer;
+        writer.source = &record;
+        GameRecord fromIgd;
+        IgdReader igd;
+        igd.target = &fromIgd;
+        ASSERT_TRUE(igd.ReadBytes(writer.Bytes()));
+        EXPECT_FALSE(igd.damaged) << testsupport::Readable(testsupport::OnePerLine(igd.problems));
+        ExpectMovesBack(record, fromIgd.mainLine, false);
+        keys.clear();
+        for (int i = 1; i <= fromIgd.annotations.GetCount(); ++i) {
+            keys.push_back(fromIgd.annotations[i].key);
+        }
+        EXPECT_EQ(CommentedMoves(record, true), keys);
+        EXPECT_EQ(1, fromIgd.variations.GetCount());
+        // Each text comes back as the writer wrote it, as the reader keeps any text.
+        ImportedText kept;
+        EXPECT_SJIS_EQ(kept.Storable(ExportRepairs::Whole(record.game.black.name), false),
+                       fromIgd.game.black.name);
+        EXPECT_SJIS_EQ(kept.Storable(ExportRepairs::Whole(record.game.note), true),
+                       fromIgd.game.note);
         if (HasFailure()) {
             return;
         }

@@ -44,6 +44,16 @@ void OffBoardPoints::AddStone(int colour, int x, int y)
 
 void OffBoardPoints::Report(StringArray& problems) const
 {
+    Report(problems, "は読みません", "の盤外の着手をパスとして読みました");
+}
+
+void OffBoardPoints::ReportWritten(StringArray& problems) const
+{
+    Report(problems, "は書き出せません", "の盤外の着手をパスとして書き出しました");
+}
+
+void OffBoardPoints::Report(StringArray& problems, const char* stones, const char* moves) const
+{
     const char* const colours[] = {"黒", "白"};
     for (size_t side = 0; side < 2; ++side) {
         if (stones_[side] == 0) {
@@ -58,13 +68,13 @@ void OffBoardPoints::Report(StringArray& problems) const
             points = "（" + points + (all ? "" : "…") + "）";
         }
         problems.Add(std::string("盤外の") + colours[side] + "の置石" +
-                     StrUtil::FromInt(stones_[side]) + "個" + points + "は読みません");
+                     StrUtil::FromInt(stones_[side]) + "個" + points + stones);
     }
     if (!moves_.empty()) {
-        problems.Add(NumberList(moves_) + "手目の盤外の着手をパスとして読みました");
+        problems.Add(NumberList(moves_) + "手目" + moves);
     }
     if (!variations_.empty()) {
-        problems.Add(NumberList(variations_) + "件目の変化の盤外の着手をパスとして読みました");
+        problems.Add(NumberList(variations_) + "件目の変化" + moves);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "formats/exchange/igd/IgdStrings.h"
 
+#include <cassert>
+
+#include "formats/exchange/common/ExportRepairs.h"
 #include "formats/exchange/igd/IgdRecord.h"
 #include "foundation/text/StrUtil.h"
 
@@ -16,6 +19,7 @@ size_t CharLength(std::string_view bytes, size_t pos)
 
 IgdTextRef IgdStrings::Append(const std::string& text)
 {
+    assert(ExportRepairs::IsWhole(text));
     const int start = Length();
     const int added = StrUtil::CharCount(text);
     if (text.empty() || start + added >= IgdRecord::kPoolLimit) {

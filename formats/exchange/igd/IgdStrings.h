@@ -15,7 +15,9 @@ struct IgdTextRef {
 class IgdStrings {
 public:
     // Appends the text when the pool stays below 32768 characters; {length, new length}, or
-    // {0, 0} when the text was left out (or is empty).
+    // {0, 0} when the text was left out (or is empty). The text must be in whole characters
+    // (ExportRepairs::IsWhole): read back, a lead byte at its end would take the next text's
+    // first byte as its second half, and every later text would be read one character off.
     IgdTextRef Append(const std::string& text);
     // The end - start characters after the first start; empty when end <= start or the range
     // leaves the pool.

@@ -48,12 +48,14 @@ bool IgdWriter::Write()
 std::string IgdWriter::Bytes()
 {
     problems.Clear();
+    repairs_ = ExportRepairs();
     IgdRecord block;
     IgdStrings pool;
     if (source == nullptr) {
         return std::string();
     }
     block[IgdRecord::kVersion] = 2;
+    NameInfoLeftOut();
     WriteInfo(block, pool);
     WriteSetup(block);
     const int moves = WriteMainLine(block, pool);
@@ -62,6 +64,7 @@ std::string IgdWriter::Bytes()
     const std::string entries = VariationEntries(order, pool);
     block[IgdRecord::kPoolLength] = static_cast<int16_t>(pool.Length());
     LeftOutParts::AddShared(problems, *source, source->game.rules.firstPlayer);
+    repairs_.Report(problems);
     std::string bytes;
     bytes.reserve(IgdRecord::kBytes + pool.Bytes().size() + entries.size());
     block.Pack(bytes);
@@ -104,7 +107,7 @@ void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool)
     // The texts left out, by the names the game information gives them.
     std::string leftOut;
     auto text = [&](int field, const std::string& value, const char* name) {
-        if (!SetText(block, field, pool, value)) {
+        if (!SetText(block, field, pool, repairs_.Text(value, name))) {
             leftOut += (leftOut.empty() ? "" : "、") + std::string(name);
         }
     };
@@ -145,6 +148,20 @@ void IgdWriter::WriteInfo(IgdRecord& block, IgdStrings& pool)
     }
 }
 
+void IgdWriter::NameInfoLeftOut()
+{
+    const GameResult& result = source->game.result;
+    LeftOutParts::InfoPlaces places;
+    places.dateRemarks = true;
+    places.recorderName = true;
+    places.timeTexts = true;
+    places.firstPlayer = true;
+    places.winner = IgdResult::WinnerLetter(result.winner) != 0;
+    // The words of the result are its remarks only where the manner is "other".
+    places.resultRemarks = result.manner == GameResult::kOtherManner;
+    LeftOutParts::AddInfoFields(problems, source->game, places);
+}
+
 void IgdWriter::WriteBoardSize(IgdRecord& block)
 {
     // One field holds both sides, written from the first. A board that is not square is written
@@ -166,15 +183,16 @@ void IgdWriter::WriteBoardSize(IgdRecord& block)
     }
 }
 
-void IgdWriter::WriteSetup(IgdRecord& block) const
+void IgdWriter::WriteSetup(IgdRecord& block)
 {
     const SetupStones& setup = source->game.rules.setup;
+    const BoardSize& board = source->game.rules.boardSize;
     const MoveList* lists[] = {&setup.black, &setup.white};
     for (int colour = 1; colour <= 2; ++colour) {
         const MoveList& list = *lists[colour - 1];
         for (int i = 1; i <= list.Count(); ++i) {
             const Move stone = list.MoveAt(i);
-            if (stone.kind == Move::kPoint) {
+            if (repairs_.KeepsStone(colour, stone, board)) {
                 block[IgdRecord::BoardField(stone.x, stone.y)] = static_cast<int16_t>(colour);
             }
         }
@@ -190,16 +208,17 @@ int IgdWriter::WriteMainLine(IgdRecord& block, IgdStrings& pool)
     }
     block[IgdRecord::kMoveCount] = static_cast<int16_t>(count);
     const NodeList& annotations = source->annotations;
+    const BoardSize& board = source->game.rules.boardSize;
     std::vector<int> leftOut;
     int next = 1;
     for (int i = 1; i <= count; ++i) {
         const int field = IgdRecord::MoveField(i);
-        SetMove(block, field, line.MoveAt(i));
+        SetMove(block, field, repairs_.MainLineMove(line.MoveAt(i), i, board));
         while (next <= annotations.GetCount() && annotations[next].key < i) {
             ++next;
         }
         if (next <= annotations.GetCount() && annotations[next].key == i &&
-            !SetText(block, field + 2, pool, annotations[next].comment)) {
+            !SetText(block, field + 2, pool, repairs_.MoveComment(annotations[next].comment, i))) {
             leftOut.push_back(i);
         }
     }
@@ -242,6 +261,7 @@ std::vector<int> IgdWriter::VariationOrder(int writtenMoves)
 std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdStrings& pool)
 {
     const NodeList& nodes = source->variations;
+    const BoardSize& board = source->game.rules.boardSize;
     // The written position of every node, for the parent references.
     std::vector<int> writtenAt(static_cast<size_t>(nodes.GetCount()) + 1, 0);
     for (size_t j = 0; j < order.size(); ++j) {
@@ -255,12 +275,14 @@ std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdString
         const VariationNode& node = nodes[index];
         const int parent = node.key <= 1000 ? kMainLineParent + node.key
                                             : writtenAt[static_cast<size_t>(node.key - 1000)] - 1;
+        const int number = writtenAt[static_cast<size_t>(index)];
         int column = 0;
         int row = 0;
-        MovePair(node.move, column, row);
-        const IgdTextRef ref = pool.Append(node.comment);
-        if (!Fits(node.comment, ref)) {
-            leftOut.push_back(writtenAt[static_cast<size_t>(index)]);
+        MovePair(repairs_.VariationMove(node.move, number, board), column, row);
+        const std::string comment = repairs_.VariationComment(node.comment, number);
+        const IgdTextRef ref = pool.Append(comment);
+        if (!Fits(comment, ref)) {
+            leftOut.push_back(number);
         }
         AppendInt16(bytes, parent);
         AppendInt16(bytes, column);

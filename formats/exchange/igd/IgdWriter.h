@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/exchange/common/ExportRepairs.h"
 #include "formats/exchange/igd/IgdRecord.h"
 #include "formats/exchange/igd/IgdStrings.h"
 #include "foundation/text/StringArray.h"
@@ -14,9 +15,12 @@
 // fit is left out and named in `problems`, one line for each kind. Its one board size, of 5 to
 // 19 lines, stands for both sides: a board that is not square is written as the square of its
 // longer side, and that board, like one it cannot describe at all, is named there too. The
-// reference diagrams, the evaluations, the marks and a problem's statement and level have no
-// place in the file: they are not written, and named there, each kind with how many the record
-// holds.
+// reference diagrams, the evaluations, the marks, a problem's statement and level and the parts
+// of the game information without a field here (the title, the last day...) have no place in
+// the file: they are not written, and named there, each kind with how many the record holds.
+// Every text of the pool is written in whole characters, so that the reader counts its
+// characters as the writer did, and a move off the board as the pass (see ExportRepairs); what
+// was changed so is named there as well.
 class IgdWriter {
 public:
     std::string path;
@@ -37,8 +41,10 @@ public:
 
 private:
     void WriteInfo(IgdRecord& block, IgdStrings& pool);
+    // Names the fields of the game information the file has no place for.
+    void NameInfoLeftOut();
     void WriteBoardSize(IgdRecord& block);
-    void WriteSetup(IgdRecord& block) const;
+    void WriteSetup(IgdRecord& block);
     int WriteMainLine(IgdRecord& block, IgdStrings& pool);
     // The variation nodes in the order they are written (every parent before its children),
     // as indexes into the record's list.
@@ -49,4 +55,6 @@ private:
     static bool SetText(IgdRecord& block, int field, IgdStrings& pool, const std::string& text);
     static void SetMove(IgdRecord& block, int field, const Move& move);
     static void MovePair(const Move& move, int& column, int& row);
+
+    ExportRepairs repairs_;
 };

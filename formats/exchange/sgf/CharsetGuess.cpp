@@ -496,7 +496,8 @@ int CharsetGuess::SwallowedBrackets(Encoding encoding, std::string_view bytes)
 
 namespace {
 
-// The four readings, in the order that wins a tie.
+// The four readings, in the order that wins a tie among them (EUC-JP is weighed against the
+// winner afterwards, EucJpWins).
 constexpr Encoding kWeighed[] = {Encoding::ShiftJis, Encoding::Latin1, Encoding::Gbk,
                                  Encoding::Big5};
 
@@ -562,7 +563,7 @@ Weighing Weigh(std::string_view bytes)
 // its kanji become hanzi the collection cannot hold. A Chinese text loses some of its own too
 // (one character in five or so, where a third of the common hanzi have no Shift-JIS form), so
 // against GBK or Big5 each character of their reading without a Shift-JIS form counts half a
-// point for EUC-JP.
+// point for EUC-JP. A tie with GBK goes to EUC-JP.
 bool EucJpWins(std::string_view bytes, const Weighing& weighing)
 {
     // No byte of an EUC-JP character is a "]", a backslash or a "[": EUC-JP swallows the very
@@ -580,10 +581,10 @@ bool EucJpWins(std::string_view bytes, const Weighing& weighing)
     const bool chinese = weighing.best == Encoding::Gbk || weighing.best == Encoding::Big5;
     const int unheld = chinese ? LossOf(weighing.best, bytes, true).unheld : 0;
     // A GBK reading that weighs as much holds the same kana: a text with kana is Japanese rather
-    // than Chinese. (Big5 reads EUC-JP's kana as its commonest hanzi, and the other way round,
-    // so against Big5 they tell nothing.)
-    const int tie = weighing.best == Encoding::Gbk ? 1 : 0;
-    return 2 * reading.weight + tie > 2 * weighing.bestWeight - unheld;
+    // than Chinese, so the tie is EUC-JP's. (Big5 reads EUC-JP's kana as its commonest hanzi, and
+    // the other way round, so against Big5 they tell nothing, and a tie stays with Big5.)
+    const int tieToEucJp = weighing.best == Encoding::Gbk ? 1 : 0;
+    return 2 * reading.weight + tieToEucJp > 2 * weighing.bestWeight - unheld;
 }
 
 }  // namespace

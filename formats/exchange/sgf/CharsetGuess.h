@@ -28,9 +28,10 @@
 //     hold. With kana, EUC-JP wins where it weighs more than nothing, more than Shift-JIS and more
 //     than the chosen reading, which, where it is GBK or Big5, counts half a point less for each
 //     of its characters without a Shift-JIS form (a Japanese text read as Chinese makes many
-//     hanzi the collection cannot hold); a GBK reading that weighs as much holds the same kana,
-//     and gives way. A Japanese text of kanji alone is read as Chinese, so the import names the
-//     encoding it read a file in.
+//     hanzi the collection cannot hold). A tie between EUC-JP and GBK goes to EUC-JP: the two
+//     readings hold the same kana, and a text with kana is Japanese rather than Chinese. A
+//     Japanese text of kanji alone is read as Chinese, so the import names the encoding it read
+//     a file in.
 class CharsetGuess {
 public:
     enum class Encoding { ShiftJis, Gbk, Big5, Latin1, EucJp };

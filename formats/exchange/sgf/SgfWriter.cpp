@@ -24,6 +24,13 @@ void AppendProperty(std::string& out, const char* id, const std::string& value)
     out += kLineEnd;
 }
 
+// A text of the record, in whole characters; `name` names it when it was not.
+void AppendText(std::string& out, const char* id, const std::string& value, const char* name,
+                ExportRepairs& repairs)
+{
+    AppendProperty(out, id, repairs.Text(value, name));
+}
+
 // A point as two letters, "a" = 1. The pass is "tt", which every reader takes as a pass on
 // boards up to 19 lines; the other special moves keep their pairs ("`" = 0).
 std::string PointText(const Move& move)
@@ -50,13 +57,14 @@ std::string DateText(const Date& date)
 
 }  // namespace
 
-bool SgfWriter::Write(const std::string& path, const GameRecord& record)
+bool SgfWriter::Write(const std::string& path, const GameRecord& record, StringArray* changed)
 {
-    return ExchangeFile::WriteAll(path, Text(record));
+    return ExchangeFile::WriteAll(path, Text(record, changed));
 }
 
-std::string SgfWriter::Text(const GameRecord& record)
+std::string SgfWriter::Text(const GameRecord& record, StringArray* changed)
 {
+    ExportRepairs repairs;
     std::string out;
     out.reserve(64 + record.mainLine.Count() * 8);
     out += "(;";
@@ -68,16 +76,27 @@ std::string SgfWriter::Text(const GameRecord& record)
     // The texts are Shift-JIS; saying so lets other programs read the names.
     out += "CA[SHIFT_JIS]";
     out += kLineEnd;
-    AppendInfo(out, record);
-    AppendSetup(out, record);
-    AppendMoves(out, record);
+    AppendInfo(out, record, repairs);
+    AppendSetup(out, record, repairs);
+    AppendMoves(out, record, repairs);
     out += ")";
+    if (changed != nullptr) {
+        repairs.Report(*changed);
+    }
     return out;
 }
 
 StringArray SgfWriter::LeftOut(const GameRecord& record)
 {
     StringArray lines;
+    const GameResult& result = record.game.result;
+    LeftOutParts::InfoPlaces places;
+    // The colours of the moves show who moves first.
+    places.firstPlayer = !record.mainLine.IsEmpty();
+    places.winner = !SgfResult::ResultText(result).empty();
+    // A result told only in words goes out as those words.
+    places.resultRemarks = result.winner == 0;
+    LeftOutParts::AddInfoFields(lines, record.game, places);
     const NodeList& annotations = record.annotations;
     // The root's comment is the game information's note; the start position has no other.
     if (annotations.GetCount() > 0 && annotations[1].key == 0 && !annotations[1].comment.empty()) {
@@ -91,17 +110,17 @@ StringArray SgfWriter::LeftOut(const GameRecord& record)
     return lines;
 }
 
-void SgfWriter::AppendInfo(std::string& out, const GameRecord& record)
+void SgfWriter::AppendInfo(std::string& out, const GameRecord& record, ExportRepairs& repairs)
 {
     const GameInfo& game = record.game;
     AppendProperty(out, "DT", DateText(game.dates.first.date));
-    AppendProperty(out, "PC", game.place.name);
-    AppendProperty(out, "EV", game.event.name);
-    AppendProperty(out, "GN", game.event.subtitle);
-    AppendProperty(out, "PB", game.black.name);
-    AppendProperty(out, "BR", game.black.rank);
-    AppendProperty(out, "PW", game.white.name);
-    AppendProperty(out, "WR", game.white.rank);
+    AppendText(out, "PC", game.place.name, "対局場所", repairs);
+    AppendText(out, "EV", game.event.name, "棋戦名", repairs);
+    AppendText(out, "GN", game.event.subtitle, "副題", repairs);
+    AppendText(out, "PB", game.black.name, "黒番棋士名", repairs);
+    AppendText(out, "BR", game.black.rank, "黒番の段位・称号", repairs);
+    AppendText(out, "PW", game.white.name, "白番棋士名", repairs);
+    AppendText(out, "WR", game.white.rank, "白番の段位・称号", repairs);
     const BoardSize& size = game.rules.boardSize;
     // A board that is not square keeps its rows.
     AppendProperty(out, "SZ",
@@ -109,47 +128,55 @@ void SgfWriter::AppendInfo(std::string& out, const GameRecord& record)
                        (size.x != size.y ? ":" + StrUtil::FromInt(size.y) : std::string()));
     AppendProperty(out, "KM", SgfResult::OneDecimal(game.rules.komi));
     AppendProperty(out, "TM", SgfResult::TimeLimitText(game.time->mainTime));
-    AppendProperty(out, "RE", SgfResult::ResultText(game.result));
-    AppendProperty(out, "C", game.note);
+    AppendText(out, "RE", SgfResult::ResultText(game.result), "対局結果", repairs);
+    AppendText(out, "C", game.note, "備考", repairs);
     AppendProperty(out, "HA", HandicapText(record));
 }
 
-void SgfWriter::AppendSetup(std::string& out, const GameRecord& record)
+void SgfWriter::AppendSetup(std::string& out, const GameRecord& record, ExportRepairs& repairs)
 {
     const SetupStones& setup = record.game.rules.setup;
+    const BoardSize& board = record.game.rules.boardSize;
     const MoveList* lists[] = {&setup.black, &setup.white};
     const char* ids[] = {"AB", "AW"};
     for (int i = 0; i < 2; ++i) {
-        if (lists[i]->IsEmpty()) {
-            continue;
-        }
-        out += ids[i];
+        std::string values;
         for (int n = 1; n <= lists[i]->Count(); ++n) {
-            out += '[';
-            out += PointText(lists[i]->MoveAt(n));
-            out += ']';
+            const Move stone = lists[i]->MoveAt(n);
+            if (repairs.KeepsStone(i + 1, stone, board)) {
+                values += '[';
+                values += PointText(stone);
+                values += ']';
+            }
+        }
+        if (!values.empty()) {
+            out += ids[i];
+            out += values;
         }
     }
 }
 
-void SgfWriter::AppendMoves(std::string& out, const GameRecord& record)
+void SgfWriter::AppendMoves(std::string& out, const GameRecord& record, ExportRepairs& repairs)
 {
+    const BoardSize& board = record.game.rules.boardSize;
     TurnOrder order;
     order.Init(record.game.rules.firstPlayer);
     const NodeList& annotations = record.annotations;
     int next = 1;
     for (int i = 1; i <= record.mainLine.Count(); ++i) {
         out += order.ColourAt(i) == StoneColor::kBlack ? ";B[" : ";W[";
-        out += PointText(record.mainLine.MoveAt(i));
+        out += PointText(repairs.MainLineMove(record.mainLine.MoveAt(i), i, board));
         out += ']';
         // Annotations are kept in ascending key order.
         while (next <= annotations.GetCount() && annotations[next].key < i) {
             ++next;
         }
-        if (next <= annotations.GetCount() && annotations[next].key == i &&
-            !annotations[next].comment.empty()) {
+        const std::string comment = next <= annotations.GetCount() && annotations[next].key == i
+                                        ? repairs.MoveComment(annotations[next].comment, i)
+                                        : std::string();
+        if (!comment.empty()) {
             out += "C[";
-            out += EscapeText(annotations[next].comment);
+            out += EscapeText(comment);
             out += ']';
         }
         out += kLineEnd;

@@ -438,9 +438,9 @@ StringArray WriteSgfOfEach(const std::string& folder, const Cases& cases)
 // variation at 15-十五 after the first move.
 std::string IgdWithBoardField(int lines)
 {
+    // Written on the largest board, which holds every point, and then given the field: the
+    // writer puts no point off the board it writes.
     GameRecord record;
-    record.game.rules.boardSize.x = lines;
-    record.game.rules.boardSize.y = lines;
     record.game.rules.setup.Add(1, 4, 4);
     record.game.rules.setup.Add(1, 16, 16);
     record.game.rules.setup.Add(2, 10, 10);
@@ -451,7 +451,13 @@ std::string IgdWithBoardField(int lines)
     record.variations.Add(node);
     IgdWriter writer;
     writer.source = &record;
-    return writer.Bytes();
+    const std::string bytes = writer.Bytes();
+    IgdRecord block;
+    block.Unpack(bytes);
+    block[IgdRecord::kBoardSize] = static_cast<int16_t>(lines);
+    std::string file;
+    block.Pack(file);
+    return file + bytes.substr(IgdRecord::kBytes);
 }
 
 }  // namespace

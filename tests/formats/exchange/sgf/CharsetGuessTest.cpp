@@ -221,6 +221,10 @@ TEST(CharsetGuess, TakesTheEncodingInWhichTheTextMakesSense)
          "EUC-JP"},
         {"kana names in EUC-JP", "EUC-JP-MS", Utf8(u8"(;PB[ぶんぶん]PW[塔矢アキラ];B[pd])"),
          "EUC-JP"},
+        // 古力 in GBK makes the common kanji 硬薦 in EUC-JP: the two readings weigh alike, and
+        // the kana make the tie EUC-JP's (the line of the guess names it).
+        {"a kana name beside a Chinese one in GBK: a tie", "GBK",
+         Utf8(u8"(;GM[1]FF[4]SZ[19]PB[ひかる]PW[古力]RE[B+R];B[pd];W[dd])"), "EUC-JP"},
         {"a result in words in EUC-JP", "EUC-JP-MS",
          Utf8(u8"(;PB[張栩]PW[高尾紳路]RE[白中押し勝ち];B[pd])"), "EUC-JP"},
         // Kanji alone are no Japanese text: the same bytes are common hanzi in GBK, as Chinese

@@ -85,8 +85,8 @@ TEST(SgfWriter, WritesTheFileLayout)
     EXPECT_NE(std::string::npos, SgfWriter::Text(record).find("SZ[19:13]"));
     EXPECT_EQ(13, ReadBack(SgfWriter::Text(record)).game.rules.boardSize.y);
     record.game.rules.firstPlayer = 2;
-    record.mainLine = MoveList("4g00");
-    EXPECT_NE(std::string::npos, SgfWriter::Text(record).find(";W[dp]\r\n;B[tt]\r\n)"));
+    record.mainLine = MoveList("4400");
+    EXPECT_NE(std::string::npos, SgfWriter::Text(record).find(";W[dd]\r\n;B[tt]\r\n)"));
 }
 
 TEST(SgfWriter, EscapesBracketsAndBackslashesButNotTrailBytes)
