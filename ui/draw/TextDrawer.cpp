@@ -79,7 +79,9 @@ void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
 }
 
 // One line; a text too wide for the box is drawn in a narrower (and, when taller than the box,
-// lower) copy of the font.
+// lower) copy of the font. Copies differ by whole pixels of character width, a step of a seventh
+// of a letter at seven pixels: where the widest copy that fits leaves room in the box, the line
+// fills it with characters of the next wider copy, spread evenly along it.
 void TextDrawer::Narrowed()
 {
     const int w = rect_.Width();
@@ -95,10 +97,117 @@ void TextDrawer::Narrowed()
     if (narrow.height > h) {
         narrow.height = h;
     }
-    while (Width(narrow) >= w && narrow.width > 1) {
+    // A text of more characters than the box has pixels fits no copy: it is not measured for
+    // each (a whole page on one line would cost a measurement of all of it per copy).
+    const bool fitsSome = Painter::MeasurableLength(text_, w) == text_.size();
+    int width = fitsSome ? Width(narrow) : w;
+    while (width >= w && narrow.width > 1) {
         --narrow.width;
+        width = fitsSome ? Width(narrow) : w;
+    }
+    if (width < w && narrow.width < font_.width) {
+        FontStyle wider = narrow;
+        ++wider.width;
+        Spread(narrow, wider);
+        return;
     }
     OneLine(rect_, narrow);
+}
+
+// The text in the narrow copy of the font with as many characters in the wider copy as the box
+// has room for, spread evenly: each one is wider where the share of the room due by its place
+// along the line allows. Placed like `OneLine`, by the width it then takes.
+void TextDrawer::Spread(const FontStyle& narrow, const FontStyle& wider)
+{
+    const std::vector<int> ends = Painter::CharacterEnds(text_);
+    const std::vector<int> least = Advances(narrow, ends);
+    const std::vector<int> most = Advances(wider, ends);
+    int width = 0;
+    int growth = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        width += least[i];
+        growth += most[i] - least[i];
+    }
+    // The line takes less than the box's width.
+    const int room = rect_.Width() - 1 - width;
+    if (room <= 0 || growth <= 0) {
+        OneLine(rect_, narrow);
+        return;
+    }
+    std::vector<bool> widened(ends.size(), false);
+    int spent = 0;
+    int due = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const int step = most[i] - least[i];
+        due += step;
+        if (step > 0 &&
+            spent + step <= static_cast<int>(static_cast<long long>(room) * due / growth)) {
+            widened[i] = true;
+            spent += step;
+        }
+    }
+    width += spent;
+    int x = rect_.left;
+    if (placement_.horizontal == TextPlacement::kCentre) {
+        x += (rect_.Width() - width) / 2;
+    } else if (placement_.horizontal == TextPlacement::kRight) {
+        x += rect_.Width() - width;
+    }
+    std::vector<int> starts(ends.size());
+    for (size_t i = 0; i < ends.size(); ++i) {
+        starts[i] = x;
+        x += widened[i] ? most[i] : least[i];
+    }
+    for (const bool wide : {false, true}) {
+        const FontStyle& font = wide ? wider : narrow;
+        if (!font.enabled || !font.visible) {
+            continue;
+        }
+        DeviceContext& dc = *painter_.GetDC();
+        const bool selected = painter_.Fonts().Select(font);
+        int y = rect_.top;
+        const int cell = dc.GetTextExtent(std::string()).cy;
+        if (placement_.vertical == TextPlacement::kCentre) {
+            y += (rect_.Height() - cell) / 2;
+        } else if (placement_.vertical == TextPlacement::kBottom) {
+            y += rect_.Height() - cell;
+        }
+        dc.SetBkMode(BkMode::Transparent);
+        dc.SetTextColor(font.color.value);
+        int start = 0;
+        for (size_t i = 0; i < ends.size(); start = ends[i], ++i) {
+            if (widened[i] == wide) {
+                dc.TextOut(
+                    starts[i], y,
+                    text_.substr(static_cast<size_t>(start), static_cast<size_t>(ends[i] - start)));
+            }
+        }
+        if (selected) {
+            painter_.Fonts().Release();
+        }
+    }
+}
+
+// The advance of each character of the text in the font.
+std::vector<int> TextDrawer::Advances(const FontStyle& font, const std::vector<int>& ends) const
+{
+    std::vector<int> advances;
+    advances.reserve(ends.size());
+    FontSelector measure;
+    measure.SetDC(painter_.GetDC());
+    const bool selected = measure.Select(font);
+    int start = 0;
+    for (const int end : ends) {
+        advances.push_back(painter_.GetDC()
+                               ->GetTextExtent(text_.substr(static_cast<size_t>(start),
+                                                            static_cast<size_t>(end - start)))
+                               .cx);
+        start = end;
+    }
+    if (selected) {
+        measure.Release();
+    }
+    return advances;
 }
 
 void TextDrawer::Wrapped()

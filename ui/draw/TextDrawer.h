@@ -32,6 +32,8 @@ private:
     void DrawHorizontal();
     void OneLine(const Rect& box, const FontStyle& font);
     void Narrowed();
+    void Spread(const FontStyle& narrow, const FontStyle& wider);
+    std::vector<int> Advances(const FontStyle& font, const std::vector<int>& ends) const;
     void Wrapped();
     void Wrap(const FontStyle& font);
     void Automatic();

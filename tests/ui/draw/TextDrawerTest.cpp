@@ -116,6 +116,67 @@ TEST_F(TextFixture, NarrowedTextFitsItsBox)
     EXPECT_LE(ink.right, 69);
 }
 
+// Narrowed copies of a font differ by whole pixels of character width, a seventh of a letter at
+// seven pixels: where the widest copy that fits leaves room in the box, the line fills the box
+// (more than half that room) with some characters of the next wider copy, left, centred or
+// right, and stays inside it.
+TEST(NarrowedText, FillsItsBoxWhereTheNarrowerCopyLeavesRoom)
+{
+    const std::string english =
+        "※When Black ataried at 59, White had the option of linking up the group on the top. "
+        "See the variation.";
+    const std::string japanese = "白は左上の星に打って二連星で対抗した。黒は右下の小目から展開する";
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, 900, 40);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    FontStyle font;
+    font.SetDefaults();
+    font.width = 13;
+    font.height = 26;
+    font.color = kInk;
+    FontStyle narrower = font;
+    narrower.width = 10;
+    const struct {
+        const char* what;
+        const std::string& text;
+        int width;
+    } cases[] = {
+        {"English in the editor's row", english, 811},
+        {"English in a row with coordinates", english, 772},
+        {"Japanese", japanese, painter.TextWidth(japanese, narrower) + 20},
+    };
+    for (const auto& c : cases) {
+        for (const int horizontal :
+             {TextPlacement::kLeft, TextPlacement::kCentre, TextPlacement::kRight}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", placement " << horizontal);
+            // The widest copy that fits, as drawn whole.
+            FontStyle fitting = font;
+            while (painter.TextWidth(c.text, fitting) >= c.width) {
+                --fitting.width;
+            }
+            const int copy = painter.TextWidth(c.text, fitting);
+            ASSERT_LT(fitting.width, font.width);
+            ASSERT_GT(c.width - copy, 10);
+            painter.FillRect(MakeRect(0, 0, 900, 40), kWhite);
+            TextPlacement placement;
+            placement.Enable();
+            placement.direction = TextPlacement::kHorizontal;
+            placement.Set(TextPlacement::kCentre, horizontal, TextPlacement::kNarrowed);
+            const Rect box = MakeRect(40, 2, 40 + c.width - 1, 37);
+            CellPainter(&painter, box).DrawTextWith(c.text, font, placement);
+            drawingtest::SaveForInspection(bitmap, "narrowed-fills-" + std::to_string(&c - cases) +
+                                                       "-" + std::to_string(horizontal));
+            const Rect ink = InkBounds(bitmap, kWhite);
+            ASSERT_LE(ink.left, ink.right) << "nothing drawn";
+            EXPECT_GE(ink.left, box.left);
+            EXPECT_LE(ink.right, box.right);
+            EXPECT_GT(ink.right - ink.left + 1, copy + (c.width - copy) / 2);
+        }
+    }
+    painter.SetDC(nullptr);
+}
+
 TEST_F(TextFixture, WrappedTextMakesAsManyLinesAsFit)
 {
     const std::string text = "あいうえおかきくけこさしすせそたちつてと";

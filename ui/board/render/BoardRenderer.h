@@ -9,6 +9,7 @@
 #include "ui/draw/CellPainter.h"
 
 class BoardScene;
+struct BoardTextStyle;
 struct BoardDisplaySettings;
 struct PointCell;
 struct StoneWorkPair;
@@ -87,6 +88,10 @@ private:
     CellPainter Area(const Rect& relative) const;
     // The rows of the first of `k` lines that the drawing has room for, in order.
     std::vector<Rect> SideTextRows(int k) const;
+    // Which of the rows written tells the count of the `k` lines' rows that are not shown.
+    int LineTellingLinesLeftOut(int k) const;
+    // The font and placement of the lines.
+    BoardTextStyle SideTextStyle() const;
     // `leftOut`: the lines after this one that found no row.
     void DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut);
     // Whether a line is written over a part of the cell (right and bottom exclusive).

@@ -28,12 +28,47 @@ void BoardRenderer::LayOutSideTexts()
     const StringArray& broken = geometry->WrittenSideTexts(*lines, Settings().userOrientation);
     const int k = broken.GetCount();
     const std::vector<Rect> rows = SideTextRows(k);
-    // The lines that found no row are the last ones: the last line written says how many.
     const int shown = static_cast<int>(rows.size());
     for (int i = 1; i <= shown; ++i) {
-        written.push_back(
-            WrittenLine{rows[static_cast<size_t>(i - 1)], broken[i], i == shown ? k - shown : 0});
+        written.push_back(WrittenLine{rows[static_cast<size_t>(i - 1)], broken[i], 0});
     }
+    if (shown == 0 || shown == k) {
+        return;
+    }
+    // The lines that found no row are the last ones: the last line written says how many.
+    const int last = LineTellingLinesLeftOut(k);
+    written.resize(static_cast<size_t>(last));
+    written.back().leftOut = k - last;
+}
+
+// The count follows text, where the reader finds it: a last row that would hold nothing but
+// the count (a blank line of the comment, or a line the count leaves no room for) gives it to
+// the last row above with text when the count fits after that row's line; the blank rows
+// between are then left out, and counted, with the others.
+int BoardRenderer::LineTellingLinesLeftOut(int k) const
+{
+    const int shown = static_cast<int>(written.size());
+    if (target.painter == nullptr) {
+        return shown;
+    }
+    const FontStyle font = SideTextStyle().font;
+    const WrittenLine& last = written.back();
+    const std::string told = WithLinesLeftOut(last.text, k - shown, font, last.row.Width());
+    const std::string sign = BoardSideTexts::WithLinesLeftOut("", k - shown);
+    if (!BoardSideTexts::IsBlank(std::string_view(told).substr(0, told.size() - sign.size()))) {
+        return shown;
+    }
+    int above = shown - 1;
+    while (above >= 1 && BoardSideTexts::IsBlank(written[static_cast<size_t>(above - 1)].text)) {
+        --above;
+    }
+    if (above < 1) {
+        return shown;
+    }
+    const WrittenLine& line = written[static_cast<size_t>(above - 1)];
+    const int width =
+        target.painter->TextWidth(BoardSideTexts::WithLinesLeftOut(line.text, k - above), font);
+    return width < line.row.Width() ? above : shown;
 }
 
 void BoardRenderer::DrawSideTexts()
@@ -70,6 +105,13 @@ std::vector<Rect> BoardRenderer::SideTextRows(int k) const
     return rows;
 }
 
+BoardTextStyle BoardRenderer::SideTextStyle() const
+{
+    const BoardDisplaySettings& s = Settings();
+    const FontStyle font = BoardSideTexts::Font(s.explanationColour);
+    return BoardTextStyle::LeftAligned(font.width, font.height, s.explanationColour);
+}
+
 void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& line, int leftOut)
 {
     const BoardDisplaySettings& s = Settings();
@@ -82,28 +124,37 @@ void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& l
     } else {
         lightened.DiagonalDots(white, 4);
     }
-    const FontStyle font = BoardSideTexts::Font(s.explanationColour);
-    const BoardTextStyle style =
-        BoardTextStyle::LeftAligned(font.width, font.height, s.explanationColour);
+    const BoardTextStyle style = SideTextStyle();
     const std::string text =
         leftOut > 0 ? WithLinesLeftOut(line, leftOut, style.font, row.rect.Width()) : line;
     CellPainter(row).DrawTextWith(text, style.font, style.placement);
 }
 
 // A line too long for its row is narrowed to fit it: the line gives up its last characters
-// instead, so that the count of the lines left out keeps the rows' font.
+// instead, so that the count of the lines left out keeps the rows' font. Only as much of the line
+// is measured as the row could ever show.
 std::string BoardRenderer::WithLinesLeftOut(const std::string& line, int leftOut,
                                             const FontStyle& font, int width) const
 {
-    std::string text = BoardSideTexts::WithLinesLeftOut(line, leftOut);
+    const std::string whole = BoardSideTexts::WithLinesLeftOut(line, leftOut);
     if (target.painter == nullptr) {
-        return text;
+        return whole;
     }
-    const std::vector<int> ends = Painter::CharacterEnds(line);
-    for (size_t kept = ends.size(); kept > 0 && target.painter->TextWidth(text, font) >= width;
-         --kept) {
-        const size_t bytes = kept > 1 ? static_cast<size_t>(ends[kept - 2]) : 0;
-        text = BoardSideTexts::WithLinesLeftOut(line.substr(0, bytes), leftOut);
+    const size_t measurable = Painter::MeasurableLength(line, width);
+    if (measurable == line.size() && target.painter->TextWidth(whole, font) < width) {
+        return whole;
     }
-    return text;
+    const std::vector<int> ends = Painter::CharacterEnds(line.substr(0, measurable));
+    const auto keeping = [&line, &ends, leftOut](size_t kept) {
+        const size_t bytes = kept > 0 ? static_cast<size_t>(ends[kept - 1]) : 0;
+        return BoardSideTexts::WithLinesLeftOut(line.substr(0, bytes), leftOut);
+    };
+    // The most characters that leave room for the count; none when not even the count fits.
+    size_t low = 0;
+    size_t high = measurable == line.size() ? ends.size() : ends.size() + 1;
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        (target.painter->TextWidth(keeping(middle), font) < width ? low : high) = middle;
+    }
+    return keeping(low);
 }

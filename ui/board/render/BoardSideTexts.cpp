@@ -26,6 +26,8 @@ constexpr std::string_view kNoLineStart[] = {"、", "。", "，", "．", "・", 
                                              ";",  ":",  "!",  "?",  ")",  "]",  "}"};
 constexpr std::string_view kNoLineEnd[] = {"（", "「", "『", "【", "〔", "［", "｛",
                                            "〈", "《", "‘",  "“",  "(",  "[",  "{"};
+// The signs that begin the lines of evaluations and notes.
+constexpr std::string_view kSigns[] = {"■", "※", "★", "☆"};
 // Half-width katakana: single bytes written as Japanese.
 constexpr unsigned char kFirstHalfWidthKana = 0xA1;
 constexpr unsigned char kLastHalfWidthKana = 0xDF;
@@ -49,15 +51,20 @@ bool IsWide(std::string_view c)
 
 // Breaks lines too long for their rows, measured on a bitmap of its own, so that the layout
 // and every device the lines are drawn on break them at the same characters.
+//
+// A row is found from the widths of its characters, each measured once per breaker, and the
+// row's piece is then measured whole to confirm it; nothing is measured or copied beyond about a
+// row's worth per row, so a line takes time in proportion to its length (a pasted log or a
+// damaged file may hold a comment line of a megabyte).
 class LineBreaker {
 public:
-    LineBreaker(int width, const FontStyle& font) : width_(width), font_(font)
+    LineBreaker(int width, const FontStyle& font) : width_(width)
     {
         narrowest_ = font;
         narrowest_.width = (font.width + 1) / 2;
         measure_.Create(nullptr, 1, 1);
         painter_.SetDC(&measure_.DC());
-        painter_.Fonts().Select(font_);
+        painter_.Fonts().Select(font);
     }
     ~LineBreaker()
     {
@@ -67,57 +74,115 @@ public:
     LineBreaker(const LineBreaker&) = delete;
     LineBreaker& operator=(const LineBreaker&) = delete;
 
-    // Adds the line whole where its row's narrowing keeps it legible, else in pieces that fit.
+    // Adds the line whole where its row's narrowing keeps it legible, else in pieces that fit,
+    // each holding more than blanks. Blanks are left out where the line breaks; those that begin
+    // its text (after the sign of the line, when it has one) stay only where they push nothing
+    // of it to the next row. A line of nothing but blanks is one empty row.
     void Add(StringArray& written, const std::string& line)
     {
-        const int whole = Extent(line);
-        if (whole < width_ || painter_.TextWidth(line, narrowest_) < width_) {
+        Load(line);
+        if (Fit(0) == n_ || Legible()) {
             written.Add(line);
             return;
         }
-        const double average =
-            static_cast<double>(whole) / static_cast<double>(Painter::CharacterEnds(line).size());
-        std::string rest = line;
-        while (!rest.empty()) {
-            const std::vector<int> ends = Painter::CharacterEnds(rest);
-            const int fit = Fit(rest, ends, static_cast<int>((width_ - 1) / average));
-            if (fit == static_cast<int>(ends.size())) {
-                written.Add(rest);
-                break;
+        const int sign = OneOf(Char(0), std::begin(kSigns), std::end(kSigns)) ? 1 : 0;
+        const int text = SkipBlanks(sign);
+        if (text == n_) {
+            written.Add(std::string(Chars(0, sign)));
+            return;
+        }
+        if (text > sign) {
+            const int held = std::max(0, TextEnd(0, RowEnd(0)) - text);
+            joined_ = std::string(Chars(0, sign)) + std::string(Chars(text, n_));
+            Load(joined_);
+            if (TextEnd(0, RowEnd(0)) - sign == held) {
+                Load(line);
             }
-            const auto cut =
-                static_cast<size_t>(ends[static_cast<size_t>(Cut(rest, ends, fit)) - 1]);
-            std::string piece = rest.substr(0, cut);
-            rest.erase(0, cut);
-            StrUtil::TrimRight(piece);
-            StrUtil::TrimLeft(rest);
-            written.Add(piece);
+        }
+        for (int from = 0; from < n_;) {
+            const int cut = RowEnd(from);
+            written.Add(std::string(Chars(from, TextEnd(from, cut))));
+            from = SkipBlanks(cut);
         }
     }
 
 private:
+    // The characters [from, to) of the line.
+    std::string_view Chars(int from, int to) const
+    {
+        const int start = from > 0 ? ends_[static_cast<size_t>(from) - 1] : 0;
+        const int stop = to > 0 ? ends_[static_cast<size_t>(to) - 1] : 0;
+        return line_.substr(static_cast<size_t>(start), static_cast<size_t>(stop - start));
+    }
+    std::string_view Char(int i) const { return Chars(i, i + 1); }
+
     int Extent(std::string_view text) const
     {
         return painter_.GetDC()->GetTextExtent(std::string(text)).cx;
     }
 
-    // The most characters from the start of the text that are narrower than the row in the
-    // font, at least one. Measured from a guess in steps that double until they pass the answer,
-    // then halve: a long text costs a few measurements of about a row's length.
-    int Fit(const std::string& text, const std::vector<int>& ends, int guess) const
+    // The width of character i, measured the first time the breaker meets the character.
+    int Width(int i)
     {
-        const int n = static_cast<int>(ends.size());
-        const auto fits = [&](int k) {
-            const auto bytes = static_cast<size_t>(ends[static_cast<size_t>(k) - 1]);
-            return Extent(std::string_view(text).substr(0, bytes)) < width_;
+        const std::string_view c = Char(i);
+        const auto byte = [&c](size_t k) {
+            return static_cast<size_t>(static_cast<unsigned char>(c[k]));
         };
-        int low = 0;       // fits
-        int high = n + 1;  // does not fit
-        const int first = std::clamp(guess, 1, n);
-        if (fits(first)) {
-            low = first;
-            for (int step = 1; low < n; step *= 2) {
-                const int k = std::min(low + step, n);
+        const size_t code = c.size() == 2 ? byte(0) << 8 | byte(1) : byte(0);
+        if (widths_.empty()) {
+            widths_.assign(kCodes, kUnknown);
+        }
+        int& w = widths_[code];
+        if (w == kUnknown) {
+            w = Extent(c);
+        }
+        return w;
+    }
+
+    int SkipBlanks(int i) const
+    {
+        while (i < n_ && IsSpace(Char(i))) {
+            ++i;
+        }
+        return i;
+    }
+
+    // The end of the most characters from `from` that are narrower than the row in the font,
+    // at least one: found from the characters' widths, then the piece is measured whole. A
+    // font whose piece measures otherwise than its characters (kerning) is searched by
+    // measuring, from there.
+    int Fit(int from)
+    {
+        int sum = 0;
+        int end = from;
+        while (end < n_) {
+            const int w = Width(end);
+            if (sum + w >= width_) {
+                break;
+            }
+            sum += w;
+            ++end;
+        }
+        if (end == from) {
+            return from + 1;
+        }
+        if (end - from == 1 || Extent(Chars(from, end)) == sum) {
+            return end;
+        }
+        return Search(from, end);
+    }
+
+    // Fit by measuring the pieces themselves, from a guess, in steps that double until they
+    // pass the answer, then halve: a few measurements of about a row's length.
+    int Search(int from, int guess) const
+    {
+        const auto fits = [this, from](int end) { return Extent(Chars(from, end)) < width_; };
+        int low = from;     // fits
+        int high = n_ + 1;  // does not fit
+        if (fits(guess)) {
+            low = guess;
+            for (int step = 1; low < n_; step *= 2) {
+                const int k = std::min(low + step, n_);
                 if (!fits(k)) {
                     high = k;
                     break;
@@ -125,9 +190,9 @@ private:
                 low = k;
             }
         } else {
-            high = first;
-            for (int step = 1; high > 1; step *= 2) {
-                const int k = std::max(high - step, 1);
+            high = guess;
+            for (int step = 1; high > from + 1; step *= 2) {
+                const int k = std::max(high - step, from + 1);
                 if (fits(k)) {
                     low = k;
                     break;
@@ -136,33 +201,72 @@ private:
             }
         }
         while (high - low > 1) {
-            const int middle = (low + high) / 2;
+            const int middle = low + (high - low) / 2;
             (fits(middle) ? low : high) = middle;
         }
-        return std::max(low, 1);
+        return std::max(low, from + 1);
     }
 
-    // The characters of the text that go on its first line, at most `fit`: up to the last place
-    // where the line may break, or all `fit` where it may break nowhere (a word longer than the
-    // row). A line holds more than blanks.
-    static int Cut(const std::string& text, const std::vector<int>& ends, int fit)
+    // Whether the line, too wide for its row, still fits it in half the font's width. A line
+    // of more characters than the row has pixels never does, and is not measured.
+    bool Legible()
     {
-        const auto character = [&text, &ends](int i) {
-            const int start = i > 0 ? ends[static_cast<size_t>(i) - 1] : 0;
-            return std::string_view(text).substr(
-                static_cast<size_t>(start),
-                static_cast<size_t>(ends[static_cast<size_t>(i)] - start));
-        };
-        int firstMark = 0;
-        while (firstMark < fit && IsSpace(character(firstMark))) {
-            ++firstMark;
+        if (n_ > width_) {
+            return false;
         }
-        for (int i = fit; i > firstMark; --i) {
-            if (MayBreakBetween(character(i - 1), character(i))) {
-                return i;
+        return painter_.TextWidth(std::string(line_), narrowest_) < width_;
+    }
+
+    void Load(std::string_view line)
+    {
+        line_ = line;
+        ends_ = Painter::CharacterEnds(std::string(line));
+        n_ = static_cast<int>(ends_.size());
+    }
+
+    // Where the row from `from` ends: at the last place where the line may break among the
+    // characters that fit, or after all of them where the word after that place is longer than
+    // a row anyway (breaking before it would only leave room unused) or where there is none.
+    int RowEnd(int from)
+    {
+        const int end = Fit(from);
+        if (end == n_) {
+            return n_;
+        }
+        for (int i = end; i > from; --i) {
+            if (MayBreakAt(i)) {
+                return WordLongerThanRow(SkipBlanks(i)) ? end : i;
             }
         }
-        return fit;
+        return end;
+    }
+
+    // The end of the row from `from` to `cut` without the blanks that end it.
+    int TextEnd(int from, int cut) const
+    {
+        while (cut > from && IsSpace(Char(cut - 1))) {
+            --cut;
+        }
+        return cut;
+    }
+
+    bool MayBreakAt(int i) const { return MayBreakBetween(Char(i - 1), Char(i)); }
+
+    // Whether the word from character i, up to the next place where the line may break, is as
+    // wide as a row or wider.
+    bool WordLongerThanRow(int i)
+    {
+        int sum = 0;
+        for (int k = i; k < n_; ++k) {
+            if (k > i && MayBreakAt(k)) {
+                return false;
+            }
+            sum += Width(k);
+            if (sum >= width_) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static bool MayBreakBetween(std::string_view before, std::string_view after)
@@ -174,11 +278,20 @@ private:
         return IsSpace(before) || IsSpace(after) || IsWide(before) || IsWide(after);
     }
 
+    // Character codes: a single byte, or a lead byte and its trail byte.
+    static constexpr size_t kCodes = 1 << 16;
+    static constexpr int kUnknown = -1;
+
     const int width_;
-    const FontStyle font_;
     FontStyle narrowest_;
     OffscreenBitmap measure_;
     Painter painter_;
+    std::vector<int> widths_;
+    // The line without the blanks that begin its text.
+    std::string joined_;
+    std::string_view line_;
+    std::vector<int> ends_;
+    int n_ = 0;
 };
 
 }  // namespace
@@ -302,6 +415,18 @@ void BoardSideTexts::AddFollowUps(const BoardScene& scene, StringArray& lines,
 std::string BoardSideTexts::WithLinesLeftOut(const std::string& line, int leftOut)
 {
     return line + "…（あと" + std::to_string(leftOut) + "行）";
+}
+
+bool BoardSideTexts::IsBlank(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const size_t size = StrUtil::IsLeadByte(static_cast<unsigned char>(text[at])) ? 2 : 1;
+        if (!IsSpace(text.substr(at, size))) {
+            return false;
+        }
+        at += size;
+    }
+    return true;
 }
 
 int BoardSideTexts::PreferredPlacement(const BoardScene& scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "foundation/text/StringArray.h"
 #include "foundation/values/Color.h"
@@ -28,12 +29,18 @@ public:
     // The lines as they are written in rows `width` pixels wide: their direction words turned
     // for the orientation and written in kanji, and each line that its row would narrow below
     // half the font's width broken into lines that each fit the row in the font, at a space in
-    // Latin text, between any two characters in Japanese or Chinese. A line that narrowing keeps
-    // legible stays whole; so does every line where the width is below one character.
+    // Latin text, between any two characters in Japanese or Chinese. A word longer than a row is
+    // cut where its row ends, starting on the row of what comes before it. A broken line holds
+    // more than blanks: blanks at a break are left out, and so are those that begin a line where
+    // they leave its first row nothing else. A line that narrowing keeps legible stays whole; so
+    // does every line where the width is below one character. Takes time in proportion to the
+    // lines' length.
     static StringArray Written(const StringArray& lines, const Orientation& orientation, int width);
     // The last line written where `leftOut` lines after it found no row: it ends in "…" and
     // the number of lines not shown.
     static std::string WithLinesLeftOut(const std::string& line, int leftOut);
+    // Whether the text holds nothing to read: only ASCII and full-width blanks and tabs.
+    static bool IsBlank(std::string_view text);
     // The edge the settings ask for (`kPlaceTop` or `kPlaceBottom`): automatic placement puts
     // the lines away from the last move.
     static int PreferredPlacement(const BoardScene& scene);

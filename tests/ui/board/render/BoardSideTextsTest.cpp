@@ -6,6 +6,7 @@
 
 #include "BoardTestSupport.h"
 #include "formats/exchange/sgf/SgfReader.h"
+#include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Orientation.h"
 #include "support/BoardStaysPutSupport.h"
@@ -494,8 +495,10 @@ TEST(BoardSideTexts, LinesLeftOutAreToldByTheLastLineWritten)
 }
 
 // The last line written gives up its last characters where it and the count of the lines left
-// out would not fit the row, so that the count keeps the rows' font and is read whole; a line
-// that fits keeps all of it.
+// out would not fit the row, as few as it must, so that the count keeps the rows' font and is
+// read whole; a line that fits keeps all of it. A line of a pasted log, kept whole in a row
+// narrower than a kanji, gives up all but what the row could show; where not even the count fits
+// the row, it stands alone.
 TEST(BoardSideTexts, TheCountOfLinesLeftOutKeepsTheRowsFont)
 {
     OffscreenBitmap picture;
@@ -510,15 +513,28 @@ TEST(BoardSideTexts, TheCountOfLinesLeftOutKeepsTheRowsFont)
     const std::string line = "13行目の長い解説。ここまで読める";
     const std::string whole = renderer.WithLinesLeftOut(line, 9, font, 2000);
     EXPECT_SJIS_EQ(line + "…（あと9行）", whole);
-    for (const int width : {320, 260, 200}) {
-        SCOPED_TRACE(width);
-        const std::string cut = renderer.WithLinesLeftOut(line, 9, font, width);
-        EXPECT_LT(painter.TextWidth(cut, font), width);
-        const std::string sign = "…（あと9行）";
-        ASSERT_GT(cut.size(), sign.size());
-        EXPECT_EQ(cut.substr(cut.size() - sign.size()), sign);
-        EXPECT_EQ(line.compare(0, cut.size() - sign.size(), cut, 0, cut.size() - sign.size()), 0);
-        EXPECT_LT(cut.size(), whole.size());
+    std::string log;
+    while (log.size() < 100000) {
+        log += "move 78 white L11 wedge; 白の妙手。";
+    }
+    const std::string sign = "…（あと9行）";
+    for (const std::string& text : {line, log}) {
+        for (const int width : {320, 260, 200, 20}) {
+            SCOPED_TRACE(testing::Message() << text.size() << " bytes, " << width << " pixels");
+            const std::string cut = renderer.WithLinesLeftOut(text, 9, font, width);
+            ASSERT_GE(cut.size(), sign.size());
+            EXPECT_EQ(cut.substr(cut.size() - sign.size()), sign);
+            const size_t kept = cut.size() - sign.size();
+            EXPECT_EQ(text.compare(0, kept, cut, 0, kept), 0);
+            EXPECT_LT(kept, text.size());
+            if (kept > 0) {
+                EXPECT_LT(painter.TextWidth(cut, font), width);
+            }
+            // One character more would not fit.
+            const size_t more =
+                kept + (StrUtil::IsLeadByte(static_cast<unsigned char>(text[kept])) ? 2 : 1);
+            EXPECT_GE(painter.TextWidth(text.substr(0, more) + sign, font), width);
+        }
     }
     painter.SetDC(nullptr);
 }
@@ -555,32 +571,19 @@ private:
     Painter painter_;
 };
 
-// Whether the text holds nothing but blanks (or nothing).
-bool IsBlankText(const std::string& text)
-{
-    size_t start = 0;
-    for (const int end : Painter::CharacterEnds(text)) {
-        const std::string c = text.substr(start, static_cast<size_t>(end) - start);
-        if (c != " " && c != "　") {
-            return false;
-        }
-        start = static_cast<size_t>(end);
-    }
-    return true;
-}
-
 // Whether the pieces are the line broken well: each one fits the width in the font, and they
 // stand in the line in order, each starting and ending at a character's boundary, with nothing
-// but blanks left out between them; with `atBlanks` every break leaves out a blank (no word is
-// cut).
+// but blanks (and tabs) left out between them; with `atBlanks` every break leaves out a blank (no
+// word is cut).
 testing::AssertionResult BrokenWell(const std::string& line, const StringArray& pieces, int width,
                                     bool atBlanks)
 {
     LineMeasure measure;
-    const std::vector<int> ends = Painter::CharacterEnds(line);
-    const auto boundary = [&ends](size_t at) {
-        return at == 0 || std::find(ends.begin(), ends.end(), static_cast<int>(at)) != ends.end();
-    };
+    std::vector<bool> boundary(line.size() + 1, false);
+    boundary[0] = true;
+    for (const int end : Painter::CharacterEnds(line)) {
+        boundary[static_cast<size_t>(end)] = true;
+    }
     size_t at = 0;
     for (int i = 1; i <= pieces.GetCount(); ++i) {
         const std::string& piece = pieces[i];
@@ -590,20 +593,33 @@ testing::AssertionResult BrokenWell(const std::string& line, const StringArray& 
                    << "piece " << i << " \"" << testsupport::Readable(piece) << "\" is " << w
                    << " pixels wide in " << width;
         }
-        const size_t found = line.find(piece, at);
-        if (found == std::string::npos || !boundary(found) || !boundary(found + piece.size())) {
+        // The piece follows after nothing but blanks.
+        size_t found = at;
+        while (found < line.size() && line.compare(found, piece.size(), piece) != 0) {
+            size_t next = found + 1;
+            while (!boundary[next]) {
+                ++next;
+            }
+            if (!BoardSideTexts::IsBlank(line.substr(found, next - found))) {
+                break;
+            }
+            found = next;
+        }
+        if (line.compare(found, piece.size(), piece) != 0 || !boundary[found] ||
+            !boundary[found + piece.size()]) {
             return testing::AssertionFailure()
                    << "piece " << i << " \"" << testsupport::Readable(piece)
-                   << "\" is not the next part of the line";
+                   << "\" is not the next part of the line after \""
+                   << testsupport::Readable(line.substr(at, found - at)) << "\"";
         }
-        const std::string gap = line.substr(at, found - at);
-        if (!IsBlankText(gap) || (atBlanks && i > 1 && gap.empty())) {
-            return testing::AssertionFailure() << "before piece " << i << " \""
-                                               << testsupport::Readable(gap) << "\" is left out";
+        if (atBlanks && i > 1 && found == at) {
+            return testing::AssertionFailure()
+                   << "piece " << i << " \"" << testsupport::Readable(piece)
+                   << "\" starts inside a word";
         }
         at = found + piece.size();
     }
-    if (!IsBlankText(line.substr(at))) {
+    if (!BoardSideTexts::IsBlank(line.substr(at))) {
         return testing::AssertionFailure()
                << "the end of the line is left out: " << testsupport::Readable(line.substr(at));
     }
@@ -659,6 +675,109 @@ TEST(BoardSideTexts, ALineNarrowedPastReadingIsBrokenIntoLinesThatFitItsRow)
                 EXPECT_NE(written[i].rfind(sign, 0), 0u) << testsupport::Readable(written[i]);
             }
         }
+    }
+}
+
+// Where a line breaks, its rows hold as much as they can and nothing but blanks is left out: a
+// mark before a word longer than a row stays with it, and such a word starts on the row of the
+// words before it, filling that row, since it is cut anyway. Tabs that begin a line, or follow
+// the comment's mark, stay only where they push nothing to the next row: never a row of nothing
+// but blanks, nor the mark alone on its row. A line of nothing but tabs is one empty row, as a
+// blank line is.
+TEST(BoardSideTexts, BrokenRowsHoldAllTheyCanAndNoRowOnlyBlanks)
+{
+    LineMeasure measure;
+    // The rows below are those of the program's Gothic face: a letter 13 pixels wide, a kanji
+    // 26, a tab 80.
+    ASSERT_EQ(measure.Width("a"), 13);
+    ASSERT_EQ(measure.Width("タ"), 26);
+    ASSERT_EQ(measure.Width("\t"), 80);
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    const std::string word = alphabet + alphabet + alphabet + "ab";
+    const struct {
+        const char* what;
+        std::string line;
+        int width;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"the comment's mark before a word longer than a row",
+         "※" + word,
+         480,
+         {"※abcdefghijklmnopqrstuvwxyzabcdefgh", "ijklmnopqrstuvwxyzabcdefghijklmnopqr",
+          "stuvwxyzab"}},
+        {"an address longer than a row after Japanese",
+         "詳しくは https://example.org/go/commentary/opening/two-star-points",
+         300,
+         {"詳しくは https://exampl", "e.org/go/commentary/ope", "ning/two-star-points"}},
+        {"two tabs wider than the row", "\t\tタブabc def", 101, {"タブabc", "def"}},
+        {"six tabs before a sentence, 300 pixels",
+         "\t\t\t\t\t\tこの手が好手。黒は中押し勝ち。",
+         300,
+         {"この手が好手。黒は中押", "し勝ち。"}},
+        {"six tabs before a sentence, 400 pixels",
+         "\t\t\t\t\t\tこの手が好手。黒は中押し勝ち。",
+         400,
+         {"この手が好手。黒は中押し勝ち。"}},
+        {"nothing but tabs", "\t\t\t\t\t\t\t\t", 200, {""}},
+        {"an indent that costs the first row nothing",
+         "\tAn answer: White tenukis at the top.",
+         300,
+         {"\tAn answer: White", "tenukis at the top."}},
+        {"an indent that would push words to the next row",
+         "\tWhite answers at the top. Black tenukis.",
+         300,
+         {"White answers at the", "top. Black tenukis."}},
+        {"an indent that would split a word a row holds",
+         "\tWhiteTenukis and plays at the top.",
+         200,
+         {"WhiteTenukis", "and plays at", "the top."}},
+        {"an indent before a word longer than a row",
+         "\tBlackTenukisAndPlaysElsewhereOnTheBoard now.",
+         300,
+         {"BlackTenukisAndPlaysEls", "ewhereOnTheBoard now."}},
+        {"tabs after the comment's mark",
+         "※\t\t\t\t\t\tこの手が好手。黒は中押し勝ち。",
+         300,
+         {"※この手が好手。黒は中", "押し勝ち。"}},
+        {"the comment's mark and nothing but tabs", "※\t\t\t\t\t\t\t\t", 200, {"※"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StringArray lines;
+        lines.Add(c.line);
+        const StringArray written = BoardSideTexts::Written(lines, Orientation(), c.width);
+        std::vector<std::string> rows;
+        for (const std::string& row : written) {
+            rows.push_back(testsupport::Readable(row));
+        }
+        std::vector<std::string> expected;
+        for (const std::string& row : c.rows) {
+            expected.push_back(testsupport::Readable(row));
+        }
+        EXPECT_EQ(rows, expected);
+        for (const std::string& row : written) {
+            EXPECT_LT(measure.Width(row), c.width) << testsupport::Readable(row);
+        }
+    }
+}
+
+// A line of a pasted log or a damaged file, a hundred kilobytes long, is broken whole and in
+// order at the rows of a board window, of a small one and of one just wider than a kanji: every
+// row fits, nothing is lost.
+TEST(BoardSideTexts, AVeryLongLineIsBrokenWholeAndInOrder)
+{
+    const std::string entry = "2016-03-13 12:41:07 move 78 white L11 wedge, 白の妙手。 ";
+    std::string line;
+    while (line.size() < 100000) {
+        line += entry;
+    }
+    StringArray lines;
+    lines.Add(line);
+    for (const int width : {400, 100, 27}) {
+        SCOPED_TRACE(width);
+        const StringArray written = BoardSideTexts::Written(lines, Orientation(), width);
+        EXPECT_GT(written.GetCount(), static_cast<int>(line.size()) * 13 / 2 / width);
+        EXPECT_TRUE(BrokenWell(line, written, width, false));
     }
 }
 
@@ -782,6 +901,82 @@ TEST(BoardSideTexts, TheCountOfLinesLeftOutCountsTheRowsOfBrokenLines)
         boardtest::Render(scene, 612, 700, plain, same, false);
         ASSERT_EQ(same.sideTextRows, shown);
         EXPECT_EQ(same.unshownRows, 0);
+        EXPECT_TRUE(plain.Bitmap().Pixels() == told.Bitmap().Pixels());
+    }
+}
+
+// Where the last row shown would hold nothing but the count of the lines left out (a blank
+// line of the comment), the count follows the last line above it with text when it fits there:
+// the blank rows after that line are left out and counted with the others. Where it does not
+// fit, the count keeps the blank row rather than cut what the line above says. Drawn, the board
+// is the same to the pixel as the board whose comment ends in those lines and the count.
+TEST(BoardSideTexts, TheCountOfLinesLeftOutFollowsTheLastLineWithText)
+{
+    BoardScene scene;
+    scene.ownSettings.bitmapStones = 0;
+    scene.ownSettings.explanationPlacement = BoardDisplaySettings::kPlaceTop;
+    scene.ownPosition.size.SetSquare(19);
+    const auto render = [&scene](const std::vector<std::string>& lines, OffscreenBitmap& picture,
+                                 BoardGeometry& g) {
+        std::string comment;
+        for (const std::string& line : lines) {
+            comment += (comment.empty() && &line == &lines.front() ? "" : "\r\n") + line;
+        }
+        scene.ownPosition.note.comment = comment;
+        g.offGridRows = 2;
+        boardtest::Render(scene, 612, 700, picture, g, false);
+    };
+    const int k = 40;
+    std::vector<std::string> numbered;
+    for (int i = 1; i <= k; ++i) {
+        numbered.push_back(std::to_string(i) + "行目の解説");
+    }
+    OffscreenBitmap first;
+    BoardGeometry g;
+    render(numbered, first, g);
+    const int shown = g.sideTextRows - g.unshownRows;
+    ASSERT_EQ(g.sideTextRows, k);
+    ASSERT_GT(shown, 4);
+    // A line that leaves its row no room for the count.
+    LineMeasure measure;
+    const int room = std::min(g.sideTextWidth, g.SideTextRow(shown - 1).Width());
+    std::string full = "黒";
+    while (measure.Width(full + "黒") < room) {
+        full += "黒";
+    }
+    const struct {
+        const char* what;
+        std::vector<int> blank;
+        int fullAt;
+        int countAt;
+    } cases[] = {
+        {"a blank line on the last row", {shown}, 0, shown - 1},
+        {"two blank lines", {shown - 1, shown}, 0, shown - 2},
+        {"a blank line after a line with no room", {shown}, shown - 1, shown},
+        {"a blank line before the last row", {shown - 1}, 0, shown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = numbered;
+        for (const int i : c.blank) {
+            lines[static_cast<size_t>(i - 1)].clear();
+        }
+        if (c.fullAt > 0) {
+            lines[static_cast<size_t>(c.fullAt - 1)] = full;
+        }
+        OffscreenBitmap told;
+        BoardGeometry tg;
+        render(lines, told, tg);
+        boardtest::SaveForInspection(told, "count-follows-text-" + std::to_string(&c - cases));
+        ASSERT_EQ(tg.sideTextRows - tg.unshownRows, shown);
+
+        std::vector<std::string> ending(lines.begin(), lines.begin() + c.countAt);
+        ending.back() = BoardSideTexts::WithLinesLeftOut(ending.back(), k - c.countAt);
+        OffscreenBitmap plain;
+        BoardGeometry pg;
+        render(ending, plain, pg);
+        ASSERT_EQ(pg.sideTextRows, c.countAt);
+        ASSERT_EQ(pg.unshownRows, 0);
         EXPECT_TRUE(plain.Bitmap().Pixels() == told.Bitmap().Pixels());
     }
 }
