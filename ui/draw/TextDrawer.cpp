@@ -49,6 +49,30 @@ void TextDrawer::DrawHorizontal()
     }
 }
 
+// Where a text `width` pixels wide starts in the box, by the horizontal placement.
+int TextDrawer::PlacedX(const Rect& box, int width) const
+{
+    if (placement_.horizontal == TextPlacement::kCentre) {
+        return box.left + (box.Width() - width) / 2;
+    }
+    if (placement_.horizontal == TextPlacement::kRight) {
+        return box.left + box.Width() - width;
+    }
+    return box.left;
+}
+
+// Where a text `height` pixels high starts in the box, by the vertical placement.
+int TextDrawer::PlacedY(const Rect& box, int height) const
+{
+    if (placement_.vertical == TextPlacement::kCentre) {
+        return box.top + (box.Height() - height) / 2;
+    }
+    if (placement_.vertical == TextPlacement::kBottom) {
+        return box.top + box.Height() - height;
+    }
+    return box.top;
+}
+
 // The whole text at one place in the box, placed by its extent; not clipped to the box.
 void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
 {
@@ -58,21 +82,9 @@ void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
     DeviceContext& dc = *painter_.GetDC();
     const bool selected = painter_.Fonts().Select(font);
     const PixelSize extent = dc.GetTextExtent(text_);
-    int x = box.left;
-    int y = box.top;
-    if (placement_.vertical == TextPlacement::kCentre) {
-        y += (box.Height() - extent.cy) / 2;
-    } else if (placement_.vertical == TextPlacement::kBottom) {
-        y += box.Height() - extent.cy;
-    }
-    if (placement_.horizontal == TextPlacement::kCentre) {
-        x += (box.Width() - extent.cx) / 2;
-    } else if (placement_.horizontal == TextPlacement::kRight) {
-        x += box.Width() - extent.cx;
-    }
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(font.color.value);
-    dc.TextOut(x, y, text_);
+    dc.TextOut(PlacedX(box, extent.cx), PlacedY(box, extent.cy), text_);
     if (selected) {
         painter_.Fonts().Release();
     }
@@ -147,12 +159,7 @@ void TextDrawer::Spread(const FontStyle& narrow, const FontStyle& wider)
         }
     }
     width += spent;
-    int x = rect_.left;
-    if (placement_.horizontal == TextPlacement::kCentre) {
-        x += (rect_.Width() - width) / 2;
-    } else if (placement_.horizontal == TextPlacement::kRight) {
-        x += rect_.Width() - width;
-    }
+    int x = PlacedX(rect_, width);
     std::vector<int> starts(ends.size());
     for (size_t i = 0; i < ends.size(); ++i) {
         starts[i] = x;
@@ -165,13 +172,7 @@ void TextDrawer::Spread(const FontStyle& narrow, const FontStyle& wider)
         }
         DeviceContext& dc = *painter_.GetDC();
         const bool selected = painter_.Fonts().Select(font);
-        int y = rect_.top;
-        const int cell = dc.GetTextExtent(std::string()).cy;
-        if (placement_.vertical == TextPlacement::kCentre) {
-            y += (rect_.Height() - cell) / 2;
-        } else if (placement_.vertical == TextPlacement::kBottom) {
-            y += rect_.Height() - cell;
-        }
+        const int y = PlacedY(rect_, dc.GetTextExtent(std::string()).cy);
         dc.SetBkMode(BkMode::Transparent);
         dc.SetTextColor(font.color.value);
         int start = 0;

@@ -30,6 +30,8 @@ public:
 
 private:
     void DrawHorizontal();
+    int PlacedX(const Rect& box, int width) const;
+    int PlacedY(const Rect& box, int height) const;
     void OneLine(const Rect& box, const FontStyle& font);
     void Narrowed();
     void Spread(const FontStyle& narrow, const FontStyle& wider);
