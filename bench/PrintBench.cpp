@@ -69,9 +69,8 @@ BENCHMARK(BM_PrintFigureToPdf)
     ->Iterations(3);
 
 // Laying out the text half of an A4 page at 600 dpi (what every preview render and every print
-// does) for a position whose comment is far longer than the page holds: state.range(0) lines of
-// commentary, each a paragraph that wraps into several rows, with the header below.
-void BM_LayOutTextHalfWithLongComment(benchmark::State& state)
+// does) for a position with the comment, with the header below.
+void LayOutTextHalf(benchmark::State& state, const std::string& comment)
 {
     Platform::EnsureApplication();
     GameInfo info;
@@ -83,13 +82,6 @@ void BM_LayOutTextHalfWithLongComment(benchmark::State& state)
     scene.info = &info;
     scene.printEvaluation = 1;
     scene.printHeader = 1;
-    std::string comment;
-    for (int i = 1; i <= state.range(0); ++i) {
-        for (int k = 0; k < 4; ++k) {
-            comment += "黒の厚みを背景に白の一団を攻める構想が明快で、";
-        }
-        comment += "ここが勝負所。\r\n";
-    }
     scene.ownPosition.note.comment = comment;
     // The text area of the PDF's A4 page (4488 x 6543 pixels printable).
     const Point area{4232, 2056};
@@ -99,7 +91,38 @@ void BM_LayOutTextHalfWithLongComment(benchmark::State& state)
     }
     state.counters["chars"] = static_cast<double>(comment.size()) / 2;
 }
+
+// A comment far longer than the page holds: state.range(0) lines of commentary, each a
+// paragraph that wraps into several rows.
+void BM_LayOutTextHalfWithLongComment(benchmark::State& state)
+{
+    std::string comment;
+    for (int i = 1; i <= state.range(0); ++i) {
+        for (int k = 0; k < 4; ++k) {
+            comment += "黒の厚みを背景に白の一団を攻める構想が明快で、";
+        }
+        comment += "ここが勝負所。\r\n";
+    }
+    LayOutTextHalf(state, comment);
+}
 BENCHMARK(BM_LayOutTextHalfWithLongComment)->Arg(5)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// One comment line of state.range(0) bytes (a pasted log): the rows it wraps into are all
+// counted, so the cost must grow with its length, not with its square.
+void BM_LayOutTextHalfWithOneHugeLine(benchmark::State& state)
+{
+    const std::string word = "move 123 was played at Q16 after a long think; ";
+    std::string comment;
+    while (comment.size() < static_cast<size_t>(state.range(0))) {
+        comment += word;
+    }
+    LayOutTextHalf(state, comment);
+}
+BENCHMARK(BM_LayOutTextHalfWithOneHugeLine)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

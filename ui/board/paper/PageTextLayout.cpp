@@ -10,11 +10,12 @@
 #include "model/info/GameInfo.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/paper/PageRenderer.h"
-#include "ui/board/render/BoardRenderer.h"
 #include "ui/board/render/BoardScene.h"
+#include "ui/board/render/BoardSideTexts.h"
 #include "ui/controls/FixedGrid.h"
 #include "ui/draw/CellStyle.h"
 #include "ui/draw/Painter.h"
+#include "ui/draw/TextFitter.h"
 
 namespace {
 
@@ -158,17 +159,18 @@ private:
 
 // The text as a line printer cuts it into the block's rows: each row takes as many characters
 // as fit, the next row goes on after them. A row too narrow for one character still moves on
-// by one (and stays empty). Cutting stops once the block has more than `enough` rows.
+// by one (and stays empty). Cutting stops once the block has more than `enough` rows. The rows
+// are found by a fitter, so a long text (a pasted log) costs time in proportion to its length
+// however many rows are counted.
 void Builder::Break(const std::string& text, Block& block, size_t enough)
 {
-    const int width = Width(block);
     painter_.Fonts().Select(block.font);
-    std::string rest = text;
-    while (!rest.empty() && block.rows.size() <= enough) {
-        const std::vector<int> ends = Painter::CharacterEnds(rest);
-        const int fit = painter_.CharsThatFit(rest, width);
-        block.rows.push_back(fit > 0 ? rest.substr(0, ends[fit - 1]) : std::string());
-        rest.erase(0, ends[std::max(fit, 1) - 1]);
+    TextFitter fitter(painter_, Width(block));
+    fitter.Load(text);
+    for (int from = 0; from < fitter.Count() && block.rows.size() <= enough;) {
+        const int fit = fitter.Fit(from);
+        block.rows.emplace_back(fitter.Chars(from, fit));
+        from = std::max(fit, from + 1);
     }
     painter_.Fonts().Release();
 }
@@ -214,8 +216,8 @@ int Builder::PlaceGivingWay(const Block& block, int y, int bottom)
         return y;
     }
     const int leftOut = total - static_cast<int>(rows.size());
-    rows.back() = BoardRenderer(CellPainter(&painter_, Rect{}))
-                      .WithLinesLeftOut(rows.back(), leftOut, block.font, Width(block));
+    rows.back() =
+        BoardSideTexts::WithLinesLeftOut(rows.back(), leftOut, painter_, block.font, Width(block));
     Place(block, rows, y);
     return y + room * block.lineHeight;
 }

@@ -130,31 +130,11 @@ void BoardRenderer::DrawSideTextRow(const CellPainter& row, const std::string& l
     CellPainter(row).DrawTextWith(text, style.font, style.placement);
 }
 
-// A line too long for its row is narrowed to fit it: the line gives up its last characters
-// instead, so that the count of the lines left out keeps the rows' font. Only as much of the line
-// is measured as the row could ever show.
 std::string BoardRenderer::WithLinesLeftOut(const std::string& line, int leftOut,
                                             const FontStyle& font, int width) const
 {
-    const std::string whole = BoardSideTexts::WithLinesLeftOut(line, leftOut);
     if (target.painter == nullptr) {
-        return whole;
+        return BoardSideTexts::WithLinesLeftOut(line, leftOut);
     }
-    const size_t measurable = Painter::MeasurableLength(line, width);
-    if (measurable == line.size() && target.painter->TextWidth(whole, font) < width) {
-        return whole;
-    }
-    const std::vector<int> ends = Painter::CharacterEnds(line.substr(0, measurable));
-    const auto keeping = [&line, &ends, leftOut](size_t kept) {
-        const size_t bytes = kept > 0 ? static_cast<size_t>(ends[kept - 1]) : 0;
-        return BoardSideTexts::WithLinesLeftOut(line.substr(0, bytes), leftOut);
-    };
-    // The most characters that leave room for the count; none when not even the count fits.
-    size_t low = 0;
-    size_t high = measurable == line.size() ? ends.size() : ends.size() + 1;
-    while (high - low > 1) {
-        const size_t middle = low + (high - low) / 2;
-        (target.painter->TextWidth(keeping(middle), font) < width ? low : high) = middle;
-    }
-    return keeping(low);
+    return BoardSideTexts::WithLinesLeftOut(line, leftOut, *target.painter, font, width);
 }

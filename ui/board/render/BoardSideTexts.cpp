@@ -10,6 +10,7 @@
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/render/BoardScene.h"
 #include "ui/draw/Painter.h"
+#include "ui/draw/TextFitter.h"
 
 namespace {
 
@@ -50,15 +51,13 @@ bool IsWide(std::string_view c)
 }
 
 // Breaks lines too long for their rows, measured on a bitmap of its own, so that the layout
-// and every device the lines are drawn on break them at the same characters.
-//
-// A row is found from the widths of its characters, each measured once per breaker, and the
-// row's piece is then measured whole to confirm it; nothing is measured or copied beyond about a
-// row's worth per row, so a line takes time in proportion to its length (a pasted log or a
-// damaged file may hold a comment line of a megabyte).
+// and every device the lines are drawn on break them at the same characters. A row is found by
+// a fitter that measures nothing beyond about a row's worth per row, so a line takes time in
+// proportion to its length (a pasted log or a damaged file may hold a comment line of a
+// megabyte).
 class LineBreaker {
 public:
-    LineBreaker(int width, const FontStyle& font) : width_(width)
+    LineBreaker(int width, const FontStyle& font) : width_(width), fitter_(painter_, width - 1)
     {
         narrowest_ = font;
         narrowest_.width = (font.width + 1) / 2;
@@ -107,104 +106,12 @@ public:
     }
 
 private:
-    // The characters [from, to) of the line.
-    std::string_view Chars(int from, int to) const
-    {
-        const int start = from > 0 ? ends_[static_cast<size_t>(from) - 1] : 0;
-        const int stop = to > 0 ? ends_[static_cast<size_t>(to) - 1] : 0;
-        return line_.substr(static_cast<size_t>(start), static_cast<size_t>(stop - start));
-    }
-    std::string_view Char(int i) const { return Chars(i, i + 1); }
-
-    int Extent(std::string_view text) const
-    {
-        return painter_.GetDC()->GetTextExtent(std::string(text)).cx;
-    }
-
-    // The width of character i, measured the first time the breaker meets the character.
-    int Width(int i)
-    {
-        const std::string_view c = Char(i);
-        const auto byte = [&c](size_t k) {
-            return static_cast<size_t>(static_cast<unsigned char>(c[k]));
-        };
-        const size_t code = c.size() == 2 ? byte(0) << 8 | byte(1) : byte(0);
-        if (widths_.empty()) {
-            widths_.assign(kCodes, kUnknown);
-        }
-        int& w = widths_[code];
-        if (w == kUnknown) {
-            w = Extent(c);
-        }
-        return w;
-    }
-
     int SkipBlanks(int i) const
     {
         while (i < n_ && IsSpace(Char(i))) {
             ++i;
         }
         return i;
-    }
-
-    // The end of the most characters from `from` that are narrower than the row in the font,
-    // at least one: found from the characters' widths, then the piece is measured whole. A
-    // font whose piece measures otherwise than its characters (kerning) is searched by
-    // measuring, from there.
-    int Fit(int from)
-    {
-        int sum = 0;
-        int end = from;
-        while (end < n_) {
-            const int w = Width(end);
-            if (sum + w >= width_) {
-                break;
-            }
-            sum += w;
-            ++end;
-        }
-        if (end == from) {
-            return from + 1;
-        }
-        if (end - from == 1 || Extent(Chars(from, end)) == sum) {
-            return end;
-        }
-        return Search(from, end);
-    }
-
-    // Fit by measuring the pieces themselves, from a guess, in steps that double until they
-    // pass the answer, then halve: a few measurements of about a row's length.
-    int Search(int from, int guess) const
-    {
-        const auto fits = [this, from](int end) { return Extent(Chars(from, end)) < width_; };
-        int low = from;     // fits
-        int high = n_ + 1;  // does not fit
-        if (fits(guess)) {
-            low = guess;
-            for (int step = 1; low < n_; step *= 2) {
-                const int k = std::min(low + step, n_);
-                if (!fits(k)) {
-                    high = k;
-                    break;
-                }
-                low = k;
-            }
-        } else {
-            high = guess;
-            for (int step = 1; high > from + 1; step *= 2) {
-                const int k = std::max(high - step, from + 1);
-                if (fits(k)) {
-                    low = k;
-                    break;
-                }
-                high = k;
-            }
-        }
-        while (high - low > 1) {
-            const int middle = low + (high - low) / 2;
-            (fits(middle) ? low : high) = middle;
-        }
-        return std::max(low, from + 1);
     }
 
     // Whether the line, too wide for its row, still fits it in half the font's width. A line
@@ -220,9 +127,15 @@ private:
     void Load(std::string_view line)
     {
         line_ = line;
-        ends_ = Painter::CharacterEnds(std::string(line));
-        n_ = static_cast<int>(ends_.size());
+        fitter_.Load(line);
+        n_ = fitter_.Count();
     }
+
+    std::string_view Chars(int from, int to) const { return fitter_.Chars(from, to); }
+    std::string_view Char(int i) const { return fitter_.Char(i); }
+    int Width(int i) { return fitter_.Width(i); }
+    // The end of the most characters from `from` that are narrower than the row, at least one.
+    int Fit(int from) { return std::max(fitter_.Fit(from), from + 1); }
 
     // Where the row from `from` ends: at the last place where the line may break among the
     // characters that fit, or after all of them where the word after that place is longer than
@@ -278,19 +191,14 @@ private:
         return IsSpace(before) || IsSpace(after) || IsWide(before) || IsWide(after);
     }
 
-    // Character codes: a single byte, or a lead byte and its trail byte.
-    static constexpr size_t kCodes = 1 << 16;
-    static constexpr int kUnknown = -1;
-
     const int width_;
     FontStyle narrowest_;
     OffscreenBitmap measure_;
     Painter painter_;
-    std::vector<int> widths_;
+    TextFitter fitter_;
     // The line without the blanks that begin its text.
     std::string joined_;
     std::string_view line_;
-    std::vector<int> ends_;
     int n_ = 0;
 };
 
@@ -415,6 +323,32 @@ void BoardSideTexts::AddFollowUps(const BoardScene& scene, StringArray& lines,
 std::string BoardSideTexts::WithLinesLeftOut(const std::string& line, int leftOut)
 {
     return line + "…（あと" + std::to_string(leftOut) + "行）";
+}
+
+// A line too long for its row is narrowed to fit it: the line gives up its last characters
+// instead, so that the count of the lines left out keeps the rows' font. Only as much of the line
+// is measured as the row could ever show.
+std::string BoardSideTexts::WithLinesLeftOut(const std::string& line, int leftOut, Painter& painter,
+                                             const FontStyle& font, int width)
+{
+    const std::string whole = WithLinesLeftOut(line, leftOut);
+    const size_t measurable = Painter::MeasurableLength(line, width);
+    if (measurable == line.size() && painter.TextWidth(whole, font) < width) {
+        return whole;
+    }
+    const std::vector<int> ends = Painter::CharacterEnds(line.substr(0, measurable));
+    const auto keeping = [&line, &ends, leftOut](size_t kept) {
+        const size_t bytes = kept > 0 ? static_cast<size_t>(ends[kept - 1]) : 0;
+        return WithLinesLeftOut(line.substr(0, bytes), leftOut);
+    };
+    // The most characters that leave room for the count; none when not even the count fits.
+    size_t low = 0;
+    size_t high = measurable == line.size() ? ends.size() : ends.size() + 1;
+    while (high - low > 1) {
+        const size_t middle = low + (high - low) / 2;
+        (painter.TextWidth(keeping(middle), font) < width ? low : high) = middle;
+    }
+    return keeping(low);
 }
 
 bool BoardSideTexts::IsBlank(std::string_view text)

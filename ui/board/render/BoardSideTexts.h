@@ -8,6 +8,7 @@
 #include "ui/draw/FontStyle.h"
 
 class BoardScene;
+class Painter;
 struct Orientation;
 
 // The explanation lines written beside a board: the evaluation and comment of the position,
@@ -39,6 +40,10 @@ public:
     // The last line written where `leftOut` lines after it found no row: it ends in "…" and
     // the number of lines not shown.
     static std::string WithLinesLeftOut(const std::string& line, int leftOut);
+    // The same in `width` pixels of the font: as much of the line as lets the line and the
+    // count fit, measured with the painter.
+    static std::string WithLinesLeftOut(const std::string& line, int leftOut, Painter& painter,
+                                        const FontStyle& font, int width);
     // Whether the text holds nothing to read: only ASCII and full-width blanks and tabs.
     static bool IsBlank(std::string_view text);
     // The edge the settings ask for (`kPlaceTop` or `kPlaceBottom`): automatic placement puts

@@ -1,0 +1,94 @@
+#include "ui/draw/TextFitter.h"
+
+#include <algorithm>
+
+#include "ui/draw/Painter.h"
+
+TextFitter::TextFitter(const Painter& painter, int limit) : painter_(painter), limit_(limit)
+{
+    singleWidths_.fill(kUnknown);
+}
+
+void TextFitter::Load(std::string_view text)
+{
+    text_ = text;
+    ends_ = Painter::CharacterEnds(std::string(text));
+    n_ = static_cast<int>(ends_.size());
+}
+
+std::string_view TextFitter::Chars(int from, int to) const
+{
+    const int start = from > 0 ? ends_[static_cast<size_t>(from) - 1] : 0;
+    const int stop = to > 0 ? ends_[static_cast<size_t>(to) - 1] : 0;
+    return text_.substr(static_cast<size_t>(start), static_cast<size_t>(stop - start));
+}
+
+int TextFitter::Extent(std::string_view text) const
+{
+    return painter_.GetDC()->GetTextExtent(std::string(text)).cx;
+}
+
+int TextFitter::Width(int i)
+{
+    const std::string_view c = Char(i);
+    const auto byte = [&c](size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
+    int& w = c.size() == 2 ? pairWidths_.try_emplace(byte(0) << 8 | byte(1), kUnknown).first->second
+                           : singleWidths_[static_cast<size_t>(byte(0))];
+    if (w == kUnknown) {
+        w = Extent(c);
+    }
+    return w;
+}
+
+int TextFitter::Fit(int from)
+{
+    int sum = 0;
+    int end = from;
+    while (end < n_) {
+        const int w = Width(end);
+        if (sum + w > limit_) {
+            break;
+        }
+        sum += w;
+        ++end;
+    }
+    if (end - from <= 1 || Extent(Chars(from, end)) == sum) {
+        return end;
+    }
+    return Search(from, end);
+}
+
+// Fit by measuring the pieces themselves, from a guess, in steps that double until they pass
+// the answer, then halve: a few measurements of about a row's length.
+int TextFitter::Search(int from, int guess) const
+{
+    const auto fits = [this, from](int end) { return Extent(Chars(from, end)) <= limit_; };
+    int low = from;     // fits
+    int high = n_ + 1;  // does not fit
+    if (fits(guess)) {
+        low = guess;
+        for (int step = 1; low < n_; step *= 2) {
+            const int k = std::min(low + step, n_);
+            if (!fits(k)) {
+                high = k;
+                break;
+            }
+            low = k;
+        }
+    } else {
+        high = guess;
+        for (int step = 1; high > from + 1; step *= 2) {
+            const int k = std::max(high - step, from + 1);
+            if (fits(k)) {
+                low = k;
+                break;
+            }
+            high = k;
+        }
+    }
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return low;
+}

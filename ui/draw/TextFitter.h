@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Painter;
+
+// Finds how many characters of a Shift-JIS text fit a width, in the font selected on a painter,
+// without measuring more than about a row's worth of text per row: each character's width is
+// measured the first time the fitter meets the character, a piece found from those widths is
+// measured whole once to confirm it, and only a font that measures the piece otherwise (kerning)
+// is searched by measuring pieces. A text of a megabyte (a pasted log, a damaged file) so takes
+// time in proportion to its length, however many rows it makes.
+class TextFitter {
+public:
+    // `limit`: the widest a piece may be, in pixels. The painter and its font must stay as they
+    // are while the fitter is used.
+    TextFitter(const Painter& painter, int limit);
+
+    // The text the fitter works on; it must outlive its use.
+    void Load(std::string_view text);
+    int Count() const { return n_; }
+    // The characters [from, to) of the text.
+    std::string_view Chars(int from, int to) const;
+    std::string_view Char(int i) const { return Chars(i, i + 1); }
+    // The width of character i.
+    int Width(int i);
+    int Extent(std::string_view text) const;
+    // The end of the most characters from `from` that fit the limit; `from` when not even one.
+    int Fit(int from);
+
+private:
+    int Search(int from, int guess) const;
+
+    static constexpr int kUnknown = -1;
+
+    const Painter& painter_;
+    const int limit_;
+    std::string_view text_;
+    std::vector<int> ends_;
+    int n_ = 0;
+    std::array<int, 256> singleWidths_;
+    std::unordered_map<int, int> pairWidths_;
+};
