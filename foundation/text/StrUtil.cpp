@@ -12,16 +12,36 @@ int StrUtil::DbcsState(std::string_view text, int pos)
     if (pos < 1 || pos > Length(text)) {
         return 0;
     }
-    int i = 1;
+    const int start = CharStart(text, pos);
+    if (start == pos) {
+        return IsLeadByte(static_cast<unsigned char>(text[pos - 1])) ? 1 : 3;
+    }
+    return 2;
+}
+
+// A byte that cannot lead a character ends one, as a character of its own or as the trail of
+// a pair: the byte after it starts a character whatever came before. So the walk needs to
+// start no further back than the last such byte, not at the start of the text.
+int StrUtil::CharStart(std::string_view text, int pos)
+{
+    const int length = Length(text);
+    if (pos > length) {
+        pos = length;
+    }
+    if (pos <= 1) {
+        return 1;
+    }
+    int p = pos - 1;
+    while (p >= 1 && IsLeadByte(static_cast<unsigned char>(text[p - 1]))) {
+        --p;
+    }
+    ++p;
     while (true) {
-        bool lead = IsLeadByte(static_cast<unsigned char>(text[i - 1]));
-        if (i == pos) {
-            return lead ? 1 : 3;
+        const int next = p + (IsLeadByte(static_cast<unsigned char>(text[p - 1])) ? 2 : 1);
+        if (next > pos) {
+            return p;
         }
-        if (lead && i + 1 == pos) {
-            return 2;
-        }
-        i += lead ? 2 : 1;
+        p = next;
     }
 }
 

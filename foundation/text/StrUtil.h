@@ -41,6 +41,10 @@ public:
     {
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     }
+    // The start of the character that holds byte pos (pos itself, or the lead byte before a
+    // trail byte), as a walk from the first byte finds it; 1 for pos <= 1. Takes time in
+    // proportion to the run of possible lead bytes before pos, not to pos.
+    static int CharStart(std::string_view text, int pos);
     // The C library's white space: space, tab, LF, VT, FF and CR.
     static bool IsAsciiSpace(unsigned char byte)
     {

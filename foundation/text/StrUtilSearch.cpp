@@ -28,8 +28,12 @@ int StrUtil::FindTextFrom(std::string_view text, std::string_view given, int pos
     if (given.empty()) {
         return 0;
     }
-    for (int p = 1; p + Length(given) - 1 <= Length(text); p = NextCharPos(text, p)) {
-        if (p >= pos && text.compare(p - 1, given.size(), given) == 0) {
+    int p = pos <= 1 ? 1 : CharStart(text, pos);
+    if (p < pos) {
+        p = NextCharPos(text, p);
+    }
+    for (; p + Length(given) - 1 <= Length(text); p = NextCharPos(text, p)) {
+        if (text.compare(p - 1, given.size(), given) == 0) {
             return p;
         }
     }
@@ -74,9 +78,13 @@ int StrUtil::FindCharOutsideQuotes(std::string_view text, char ch, int start)
 void StrUtil::FindAll(std::string_view text, std::string_view given, IntArray& result)
 {
     result.Clear();
-    for (int p = FindText(text, given); p != 0;
-         p = FindTextFrom(text, given, NextCharPos(text, p))) {
-        result.Add(p);
+    if (given.empty()) {
+        return;
+    }
+    for (int p = 1; p + Length(given) - 1 <= Length(text); p = NextCharPos(text, p)) {
+        if (text.compare(p - 1, given.size(), given) == 0) {
+            result.Add(p);
+        }
     }
 }
 

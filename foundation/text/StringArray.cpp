@@ -37,18 +37,18 @@ void StringArray::Split(std::string_view text, std::string_view separator, bool 
         Add(std::string(text));
         return;
     }
+    // One walk over the characters: a separator counts only where a character starts, and
+    // the walk goes on after it, so pieces never overlap.
+    const int length = StrUtil::Length(text);
+    const int last = length - StrUtil::Length(separator) + 1;
     int start = 1;
-    int cut = StrUtil::FindText(text, separator);
-    while (cut != 0) {
-        Add(std::string(text.substr(start - 1, cut - start)));
-        start = cut + StrUtil::Length(separator);
-        cut = StrUtil::FindTextFrom(text, separator, StrUtil::NextCharPos(text, cut));
-        // Pieces never overlap: a match inside the separator just found is skipped.
-        while (cut != 0 && cut < start) {
-            cut = StrUtil::FindTextFrom(text, separator, StrUtil::NextCharPos(text, cut));
+    for (int p = 1; p <= last; p = StrUtil::NextCharPos(text, p)) {
+        if (p >= start && text.compare(p - 1, separator.size(), separator) == 0) {
+            Add(std::string(text.substr(start - 1, p - start)));
+            start = p + StrUtil::Length(separator);
         }
     }
-    if (start <= StrUtil::Length(text)) {
+    if (start <= length) {
         Add(std::string(text.substr(start - 1)));
     }
 }

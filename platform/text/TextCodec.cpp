@@ -1,8 +1,12 @@
 #include "platform/text/TextCodec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <set>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/text/IconvConverter.h"
 
@@ -18,7 +22,7 @@ IconvConverter& Utf8ToSjisConverter()
     return IconvConverter::Utf8ToSjis();
 }
 
-// The conversion from a named encoding to UTF-8, kept open for the run: opening one loads the
+// The conversion from a named encoding to wide characters, kept open for the run: opening one loads the
 // system's module for the encoding, and closing it unloads the module again. Only names the
 // system knows are kept, and a few of them.
 IconvConverter& ConverterFrom(std::string_view charset)
@@ -30,7 +34,7 @@ IconvConverter& ConverterFrom(std::string_view charset)
         return *found->second;
     }
     const std::string name(charset);
-    auto converter = std::make_unique<IconvConverter>("UTF-8", name.c_str());
+    auto converter = std::make_unique<IconvConverter>("WCHAR_T", name.c_str());
     if (!converter->Valid()) {
         unknown = std::move(converter);
         return *unknown;
@@ -80,14 +84,136 @@ bool IsAscii(std::string_view text)
     return true;
 }
 
-// Adds the character (UTF-8, or a stray byte) to the list of lost ones in its escaped form,
-// unless it is there already. A long list stops growing: a message names a few characters.
-void NoteLost(std::string& lost, std::string_view character)
+// The list of characters a conversion lost, in their escaped form, each once. A long list
+// stops growing: a message names a few characters. A character already seen is passed over
+// without being escaped again, so a text with many lost characters converts in time.
+class LostCharacters {
+public:
+    explicit LostCharacters(std::string* lost) : lost_(lost) {}
+
+    // A byte sequence that is no UTF-8.
+    void NoteBytes(std::string_view bytes)
+    {
+        if (HasRoom() && seenBytes_.emplace(bytes).second) {
+            Add(bytes);
+        }
+    }
+
+    void NoteCharacter(uint32_t code)
+    {
+        if (HasRoom() && seenCodes_.insert(code).second) {
+            std::string character;
+            TextCodec::AppendUtf8(character, code);
+            Add(character);
+        }
+    }
+
+private:
+    bool HasRoom() const
+    {
+        constexpr size_t kMostKept = 64 * 12;
+        return lost_ != nullptr && lost_->size() < kMostKept;
+    }
+
+    void Add(std::string_view character)
+    {
+        const std::string escaped = TextCodec::FromNativePath(character);
+        if (lost_->find(escaped) == std::string::npos) {
+            *lost_ += escaped;
+        }
+    }
+
+    std::string* lost_;
+    std::set<std::string, std::less<>> seenBytes_;
+    std::unordered_set<uint32_t> seenCodes_;
+};
+
+IconvConverter& Utf8ToWideConverter()
 {
-    constexpr size_t kMostKept = 64 * 12;
-    const std::string escaped = TextCodec::FromNativePath(character);
-    if (lost.size() < kMostKept && lost.find(escaped) == std::string::npos) {
-        lost += escaped;
+    static IconvConverter c("WCHAR_T", "UTF-8");
+    return c;
+}
+
+// Appends the Shift-JIS form of one wide character as iconv gives it; false, nothing
+// appended, for a character without one. The conversion keeps no state between characters, so
+// each answer is asked of iconv once and kept: for every character of the basic plane in a
+// table (the form's length in the high half, its bytes in the low), for the few beyond it each
+// time.
+bool AppendSjisOf(std::string& sjis, uint32_t code)
+{
+    static IconvConverter converter("CP932", "WCHAR_T");
+    static std::vector<uint32_t> forms;
+    constexpr uint32_t kNotAsked = 0;
+    constexpr uint32_t kNone = 1;
+    const auto wide = static_cast<wchar_t>(code);
+    const std::string_view bytes(reinterpret_cast<const char*>(&wide), sizeof wide);
+    std::string form;
+    size_t consumed = 0;
+    if (code > 0xFFFF) {
+        if (!converter.Run(bytes, form, consumed)) {
+            return false;
+        }
+        sjis += form;
+        return true;
+    }
+    if (forms.empty()) {
+        forms.resize(0x10000, kNotAsked);
+    }
+    uint32_t& known = forms[code];
+    if (known == kNotAsked) {
+        known = kNone;
+        if (converter.Run(bytes, form, consumed) && (form.size() == 1 || form.size() == 2)) {
+            uint32_t packed = static_cast<uint32_t>(form.size()) << 16;
+            for (unsigned char byte : form) {
+                packed = (packed & 0xFFFF0000u) | ((packed & 0xFFu) << 8) | byte;
+            }
+            known = packed;
+        }
+    }
+    if (known == kNone) {
+        return false;
+    }
+    if ((known >> 16) == 2) {
+        sjis += static_cast<char>((known >> 8) & 0xFF);
+    }
+    sjis += static_cast<char>(known & 0xFF);
+    return true;
+}
+
+// Appends the Shift-JIS form of wide characters (the bytes of `wchar_t`s, as iconv writes
+// them), each character without one made `replacement` and noted in `lost`. Returns the
+// number replaced.
+int WideToSjisReplacing(std::string_view wide, std::string& sjis, std::string_view replacement,
+                        LostCharacters& lost)
+{
+    int replaced = 0;
+    sjis.reserve(sjis.size() + wide.size() / 2);
+    for (size_t at = 0; at + sizeof(wchar_t) <= wide.size(); at += sizeof(wchar_t)) {
+        wchar_t code = 0;
+        std::memcpy(&code, wide.data() + at, sizeof code);
+        if (!AppendSjisOf(sjis, static_cast<uint32_t>(code))) {
+            sjis += replacement;
+            ++replaced;
+            lost.NoteCharacter(static_cast<uint32_t>(code));
+        }
+    }
+    return replaced;
+}
+
+// Appends wide characters (the bytes of `wchar_t`s, as iconv writes them) as UTF-8; a value
+// that is no character (a surrogate, beyond U+10FFFF) becomes `replacement`.
+void AppendWideAsUtf8(std::string_view wide, std::string& utf8, std::string_view replacement)
+{
+    utf8.reserve(utf8.size() + wide.size() / 2);
+    for (size_t at = 0; at + sizeof(wchar_t) <= wide.size(); at += sizeof(wchar_t)) {
+        wchar_t code = 0;
+        std::memcpy(&code, wide.data() + at, sizeof code);
+        const auto value = static_cast<uint32_t>(code);
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+            utf8 += replacement;
+        } else {
+            TextCodec::AppendUtf8(utf8, value);
+        }
     }
 }
 
@@ -98,11 +224,16 @@ void NoteLost(std::string& lost, std::string_view character)
 template <class OnRun>
 int ShiftJisRuns(std::string_view sjis, OnRun onRun)
 {
+    // Through wide characters, so that iconv stops at a bad byte without going back.
+    static IconvConverter toWide("WCHAR_T", "CP932");
     int skipped = 0;
+    std::string wide;
     std::string piece;
     while (!sjis.empty()) {
         size_t consumed = 0;
-        const bool whole = SjisToUtf8Converter().Run(sjis, piece, consumed);
+        const bool whole = toWide.Run(sjis, wide, consumed);
+        piece.clear();
+        AppendWideAsUtf8(wide, piece, "");
         onRun(sjis.substr(0, consumed), piece, whole);
         if (whole) {
             break;
@@ -135,26 +266,34 @@ bool TextCodec::Utf8ToSjis(std::string_view utf8, std::string& sjis)
     return Utf8ToSjisConverter().Run(utf8, sjis, consumed);
 }
 
+// The replacing conversion goes through the C library's own wide characters: UTF-8 to wide
+// characters in one step of iconv, then each wide character to Shift-JIS as iconv converts it
+// alone. A character that the direct conversion cannot take makes iconv go back over what it
+// had already decoded, thousands of characters, for every such character; a pass of one step
+// stops at the character itself.
 int TextCodec::Utf8ToSjisReplacing(std::string_view utf8, std::string& sjis,
                                    std::string_view replacement, std::string* lost)
 {
     sjis.clear();
+    if (IsAscii(utf8)) {
+        sjis.assign(utf8);
+        return 0;
+    }
     int replaced = 0;
-    std::string piece;
+    LostCharacters noted(lost);
+    std::string wide;
     while (!utf8.empty()) {
         size_t consumed = 0;
-        bool ok = Utf8ToSjisConverter().Run(utf8, piece, consumed);
-        sjis += piece;
+        const bool ok = Utf8ToWideConverter().Run(utf8, wide, consumed);
+        replaced += WideToSjisReplacing(wide, sjis, replacement, noted);
         if (ok) {
             break;
         }
-        // Skip the character that could not be converted and go on after it.
-        size_t skip = CharacterLength(utf8, consumed);
+        // Skip the sequence that is no UTF-8 and go on after it.
+        const size_t skip = CharacterLength(utf8, consumed);
         sjis += replacement;
         ++replaced;
-        if (lost != nullptr) {
-            NoteLost(*lost, utf8.substr(consumed, skip));
-        }
+        noted.NoteBytes(utf8.substr(consumed, skip));
         utf8.remove_prefix(consumed + skip);
     }
     return replaced;
@@ -224,6 +363,8 @@ std::string TextCodec::ToSjis(std::string_view utf8)
     return out;
 }
 
+// Through wide characters, as the conversion to Shift-JIS: a byte that does not decode then
+// stops iconv where it stands, without going back over what it had decoded.
 bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std::string& utf8,
                            std::string_view replacement, int* replaced)
 {
@@ -235,11 +376,11 @@ bool TextCodec::ToUtf8From(std::string_view charset, std::string_view bytes, std
     if (!converter.Valid()) {
         return false;
     }
-    std::string piece;
+    std::string wide;
     while (!bytes.empty()) {
         size_t consumed = 0;
-        const bool ok = converter.Run(bytes, piece, consumed);
-        utf8 += piece;
+        const bool ok = converter.Run(bytes, wide, consumed);
+        AppendWideAsUtf8(wide, utf8, replacement);
         if (ok) {
             break;
         }

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +254,56 @@ TEST(StrUtil, SearchesNeverMatchATrailByte)
     EXPECT_EQ((std::vector<int>{1, 2}), found.Items());
     StrUtil::FindAll("ソソ\\", "\\", found);
     EXPECT_EQ((std::vector<int>{5}), found.Items());
+}
+
+// The character boundaries of a text as a walk from its first byte finds them.
+std::vector<int> BoundariesFromTheStart(const std::string& text)
+{
+    std::vector<int> starts;
+    for (int p = 1; p <= StrUtil::Length(text);
+         p += StrUtil::IsLeadByte(static_cast<unsigned char>(text[p - 1])) ? 2 : 1) {
+        starts.push_back(p);
+    }
+    return starts;
+}
+
+// Texts full of bytes that may lead a character, where a search that starts from the middle
+// must still see the pairs as a walk from the start does.
+TEST(StrUtil, SearchesFromAnyPositionAgreeWithAWalkFromTheStart)
+{
+    const char alphabet[] = {'a', '\\', '~', '\x81', '\x82', '\x95', '\xE0', '\xA0', '\x40'};
+    unsigned seed = 12345;
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        seed = seed * 1103515245 + 12345;
+        const int length = static_cast<int>(seed >> 16) % 24;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245 + 12345;
+            text += alphabet[(seed >> 16) % sizeof alphabet];
+        }
+        SCOPED_TRACE(Readable(text));
+        const std::vector<int> starts = BoundariesFromTheStart(text);
+        for (int pos = 0; pos <= length + 2; ++pos) {
+            SCOPED_TRACE(pos);
+            int expectedStart = 1;
+            for (int s : starts) {
+                if (s <= std::min(pos, length)) {
+                    expectedStart = s;
+                }
+            }
+            EXPECT_EQ(expectedStart, StrUtil::CharStart(text, pos));
+            for (const std::string given : {"a", "\\", "~", "\x81\x82", "@a"}) {
+                int expected = 0;
+                for (int s : starts) {
+                    if (s >= pos && text.compare(s - 1, given.size(), given) == 0) {
+                        expected = s;
+                        break;
+                    }
+                }
+                EXPECT_EQ(expected, StrUtil::FindTextFrom(text, given, pos)) << Readable(given);
+            }
+        }
+    }
 }
 
 TEST(StrUtil, ChangesCaseOfSingleByteLettersOnly)

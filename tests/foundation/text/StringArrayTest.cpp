@@ -44,6 +44,12 @@ TEST(StringArray, SplitsKeepingEmptyPiecesButNotATrailingOne)
         {"表\\ソ\\x", "\\", {"表", "ソ", "x"}},
         {"×~a~", "~", {"×", "a"}},
         {"表示,ソフト", ",", {"表示", "ソフト"}},
+        // Pieces never overlap: the walk goes on after the separator it cut at.
+        {"a:::b", "::", {"a", ":b"}},
+        {"::::", "::", {"", ""}},
+        // A lead byte cut off at the end stays with its piece.
+        {"a,\x95", ",", {"a", "\x95"}},
+        {"\x95,a", ",", {"\x95,a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testsupport::Readable(c.text));
