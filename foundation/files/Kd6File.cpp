@@ -119,6 +119,13 @@ long ClaimEnd(const Kd6IndexEntry& entry)
     return entry.position + std::max(entry.length - 2, 1);
 }
 
+// The bytes of a record's data line with its padding and line end, up to its capacity: a record
+// reads only while they are as its entry says, so a rewrite of another record leaves them all.
+long LineEnd(const Kd6IndexEntry& entry)
+{
+    return std::max(entry.position + entry.capacity, ClaimEnd(entry));
+}
+
 // The number a line's text starts with, read as StrUtil::ToInt reads the whole text, from the
 // bytes of the text fed to it in order: leading white space is skipped and only the bytes that
 // a number can take are kept.
@@ -215,6 +222,7 @@ void Kd6File::SetDefaults()
     header_ = Kd6Header();
     dirty_ = false;
     widthFault_.clear();
+    linesEntryWidth_ = 0;
 }
 
 void Kd6File::SetPath(const std::string& path)
@@ -375,14 +383,23 @@ bool Kd6File::ReadHeader()
     const bool fieldsFit = fieldsRead && read.lineWidth == kLineWidth && read.headerLines >= 5 &&
                            read.entryWidth >= kEntryText + 2 && read.entryWidth <= kMaxEntryWidth &&
                            read.count >= 0;
-    if (fieldsFit && read.IndexEnd() <= file_.GetLength() && HeaderHoldsNoEntry(read)) {
+    const long length = file_.GetLength();
+    if (fieldsFit && read.EntryOffset(1) <= length && HeaderHoldsNoEntry(read)) {
         header_ = read;
-        if (!LinesBearOutWidths()) {
-            widthFault_ = kWidthFault;
+        if (read.IndexEnd() <= length && LinesBearOutWidths()) {
+            return true;
         }
-        return true;
+        // The records are read through the entry width the index lines bear out, where they
+        // bear one out: through it, an index that the header's width would run past the end
+        // of the file may lie inside it.
+        linesEntryWidth_ = LinesEntryWidth();
+        if (read.IndexEnd() <= length || linesEntryWidth_ != 0) {
+            widthFault_ = kWidthFault;
+            return true;
+        }
+        SetDefaults();
     }
-    if (fieldsFit && read.IndexEnd() > file_.GetLength() && IndexIsCut(read)) {
+    if (fieldsFit && read.IndexEnd() > length && IndexIsCut(read)) {
         openFault_ = OpenFault::CutIndex;
         return Fail("kd6ファイルの索引が途中で切れています");
     }
@@ -393,7 +410,7 @@ bool Kd6File::ReadHeader()
 // A header of more lines than a writer makes has blank lines past the tenth, never an index
 // entry: a header-line count that a damaged digit raised ("11" for "10") would have every
 // record read the entry of the next and every write land on another record's line. The lines
-// are read a block at a time; they lie inside the file, before the end of its index.
+// are read a block at a time; they lie inside the file.
 bool Kd6File::HeaderHoldsNoEntry(const Kd6Header& read)
 {
     const long width = read.lineWidth;
@@ -461,17 +478,23 @@ bool Kd6File::LinesBearOutWidths()
 {
     const Kd6Header& h = header_;
     const long headerEnd = h.EntryOffset(1);
-    const long width = h.entryWidth;
     if (!EndsLineAt(h.lineWidth) || !EndsLineAt(headerEnd)) {
         return false;
     }
     if (h.count == 0) {
-        return headerEnd + width <= file_.GetLength() ? EndsLineAt(headerEnd + width)
-                                                      : width == Kd6Header().entryWidth;
+        return headerEnd + h.entryWidth <= file_.GetLength()
+                   ? EndsLineAt(headerEnd + h.entryWidth)
+                   : h.entryWidth == Kd6Header().entryWidth;
     }
-    // The index lies inside the file (Open checked it): every line asked for is there.
-    const long lines = std::min(static_cast<long>(h.count), kWitnessLines);
-    const std::string bytes = file_.ReadAt(headerEnd, static_cast<int>(lines * width));
+    return IndexLinesBearOut(h.entryWidth);
+}
+
+// Whether the first index lines bear the width out, read as lines of that width; the index
+// they make lies inside the file, so every line asked for is there.
+bool Kd6File::IndexLinesBearOut(long width)
+{
+    const long lines = std::min(static_cast<long>(header_.count), kWitnessLines);
+    const std::string bytes = file_.ReadAt(header_.EntryOffset(1), static_cast<int>(lines * width));
     if (static_cast<long>(bytes.size()) != lines * width) {
         return false;
     }
@@ -491,6 +514,49 @@ bool Kd6File::LinesBearOutWidths()
     return bearing > 0 && contradicting <= 1;
 }
 
+// The entry width that the index lines bear out where they contradict the header's: the length
+// that most of the first of them have, when it bears itself out over them as the header's would
+// have to and the index it makes lies inside the file. Only a header whose own lines end where
+// it says is read so. 0 when the lines bear out no other width: the records are then read
+// through the header's, and each whose entry names no line of its own is damaged.
+int Kd6File::LinesEntryWidth()
+{
+    const Kd6Header& h = header_;
+    const long start = h.EntryOffset(1);
+    const long length = file_.GetLength();
+    if (h.count == 0 || !EndsLineAt(h.lineWidth) || !EndsLineAt(start)) {
+        return 0;
+    }
+    const long lines = std::min(static_cast<long>(h.count), kWitnessLines);
+    const std::string bytes =
+        file_.ReadAt(start, static_cast<int>(std::min(lines * kMaxEntryWidth, length - start)));
+    std::vector<long> widths;
+    for (size_t from = 0; static_cast<long>(widths.size()) < lines;) {
+        const size_t lf = bytes.find('\n', from);
+        if (lf == std::string::npos) {
+            break;
+        }
+        widths.push_back(static_cast<long>(lf + 1 - from));
+        from = lf + 1;
+    }
+    long width = 0;
+    long most = 0;
+    for (long candidate : widths) {
+        const long times = std::count(widths.begin(), widths.end(), candidate);
+        if (times > most) {
+            width = candidate;
+            most = times;
+        }
+    }
+    // Both factors are bounded (an int count, a width of at most kMaxEntryWidth): the product
+    // fits in 64 bits.
+    if (width < kEntryText + 2 || width > kMaxEntryWidth || width == h.entryWidth ||
+        start + h.count * width > length || !IndexLinesBearOut(width)) {
+        return 0;
+    }
+    return static_cast<int>(width);
+}
+
 // Whether a line of the file ends just before the offset.
 bool Kd6File::EndsLineAt(long end)
 {
@@ -504,10 +570,21 @@ bool Kd6File::WriteEntry(int i, const Kd6IndexEntry& entry)
     return file_.WriteAt(header_.EntryOffset(i), text + kCrLf);
 }
 
+// The header as the index is read: the file's own, with the entry width of the index lines where
+// they bear out another. Changes are refused then, so they always go through the header's.
+Kd6Header Kd6File::IndexAsRead() const
+{
+    Kd6Header read = header_;
+    if (linesEntryWidth_ != 0) {
+        read.entryWidth = linesEntryWidth_;
+    }
+    return read;
+}
+
 bool Kd6File::ReadEntry(int i, Kd6IndexEntry& entry)
 {
     entry = Kd6IndexEntry();
-    if (!entry.Parse(file_.ReadAt(header_.EntryOffset(i), kEntryText))) {
+    if (!entry.Parse(file_.ReadAt(IndexAsRead().EntryOffset(i), kEntryText))) {
         return Fail("索引 " + StrUtil::FromInt(i) + " が壊れています");
     }
     return true;
@@ -545,8 +622,8 @@ bool Kd6File::CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength)
 {
     // A data line lies after the index: an entry pointing into the header or the index would
     // have a write overwrite the entries themselves.
-    if (entry.length < 2 || entry.capacity < entry.length || entry.position < header_.IndexEnd() ||
-        entry.position + entry.capacity > fileLength) {
+    if (entry.length < 2 || entry.capacity < entry.length ||
+        entry.position < IndexAsRead().IndexEnd() || entry.position + entry.capacity > fileLength) {
         return Fail("索引 " + StrUtil::FromInt(i) + " の位置または長さが壊れています");
     }
     return true;
@@ -595,10 +672,51 @@ bool Kd6File::TryRead(int n, std::string& text)
         return Fail("レコード " + StrUtil::FromInt(n) + " がありません");
     }
     Kd6IndexEntry entry;
-    if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength())) {
+    std::string line;
+    if (!ReadEntry(n, entry) || !CheckEntry(n, entry, file_.GetLength()) ||
+        !ReadOwnLine(n, entry, line)) {
         return false;
     }
-    return DecodeRecord(file_.ReadAt(entry.position, entry.length - 2), text);
+    return DecodeRecord(line, text);
+}
+
+// The data line that record n's entry names (CheckEntry has passed it), when it is record n's
+// own: it ends where the entry says (its length, then only spaces and a line end up to its
+// capacity) and it is numbered n. An entry read through a wrong width, or one damaged so that
+// it names another line, names one that is not: that record is damaged. So is a record whose
+// line a byte put in or taken out has shifted, with those after it: they no longer end where
+// their entries say.
+bool Kd6File::ReadOwnLine(int n, const Kd6IndexEntry& entry, std::string& line)
+{
+    const size_t text = static_cast<size_t>(entry.length - 2);
+    const size_t capacity = static_cast<size_t>(entry.capacity);
+    const std::string bytes = file_.ReadAt(entry.position, entry.capacity);
+    if (bytes.size() != capacity || bytes.find_first_not_of(' ', text) != capacity - 2 ||
+        bytes.compare(capacity - 2, 2, kCrLf) != 0) {
+        return Fail("索引 " + StrUtil::FromInt(n) + " の位置または長さがデータ行と合っていません");
+    }
+    line = bytes.substr(0, text);
+    // The number before the first comma, digits alone; leading zeros, which no writer makes,
+    // leave it the same number.
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos || comma == 0 || !IsDigitRun(line, 0, comma)) {
+        return Fail("データ行が壊れています");
+    }
+    const size_t first = std::min(line.find_first_not_of('0'), comma);
+    const std::string number = line.substr(first, comma - first);
+    if (number == StrUtil::FromInt(n)) {
+        return true;
+    }
+    // Another record's line is named as such; a number that is no record's is a damaged line.
+    long record = 0;
+    for (size_t i = 0; i < number.size() && record <= header_.count; ++i) {
+        record = record * 10 + (number[i] - '0');
+    }
+    if (record >= 1 && record <= header_.count) {
+        return Fail("索引 " + StrUtil::FromInt(n) + " がレコード " + number +
+                    " の行を指しています");
+    }
+    return Fail("データ行が壊れています");
 }
 
 bool Kd6File::Append(const std::string& text)
@@ -960,14 +1078,15 @@ bool Kd6File::Rewrite(int n, const std::string& text)
     if (onDisk > entry.capacity && end >= kMaxOffset) {
         return Fail(kTooLarge);  // the record could move to no place an entry can name
     }
-    // One pass over the index: another record whose claim overlaps this record's line, and
-    // the first whose line reaches past the end (which a move to the end would meet).
+    // One pass over the index: another record whose line (its padding and line end too)
+    // overlaps this record's, and the first whose line reaches past the end (which a move to
+    // the end would meet).
     const long from = entry.position;
     const long to = entry.position + entry.capacity;
     int other = 0;
     int pastEnd = 0;
     const bool read = ForEachEntry([&](int record, const Kd6IndexEntry& claim) {
-        if (other == 0 && record != n && claim.position < to && ClaimEnd(claim) > from) {
+        if (other == 0 && record != n && claim.position < to && LineEnd(claim) > from) {
             other = record;
         }
         if (pastEnd == 0 && ClaimEnd(claim) > end) {

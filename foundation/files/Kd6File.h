@@ -38,13 +38,21 @@ struct Kd6IndexEntry {
 // Everything read from the file is checked before it is used; each problem found leaves a
 // message in GetLastError. The header is judged by its own lines and the file's length alone:
 // Open fails when its fields do not read as a container's, when its header lines take in index
-// entries, or when the file is too short for its index. A damaged entry, wherever it stands,
-// costs its own record: Read yields the empty text for it, and the others read as before.
+// entries, or when the file is too short for its index (both as the header gives it and as its
+// index lines bear it out). A damaged entry, wherever it stands, costs its own record: Read
+// yields the empty text for it, and the others read as before.
+//
+// A record is read only from a data line that is its own: one that ends where its entry says
+// (after its length, only the padding's spaces and a line end up to its capacity) and whose
+// number is the record's. A record whose entry names another line, whether another record's,
+// part of one or one that a byte put in or taken out has shifted, is named as damaged: no
+// record is ever read as another's.
 //
 // A header whose widths the file's lines do not bear out (its header lines do not end where the
 // line width and the header lines say, or its index lines are not entry-width lines) opens for
-// reading: the records that read still read, and every change is refused with that reason, for
-// a write through the wrong widths would land across lines.
+// reading: the records are read through the entry width the index lines bear out, where they
+// bear one out, else through the header's, and every change is refused with that reason, for a
+// write through the wrong widths would land across lines.
 //
 // A write never lands on the data line that an entry of another record points at, whatever
 // the lines hold: a change that would is refused before anything is written, and every refusal
@@ -90,7 +98,8 @@ public:
     // The text of record n; empty when n is outside 1..C or the record cannot be read.
     std::string Read(int n);
     // The same, false (with the reason in GetLastError) when the record cannot be read: n
-    // outside 1..C, a damaged entry, a data line past the file's end or not a data line.
+    // outside 1..C, a damaged entry, a data line past the file's end, not a data line, or not
+    // record n's own.
     bool TryRead(int n, std::string& text);
     // Adds record C + 1 and writes the new count in the header; false (the file as it was)
     // when the index cannot grow without moving or overwriting a line it cannot account for,
@@ -126,8 +135,12 @@ private:
     bool WriteBlankLines(int count);
     bool WriteCount(int count);
     bool CheckEntry(int i, const Kd6IndexEntry& entry, long fileLength);
+    bool ReadOwnLine(int n, const Kd6IndexEntry& entry, std::string& line);
+    Kd6Header IndexAsRead() const;
     bool HeaderHoldsNoEntry(const Kd6Header& read);
     bool LinesBearOutWidths();
+    bool IndexLinesBearOut(long width);
+    int LinesEntryWidth();
     bool EndsLineAt(long end);
     bool IndexIsCut(const Kd6Header& read);
     template <typename Visit>
@@ -153,4 +166,7 @@ private:
     OpenFault openFault_ = OpenFault::None;
     // Why every change is refused, when the file's lines do not bear out the header's widths.
     std::string widthFault_;
+    // The entry width of the index lines, where they bear out another than the header gives;
+    // records are then read through it (0: through the header's).
+    int linesEntryWidth_ = 0;
 };

@@ -719,9 +719,10 @@ void ExpectEveryChangeRefused(const std::string& path, const std::string& reason
     EXPECT_EQ(before, ReadBytes(path));
 }
 
-// Widths that the file's lines do not bear out: the file opens, the records that read through
-// the header's widths still read, and every change is refused with its reason, for a write
-// would put an entry or a field across two lines.
+// Widths that the file's lines do not bear out: the file opens, the records read through the
+// entry width the index lines bear out (through the header's where they bear out none), and
+// every change is refused with its reason, for a write would put an entry or a field across two
+// lines.
 TEST_F(Kd6FileTest, WidthsTheLinesDoNotBearOutAreReadButNeverChanged)
 {
     const std::string three = Container(3, kThreeLines);
@@ -734,18 +735,18 @@ TEST_F(Kd6FileTest, WidthsTheLinesDoNotBearOutAreReadButNeverChanged)
         {"an entry width of no line",
          HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "30") + FreeLine(23),
          {}},
-        // Entry 1 parses, but its line lies inside the index that the width of 30 makes.
+        // The index line is 25 bytes long, whatever the header says: record 1 reads through it.
         {"an entry width of an index line that ends elsewhere",
          HeaderBytes(1).replace(75, 23, std::string(21, ' ') + "30") + "1 0000000275 0000700007" +
              kCrLf + "1,0ab" + kCrLf,
-         {}},
+         {{1, "ab"}}},
         {"no index line and another width",
          HeaderBytes(0).replace(75, 23, std::string(21, ' ') + "26"),
          {}},
-        // Entry 1 lies where the header says; entry 2 would be read from a free line.
-        {"an entry width of 50 over index lines of 25", kEntryWidth50, {{1, "ab"}}},
-        // Record 1's line lies inside the index that the width of 35 makes.
-        {"an entry width of 35 over index lines of 25 (one digit)", WithByte(three, 96, '3'), {}},
+        // Entry 2 is read where it lies, not from the free line where the header puts it.
+        {"an entry width of 50 over index lines of 25", kEntryWidth50, {{1, "ab"}, {2, "cd"}}},
+        {"an entry width of 35 over index lines of 25 (one digit)", WithByte(three, 96, '3'),
+         kThreeTexts},
         {"a header whose last line end is a CR", WithByte(three, 249, '\r'), kThreeTexts},
         {"line ends that are LF only",
          [] {
@@ -802,7 +803,7 @@ TEST_F(Kd6FileTest, OneBadByteCostsOnlyWhatItLandsIn)
         {"header, its last line end", 249, '\0', kThreeTexts, Then::RefusesChanges},
         {"header, its last line end", 249, '7', kThreeTexts, Then::RefusesChanges},
         {"header, the header lines' 10 made 11", 72, '1', none, Then::RefusedAtOpen},
-        {"header, the entry width's 25 made 35", 96, '3', none, Then::RefusesChanges},
+        {"header, the entry width's 25 made 35", 96, '3', kThreeTexts, Then::RefusesChanges},
         // Record 1's line cannot move while no entry accounts for it, so nothing is appended.
         {"entry 1, a digit of its position", 255, '\n', but1, Then::Changes},
         {"entry 1, a digit of its position", 255, '\r', but1, Then::Changes},
@@ -1124,6 +1125,247 @@ TEST_F(Kd6FileTest, ScrambledRecordsAreReportedAsUnreadable)
     ASSERT_TRUE(file.Open());
     EXPECT_EQ("", file.Read(1));
     EXPECT_NE("", file.GetLastError());
+}
+
+// Five records whose texts differ from each other in more bytes than one change could make up.
+const std::vector<std::string> kFiveTexts = {"alpha: the first record", "bravo, a second one",
+                                             "charlie~three", "delta\r\nfour", "echo 五番"};
+
+// The five records' data lines after an index of lines `lineWidth` bytes long (each entry
+// padded with spaces) and `freeLines` free index lines of 25 bytes, under a header that gives
+// the entry width `headerWidth`. `lines` receives where each record's data line starts and ends.
+std::string FiveRecords(int lineWidth, int headerWidth, int freeLines = 0,
+                        std::vector<std::pair<size_t, size_t>>* lines = nullptr)
+{
+    const int count = static_cast<int>(kFiveTexts.size());
+    size_t position = 250 + static_cast<size_t>(count * lineWidth + freeLines * 25);
+    std::string index;
+    std::string data;
+    const Kd6File encoder;
+    for (int n = 1; n <= count; ++n) {
+        const std::string line = encoder.EncodeRecord(kFiveTexts[static_cast<size_t>(n - 1)], n);
+        Kd6IndexEntry entry;
+        entry.used = true;
+        entry.position = static_cast<long>(position);
+        entry.length = entry.capacity = static_cast<int>(line.size());
+        index += entry.Format() + std::string(static_cast<size_t>(lineWidth - 25), ' ') + kCrLf;
+        data += line;
+        if (lines != nullptr) {
+            lines->emplace_back(position, position + line.size());
+        }
+        position += line.size();
+    }
+    char width[32];
+    std::snprintf(width, sizeof width, "%23d", headerWidth);
+    return HeaderBytes(count).replace(75, 23, width) + index + Repeated(FreeLine(23), freeLines) +
+           data;
+}
+
+// Each record reads its own text, but those named, which are refused with the reason given.
+void ExpectOwnTextsOrDamaged(const std::string& path, const std::map<int, std::string>& damaged)
+{
+    Kd6File file(path);
+    ASSERT_TRUE(file.Open());
+    ASSERT_EQ(static_cast<int>(kFiveTexts.size()), file.GetCount());
+    for (int n = 1; n <= file.GetCount(); ++n) {
+        SCOPED_TRACE(testing::Message() << "record " << n);
+        std::string text = "old";
+        const bool read = file.TryRead(n, text);
+        const auto reason = damaged.find(n);
+        if (reason == damaged.end()) {
+            EXPECT_TRUE(read);
+            EXPECT_SJIS_EQ(kFiveTexts[static_cast<size_t>(n - 1)], text);
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_EQ("", text);
+            EXPECT_SJIS_EQ(reason->second, file.GetLastError());
+        }
+    }
+}
+
+// Containers whose entries name lines that are not their records' own: a header width the
+// index lines contradict (larger or smaller than theirs), an entry that names another record's
+// line or the end of one, a line shifted by a byte put in or taken out. Each record reads its
+// own text where its lines bear it out, and is named as damaged where not: no record is ever
+// read from another's line. A file whose widths the lines contradict refuses every change; any
+// other change reads back whole or leaves the file as it was.
+TEST_F(Kd6FileTest, ARecordIsReadFromItsOwnLineOrNamedAsDamaged)
+{
+    std::vector<std::pair<size_t, size_t>> lines;
+    const std::string whole = FiveRecords(25, 25, 0, &lines);
+    auto entry = [](int n) { return static_cast<size_t>(250 + 25 * (n - 1)); };
+    auto line = [&](int n) { return lines[static_cast<size_t>(n - 1)]; };
+    auto withEntry = [&](int n, const Kd6IndexEntry& named) {
+        return std::string(whole).replace(entry(n), 23, named.Format());
+    };
+    auto entryOf = [&](int n) {
+        Kd6IndexEntry parsed;
+        EXPECT_TRUE(parsed.Parse(whole.substr(entry(n), 23)));
+        return parsed;
+    };
+    const std::string shiftedLine = "の位置または長さがデータ行と合っていません";
+    auto shifted = [&](std::initializer_list<int> records) {
+        std::map<int, std::string> reasons;
+        for (int n : records) {
+            reasons[n] = "索引 " + std::to_string(n) + " " + shiftedLine;
+        }
+        return reasons;
+    };
+    const std::string broken = "データ行が壊れています";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::map<int, std::string> damaged;
+        bool refusesChanges = false;
+    };
+    const Case cases[] = {
+        {"whole", whole, {}},
+        {"whole, index lines of 50 as the header says", FiveRecords(50, 50), {}},
+        // Read through the header's width, record 3 would read entry 5 and record 5's line.
+        {"a header width of 50 over index lines of 25", FiveRecords(25, 50), {}, true},
+        {"a header width of 30 over index lines of 25", FiveRecords(25, 30), {}, true},
+        {"a header width of 25 over index lines of 50", FiveRecords(50, 25), {}, true},
+        // A header whose own last line end is broken is read through its widths: the entries
+        // it reads at 50-byte steps name other records' lines, and free lines.
+        {"a header width of 50 over index lines of 25, the header's last line end broken",
+         WithByte(FiveRecords(25, 50, 6), 249, '\r'),
+         {{2, "索引 2 がレコード 3 の行を指しています"},
+          {3, "索引 3 がレコード 5 の行を指しています"},
+          {4, "索引 4 が壊れています"},
+          {5, "索引 5 が壊れています"}},
+         true},
+        {"an entry that names another record's line",
+         withEntry(2, entryOf(4)),
+         {{2, "索引 2 がレコード 4 の行を指しています"}}},
+        {"a data line numbered as no record",
+         std::string(whole).replace(line(5).first, 1, "9"),
+         {{5, broken}}},
+        // Entry 2 names the last bytes of record 1's line, which end where it says.
+        {"an entry that names the end of another record's line",
+         [&] {
+             Kd6IndexEntry named = entryOf(2);
+             named.position = static_cast<long>(line(1).second) - named.length;
+             return withEntry(2, named);
+         }(),
+         {{2, broken}}},
+        {"a length that ends the line early",
+         [&] {
+             Kd6IndexEntry named = entryOf(3);
+             --named.length;
+             return withEntry(3, named);
+         }(),
+         shifted({3})},
+        {"a byte put into record 3's line", std::string(whole).insert(line(3).first + 5, "x"),
+         shifted({3, 4, 5})},
+        // Record 5's entry now names bytes past the file's end.
+        {"a byte taken out of record 3's line", std::string(whole).erase(line(3).first + 5, 1),
+         [&] {
+             std::map<int, std::string> reasons = shifted({3, 4});
+             reasons[5] = "索引 5 の位置または長さが壊れています";
+             return reasons;
+         }()},
+        {"a line end put into record 3's line", std::string(whole).insert(line(3).first + 5, "\n"),
+         shifted({3, 4, 5})},
+        // Every line after it moves: each record is named as damaged. The byte lands among
+        // entry 2's digits of capacity, which then ends its line early or leaves no entry.
+        {"a byte put into index line 2",
+         std::string(whole).insert(entry(2) + 20, "0"),
+         {{1, "索引 1 " + shiftedLine},
+          {2, "索引 2 の位置または長さが壊れています"},
+          {3, "索引 3 が壊れています"},
+          {4, "索引 4 が壊れています"},
+          {5, "索引 5 が壊れています"}},
+         true},
+        {"a byte taken out of index line 2",
+         std::string(whole).erase(entry(2) + 20, 1),
+         {{1, "索引 1 " + shiftedLine},
+          {2, "索引 2 が壊れています"},
+          {3, "索引 3 が壊れています"},
+          {4, "索引 4 が壊れています"},
+          {5, "索引 5 が壊れています"}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        ExpectOwnTextsOrDamaged(path, c.damaged);
+        if (c.refusesChanges) {
+            ExpectEveryChangeRefused(path, kWidthFault);
+            continue;
+        }
+        ExpectSafeChange(path, 0, "appended");
+        for (int n = 1; n <= 5; ++n) {
+            ExpectSafeChange(path, n, "w");
+            ExpectSafeChange(path, n, "a text too long for any line it had");
+        }
+    }
+}
+
+// Every byte of five-record containers changed to each of a few bytes, and a byte put in and
+// taken out at every offset: whatever opens, no record ever reads another record's text, and a
+// record reads its own text unless the changed byte lies in its own line. The containers are a
+// whole one and those whose header width the index lines contradict.
+TEST_F(Kd6FileTest, NoChangedByteHasARecordReadAnothersText)
+{
+    struct Base {
+        const char* what;
+        std::string bytes;
+        std::vector<std::pair<size_t, size_t>> lines;
+    };
+    std::vector<Base> bases(4);
+    bases[0].what = "whole";
+    bases[0].bytes = FiveRecords(25, 25, 0, &bases[0].lines);
+    bases[1].what = "a header width of 50 over index lines of 25";
+    bases[1].bytes = FiveRecords(25, 50, 0, &bases[1].lines);
+    bases[2].what = "a header width of 25 over index lines of 50";
+    bases[2].bytes = FiveRecords(50, 25, 0, &bases[2].lines);
+    bases[3].what = "a header width of 50 over index lines of 25 and free lines, its end broken";
+    bases[3].bytes = WithByte(FiveRecords(25, 50, 6, &bases[3].lines), 249, '\r');
+    enum class Change { Replaced, Inserted, Erased };
+    for (const Base& base : bases) {
+        SCOPED_TRACE(base.what);
+        for (size_t at = 0; at < base.bytes.size(); ++at) {
+            std::vector<std::pair<Change, std::string>> changed;
+            for (char byte : {'\n', '\r', '0', '1', '5', ' ', ','}) {
+                if (base.bytes[at] != byte) {
+                    changed.emplace_back(Change::Replaced, WithByte(base.bytes, at, byte));
+                }
+            }
+            changed.emplace_back(Change::Inserted, std::string(base.bytes).insert(at, "x"));
+            changed.emplace_back(Change::Erased, std::string(base.bytes).erase(at, 1));
+            for (const auto& [change, bytes] : changed) {
+                SCOPED_TRACE(testing::Message()
+                             << "offset " << at << ", change " << static_cast<int>(change)
+                             << ", byte " << int{bytes[std::min(at, bytes.size() - 1)]});
+                // A new file each time: a file cut to nothing and written again is handed to the
+                // disk at once by some file systems, which would make the sweep wait on it.
+                std::remove(TextCodec::ToNativePath(path).c_str());
+                WriteBytes(path, bytes);
+                Kd6File file(path);
+                if (!file.Open(false)) {
+                    continue;
+                }
+                for (int n = 1; n <= file.GetCount(); ++n) {
+                    std::string text;
+                    if (!file.TryRead(n, text)) {
+                        continue;
+                    }
+                    ASSERT_LE(static_cast<size_t>(n), kFiveTexts.size());
+                    const auto [start, end] = base.lines[static_cast<size_t>(n - 1)];
+                    const bool inOwnLine = change == Change::Replaced && at >= start && at < end;
+                    const std::string& own = kFiveTexts[static_cast<size_t>(n - 1)];
+                    if (!inOwnLine) {
+                        ASSERT_EQ(own, text) << "record " << n;
+                    }
+                    for (size_t other = 0; other < kFiveTexts.size(); ++other) {
+                        if (kFiveTexts[other] != own) {
+                            ASSERT_NE(kFiveTexts[other], text) << "record " << n;
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -237,7 +237,8 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
     };
     const Case cases[] = {
         {"record 22 on index line 1", "1 0000000250 0000600030", 1, ""},
-        {"record 22 on record 21's line", saved.substr(entry21, 23), 2, table.list[1].ToText()},
+        // Record 21's line is numbered 21: record 22 is not read from it.
+        {"record 22 on record 21's line", saved.substr(entry21, 23), 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

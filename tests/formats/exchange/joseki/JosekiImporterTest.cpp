@@ -242,6 +242,27 @@ long LineEnd(const std::string& path, int record)
     return entry.position + entry.capacity;
 }
 
+// The container's bytes with its index laid in lines of `lineWidth` bytes (each entry padded
+// with spaces, every data line moved by the difference), under a header that gives the entry
+// width `headerWidth`.
+std::string WithIndexWidth(const std::string& bytes, int lineWidth, int headerWidth)
+{
+    Kd6Header header;
+    header.count = 45;
+    const long shift = static_cast<long>(header.count) * (lineWidth - header.entryWidth);
+    std::string index;
+    for (int n = 1; n <= header.count; ++n) {
+        Kd6IndexEntry entry;
+        EXPECT_TRUE(entry.Parse(bytes.substr(static_cast<size_t>(header.EntryOffset(n)), 23)));
+        entry.position += shift;
+        index += entry.Format() + std::string(static_cast<size_t>(lineWidth - 25), ' ') + "\r\n";
+    }
+    const std::string width = std::to_string(headerWidth);
+    return bytes.substr(0, 75) + std::string(23 - width.size(), ' ') + width +
+           bytes.substr(98, 250 - 98) + index +
+           bytes.substr(static_cast<size_t>(header.IndexEnd()));
+}
+
 }  // namespace
 
 // The sample study cut at each part of its container (the header, the index, the data lines of
@@ -498,4 +519,87 @@ TEST(JosekiImporter, AHugeClaimedCountReservesNothingForPositionsNotRead)
     // The link to position 99 now names a claimed position, whose entry lies in the hole.
     EXPECT_TRUE(importer.damaged);
     EXPECT_NE(0, importer.errorLines.Find("99:局面を読めません（索引 139 が壊れています）"));
+}
+
+// Joseki files whose entries name lines that are not their positions' own: a header width the
+// index lines contradict, larger or smaller than theirs, an entry that names another position's
+// line, a line shifted by a byte put in or taken out. Each position is read from its own line,
+// through the width the index lines bear out, or is named in the error lines as damaged, its
+// move kept as a leaf: no position is ever read from another's line.
+TEST(JosekiImporter, APositionIsReadFromItsOwnLineOrNamedAsDamaged)
+{
+    testsupport::TempFolder folder;
+    const std::string whole = folder.Path() + "/whole.kd6";
+    WriteJoseki(whole, SampleStudy());
+    const std::string good = FileBytes(whole);
+    const size_t third = static_cast<size_t>(EntryOf(whole, 43).position);
+    const std::vector<std::string> walked = {"3:回転リンク", "5:リンク先99がありません",
+                                             "5:リンク先がありません", "4:同一局面反復"};
+    // Position n's line no longer ends where its entry says.
+    auto shifted = [](int n) {
+        return std::to_string(n) + ":局面を読めません（索引 " + std::to_string(40 + n) +
+               " の位置または長さがデータ行と合っていません）";
+    };
+    const std::vector<std::string> all = {"三", "五", "", "", "四", "★本手\r\n二の局面"};
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool damaged;
+        // The comments of the variation nodes, after the start's: position 3's move leads to a
+        // leaf where position 3 cannot be read, and the walk goes on from position 2.
+        std::vector<std::string> comments;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {"whole", good, false, all, walked},
+        {"whole, index lines of 50 as the header says", WithIndexWidth(good, 50, 50), false, all,
+         walked},
+        {"a header width of 50 over index lines of 25", WithIndexWidth(good, 25, 50), false, all,
+         walked},
+        {"a header width of 25 over index lines of 50", WithIndexWidth(good, 50, 25), false, all,
+         walked},
+        // Position 3 would be read as position 5: its candidates, comment and links.
+        {"position 3's entry names position 5's line",
+         std::string(good).replace(250 + 25 * 42, 23, good.substr(250 + 25 * 44, 23)),
+         true,
+         {"", "★本手\r\n二の局面", "四"},
+         {"3:局面を読めません（索引 43 がレコード 45 の行を指しています）"}},
+        {"a byte put into position 3's line",
+         std::string(good).insert(third + 10, "x"),
+         true,
+         {"", "★本手\r\n二の局面", ""},
+         {shifted(3), shifted(4)}},
+        {"a byte taken out of position 3's line",
+         std::string(good).erase(third + 10, 1),
+         true,
+         {"", "★本手\r\n二の局面", ""},
+         {shifted(3), shifted(4)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Path() + "/damaged.kd6";
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        GameRecord record;
+        JosekiImporter importer;
+        importer.path = path;
+        importer.target = &record;
+        EXPECT_TRUE(importer.Run());
+        EXPECT_EQ(c.damaged, importer.damaged);
+        std::vector<std::string> comments;
+        for (int i = 1; i <= record.annotations.GetCount(); ++i) {
+            comments.push_back(record.annotations[i].comment);
+        }
+        for (int i = 1; i <= record.variations.GetCount(); ++i) {
+            comments.push_back(record.variations[i].comment);
+        }
+        std::vector<std::string> expected = {"はじめ"};
+        expected.insert(expected.end(), c.comments.begin(), c.comments.end());
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(expected), testsupport::OnePerLine(comments));
+        std::vector<std::string> errors;
+        for (int i = 1; i <= importer.errorLines.GetCount(); ++i) {
+            errors.push_back(importer.errorLines[i]);
+        }
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(c.errors), testsupport::OnePerLine(errors));
+        EXPECT_TRUE(FileBytes(path) == c.bytes);
+    }
 }
