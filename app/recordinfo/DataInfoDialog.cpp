@@ -4,6 +4,7 @@
 #include "app/shell/HelpLauncher.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
+#include "model/info/DataKind.h"
 #include "model/record/GameRecord.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/MessageBox.h"
@@ -106,14 +107,6 @@ constexpr const char* kBoardSizeItems[] = {" 9路盤", "13路盤", "19路盤", "
 
 DataInfoDialog::DataInfoDialog(Window* parent) : PlainLookDialog(kResourceId, parent) {}
 
-int DataInfoDialog::KindToStore(int storedKind, bool picked, int pickedKind)
-{
-    if (picked) {
-        return pickedKind;
-    }
-    return storedKind == 0 ? kGameRecordKind : storedKind;
-}
-
 bool DataInfoDialog::OnInitDialog()
 {
     PlainLookDialog::OnInitDialog();
@@ -148,13 +141,32 @@ void DataInfoDialog::BindFields()
 void DataInfoDialog::MakeKindButtons()
 {
     MakeButtons(kinds, this, kKindColumn, kKindButtons);
-    kinds.SelectValue(record->header.dataKind, 1);
+    // A kind without a button checks none: checking another would pass it off as the record's.
+    kinds.SelectValue(record->header.dataKind, 0);
     kinds.SetFont(radioFont);
+    ShowStoredKind();
     kindUnlocked = record->AnnotationCount() == 0 ? 1 : 0;
     kinds.Enable(kindUnlocked != 0);
     if (Window* unlock = Item(kUnlockKind)) {
         unlock->Enable(kindUnlocked == 0);
     }
+}
+
+// Only a kind that no button shows is named; a value that names no kind is shown as its number.
+void DataInfoDialog::ShowStoredKind()
+{
+    Window* label = Item(kStoredKindLabel);
+    if (label == nullptr) {
+        return;
+    }
+    const int kind = record->header.dataKind;
+    const bool shown = kinds.IndexOfValue(kind) > 0;
+    std::string name = DataKind::Name(kind);
+    if (name.empty()) {
+        name = StrUtil::FromInt(kind);
+    }
+    label->SetText(shown ? std::string() : "現在の種別：" + name);
+    label->Show(!shown);
 }
 
 void DataInfoDialog::MakeProblemButtons()
@@ -235,7 +247,9 @@ void DataInfoDialog::OnOK()
     if (!(problem == *r.problem)) {
         r.problem.Set(problem);
     }
-    r.header.dataKind = KindToStore(r.header.dataKind, kindPicked != 0, kinds.GetSelectedValue());
+    if (kindPicked != 0) {
+        r.header.dataKind = kinds.GetSelectedValue();
+    }
     r.header.mainLineEditable = mainLineEditable_.GetCheck();
     Date& input = r.game.dates.inputDate;
     input.year = ReadNumber(kInputYear, input.year);
@@ -270,7 +284,7 @@ bool DataInfoDialog::OnCommand(int id, int notifyCode)
         return PlainLookDialog::OnCommand(id, notifyCode);
     }
     if (id >= kFirstKindButton && id < kFirstKindButton + kinds.Count()) {
-        kindPicked = 1;
+        kindPicked = kindUnlocked;
         return true;
     }
     if (id == kToday) {

@@ -20,9 +20,10 @@ struct GameRecord;
 // and note, title, input date, board size, main-line permission, the header's codes). OK writes
 // them into `record`; Cancel leaves it alone.
 //
-// The data kind changes only when the user picks a kind (a kind without a button of its own
-// stays as it is; the empty kind 0 becomes 棋譜). Fields left as they were shown keep their
-// stored values (a 9 x 13 board stays).
+// The data kind changes only when the user picks a kind while the kind buttons are enabled. A
+// kind without a button of its own opens with no button checked and its name below the buttons,
+// and stays as it is unless a button is picked. Fields left as they were shown keep their stored
+// values (a 9 x 13 board stays).
 class DataInfoDialog : public PlainLookDialog {
 public:
     static constexpr int kResourceId = 169;
@@ -46,10 +47,10 @@ public:
     static constexpr int kTitlePicker = 1165;
     static constexpr int kNotePicker = 1166;
     static constexpr int kUnlockKind = 1157;
+    static constexpr int kStoredKindLabel = 1184;
     static constexpr int kFirstKindButton = 2001;
     static constexpr int kFirstStatementButton = 2101;
     static constexpr int kFirstLevelButton = 2201;
-    static constexpr int kGameRecordKind = 9;
 
     CollectionDocument* document = nullptr;
     GameRecord* record = nullptr;
@@ -58,14 +59,11 @@ public:
     RadioGroup levels;
     GdiFont radioFont;
     uint8_t kindUnlocked = 0;
-    // Set when the user clicked a kind button.
+    // Set when the user clicked an enabled kind button.
     uint8_t kindPicked = 0;
     uint8_t changed = 0;
 
     explicit DataInfoDialog(Window* parent = nullptr);
-
-    // The kind OK stores: the picked one, else the record's own (0 becomes 棋譜).
-    static int KindToStore(int storedKind, bool picked, int pickedKind);
 
 protected:
     bool OnInitDialog() override;
@@ -76,6 +74,7 @@ protected:
 private:
     void BindFields();
     void MakeKindButtons();
+    void ShowStoredKind();
     void MakeProblemButtons();
     void ShowFields();
     void ShowHeader();

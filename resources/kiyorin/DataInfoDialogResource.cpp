@@ -3,7 +3,8 @@
 // Dialog 169: the data attributes of one record. The radio buttons of the three groups are
 // made by the dialog at fixed places (pixels of the dialog at its reference size, a dialog unit
 // being 7/4 pixels across and 13/8 down): each group box encloses its buttons, and the other
-// controls keep clear of them.
+// controls keep clear of them. Below the data-kind buttons, inside their box, the dialog names a
+// record's kind that none of them has.
 namespace {
 
 using namespace controls;
@@ -31,6 +32,7 @@ DialogDefinition DataInfoDialogDefinition()
     DialogDefinition d = Definition(169, "データ情報の編集", 458, 335, 9);
     d.controls = {
         Group("データ種別", 10, 8, 150, 126),
+        Label("", 17, 122, 138, 9, 1184),
         Button(1157, "データ種別を変更する", 10, 140, 100, 14),
         Check(1183, "本譜の入力許可", 10, 160, 100),
         Label("タイトル", 175, 12, 38),

@@ -10,7 +10,9 @@
 #include "app/recordinfo/DataInfoDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "platform/Platform.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -48,62 +50,155 @@ GameRecord RecordOfKind(int kind, bool annotated)
 
 }  // namespace
 
+namespace {
+
+// The group box of the definition (placed in dialog units) with the caption.
+const Window* GroupBox(const Dialog& d, const std::string& caption)
+{
+    for (const Window* child : d.Children()) {
+        if ((child->GetStyle() & Style::BtnKindMask) == Style::BtnGroupBox &&
+            child->GetText() == caption) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+bool Encloses(const PixelRect& outer, const PixelRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// The values of the data-kind buttons, in order.
+constexpr int kKindButtonValues[] = {9, 21, 4, 5, 63, 61, 62, 31};
+
+int KindButtonOf(int kind)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (kKindButtonValues[i] == kind) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Every kind the collections hold, with the kind buttons locked (a record with annotations),
+// open (none), unlocked through "データ種別を変更する" or still locked after its question was
+// cancelled, and a button picked or not; every run changes the title. A kind changes only when
+// the user picks a button that is enabled: a problem of kind 6, which no button shows, stays a
+// problem.
 TEST_F(DataInfoDialogTest, KindChangesOnlyWhenTheUserPicksOne)
 {
-    enum class Unlock { None, Ok, Cancel };
-    struct Case {
-        int stored;
-        bool annotated;
-        Unlock unlock;
-        int pick;  // 0: no kind clicked, else the button (1..8)
-        int expected;
-        bool radiosEnabled;
-    };
-    const Case cases[] = {
-        {9, false, Unlock::None, 0, 9, true},
-        {0, false, Unlock::None, 0, 9, true},  // the empty kind becomes 棋譜
-        {2, true, Unlock::None, 0, 2, false},  // no button, radios locked: kept
-        {6, false, Unlock::None, 0, 6, true},  // no button: kept
-        {8, true, Unlock::Ok, 0, 8, true},     // unlocked but not picked: kept
-        {62, true, Unlock::Ok, 2, 21, true},   // unlocked and picked
-        {62, true, Unlock::Cancel, 0, 62, false},
-        {9, false, Unlock::None, 6, 61, true},
-        {7, false, Unlock::None, 1, 9, true},  // picking 棋譜 itself
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("kind " + std::to_string(c.stored) + " pick " + std::to_string(c.pick));
-        TestHooks::Reset();
-        GameRecord record = RecordOfKind(c.stored, c.annotated);
-        bool enabled = false;
-        bool unlockEnabledAtFirst = false;
-        int checkedAtFirst = 0;
-        DataInfoDialog& d = Run(record, [&](DataInfoDialog& g) {
-            unlockEnabledAtFirst = g.Item(DataInfoDialog::kUnlockKind)->IsEnabled();
-            checkedAtFirst = g.kinds.GetSelectedValue();
-            if (c.unlock != Unlock::None) {
-                TestHooks::AnswerMessageBoxes(
-                    {c.unlock == Unlock::Ok ? DialogResult::Ok : DialogResult::Cancel});
-                TestHooks::ClickItem(g, DataInfoDialog::kUnlockKind);
+    enum class Radios { Locked, Open, Unlocked, StillLocked };
+    const struct {
+        Radios radios;
+        const char* name;
+    } states[] = {{Radios::Locked, "locked"},
+                  {Radios::Open, "open"},
+                  {Radios::Unlocked, "unlocked"},
+                  {Radios::StillLocked, "unlock cancelled"}};
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 21, 31, 61, 62, 63};
+    for (const int kind : kinds) {
+        for (const auto& state : states) {
+            for (const bool pick : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << ", " << state.name
+                                                << (pick ? ", a button picked" : ""));
+                TestHooks::Reset();
+                const bool annotated = state.radios != Radios::Open;
+                const bool enabled =
+                    state.radios == Radios::Open || state.radios == Radios::Unlocked;
+                const bool asked =
+                    state.radios == Radios::Unlocked || state.radios == Radios::StillLocked;
+                // 次の一手, or 棋譜 for a record that is 次の一手 already.
+                const int button = kind == 31 ? 1 : 8;
+                const int expected = pick && enabled ? kKindButtonValues[button - 1] : kind;
+                GameRecord record = RecordOfKind(kind, annotated);
+                int checkedAtFirst = -1;
+                bool unlockEnabledAtFirst = false;
+                bool buttonsEnabled = false;
+                DataInfoDialog& d = Run(record, [&](DataInfoDialog& g) {
+                    checkedAtFirst = g.kinds.GetSelectedIndex();
+                    unlockEnabledAtFirst = g.Item(DataInfoDialog::kUnlockKind)->IsEnabled();
+                    if (asked) {
+                        TestHooks::AnswerMessageBoxes({state.radios == Radios::Unlocked
+                                                           ? DialogResult::Ok
+                                                           : DialogResult::Cancel});
+                        TestHooks::ClickItem(g, DataInfoDialog::kUnlockKind);
+                    }
+                    buttonsEnabled = g.kinds.Button(button).IsEnabled();
+                    if (pick) {
+                        TestHooks::ClickItem(g, DataInfoDialog::kFirstKindButton + button - 1);
+                    }
+                    g.SetItemText(DataInfoDialog::kTitle, "玄玄碁経");
+                    TestHooks::ClickItem(g, DialogResult::Ok);
+                });
+                EXPECT_EQ(checkedAtFirst, KindButtonOf(kind));
+                EXPECT_EQ(unlockEnabledAtFirst, annotated);
+                EXPECT_EQ(buttonsEnabled, enabled);
+                EXPECT_EQ(d.changed, 1);
+                EXPECT_SJIS_EQ("玄玄碁経", record.game.title);
+                EXPECT_EQ(record.header.dataKind, expected);
+                ASSERT_EQ(TestHooks::MessageBoxLog().size(), asked ? 1u : 0u);
+                if (asked) {
+                    EXPECT_SJIS_EQ("データ種別を変更すると、これまでに入力した評価が無効になります",
+                                   TestHooks::MessageBoxLog()[0].text);
+                }
             }
-            if (c.pick > 0) {
-                TestHooks::ClickItem(g, DataInfoDialog::kFirstKindButton + c.pick - 1);
-            }
-            enabled = g.kinds.Button(1).IsEnabled();
-            TestHooks::ClickItem(g, DialogResult::Ok);
-        });
-        EXPECT_EQ(unlockEnabledAtFirst, c.annotated);
-        EXPECT_EQ(checkedAtFirst,
-                  c.stored == 0 || c.stored == 2 || c.stored == 6 || c.stored == 7 || c.stored == 8
-                      ? 9
-                      : c.stored);
-        EXPECT_EQ(enabled, c.radiosEnabled);
-        EXPECT_EQ(d.changed, 1);
-        EXPECT_EQ(record.header.dataKind, c.expected);
-        if (c.unlock != Unlock::None) {
-            ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-            EXPECT_SJIS_EQ("データ種別を変更すると、これまでに入力した評価が無効になります",
-                           TestHooks::MessageBoxLog()[0].text);
         }
+    }
+}
+
+// A kind that no button shows is named below the buttons, inside their box, whole and clear of
+// them; a kind with a button of its own is not named again.
+TEST_F(DataInfoDialogTest, AKindWithoutAButtonIsNamedBesideTheButtons)
+{
+    const struct {
+        int kind;
+        bool annotated;     // the buttons locked
+        const char* shown;  // empty: no name shown
+        const char* picture;
+    } cases[] = {
+        {6, false, "現在の種別：死活", "data-info-kind-6.png"},
+        {6, true, "現在の種別：死活", "data-info-kind-6-locked.png"},
+        {9, false, "", "data-info-kind-9.png"},
+        {0, false, "現在の種別：なし", nullptr},
+        {2, true, "現在の種別：定石", nullptr},
+        {8, false, "現在の種別：その他", nullptr},
+        {21, false, "", nullptr},
+        {62, true, "", nullptr},
+        {47, false, "現在の種別：47", nullptr},  // a value that names no kind
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << (c.annotated ? ", locked" : ""));
+        GameRecord record = RecordOfKind(c.kind, c.annotated);
+        Run(record, [&](DataInfoDialog& g) {
+            const Window& label = *g.Item(DataInfoDialog::kStoredKindLabel);
+            const bool named = *c.shown != '\0';
+            EXPECT_EQ(label.IsVisible(), named);
+            if (named) {
+                EXPECT_SJIS_EQ(c.shown, label.GetText());
+                const PixelRect r = label.RectInParent();
+                const Window* box = GroupBox(g, "データ種別");
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(Encloses(box->RectInParent(), r));
+                EXPECT_GE(r.top, g.kinds.Button(g.kinds.Count()).RectInParent().bottom);
+                GdiBitmap picture;
+                ASSERT_TRUE(g.RenderTo(picture));
+                // Letters in the label, none cut off at its bottom or its right.
+                EXPECT_GT(testsupport::DarkPixels(picture, r), 40);
+                EXPECT_EQ(
+                    testsupport::DarkPixels(picture, {r.left, r.bottom - 1, r.right, r.bottom}), 0);
+                EXPECT_EQ(testsupport::DarkPixels(picture, {r.right - 1, r.top, r.right, r.bottom}),
+                          0);
+            }
+            if (c.picture != nullptr) {
+                recordinfo::SavePicture(g, c.picture);
+            }
+            TestHooks::ClickItem(g, DialogResult::Cancel);
+        });
     }
 }
 
@@ -175,28 +270,6 @@ TEST_F(DataInfoDialogTest, FieldsLeftAsShownKeepTheirValuesAndTypedOnesAreRead)
     EXPECT_FALSE(record.header.mainLineEditable);
     EXPECT_EQ(record.header.dataKind, 61);
 }
-
-namespace {
-
-// The group box of the definition (placed in dialog units) with the caption.
-const Window* GroupBox(const Dialog& d, const std::string& caption)
-{
-    for (const Window* child : d.Children()) {
-        if ((child->GetStyle() & Style::BtnKindMask) == Style::BtnGroupBox &&
-            child->GetText() == caption) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-bool Encloses(const PixelRect& outer, const PixelRect& inner)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-}  // namespace
 
 TEST_F(DataInfoDialogTest, RadiosLieInsideTheDialogAndF1OpensItsHelp)
 {
