@@ -45,7 +45,9 @@ int TextFitter::Fit(int from)
     int sum = 0;
     int end = from;
     while (end < n_) {
-        const int w = Width(end);
+        // Measured alone, a tab would take a whole tab stop and could end the row before a tab
+        // that fits; in the piece it takes only the room to the next stop.
+        const int w = Char(end) == "\t" ? Extent(Chars(from, end + 1)) - sum : Width(end);
         if (sum + w > limit_) {
             break;
         }
@@ -91,4 +93,26 @@ int TextFitter::Search(int from, int guess) const
         (fits(middle) ? low : high) = middle;
     }
     return low;
+}
+
+bool TextFitter::IsBlank(int i) const
+{
+    const std::string_view c = Char(i);
+    return c == " " || c == "\t" || c == "　";
+}
+
+int TextFitter::SkipBlanks(int i) const
+{
+    while (i < n_ && IsBlank(i)) {
+        ++i;
+    }
+    return i;
+}
+
+int TextFitter::TextEnd(int from, int cut) const
+{
+    while (cut > from && IsBlank(cut - 1)) {
+        --cut;
+    }
+    return cut;
 }
