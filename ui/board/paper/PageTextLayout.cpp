@@ -147,6 +147,7 @@ private:
     void Break(const std::string& text, Block& block,
                size_t enough = std::numeric_limits<size_t>::max());
     int Place(const Block& block, const std::vector<std::string>& rows, int y);
+    std::vector<int> PieceStarts(const std::string& text, const FontStyle& font);
     int PlaceGivingWay(const Block& block, int y, int bottom);
 
     const BoardScene& scene_;
@@ -204,11 +205,26 @@ int Builder::Place(const Block& block, const std::vector<std::string>& rows, int
             line.band.Set(block.inset, y, block.inset + Width(block) - 1, y + block.lineHeight - 1);
             line.text = text;
             line.font = block.font;
+            line.pieceStarts = PieceStarts(text, block.font);
             out_.lines.push_back(line);
         }
         y += block.lineHeight;
     }
     return y;
+}
+
+// Where the pieces of a row with tabs start: each tab reaches its stop as measured in the row
+// (a tab's byte is never part of a double-byte character).
+std::vector<int> Builder::PieceStarts(const std::string& text, const FontStyle& font)
+{
+    std::vector<int> starts;
+    for (size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', tab + 1)) {
+        if (starts.empty()) {
+            starts.push_back(0);
+        }
+        starts.push_back(painter_.TextWidth(text.substr(0, tab + 1), font));
+    }
+    return starts;
 }
 
 // Writes the rows that fit above `bottom`; when some do not, the last one written ends in the
