@@ -45,9 +45,13 @@ int TextFitter::Fit(int from)
     int sum = 0;
     int end = from;
     while (end < n_) {
-        // Measured alone, a tab would take a whole tab stop and could end the row before a tab
-        // that fits; in the piece it takes only the room to the next stop.
-        const int w = Char(end) == "\t" ? Extent(Chars(from, end + 1)) - sum : Width(end);
+        // Measured alone, a tab takes a whole tab stop (the stops' distance) and could end the
+        // row before a tab that fits; in the piece it takes only the room to the next stop. A
+        // piece whose characters measure otherwise together is confirmed or searched below.
+        int w = Width(end);
+        if (w > 0 && Char(end) == "\t") {
+            w -= sum % w;
+        }
         if (sum + w > limit_) {
             break;
         }
