@@ -124,6 +124,23 @@ BENCHMARK(BM_LayOutTextHalfWithOneHugeLine)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The same for a pasted table: one line of state.range(0) bytes of columns parted by tabs, each
+// tab measured where it stands in its row.
+void BM_LayOutTextHalfWithOneHugeTabbedLine(benchmark::State& state)
+{
+    const std::string entry = "123\tQ16\t黒\t0:41\t";
+    std::string comment;
+    while (comment.size() < static_cast<size_t>(state.range(0))) {
+        comment += entry;
+    }
+    LayOutTextHalf(state, comment);
+}
+BENCHMARK(BM_LayOutTextHalfWithOneHugeTabbedLine)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 
 #include "app/shell/HelpLauncher.h"
 #include "editor/tools/PrintProgressDialog.h"
+#include "editor/tools/PrintReport.h"
 #include "foundation/system/Printer.h"
 
 namespace {
@@ -114,17 +115,25 @@ void PrintPreviewDialog::RunDiagrams(bool print)
     const int per = MovesPerDiagram();
     diagramCount = DiagramCount(total, per);
     printedCount = 0;
-    pdfsWritten.clear();
+    PrintReport report;
     for (int k = 1; k <= diagramCount; ++k) {
         const int first = 1 + (k - 1) * per;
-        BuildDiagram(first, std::min(first + per - 1, total));
-        if (print) {
-            PrintDiagram();
+        const int last = std::min(first + per - 1, total);
+        BuildDiagram(first, last);
+        if (!print) {
+            continue;
         }
+        // Where there is neither a printer nor a folder for the PDF file, the figures left
+        // would fail the same way, each after its own printing box: they are not tried.
+        const bool noPrinter = !report.figures.empty() &&
+                               report.figures.back().output.failure == PageOutput::kNoPrinter;
+        report.Add(first, last, noPrinter ? report.figures.back().output : PrintDiagram());
     }
     if (print) {
-        // One print, one message: the files are named once the last figure has gone out.
-        Printer::ReportPdfs(pdfsWritten);
+        printedCount = report.Printed();
+        // One print, one message once the last figure has gone out: the files written, or
+        // what was not printed and why.
+        report.Show();
         // An Enter too many after the message must not print the whole set again.
         if (Window* close = Item(DialogResult::Ok)) {
             close->SetFocus();
@@ -152,17 +161,12 @@ void PrintPreviewDialog::BuildDiagram(int first, int last)
     diagram.PlayListWithOverlaps(setup.moves.Mid(first, count), colour, number);
 }
 
-void PrintPreviewDialog::PrintDiagram()
+PageOutput PrintPreviewDialog::PrintDiagram()
 {
     PrintProgressDialog progress(nullptr);
     progress.page = &preview;
     progress.DoModal();
-    if (progress.succeeded) {
-        ++printedCount;
-    }
-    if (!progress.pdfWritten.empty()) {
-        pdfsWritten.push_back(progress.pdfWritten);
-    }
+    return progress.output;
 }
 
 void PrintPreviewDialog::UpdateControls(bool refresh)

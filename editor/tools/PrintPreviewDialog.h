@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/shell/PrintSettings.h"
 #include "editor/GridFill.h"
 #include "model/record/PrintData.h"
@@ -48,14 +45,13 @@ public:
     // The diagrams the last run built, and how many of them went to the printer.
     int diagramCount = 0;
     int printedCount = 0;
-    // The PDF files the last print wrote for want of a printer, in order.
-    std::vector<std::string> pdfsWritten;
 
     explicit PrintPreviewDialog(Window* parent = nullptr);
 
     // The controls into the settings and the preview's own display options.
     void ReadOptions();
-    // Builds every diagram in turn (the last one stays shown); with `print` each is printed.
+    // Builds every diagram in turn (the last one stays shown); with `print` each is printed,
+    // and one message then tells what the print did.
     void RunDiagrams(bool print);
     void UpdateControls(bool refresh);
     // How many diagrams `total` moves make at `per` moves each: at least one, and one when
@@ -72,7 +68,7 @@ private:
     void SetUpPreview();
     void ShowSettings();
     void BuildDiagram(int first, int last);
-    void PrintDiagram();
+    PageOutput PrintDiagram();
     void OptionsChanged(bool rebuild);
     bool Checked(int id) const { return IsDlgButtonChecked(id) != 0; }
     void EnableItem(int id, bool enable) { EnableItems(*this, {id}, enable); }

@@ -22,7 +22,9 @@ void PrintProgressDialog::OnTimer(int id)
     if (!printed) {
         printed = true;
         KillTimer(kTimerId);
-        succeeded = page != nullptr && page->PrintNow(pdfWritten);
+        if (page != nullptr) {
+            output = page->PrintNow();
+        }
         EndDialog(DialogResult::Ok);
     }
     const std::string progress = ProgressBoard().GetText();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include "platform/windows/Dialog.h"
+#include "ui/board/paper/RecordPrinter.h"
 
 class PrintPage;
 
@@ -19,10 +18,9 @@ public:
     // Set by the caller: the page to print.
     PrintPage* page = nullptr;
     bool printed = false;
-    // Whether the page went out (the print job's own answer).
-    bool succeeded = false;
-    // The PDF file written for want of a printer; the caller names it once this box has gone.
-    std::string pdfWritten;
+    // Where the page went, or why it went nowhere; the caller tells the person once this box
+    // has gone.
+    PageOutput output;
 
     explicit PrintProgressDialog(Window* parent = nullptr);
 

@@ -44,8 +44,16 @@ void Printer::ReportPdf(const std::string& path)
 
 void Printer::ReportPdfs(const std::vector<std::string>& paths)
 {
+    if (!paths.empty()) {
+        MessageBox::Show(PdfsText(paths), "",
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    }
+}
+
+std::string Printer::PdfsText(const std::vector<std::string>& paths)
+{
     if (paths.empty()) {
-        return;
+        return std::string();
     }
     const std::string nl = StrUtil::NewLine();
     std::string first = paths.front();
@@ -62,6 +70,5 @@ void Printer::ReportPdfs(const std::vector<std::string>& paths)
         files = (oneFolder ? folder + nl : std::string()) + range + "（" +
                 std::to_string(paths.size()) + "ファイル）";
     }
-    MessageBox::Show("プリンタが見つからないため、次のPDFファイルに印刷しました。" + nl + files, "",
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
+    return "プリンタが見つからないため、次のPDFファイルに印刷しました。" + nl + files;
 }

@@ -30,4 +30,6 @@ public:
     // written: one file by its path; several by their folder, the first and the last file and
     // how many there are. Nothing for an empty list.
     static void ReportPdfs(const std::vector<std::string>& paths);
+    // The text of that message; empty for an empty list.
+    static std::string PdfsText(const std::vector<std::string>& paths);
 };

@@ -124,10 +124,16 @@ bool Printers::DefaultPageSize(PixelSize& size)
     if (!PdfFallbackPossible()) {
         return false;
     }
+    size = PdfPageSize();
+    return true;
+}
+
+PixelSize Printers::PdfPageSize()
+{
+    Platform::EnsureApplication();
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, QString());  // no file is written: nothing is painted
-    size = PrintableSize(printer);
-    return true;
+    return PrintableSize(printer);
 }
 
 bool Printers::ShowSetupDialog(Window* owner)
@@ -231,7 +237,12 @@ bool PrintJob::End()
     impl_->painter.reset();
     impl_->printer.reset();
     impl_->started = false;
-    return ok && impl_->pages > 0;
+    ok = ok && impl_->pages > 0;
+    // A PDF file that could not be completed is no document: none is left half written.
+    if (!ok && !impl_->pdfPath.empty()) {
+        unlink(TextCodec::ToNativePath(impl_->pdfPath).c_str());
+    }
+    return ok;
 }
 
 void PrintJob::Abort()

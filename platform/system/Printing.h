@@ -20,6 +20,9 @@ public:
     // The printable size of the default printer's page (or of the PDF page) in device pixels.
     // Nothing is printed and no job is left open. False, with (0, 0), when there is no printer.
     static bool DefaultPageSize(PixelSize& size);
+    // The printable size of the PDF page in device pixels, whether or not a PDF file could be
+    // written now.
+    static PixelSize PdfPageSize();
     // The default printer's settings dialog; false when there is no printer to set up.
     static bool ShowSetupDialog(Window* owner);
     // The PDF file of a document of this name; a job without a printer writes it, or, when it
@@ -44,7 +47,8 @@ public:
     // The page's device context, between `StartPage` and `EndPage`; null otherwise.
     DeviceContext* PageDC();
     bool EndPage();
-    // Ends the document: the printer prints it, or the PDF file is complete.
+    // Ends the document: the printer prints it, or the PDF file is complete. False when it
+    // could not be; a PDF file that could not be completed is removed.
     bool End();
     void Abort();
 

@@ -45,7 +45,13 @@ int TextFitter::Fit(int from)
     int sum = 0;
     int end = from;
     while (end < n_) {
-        const int w = Width(end);
+        // Measured alone, a tab takes a whole tab stop (the stops' distance) and could end the
+        // row before a tab that fits; in the piece it takes only the room to the next stop. A
+        // piece whose characters measure otherwise together is confirmed or searched below.
+        int w = Width(end);
+        if (w > 0 && Char(end) == "\t") {
+            w -= sum % w;
+        }
         if (sum + w > limit_) {
             break;
         }
@@ -91,4 +97,26 @@ int TextFitter::Search(int from, int guess) const
         (fits(middle) ? low : high) = middle;
     }
     return low;
+}
+
+bool TextFitter::IsBlank(int i) const
+{
+    const std::string_view c = Char(i);
+    return c == " " || c == "\t" || c == "　";
+}
+
+int TextFitter::SkipBlanks(int i) const
+{
+    while (i < n_ && IsBlank(i)) {
+        ++i;
+    }
+    return i;
+}
+
+int TextFitter::TextEnd(int from, int cut) const
+{
+    while (cut > from && IsBlank(cut - 1)) {
+        --cut;
+    }
+    return cut;
 }

@@ -13,7 +13,9 @@ class Painter;
 // measured the first time the fitter meets the character, a piece found from those widths is
 // measured whole once to confirm it, and only a font that measures the piece otherwise (kerning)
 // is searched by measuring pieces. A text of a megabyte (a pasted log, a damaged file) so takes
-// time in proportion to its length, however many rows it makes.
+// time in proportion to its length, however many rows it makes. A tab is measured where it
+// stands in the piece, as the painter draws it: it reaches the next tab stop from the piece's
+// start, so its width depends on what comes before it.
 class TextFitter {
 public:
     // `limit`: the widest a piece may be, in pixels. The painter and its font must stay as they
@@ -26,11 +28,18 @@ public:
     // The characters [from, to) of the text.
     std::string_view Chars(int from, int to) const;
     std::string_view Char(int i) const { return Chars(i, i + 1); }
-    // The width of character i.
+    // The width of character i alone (a tab: a whole tab stop, as at a piece's start).
     int Width(int i);
     int Extent(std::string_view text) const;
     // The end of the most characters from `from` that fit the limit; `from` when not even one.
     int Fit(int from);
+
+    // Whether character i is a blank: a space, a tab or a full-width space.
+    bool IsBlank(int i) const;
+    // The first character from i that is not a blank; `Count()` when there is none.
+    int SkipBlanks(int i) const;
+    // The end of the characters [from, cut) without the blanks that end them.
+    int TextEnd(int from, int cut) const;
 
 private:
     int Search(int from, int guess) const;

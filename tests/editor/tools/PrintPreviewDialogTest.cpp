@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/ScreenTestSupport.h"
 #include "support/TestSupport.h"
@@ -402,24 +403,122 @@ TEST_F(PrintPreviewFixture, PaperSetupWithoutAPrinterSaysWherePrintingGoes)
     EXPECT_TRUE(PdfFiles(folder.Path()).empty());  // nothing is printed by it
 }
 
-TEST_F(PrintPreviewFixture, WithNeitherPrinterNorPdfThePrintSaysSo)
+// Without a printer, 用紙設定 says that there is none at all where no PDF file can be written.
+TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorPdfSaysSo)
 {
     TestHooks::SimulateNoPrinter(true, false);
-    data.setup.moves = Moves(10);
-    Run([&](PrintPreviewDialog& d) {
-        TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId);
-        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
-        EXPECT_EQ(d.printedCount, 0);
-    });
-    bool setupMessage = false;
-    bool printMessage = false;
-    for (const auto& box : TestHooks::MessageBoxLog()) {
-        setupMessage = setupMessage || box.text == "プリンタ情報が作成できませんでした";
-        printMessage = printMessage || box.text == "プリンタ情報を作成できませんでした";
+    Run([&](PrintPreviewDialog& d) { TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId); });
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[0].text);
+}
+
+// Without a printer, and with no folder the PDF files can be written to (the machine says so,
+// or a file stands where the folder should be, which stops root too), the preview still shows
+// the page and says nothing; a print of five figures ends in one message, once the printing box
+// has gone, saying that nothing was printed and why, with the folder named. The figures after
+// the first are not tried, each behind a box of its own, only to fail the same way. No PDF.
+TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysNothingWasPrinted)
+{
+    const std::string blocked = folder.Path() + "/pdf";
+    std::ofstream(TextCodec::ToNativePath(blocked)) << "a file, not a folder";
+    struct Case {
+        const char* what;
+        bool simulated;
+        std::string pdfFolder;
+    };
+    const Case cases[] = {
+        {"the machine says no PDF can be written", true, folder.Path()},
+        {"a file where the folder should be", false, blocked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHooks::Reset();
+        TestHooks::SimulateNoPrinter(true, !c.simulated);
+        TestHooks::SetPdfFolder(c.pdfFolder);
+        data.setup.moves = Moves(250);
+        settings.split = PrintSettings::kEvery50;
+        int progressBoxes = 0;
+        std::function<void()> countNextBox = [&] {
+            TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
+                ++progressBoxes;
+                countNextBox();
+            });
+        };
+        countNextBox();
+        std::vector<int> shownUnderTheBox;
+        size_t toldBeforePrinting = 0;
+        bool pagePreviewed = false;
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            toldBeforePrinting = TestHooks::MessageBoxLog().size();
+            // The page stands on the panel, in its own colour.
+            const BoardScene& scene = d.preview.scene;
+            const Rgb corner = d.preview.offscreen.DC().GetPixel(10, 10);
+            pagePreviewed = corner == scene.pageColour.value && corner != scene.panelColour.value;
+            TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+                TestHooks::PumpEvents();
+                shownUnderTheBox = TestHooks::ShownDialogs();
+            });
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(d.printedCount, 0);
+            EXPECT_EQ(d.diagramCount, 5);
+        });
+        EXPECT_EQ(toldBeforePrinting, 0u) << "the preview says nothing";
+        EXPECT_TRUE(pagePreviewed);
+        EXPECT_EQ(progressBoxes, 1);
+        EXPECT_EQ(std::count(shownUnderTheBox.begin(), shownUnderTheBox.end(),
+                             PrintProgressDialog::kResourceId),
+                  0);
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        const auto& box = TestHooks::MessageBoxLog()[0];
+        EXPECT_SJIS_EQ(
+            "5図とも印刷できませんでした。何も印刷されていません。\r\n"
+            "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+                c.pdfFolder + "/",
+            box.text);
+        EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconError));
+        EXPECT_TRUE(PdfFiles(folder.Path()).empty());
     }
-    EXPECT_TRUE(setupMessage);
-    EXPECT_TRUE(printMessage);
-    EXPECT_TRUE(PdfFiles(folder.Path()).empty());
+}
+
+// Where the folder of the PDF files goes away in the middle of a print, the figures already
+// written stay, and the one message says which figures were not printed, why, and which files
+// were written.
+TEST_F(PrintPreviewFixture, APrintThatStopsHalfWaySaysWhatWasPrintedAndWhatWasNot)
+{
+    const std::string out = folder.Path() + "/out";
+    ASSERT_TRUE(std::filesystem::create_directory(TextCodec::ToNativePath(out)));
+    TestHooks::SetPdfFolder(out);
+    data.setup.moves = Moves(250);
+    settings.split = PrintSettings::kEvery50;
+    int progressBoxes = 0;
+    std::function<void()> countNextBox = [&] {
+        TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
+            if (++progressBoxes == 3) {
+                std::filesystem::rename(TextCodec::ToNativePath(out),
+                                        TextCodec::ToNativePath(out + "-moved"));
+                std::ofstream(TextCodec::ToNativePath(out)) << "a file, not a folder";
+            }
+            countNextBox();
+        });
+    };
+    countNextBox();
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+        EXPECT_EQ(d.printedCount, 2);
+    });
+    EXPECT_EQ(progressBoxes, 3);
+    EXPECT_EQ(PdfFiles(out + "-moved").size(), 2u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    const auto& box = TestHooks::MessageBoxLog()[0];
+    EXPECT_SJIS_EQ(
+        "5図のうち3図（101～250手）を印刷できませんでした。\r\n"
+        "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+            out + "/\r\n\r\n" + "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+            out + "/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）",
+        box.text);
+    EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconWarning));
 }
 
 TEST_F(PrintPreviewFixture, HelpOpensItsPage)

@@ -187,26 +187,40 @@ FontStyle PageRenderer::ToPage(const FontStyle& onPaper) const
 }
 
 // A line at its top-left corner, narrowed to its band should the page's font come out wider
-// than the paper's. A bold line is drawn as the regular face written again a pixel to the
-// right, up to a twenty-fourth of its height (the strength of a synthesized bold face): the
-// desktop gives a bold face without a bold design its weight only while the letters are small,
-// so that a title would be bold in the preview and regular on a 600 dpi page.
+// than the paper's; a line with tabs piece by piece, each where the paper has it. A bold line is
+// drawn as the regular face written again a pixel to the right, up to a twenty-fourth of its
+// height (the strength of a synthesized bold face): the desktop gives a bold face without a bold
+// design its weight only while the letters are small, so that a title would be bold in the
+// preview and regular on a 600 dpi page.
 void PageRenderer::DrawLine(const CellPainter& area, const PageTextLayout::Line& line) const
 {
     TextPlacement placement;
     placement.Enable();
     placement.Set(TextPlacement::kTop, TextPlacement::kLeft, TextPlacement::kNarrowed);
     FontStyle font = ToPage(line.font);
-    const Rect box = TextBox(ToPage(line.band), false);
     int strokes = 1;
     if (font.weight >= FontStyle::kBold) {
         font.weight = 0;
         strokes += std::max(1, static_cast<int>(std::lround(font.height / 24.0)));
     }
-    for (int dx = 0; dx < strokes; ++dx) {
-        Rect shifted = box;
-        shifted.Offset(dx, 0);
-        area.SubRect(shifted).DrawTextWith(line.text, font, placement);
+    size_t from = 0;
+    for (size_t piece = 0; from <= line.text.size(); ++piece) {
+        const size_t tab = std::min(line.text.find('\t', from), line.text.size());
+        const std::string text = line.text.substr(from, tab - from);
+        from = tab + 1;
+        if (text.empty()) {
+            continue;
+        }
+        Rect onPaper = line.band;
+        if (piece < line.pieceStarts.size()) {
+            onPaper.left += line.pieceStarts[piece];
+        }
+        const Rect box = TextBox(ToPage(onPaper), false);
+        for (int dx = 0; dx < strokes; ++dx) {
+            Rect shifted = box;
+            shifted.Offset(dx, 0);
+            area.SubRect(shifted).DrawTextWith(text, font, placement);
+        }
     }
 }
 

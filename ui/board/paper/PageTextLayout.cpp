@@ -22,7 +22,8 @@ namespace {
 constexpr int kMinimumBlock = 50;
 
 // The lines of a comment as its writer broke them (CR LF, or a lone CR or LF), without the
-// blank lines before the first and after the last; blank lines between them are kept.
+// blank lines (empty, or of nothing but blanks) before the first and after the last; blank lines
+// between them are kept.
 std::vector<std::string> CommentLines(const std::string& comment)
 {
     std::vector<std::string> lines(1);
@@ -37,11 +38,12 @@ std::vector<std::string> CommentLines(const std::string& comment)
             lines.back() += byte;
         }
     }
-    while (!lines.empty() && lines.back().empty()) {
+    while (!lines.empty() && BoardSideTexts::IsBlank(lines.back())) {
         lines.pop_back();
     }
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return !line.empty(); });
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return !BoardSideTexts::IsBlank(line);
+    });
     lines.erase(lines.begin(), first);
     return lines;
 }
@@ -145,6 +147,7 @@ private:
     void Break(const std::string& text, Block& block,
                size_t enough = std::numeric_limits<size_t>::max());
     int Place(const Block& block, const std::vector<std::string>& rows, int y);
+    std::vector<int> PieceStarts(const std::string& text, const FontStyle& font);
     int PlaceGivingWay(const Block& block, int y, int bottom);
 
     const BoardScene& scene_;
@@ -157,20 +160,33 @@ private:
     FontStyle base_;
 };
 
-// The text as a line printer cuts it into the block's rows: each row takes as many characters
-// as fit, the next row goes on after them. A row too narrow for one character still moves on
-// by one (and stays empty). Cutting stops once the block has more than `enough` rows. The rows
-// are found by a fitter, so a long text (a pasted log) costs time in proportion to its length
+// The text cut into the block's rows, each narrower than its band: each row takes as many
+// characters as fit, the next row goes on after them. Blanks are left out where the text breaks,
+// as the board leaves them out of its lines: those that end a row (a tab that would not fit
+// among them), and those that would begin the next; so no row holds nothing but blanks. Those
+// that begin the text stay only where they push nothing of it to the next row, and a text of
+// nothing but blanks is one free row (an empty one none). A row too narrow for one character still
+// moves on by one (and stays empty). Cutting stops once the block has more than `enough` rows. The
+// rows are found by a fitter, so a long text (a pasted log) costs time in proportion to its length
 // however many rows are counted.
 void Builder::Break(const std::string& text, Block& block, size_t enough)
 {
     painter_.Fonts().Select(block.font);
-    TextFitter fitter(painter_, Width(block));
+    TextFitter fitter(painter_, Width(block) - 1);
     fitter.Load(text);
-    for (int from = 0; from < fitter.Count() && block.rows.size() <= enough;) {
+    const int n = fitter.Count();
+    int from = fitter.SkipBlanks(0);
+    if (n > 0 && from == n) {
+        block.rows.emplace_back();
+    } else if (from > 0) {
+        const int indented = fitter.TextEnd(0, fitter.Fit(0));
+        const int flush = fitter.TextEnd(from, fitter.Fit(from));
+        from = std::max(0, indented - from) == flush - from ? 0 : from;
+    }
+    while (from < n && block.rows.size() <= enough) {
         const int fit = fitter.Fit(from);
-        block.rows.emplace_back(fitter.Chars(from, fit));
-        from = std::max(fit, from + 1);
+        block.rows.emplace_back(fitter.Chars(from, fitter.TextEnd(from, fit)));
+        from = fitter.SkipBlanks(std::max(fit, from + 1));
     }
     painter_.Fonts().Release();
 }
@@ -189,11 +205,26 @@ int Builder::Place(const Block& block, const std::vector<std::string>& rows, int
             line.band.Set(block.inset, y, block.inset + Width(block) - 1, y + block.lineHeight - 1);
             line.text = text;
             line.font = block.font;
+            line.pieceStarts = PieceStarts(text, block.font);
             out_.lines.push_back(line);
         }
         y += block.lineHeight;
     }
     return y;
+}
+
+// Where the pieces of a row with tabs start: each tab reaches its stop as measured in the row
+// (a tab's byte is never part of a double-byte character).
+std::vector<int> Builder::PieceStarts(const std::string& text, const FontStyle& font)
+{
+    std::vector<int> starts;
+    for (size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', tab + 1)) {
+        if (starts.empty()) {
+            starts.push_back(0);
+        }
+        starts.push_back(painter_.TextWidth(text.substr(0, tab + 1), font));
+    }
+    return starts;
 }
 
 // Writes the rows that fit above `bottom`; when some do not, the last one written ends in the

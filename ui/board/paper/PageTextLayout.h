@@ -21,6 +21,11 @@ public:
         Rect band;
         std::string text;
         FontStyle font;
+        // Where each piece of a text with tabs starts, in pixels from the band's left: the first
+        // at 0, each other one after its tab, at the tab stop the layout measured on the paper.
+        // The paper and the preview write each piece there, so that a tab takes the same share
+        // of the row on both, whatever tab stops their devices have. Empty without a tab.
+        std::vector<int> pieceStarts;
     };
     // A note: entry `entry` of the position's overlap list as a numbered stone and its
     // coordinates beside it.

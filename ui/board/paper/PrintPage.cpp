@@ -1,8 +1,7 @@
 #include "ui/board/paper/PrintPage.h"
 
-#include "foundation/system/Printer.h"
+#include "platform/system/Printing.h"
 #include "ui/board/paper/PageRenderer.h"
-#include "ui/board/paper/RecordPrinter.h"
 
 PrintPage::PrintPage()
 {
@@ -16,7 +15,11 @@ void PrintPage::Render()
         return;
     }
     canvas.Fill(scene.panelColour);
-    const Point size = Printer::GetPageSize();
+    PixelSize paper;
+    if (!Printers::DefaultPageSize(paper)) {
+        paper = Printers::PdfPageSize();
+    }
+    const Point size(paper.cx, paper.cy);
     if (size.x > 0 && size.y > 0) {
         CellPainter page(canvas.painter, canvas.style, PreviewPage(size));
         page.Fill(scene.pageColour);
@@ -39,12 +42,11 @@ Rect PrintPage::PreviewPage(const Point& paperSize) const
     return page;
 }
 
-bool PrintPage::PrintNow(std::string& pdfWritten)
+PageOutput PrintPage::PrintNow()
 {
     RecordPrinter printer(&scene);
-    const bool printed = printer.Print();
-    pdfWritten = printer.pdfWritten;
-    return printed;
+    printer.Print();
+    return printer.output;
 }
 
 void PrintPage::OnPaint()

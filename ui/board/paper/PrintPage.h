@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "ui/board/paper/RecordPrinter.h"
 #include "ui/board/render/BoardScene.h"
 #include "ui/canvas/CanvasWnd.h"
 
@@ -15,16 +14,18 @@ public:
 
     PrintPage();
 
-    // Redraws the preview (the scene's printing flag is cleared). Without a printer page size
-    // only the panel shows.
+    // Redraws the preview (the scene's printing flag is cleared), in the proportions of the
+    // printer's page. Without a printer, and with no PDF file to be written either, it shows
+    // the page of the PDF file printing makes without a printer, and says nothing: the print
+    // tells why nothing was printed, once.
     void Render();
     // Where the preview shows a printer page of `paperSize` pixels at the full scale: in the
     // page's proportions at the canvas's top-left, moved in by 2 pixels at the left and top and
     // by 3 at the right and bottom.
     Rect PreviewPage(const Point& paperSize) const;
-    // Prints the page on the application's printer; true when it went out. `pdfWritten`
-    // receives the PDF file written for want of a printer (empty on a printer).
-    bool PrintNow(std::string& pdfWritten);
+    // Prints the page on the application's printer: where it went, or why it went nowhere.
+    // Shows no message.
+    PageOutput PrintNow();
 
 protected:
     void OnPaint() override;

@@ -2,7 +2,6 @@
 
 #include "platform/system/BusyGuard.h"
 #include "platform/system/Printing.h"
-#include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/paper/PageRenderer.h"
 #include "ui/board/render/BoardScene.h"
@@ -10,9 +9,22 @@
 
 namespace {
 
-void ReportNoPrinter()
+// Why a job that did not go out failed: it never started (no printer and no PDF folder), or the
+// printer or the PDF file did not take it.
+PageOutput Failed(const PrintJob& job, bool started)
 {
-    MessageBox::Show("プリンタ情報を作成できませんでした", "", MessageBoxFlags::Ok);
+    PageOutput out;
+    if (!started) {
+        out.failure = PageOutput::kNoPrinter;
+        out.where = Printers::PdfFolder();
+    } else if (job.PrintsToFile()) {
+        out.failure = PageOutput::kPdfNotWritten;
+        out.where = job.OutputPath();
+    } else {
+        out.failure = PageOutput::kPrinterFailed;
+        out.where = Printers::DefaultPrinterName();
+    }
+    return out;
 }
 
 // Draws the page onto the target through a fresh painter and style.
@@ -43,14 +55,15 @@ bool RecordPrinter::ComposesInBitmap() const
 
 bool RecordPrinter::Print()
 {
-    pdfWritten.clear();
+    output = PageOutput();
     if (scene == nullptr) {
         return false;
     }
     PrintJob job;
-    if (!job.Start(kDocumentName) || !job.StartPage() || job.PageDC() == nullptr) {
+    const bool started = job.Start(kDocumentName);
+    if (!started || !job.StartPage() || job.PageDC() == nullptr) {
+        output = Failed(job, started);
         job.Abort();
-        ReportNoPrinter();
         return false;
     }
     // Nothing may redraw the scene while the renderer lets waiting events run.
@@ -71,10 +84,11 @@ bool RecordPrinter::Print()
         DrawPage(printerDC, size, *scene, false);
     }
     if (!job.EndPage() || !job.End()) {
+        output = Failed(job, true);
         job.Abort();
-        ReportNoPrinter();
         return false;
     }
-    pdfWritten = job.PrintsToFile() ? job.OutputPath() : std::string();
+    output.printed = true;
+    output.pdfWritten = job.PrintsToFile() ? job.OutputPath() : std::string();
     return true;
 }

@@ -771,3 +771,97 @@ TEST_F(PageRendererTest, TheTitleIsAsBoldInThePreviewAsOnPaper)
     const auto [lightest, heaviest] = std::minmax_element(weights.begin(), weights.end());
     EXPECT_LT(*heaviest - *lightest, 0.2);
 }
+
+namespace {
+
+// The runs of columns of the rectangle that hold ink, left to right.
+std::vector<std::pair<int, int>> InkColumns(const OffscreenBitmap& picture, const Rect& r)
+{
+    std::vector<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int x = r.left; x <= r.right; ++x) {
+        bool ink = false;
+        for (int y = r.top; y <= r.bottom && !ink; ++y) {
+            ink = drawingtest::PixelAt(picture, x, y) != ColorOf(255, 255, 255);
+        }
+        if (ink && !inRun) {
+            runs.push_back({x, x});
+        }
+        if (ink) {
+            runs.back().second = x;
+        }
+        inRun = ink;
+    }
+    return runs;
+}
+
+}  // namespace
+
+// A comment with tabs is written with each piece after a tab at the tab stop the layout measured
+// on the paper, on the paper and in the preview alike: the preview's device has tab stops of
+// its own, as many pixels apart as the paper's, which would push the text far to the right of
+// where the paper prints it. Blanks that do not fit at a row's end take no row.
+TEST_F(PageRendererTest, ATabbedCommentIsWrittenWithItsTabStopsWhereThePaperHasThem)
+{
+    scene.printEvaluation = 1;
+    scene.printHeader = 1;
+    scene.settings->showExplanations = 0;
+    scene.settings->showSceneTexts = 0;
+    scene.ownInfo.black.name = "本因坊秀哉";
+    scene.ownInfo.white.name = "木谷實";
+    std::string wideSpace;
+    for (int i = 0; i < 40; ++i) {
+        wideSpace += "　";
+    }
+    scene.ownPosition.note.comment =
+        "変化の比較\r\nA\t黒10目勝ち\r\nB\t白5目勝ち\r\n黒の厚み" + wideSpace + "白の実利\r\nr\t";
+    // The PDF's A4 page at 600 dpi, and the preview dialog's page at its opening size.
+    const Point paperSize{4488, 6543};
+    const Rect paper = PageRenderer::PaperPage(paperSize, 100);
+    for (const int width : {4488, 418}) {
+        SCOPED_TRACE(width);
+        Rect shown = MakeRect(0, 0, width - 1, width * paperSize.y / paperSize.x - 1);
+        const PageRenderer measure(CellPainter(nullptr, shown), &scene, paper);
+        const int top = measure.TextHalf().rect.top;
+        shown.Offset(0, -top);
+        const int height = measure.TextHalf().rect.Height();
+        picture.Create(nullptr, width, height);
+        painter.SetDC(&picture.DC());
+        CellPainter(&painter, &style, MakeRect(0, 0, width - 1, height - 1))
+            .Fill(ColorOf(255, 255, 255));
+        PageRenderer renderer(CellPainter(&painter, &style, shown), &scene, paper);
+        renderer.DrawTextHalf(renderer.TextHalf());
+        drawingtest::SaveForInspection(picture, "page-tabbed-comment-" + std::to_string(width));
+        painter.SetDC(nullptr);
+
+        const PageTextLayout layout = renderer.LayOutTextHalf();
+        std::vector<std::string> texts;
+        for (const PageTextLayout::Line& line : layout.lines) {
+            texts.push_back(testsupport::Readable(line.text));
+        }
+        const std::vector<std::string> expected = {
+            testsupport::Readable("変化の比較"),       testsupport::Readable("A\t黒10目勝ち"),
+            testsupport::Readable("B\t白5目勝ち"),     testsupport::Readable("黒の厚み"),
+            testsupport::Readable("白の実利"),         "r",
+            testsupport::Readable("先番: 本因坊秀哉"), testsupport::Readable("後番: 木谷實")};
+        EXPECT_EQ(expected, texts);
+
+        // In the rows with a tab: the letter, then the text beyond it, starting at the tab stop.
+        const double f = static_cast<double>(width) / paper.Width();
+        const Rect area = PageRenderer::TextArea(renderer.TextHalf()).rect;
+        for (const size_t row : {1u, 2u}) {
+            SCOPED_TRACE(row);
+            const PageTextLayout::Line& line = layout.lines[row];
+            ASSERT_EQ(2u, line.pieceStarts.size());
+            const auto at = [f](int v) { return static_cast<int>(std::lround(v * f)); };
+            const Rect band = MakeRect(area.left + at(line.band.left), area.top + at(line.band.top),
+                                       area.right, area.top + at(line.band.bottom + 1) - 1);
+            const auto runs = InkColumns(picture, band);
+            ASSERT_GE(runs.size(), 2u);
+            const int stop = band.left + at(line.pieceStarts[1]);
+            EXPECT_LT(runs[0].second, stop) << "the letter stands before the tab stop";
+            // Give or take the room a glyph leaves at its left.
+            EXPECT_NEAR(stop, runs[1].first, std::max(2.0, line.font.width * f / 2));
+        }
+    }
+}

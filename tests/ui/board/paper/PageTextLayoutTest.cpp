@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "model/rules/Move.h"
+#include "model/rules/Orientation.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/board/paper/PageTextLayout.h"
 #include "ui/board/render/BoardScene.h"
+#include "ui/board/render/BoardSideTexts.h"
 #include "ui/draw/Painter.h"
 
 namespace {
@@ -318,4 +320,124 @@ TEST_F(PageTextLayoutTest, ACommentTooLongGivesWayToTheHeaderAndCountsTheRowsLef
     EXPECT_TRUE(fits.whole);
     ASSERT_EQ(5u, fits.lines.size());
     EXPECT_SJIS_EQ("二行目", fits.lines[1].text);
+}
+
+namespace {
+
+// The rows a comment takes on the page, from its first row to its last: each row's text, ""
+// for a row left free.
+std::vector<std::string> CommentRows(const PageTextLayout& layout)
+{
+    std::vector<std::string> rows;
+    if (layout.lines.empty()) {
+        return rows;
+    }
+    const int top = layout.lines.front().band.top;
+    const int pitch = layout.lines.front().band.Height();
+    rows.resize(static_cast<size_t>((layout.height - top) / pitch));
+    for (const PageTextLayout::Line& line : layout.lines) {
+        rows.at(static_cast<size_t>((line.band.top - top) / pitch)) =
+            testsupport::Readable(line.text);
+    }
+    return rows;
+}
+
+}  // namespace
+
+// A tab takes on its row the room to the next tab stop, as the painter draws it there; blanks
+// where a comment line breaks are left out (those that end a row, a tab that would not fit among
+// them, and those that would begin the next), so no row holds nothing but blanks, and a line of
+// nothing but blanks leaves one row free, none before the first line or after the last. Blanks
+// that begin a line stay only where they push nothing to the next row. The board's lines,
+// broken through the same fitter, keep a row of tabbed columns as the page does.
+TEST_F(PageTextLayoutTest, TabsAndBlanksTakeTheRoomTheyTakeOnTheRowAndNeverARowOfTheirOwn)
+{
+    scene.printHeader = 0;
+    scene.printEvaluation = 1;
+    std::string longSentence;
+    for (int i = 0; i < 10; ++i) {
+        longSentence += "黒の厚み";
+    }
+    const std::string wideSpace = [] {
+        std::string spaces;
+        for (int i = 0; i < 30; ++i) {
+            spaces += "　";
+        }
+        return spaces;
+    }();
+    struct Case {
+        const char* what;
+        std::string comment;
+        int width;  // of the text area: its rows are about 93% as wide
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"a letter and a tab in an 80-pixel row", "r\t", 84, {"r"}},
+        {"a table of seven columns that fits its row",
+         "一\t二\t三\t四\t五\t六\t七",
+         600,
+         {"一\t二\t三\t四\t五\t六\t七"}},
+        {"tabs wider than the row between two words", "黒\t\t\t\t\t\t\t\t白", 600, {"黒", "白"}},
+        {"full-width spaces wider than the row between two words",
+         "黒の厚み" + wideSpace + "白の実利",
+         600,
+         {"黒の厚み", "白の実利"}},
+        {"lines of nothing but tabs",
+         "\t\r\n序盤\r\n\t\t\r\n中盤\r\n\t",
+         600,
+         {"序盤", "", "中盤"}},
+        {"an indent that costs the row nothing", "\t黒良し", 600, {"\t黒良し"}},
+        {"an indent that would push the text to the next row",
+         "\t\t\t" + longSentence,
+         600,
+         {"黒の厚み黒の厚み黒の厚み黒の厚み黒の厚み黒の厚み黒の厚み黒の厚み黒の", "厚み黒の厚み"}},
+    };
+    // The rows below are those of the program's Gothic face: in a text area 600 pixels wide, a
+    // kanji 16 pixels wide on rows of 560.
+    OffscreenBitmap measure;
+    measure.Create(nullptr, 1, 1);
+    Painter painter;
+    painter.SetDC(&measure.DC());
+    scene.ownPosition.note.comment = "黒";
+    const PageTextLayout kanji = PageTextLayout::At(scene, kPageSide, Point{600, 100000}, 100);
+    ASSERT_EQ(1u, kanji.lines.size());
+    ASSERT_EQ(560, kanji.lines[0].band.Width());
+    ASSERT_EQ(16, painter.TextWidth("黒", kanji.lines[0].font));
+    painter.SetDC(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.ownPosition.note.comment = c.comment;
+        const PageTextLayout layout =
+            PageTextLayout::At(scene, kPageSide, Point{c.width, 100000}, 100);
+        std::vector<std::string> expected;
+        for (const std::string& row : c.rows) {
+            expected.push_back(testsupport::Readable(row));
+        }
+        EXPECT_EQ(expected, CommentRows(layout));
+    }
+
+    // The board's rows of tabbed lines, 300 pixels wide in its font (a kanji 26 pixels wide,
+    // tab stops 80 apart): a row holds the tab that fits after what stands before it.
+    const struct {
+        const char* line;
+        std::vector<std::string> rows;
+    } boardCases[] = {
+        {"黒\t白\t黒\t白\t黒\t白", {"黒\t白\t黒\t白", "黒\t白"}},
+        {"一二三四五六七八九\tab cd ef gh ij kl mn op qr st uv wx yz",
+         {"一二三四五六七八九\tab", "cd ef gh ij kl mn op qr", "st uv wx yz"}},
+    };
+    for (const auto& c : boardCases) {
+        SCOPED_TRACE(testsupport::Readable(c.line));
+        StringArray lines;
+        lines.Add(c.line);
+        std::vector<std::string> rows;
+        for (const std::string& row : BoardSideTexts::Written(lines, Orientation(), 300)) {
+            rows.push_back(testsupport::Readable(row));
+        }
+        std::vector<std::string> expected;
+        for (const std::string& row : c.rows) {
+            expected.push_back(testsupport::Readable(row));
+        }
+        EXPECT_EQ(expected, rows);
+    }
 }

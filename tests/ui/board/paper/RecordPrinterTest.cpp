@@ -18,6 +18,7 @@
 #include "foundation/system/Printer.h"
 #include "model/record/GameRecord.h"
 #include "platform/system/BusyGuard.h"
+#include "platform/system/Printing.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "support/PrintPreviewSupport.h"
@@ -248,12 +249,13 @@ TEST_F(RecordPrinterTest, PrintsAFigureToNumberedPdfFilesInBothStoneModes)
         EXPECT_EQ(m.bitmapStones != 0, RecordPrinter(&page.scene).ComposesInBitmap());
         g_seen = SeenWhileDrawing();
         const size_t boxesBefore = TestHooks::MessageBoxLog().size();
-        std::string written;
-        ASSERT_TRUE(page.PrintNow(written));
+        const PageOutput output = page.PrintNow();
+        ASSERT_TRUE(output.printed);
         // The job names the file it wrote, for the caller to tell once its box has gone; it
         // shows no message itself.
         EXPECT_EQ(boxesBefore, TestHooks::MessageBoxLog().size());
-        EXPECT_SJIS_EQ(Pdf(m.file), written);
+        EXPECT_SJIS_EQ(Pdf(m.file), output.pdfWritten);
+        EXPECT_EQ(PageOutput::kNone, output.failure);
         EXPECT_TRUE(g_seen.busy);  // nothing redraws the scene mid-print
         EXPECT_TRUE(g_seen.printing);
         EXPECT_FALSE(BusyGuard::IsBusy(&page.scene));
@@ -277,24 +279,35 @@ TEST_F(RecordPrinterTest, PrintsAFigureToNumberedPdfFilesInBothStoneModes)
     EXPECT_EQ(0, page.scene.printing);
 }
 
-TEST_F(RecordPrinterTest, NoPrinterAndNoPdfFolderSaysSoAndPrintsNothing)
+// Without a printer and without a folder for the PDF file nothing is printed and nothing is
+// said: the page tells why, for the print to say it once for all its figures. The preview shows
+// the page of the PDF file, and says nothing either.
+TEST_F(RecordPrinterTest, NoPrinterAndNoPdfFolderPrintsNothingAndTellsWhy)
 {
     TestHooks::SimulateNoPrinter(true, false);
     page.scene.ownPosition.points.CellAtXY(4, 4).info.stone = 1;
-    std::string written = "earlier";
-    EXPECT_FALSE(page.PrintNow(written));
-    EXPECT_SJIS_EQ("", written);
-    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
-    EXPECT_SJIS_EQ("プリンタ情報を作成できませんでした", TestHooks::MessageBoxLog()[0].text);
+    const PageOutput output = page.PrintNow();
+    EXPECT_FALSE(output.printed);
+    EXPECT_EQ(PageOutput::kNoPrinter, output.failure);
+    EXPECT_SJIS_EQ(folder.Path() + "/", output.where);
+    EXPECT_SJIS_EQ("", output.pdfWritten);
     EXPECT_FALSE(Exists(Pdf("棋譜印刷.pdf")));
     EXPECT_EQ(0, page.scene.printing);  // the scene is not changed
 
-    // The preview has no page size to follow: the panel alone.
     page.Create(&host, 1027, PixelRect{0, 0, 300, 200}, Style::Child | Style::Visible);
     page.EnsureOffscreen();
     page.Render();
-    EXPECT_EQ(0, drawingtest::CountDiffering(page.offscreen, drawingtest::MakeRect(0, 0, 299, 199),
+    // The A4 page stands upright at the panel's left, the panel alone beside it.
+    const PixelSize a4 = Printers::PdfPageSize();
+    const Rect shown = page.PreviewPage(Point(a4.cx, a4.cy));
+    ASSERT_LT(shown.right, 200);
+    EXPECT_EQ(page.scene.pageColour,
+              drawingtest::PixelAt(page.offscreen, shown.left + 1, shown.bottom - 1));
+    EXPECT_EQ(0, drawingtest::CountDiffering(page.offscreen,
+                                             drawingtest::MakeRect(shown.right + 2, 0, 299, 199),
                                              page.scene.panelColour));
+    drawingtest::SaveForInspection(page.offscreen, "print-preview-without-any-printer");
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
 }
 
 TEST_F(RecordPrinterTest, PreviewKeepsThePageProportionsInsideThePanel)

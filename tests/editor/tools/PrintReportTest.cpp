@@ -1,0 +1,101 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "editor/tools/PrintReport.h"
+#include "platform/windows/MessageBox.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+PageOutput ToPrinter()
+{
+    PageOutput out;
+    out.printed = true;
+    return out;
+}
+
+PageOutput ToPdf(const std::string& path)
+{
+    PageOutput out = ToPrinter();
+    out.pdfWritten = path;
+    return out;
+}
+
+PageOutput Failed(PageOutput::Failure failure, const std::string& where)
+{
+    PageOutput out;
+    out.failure = failure;
+    out.where = where;
+    return out;
+}
+
+}  // namespace
+
+// One message for a whole print: nothing where every figure went to the printer, the PDF files
+// where they went to files, and where figures were not printed, how many of how many (nothing
+// printed, or which moves' figures were not, a run of neighbours as one range), each reason
+// once, and what went out.
+TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
+{
+    const PageOutput noPrinter = Failed(PageOutput::kNoPrinter, "/home/go/印刷/");
+    const PageOutput pdfFailed = Failed(PageOutput::kPdfNotWritten, "/mnt/full/棋譜印刷.pdf");
+    const PageOutput officeFailed = Failed(PageOutput::kPrinterFailed, "Office");
+    const PageOutput unnamedFailed = Failed(PageOutput::kPrinterFailed, "");
+    struct Case {
+        const char* what;
+        std::vector<PageOutput> figures;  // of 50 moves each
+        std::string text;
+        unsigned icon;
+    };
+    const Case cases[] = {
+        {"every figure on the printer", {ToPrinter(), ToPrinter(), ToPrinter()}, "", 0},
+        {"every figure to a PDF file",
+         {ToPdf("/p/棋譜印刷.pdf"), ToPdf("/p/棋譜印刷(2).pdf")},
+         "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n/p/\r\n"
+         "棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）",
+         MessageBoxFlags::IconInformation},
+        {"one figure, no printer and no folder",
+         {noPrinter},
+         "図を印刷できませんでした。何も印刷されていません。\r\n"
+         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/",
+         MessageBoxFlags::IconError},
+        {"two figures whose PDF files could not be written",
+         {pdfFailed, pdfFailed},
+         "2図とも印刷できませんでした。何も印刷されていません。\r\n"
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n/mnt/full/",
+         MessageBoxFlags::IconError},
+        {"the printer refused the middle figure",
+         {ToPrinter(), officeFailed, ToPrinter()},
+         "3図のうち1図（51～100手）を印刷できませんでした。\r\n"
+         "プリンタ「Office」が印刷を受け付けませんでした。\r\n\r\nほかの2図は印刷しました。",
+         MessageBoxFlags::IconWarning},
+        {"a printer without a name refused two runs of figures",
+         {unnamedFailed, unnamedFailed, ToPrinter(), unnamedFailed},
+         "4図のうち3図（1～100手、151～200手）を印刷できませんでした。\r\n"
+         "プリンタが印刷を受け付けませんでした。\r\n\r\nほかの1図は印刷しました。",
+         MessageBoxFlags::IconWarning},
+        {"a PDF file, then one that failed, then no folder at all",
+         {ToPdf("/mnt/full/棋譜印刷.pdf"), pdfFailed, noPrinter, noPrinter},
+         "4図のうち3図（51～200手）を印刷できませんでした。\r\n"
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n/mnt/full/\r\n"
+         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/"
+         "\r\n\r\n"
+         "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n/mnt/full/棋譜印刷.pdf",
+         MessageBoxFlags::IconWarning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintReport report;
+        int first = 1;
+        for (const PageOutput& figure : c.figures) {
+            report.Add(first, first + 49, figure);
+            first += 50;
+        }
+        EXPECT_SJIS_EQ(c.text, report.Text());
+        if (!c.text.empty()) {
+            EXPECT_EQ(static_cast<unsigned>(MessageBoxFlags::Ok) | c.icon, report.Flags());
+        }
+    }
+}
