@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "platform/text/TextCodec.h"
@@ -115,6 +118,75 @@ TEST(TextCodec, NamesEachCharacterWithoutAShiftJisFormOnce)
         EXPECT_SJIS_EQ(c.sjis, sjis);
         EXPECT_EQ(c.lost, TextCodec::ToNativePath(lost));
     }
+}
+
+// The conversions that replace what they cannot take give, for every character, what the
+// direct conversion of that character alone gives: a text of every character of the basic plane
+// (and a few beyond it), every double-byte Shift-JIS code, and every byte of Windows-1252.
+TEST(TextCodec, ReplacingConversionsAgreeWithTheDirectOneOnEveryCharacter)
+{
+    std::string utf8;
+    std::string expected;
+    int expectedReplaced = 0;
+    for (uint32_t code = 1; code <= 0x10FFFF; code = code < 0xFFFF ? code + 1 : code + 0x1111) {
+        if (code >= 0xD800 && code <= 0xDFFF) {
+            continue;
+        }
+        std::string character;
+        TextCodec::AppendUtf8(character, code);
+        utf8 += character;
+        std::string alone;
+        if (TextCodec::Utf8ToSjis(character, alone)) {
+            expected += alone;
+        } else {
+            expected += "?";
+            ++expectedReplaced;
+        }
+    }
+    std::string sjis;
+    EXPECT_EQ(expectedReplaced, TextCodec::Utf8ToSjisReplacing(utf8, sjis, "?"));
+    EXPECT_TRUE(sjis == expected) << "the conversion differs from character by character";
+
+    std::string codes;
+    std::string shown;
+    int unreadable = 0;
+    for (int lead = 0x81; lead <= 0xFC; lead = lead == 0x9F ? 0xE0 : lead + 1) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+            codes += pair + "a";
+            std::string alone;
+            if (TextCodec::SjisToUtf8(pair, alone)) {
+                shown += alone + "a";
+            } else {
+                // A bad pair loses its first byte; the second starts the next character.
+                std::string rest;
+                TextCodec::SjisToUtf8Replacing(pair.substr(1) + "a", rest, "?");
+                shown += "?" + rest;
+                unreadable += 1 + static_cast<int>(std::count(rest.begin(), rest.end(), '?'));
+            }
+        }
+    }
+    std::string converted;
+    EXPECT_EQ(unreadable, TextCodec::SjisToUtf8Replacing(codes, converted, "?"));
+    EXPECT_TRUE(converted == shown) << "the conversion differs from code by code";
+
+    // Windows-1252 has no character at 0x81, 0x8D, 0x8F, 0x90 and 0x9D; every other byte comes
+    // back from its character through the direct conversion the other way.
+    std::string bytes;
+    std::string held;
+    for (int byte = 1; byte <= 0xFF; ++byte) {
+        bytes += static_cast<char>(byte);
+        if (byte != 0x81 && byte != 0x8D && byte != 0x8F && byte != 0x90 && byte != 0x9D) {
+            held += static_cast<char>(byte);
+        }
+    }
+    std::string decoded;
+    int replaced = 0;
+    ASSERT_TRUE(TextCodec::ToUtf8From("WINDOWS-1252", bytes, decoded, "", &replaced));
+    EXPECT_EQ(5, replaced);
+    std::string back;
+    ASSERT_TRUE(TextCodec::FromUtf8To("WINDOWS-1252", decoded, back));
+    EXPECT_TRUE(back == held) << "the bytes do not come back";
 }
 
 TEST(TextCodec, ValidSjisReplacesOnlyBytesThatStartNoCharacter)
