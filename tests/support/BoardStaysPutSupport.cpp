@@ -384,6 +384,23 @@ public:
         return widest;
     }
 
+    // The differing pixels' columns in `r`, left and right, in the picture; none when nothing
+    // differs there.
+    std::optional<std::pair<int, int>> Columns(const Rect& r) const
+    {
+        std::optional<std::pair<int, int>> columns;
+        for (int y = std::max(0, r.top); y <= std::min(g_.rect.bottom, r.bottom); ++y) {
+            for (int x = std::max(0, r.left); x <= std::min(g_.rect.right, r.right); ++x) {
+                if (Differs(x, y)) {
+                    columns = columns ? std::make_pair(std::min(columns->first, x),
+                                                       std::max(columns->second, x))
+                                      : std::make_pair(x, x);
+                }
+            }
+        }
+        return columns;
+    }
+
     // The differing pixels' rows, top and bottom, in the picture; none when nothing differs.
     std::optional<std::pair<int, int>> Rows(const Rect& r) const
     {
@@ -451,9 +468,39 @@ Rect CellsInPicture(const BoardGeometry& g)
     return Rect{first.left, first.top, last.right, last.bottom};
 }
 
+// Whether every row of the lines written is lightened from the same left edge to the same right
+// edge, those of the area the lines are laid in: the drawing `BoardSideTexts::kInset` pixels in
+// on every side, and with the coordinates shown as far in again on both sides as the row
+// numerals' band reaches from the drawing's left edge, so that no row touches the numerals.
+testing::AssertionResult RowsShareTheAreasEdges(const BoardGeometry& g, const LinesWritten& written)
+{
+    // A row lightened with dots changes a pixel within one period of its edges.
+    constexpr int kDotPeriod = 4;
+    const int in = BoardSideTexts::kInset + (g.band > 0 ? g.LeftBandRect().right : 0);
+    const int left = g.rect.left + in;
+    const int right = g.rect.left + g.rect.Width() - 1 - in;
+    for (int i = 1; i <= g.sideTextRows - g.unshownRows; ++i) {
+        Rect row = g.SideTextRow(i);
+        row.Offset(0, g.rect.top);
+        const auto columns = written.Columns(Rect{g.rect.left, row.top, g.rect.right, row.bottom});
+        // The last rows hold nothing where the count of the lines left out went up to a line
+        // with text; the block's rows run on without a gap (`OneBlockAtOneEdge`).
+        if (!columns) {
+            continue;
+        }
+        if (columns->first < left || columns->first >= left + kDotPeriod ||
+            columns->second > right || columns->second <= right - kDotPeriod) {
+            return testing::AssertionFailure()
+                   << "line " << i << " is written from " << columns->first << " to "
+                   << columns->second << ", the lines' area runs from " << left << " to " << right;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // Whether the lines written stand in one block at one edge, in the order of their lines: the
 // rows they change run on with no wider gap than a row and the column numbers' band, and reach
-// an edge row.
+// an edge row; all of them with one left and one right edge (`RowsShareTheAreasEdges`).
 testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWritten& written)
 {
     const auto rows = written.Rows(g.rect);
@@ -470,17 +517,28 @@ testing::AssertionResult OneBlockAtOneEdge(const BoardGeometry& g, const LinesWr
                << "the lines stand in two places, " << gap << " rows apart (rows " << rows->first
                << " to " << rows->second << ")";
     }
+    // The last rows laid out hold nothing where the count of the lines left out went up to a
+    // line with text: the block reaches as far as they do.
+    int end = rows->second;
+    for (int i = g.sideTextRows - g.unshownRows; i >= 1; --i) {
+        Rect row = g.SideTextRow(i);
+        row.Offset(g.rect.left, g.rect.top);
+        if (written.Within(row)) {
+            break;
+        }
+        end = std::max(end, row.bottom);
+    }
     const int cell = static_cast<int>(g.CellHeight());
-    if (rows->first > cells.top + cell && rows->second < cells.bottom - cell) {
-        return testing::AssertionFailure() << "the lines stand at neither edge (rows "
-                                           << rows->first << " to " << rows->second << ")";
+    if (rows->first > cells.top + cell && end < cells.bottom - cell) {
+        return testing::AssertionFailure()
+               << "the lines stand at neither edge (rows " << rows->first << " to " << end << ")";
     }
     for (int i = 2; i <= g.sideTextRows - g.unshownRows; ++i) {
         if (g.SideTextRow(i).top <= g.SideTextRow(i - 1).top) {
             return testing::AssertionFailure() << "line " << i << " stands above line " << i - 1;
         }
     }
-    return testing::AssertionSuccess();
+    return RowsShareTheAreasEdges(g, written);
 }
 
 // The rows over the board that the block of lines would take at the other edge.
@@ -706,6 +764,22 @@ testing::AssertionResult LinesInOneBlock(BoardView& view)
 {
     const CoveredCells covered(view);
     return OneBlockAtOneEdge(view.geometry, covered.Written());
+}
+
+testing::AssertionResult LinesInOneBlock(const DrawnBoard& board)
+{
+    board.draw();
+    const BoardGeometry g = board.geometry;
+    const std::vector<Rgb> with = board.picture.Bitmap().Pixels();
+    BoardDisplaySettings& s = *board.scene.settings;
+    const BoardDisplaySettings shown = s;
+    s.showExplanations = 0;
+    s.showSceneTexts = 0;
+    board.draw();
+    const std::vector<Rgb> without = board.picture.Bitmap().Pixels();
+    s = shown;
+    board.draw();
+    return OneBlockAtOneEdge(g, LinesWritten(g, with, without, board.picture.Bitmap().Size().cx));
 }
 
 testing::AssertionResult LeftOutLinesAreTold(const DrawnBoard& board, int lines,

@@ -60,7 +60,8 @@ testing::AssertionResult LastMoveInSight(BoardView& view);
 // explanation lines.
 testing::AssertionResult LinesHideNothing(BoardView& view);
 // Whether the explanation lines, drawn against the view without them, stand in one block at
-// one edge (see `ExpectLinesKeepOffTheMove`).
+// one edge (see `ExpectLinesKeepOffTheMove`), every row from the same left edge to the same
+// right edge: those of the area the lines are laid in, clear of the row numerals.
 testing::AssertionResult LinesInOneBlock(BoardView& view);
 // Where a board lies: the view in its window, and in the view's pixels the board (the grid
 // with its margin) and the corners of the grid.
@@ -129,6 +130,8 @@ struct DrawnBoard {
     const OffscreenBitmap& picture;
 };
 DrawnBoard DrawnBoardOf(BoardView& view);
+// The same for a board drawn in a picture of its own; it is drawn again as it was.
+testing::AssertionResult LinesInOneBlock(const DrawnBoard& board);
 
 // One case of the table: the last move (black, on column 10) on `row`, stones on the two
 // rows of neither, one or both edges (`kStonesAtTop`, `kStonesAtBottom` or both), a comment of
@@ -149,10 +152,11 @@ std::vector<LinesCase> LinesCases();
 
 // Draws a 19-line board of every case in place of the position the scene shows, once with
 // its comment and once without, and compares the pictures: the lines stand in one block at one
-// edge, in their order (between two lines at most the column numbers' band), none over the last
-// move's cell; with the automatic placement not over a stone where the block at the other edge
-// would have hidden none, else at the edge away from the move; with a placement asked, in that
-// half; the grid's corners stay where they were with the board empty.
+// edge, in their order (between two lines at most the column numbers' band), every row with the
+// same left and right edge, none over the last move's cell; with the automatic placement not
+// over a stone where the block at the other edge would have hidden none, else at the edge away
+// from the move; with a placement asked, in that half; the grid's corners stay where they were
+// with the board empty.
 // The board's kept rows must hold fewer lines than every case shows. The scene's own position,
 // settings and texts are given back after; the pictures of six lines are saved as
 // `name`-<case>.png.

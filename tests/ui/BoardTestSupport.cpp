@@ -39,7 +39,7 @@ std::string StoneFolder()
 }
 
 void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
-            BoardGeometry& geometry, bool withStones)
+            BoardGeometry& geometry, bool withStones, std::optional<Color> paper)
 {
     picture.Create(nullptr, width + 1, height + 1);
     Painter painter;
@@ -49,9 +49,11 @@ void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
     geometry.Layout(area, scene);
     const BoardDisplaySettings& s = scene.Settings();
     // What lies beside a board that keeps its shape is the page under it.
-    Color paper;
-    paper.Set(255, 255, 255);
-    CellPainter(&painter, area).Fill(paper);
+    if (!paper) {
+        paper.emplace();
+        paper->Set(255, 255, 255);
+    }
+    CellPainter(&painter, area).Fill(*paper);
     BoardRenderer renderer(CellPainter(&painter, area));
     if (withStones) {
         StoneBitmaps& stones = SharedStones();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "foundation/values/Color.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
 #include "support/StoneTestSupport.h"
@@ -32,9 +34,11 @@ std::string StoneFolder();
 using testsupport::SharedStones;
 
 // Renders the scene into a new white picture of the size (the picture is one pixel larger each
-// way, as for a window) and leaves the geometry laid out on it.
+// way, as for a window) and leaves the geometry laid out on it. A `paper` colour stands for
+// what a window draws under its board (its background picture), where white lightening would
+// change nothing.
 void Render(BoardScene& scene, int width, int height, OffscreenBitmap& picture,
-            BoardGeometry& geometry, bool withStones);
+            BoardGeometry& geometry, bool withStones, std::optional<Color> paper = std::nullopt);
 
 // `testsupport::ExpectBandsAlongTheBoard` on a picture.
 void ExpectBandsAlongTheBoard(const BoardGeometry& g, const BoardScene& scene,

@@ -22,6 +22,7 @@
 #include "support/GrowingSupport.h"
 #include "support/LongLinesSupport.h"
 #include "support/TestSupport.h"
+#include "ui/board/render/BoardGeometry.h"
 #include "ui/board/views/BoardView.h"
 
 using testsupport::ClickAtPoint;
@@ -595,4 +596,117 @@ TEST(EditorCommentLines, APublishedCommentaryCanBeRead)
     ExpectCommentaryReadableInTheEditor(
         testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf"),
         "alphago-lee-commentary", 10);
+}
+
+namespace {
+
+// Shows the record at `key` in the editor of that size with the coordinates on and the lines
+// placed as asked, runs the check, and saves the window as `name`.png.
+void ShowWithCoordinates(const GameRecord& record, int key, const WindowSize& size, int placement,
+                         const std::function<void(RecordEditDialog&)>& check,
+                         const std::string& name)
+{
+    editortest::EditorWorld world;
+    world.document.records.records.push_back(record);
+    world.board.showCoordinates = 1;
+    world.board.explanationPlacement = placement;
+    RecordEditDialog editor;
+    world.Prepare(editor, 1);
+    editortest::RunEditor(editor, [&](RecordEditDialog& e) {
+        TestHooks::ResizeFromOutside(e, size.width, size.height);
+        Settle(e);
+        commandtest::GoToKey(e, key);
+        TestHooks::PumpEvents();
+        TestHooks::RenderToPng(e, testsupport::PicturePath(name + ".png"));
+        check(e);
+        TestHooks::ClickItem(e, DialogResult::Ok);
+    });
+}
+
+// The lines of a long comment at the bottom of the tall editor with the coordinates shown: more
+// of them than the room below the board holds, so that the block goes on over the board's bottom
+// rows beside the row numerals. Every row has the same left and right edge, the lines can be
+// read, the move stays in sight, and the last row shown counts the rows left out.
+void ExpectLongCommentInOneColumn(const GameRecord& record, int key, const std::string& name)
+{
+    ShowWithCoordinates(
+        record, key, kTall, BoardDisplaySettings::kPlaceBottom,
+        [&name](RecordEditDialog& e) {
+            BoardView& view = e.boardView;
+            const BoardGeometry& g = view.geometry;
+            ASSERT_GT(g.overflowRows, 0) << "the lines fill no more than the room below the board";
+            EXPECT_TRUE(testsupport::LinesInOneBlock(view));
+            EXPECT_TRUE(testsupport::LinesLegibleInTheirRows(testsupport::DrawnBoardOf(view)));
+            EXPECT_TRUE(testsupport::LastMoveInSight(view));
+            EXPECT_TRUE(testsupport::LeftOutLinesAreTold(testsupport::DrawnBoardOf(view), 60,
+                                                         name + "-lines-left-out"));
+        },
+        name);
+}
+
+}  // namespace
+
+// A long comment at the bottom of the editor 763 x 983 with the coordinates shown: the rows
+// below the board and those over its bottom rows start and end at the same pixels, right of the
+// row numerals and as far in from the right.
+TEST(EditorCommentLines, ALongCommentAtTheBottomHasOneLeftEdge)
+{
+    commandtest::StartTest();
+    GameRecord record;
+    const std::string path = testsupport::TestDataPath("commentary/one-line-paragraphs.sgf");
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read()) << path;
+    // White's second move, its comment a paragraph of some 600 characters in English.
+    ExpectLongCommentInOneColumn(record, 2, "editor-one-edge-763x983-bottom");
+}
+
+// The same with a published commentary's move 23 and its long paragraph.
+TEST(EditorCommentLines, APublishedCommentAtTheBottomHasOneLeftEdge)
+{
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    commandtest::StartTest();
+    GameRecord record;
+    const std::string path =
+        testsupport::SharedDataPath("sgf/comments/alphago-lee-g4-commentary.sgf");
+    SgfReader reader(path, record);
+    ASSERT_TRUE(reader.Read()) << path;
+    ExpectLongCommentInOneColumn(record, 23, "editor-one-edge-763x983-bottom-alphago-lee-23");
+}
+
+// In a wide editor the board stands in the middle with its numerals beside it. Move 30 with its
+// evaluation, a note, the move's judgement and the caption of its diagram: four lines, the first
+// two in the room above the column numbers, the others over the board's top rows, with the
+// automatic placement and with the top asked. All four start right of the row numerals.
+TEST(EditorCommentLines, FourLinesInAWideWindowHaveOneLeftEdge)
+{
+    commandtest::StartTest();
+    testsupport::RecordBuilder builder;
+    builder
+        .Moves({{16, 4},  {4, 17},  {17, 16}, {4, 3},   {15, 17}, {3, 5},   {10, 17}, {17, 11},
+                {16, 13}, {16, 6},  {14, 4},  {17, 8},  {3, 15},  {5, 16},  {3, 12},  {4, 10},
+                {6, 3},   {3, 3},   {10, 3},  {13, 16}, {14, 14}, {11, 16}, {12, 17}, {13, 17},
+                {13, 18}, {12, 16}, {14, 18}, {11, 18}, {6, 17},  {3, 16}})
+        .Note(30, "白30は疑問手。左下の守りが薄い。", CodeOf("互角", false), CodeOf("疑問手", true))
+        .Diagram(30, Point{2, 16});
+    const WindowSize wide = {"wide", 1280, 760};
+    for (const int placement :
+         {BoardDisplaySettings::kPlaceAutomatic, BoardDisplaySettings::kPlaceTop}) {
+        SCOPED_TRACE(testing::Message() << "placement " << placement);
+        ShowWithCoordinates(
+            builder.Build(), 30, wide, placement,
+            [](RecordEditDialog& e) {
+                BoardView& view = e.boardView;
+                const BoardGeometry& g = view.geometry;
+                ASSERT_EQ(g.sideTextRows, 4);
+                ASSERT_EQ(g.unshownRows, 0);
+                EXPECT_LT(g.SideTextRow(1).bottom, g.TopBandRect().top);
+                EXPECT_GE(g.SideTextRow(4).top, g.TopBandRect().bottom);
+                EXPECT_TRUE(testsupport::LinesInOneBlock(view));
+                EXPECT_TRUE(testsupport::LinesLegibleInTheirRows(testsupport::DrawnBoardOf(view)));
+                EXPECT_TRUE(testsupport::LastMoveInSight(view));
+            },
+            "editor-one-edge-wide-move30-placement-" + std::to_string(placement));
+    }
 }

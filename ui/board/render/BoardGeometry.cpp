@@ -118,7 +118,7 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     overflowRows = 0;
     overflowArea = Rect{};
     unshownRows = 0;
-    sideTextWidth = NarrowestSideTextRow();
+    sideTextWidth = SideTextBounds().Width();
     StringArray built;
     BoardSideTexts::Build(scene, built);
     if (offGridRows > 0) {
@@ -136,9 +136,9 @@ void BoardGeometry::PlaceSideTexts(const BoardScene& scene)
     const bool top = clear.value_or(preferTop);
     if (!clear) {
         ReserveSideTextRoom(preferTop, k);
-        // A grid that keeps its shape gets smaller for the room and moves in from the sides:
-        // the rows beside its numerals get narrower, and the lines may need more of them.
-        for (int i = 0; i < kSideTextRoomTries && NarrowestSideTextRow() < sideTextWidth; ++i) {
+        // A grid that keeps its shape gets smaller for the room and moves in from the sides,
+        // its numerals with it: the rows get narrower, and the lines may need more of them.
+        for (int i = 0; i < kSideTextRoomTries && SideTextBounds().Width() < sideTextWidth; ++i) {
             k = CountWrittenLines(scene, built);
             ReserveSideTextRoom(preferTop, k);
         }
@@ -162,7 +162,7 @@ std::optional<bool> BoardGeometry::ClearEdge(const BoardScene& scene, bool prefe
 
 int BoardGeometry::CountWrittenLines(const BoardScene& scene, const StringArray& built)
 {
-    sideTextWidth = NarrowestSideTextRow();
+    sideTextWidth = SideTextBounds().Width();
     return WrittenSideTexts(built, scene.Settings().userOrientation).GetCount();
 }
 
@@ -183,13 +183,16 @@ const StringArray& BoardGeometry::WrittenSideTexts(const StringArray& built,
     return lastWritten_->written;
 }
 
-int BoardGeometry::NarrowestSideTextRow() const
+// One area for every row: a row above the board that started at the drawing's edge would stand
+// left of the rows beside the numerals below it, one paragraph with two margins.
+Rect BoardGeometry::SideTextBounds() const
 {
-    int left = BoardSideTexts::kInset;
+    int in = BoardSideTexts::kInset;
     if (band > 0) {
-        left = std::max(left, LeftBandRect().right + BoardSideTexts::kInset);
+        in += std::max(0, LeftBandRect().right);
     }
-    return rect.Width() - 2 * left;
+    return Rect{in, BoardSideTexts::kInset, rect.Width() - 1 - in,
+                rect.Height() - 1 - BoardSideTexts::kInset};
 }
 
 // The room is kept for the owner's rows whatever the position shows, so the grid stays put;
@@ -284,8 +287,8 @@ Rect BoardGeometry::OverflowBand(bool atTop, bool roomAtTop, int lines) const
         return SideTextBand(atTop, lines);
     }
     const int height = lines * BoardSideTexts::kRowHeight;
-    const int inset = BoardSideTexts::kInset;
-    Rect rows{inset, 0, rect.Width() - 1 - inset, 0};
+    const Rect bounds = SideTextBounds();
+    Rect rows{bounds.left, 0, bounds.right, 0};
     if (atTop) {
         // Below the column numbers: the first of the board's rows.
         rows.top = sideTextArea.bottom + 1;
@@ -297,7 +300,7 @@ Rect BoardGeometry::OverflowBand(bool atTop, bool roomAtTop, int lines) const
         rows.bottom = sideTextArea.top - 1;
         rows.top = rows.bottom - height + 1;
     }
-    return BesideLeftBand(rows);
+    return rows;
 }
 
 // The lines next to the room that would reach the last move's cell, or leave the drawing, are
@@ -378,10 +381,10 @@ int BoardGeometry::TopOfBoardContent() const
 
 Rect BoardGeometry::SideTextBand(bool top, int lines) const
 {
-    const int inset = BoardSideTexts::kInset;
-    Rect area{inset, inset, rect.Width() - 1 - inset, rect.Height() - 1 - inset};
+    const Rect area = SideTextBounds();
     const int height = lines * BoardSideTexts::kRowHeight;
-    if (area.Height() < BoardSideTexts::kRowHeight) {
+    // A drawing too narrow for a row beside the numerals has no room for the lines.
+    if (area.Height() < BoardSideTexts::kRowHeight || area.Width() < 1) {
         return Rect{area.left, area.top, area.right, area.top - 1};
     }
     Rect rows = top ? Rect{area.left, area.top, area.right, area.top + height - 1}
@@ -393,19 +396,6 @@ Rect BoardGeometry::SideTextBand(bool top, int lines) const
     const Rect topBand = TopBandRect();
     if (top && rows.bottom >= topBand.top) {
         rows.Offset(0, topBand.bottom - rows.top);
-    }
-    return BesideLeftBand(rows);
-}
-
-Rect BoardGeometry::BesideLeftBand(Rect rows) const
-{
-    if (band <= 0) {
-        return rows;
-    }
-    const Rect leftBand = LeftBandRect();
-    if (rows.top < leftBand.bottom && rows.bottom >= leftBand.top) {
-        rows.left = std::max(rows.left, leftBand.right + BoardSideTexts::kInset);
-        rows.right = std::min(rows.right, rect.Width() - 1 - rows.left);
     }
     return rows;
 }

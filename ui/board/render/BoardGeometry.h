@@ -51,7 +51,7 @@ public:
     int overflowRows = 0;
     int unshownRows = 0;
     // The width at which the explanation lines are broken into rows (`BoardSideTexts::Written`):
-    // that of the narrowest row a line may get, so that every line fits wherever it stands.
+    // that of every row (`SideTextBounds`), so that every line fits wherever it stands.
     // `sideTextRows` counts the lines so broken.
     int sideTextWidth = 0;
     // Set by the owner of a board that is answered by clicks: the grid keeps room at one edge
@@ -109,9 +109,12 @@ public:
     Rect ColumnLabelRect(int i) const;
     Rect RowLabelRect(int i) const;
 
-    // The width of the narrowest row of explanation lines: beside the row numerals where they
-    // are shown.
-    int NarrowestSideTextRow() const;
+    // The area the explanation lines are laid in (relative to `rect`): the drawing
+    // `BoardSideTexts::kInset` pixels in on every side; with the coordinates shown, narrowed on
+    // both sides by as much as the row numerals' band reaches in from the drawing's left edge,
+    // so that no row touches the numerals. Every row spans its width, wherever it stands: the
+    // lines of a block share one left and one right edge.
+    Rect SideTextBounds() const;
     // The lines as built from a scene, as they are written in rows of `sideTextWidth`
     // (`BoardSideTexts::Written`). The last lines broken are kept: the drawing that follows the
     // layout does not break them again.
@@ -177,9 +180,6 @@ private:
     void ReserveSideTextRoom(bool top, int lines);
     // Where the rows at the top must end (exclusive): the top band, or the cells without one.
     int TopOfBoardContent() const;
-    // Rows that reach beside the row numerals start right of them, and end as far in on the
-    // right.
-    Rect BesideLeftBand(Rect rows) const;
     // The half of the room left over beside the grid, across and down.
     int SpareX() const;
     int SpareY() const;

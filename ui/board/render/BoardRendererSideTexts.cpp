@@ -86,6 +86,9 @@ std::vector<Rect> BoardRenderer::SideTextRows(int k) const
     // then gets them at the edge its settings ask for.
     if (geometry->sideTextRows != k) {
         const bool top = SideTextPlacement() == BoardDisplaySettings::kPlaceTop;
+        if (geometry->SideTextBand(top, 1).Height() < h) {
+            return rows;
+        }
         const int fit =
             geometry->MostLines(k, [this, top](int m) { return geometry->SideTextBand(top, m); });
         const Rect band = geometry->SideTextBand(top, fit);

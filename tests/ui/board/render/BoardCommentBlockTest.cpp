@@ -83,7 +83,9 @@ std::string Text(const Rect& r)
 // Whether the rows of the lines shown stand as one block: each row right below the one before,
 // or, with the column numbers shown, right below their band where the row before ends right above
 // it; no row reaches into the band; where the block goes on over the board at the top, the room
-// above the band holds no further row.
+// above the band holds no further row. Every row has the left and the right edge of the area the
+// lines are laid in: the drawing inset on every side, and with the coordinates shown narrowed on
+// both sides as far again as the row numerals' band reaches in from the drawing's left edge.
 testing::AssertionResult OneBlock(const BoardGeometry& g)
 {
     const int shown = g.sideTextRows - g.unshownRows;
@@ -95,11 +97,19 @@ testing::AssertionResult OneBlock(const BoardGeometry& g)
     const auto inBand = [&g, &band](const Rect& row) {
         return g.band > 0 && row.top < band.bottom && row.bottom >= band.top;
     };
+    const int in = BoardSideTexts::kInset + (g.band > 0 ? g.LeftBandRect().right : 0);
+    const int right = g.rect.Width() - 1 - in;
     for (int i = 1; i <= shown; ++i) {
         const Rect row = g.SideTextRow(i);
         if (row.Height() != BoardSideTexts::kRowHeight || inBand(row)) {
             return testing::AssertionFailure() << "line " << i << " stands at " << Text(row)
                                                << ", the column numbers at " << Text(band);
+        }
+        if (row.left != in || row.right != right) {
+            return testing::AssertionFailure()
+                   << "line " << i << " stands at " << Text(row) << ", the lines' area runs from "
+                   << in << " to " << right << " (row numerals at " << Text(g.LeftBandRect())
+                   << ")";
         }
         if (i == 1) {
             continue;
@@ -128,12 +138,16 @@ testing::AssertionResult OneBlock(const BoardGeometry& g)
 // Lays out every commented position of the commentary in a board that keeps rows for its lines,
 // at every shape, with the coordinates on and off, the lines asked at the top, at the bottom and
 // placed automatically: the rows of the lines stand as one block, parted by nothing but the
-// column numbers' band; the lines are written inside their rows and can be read; the grid lies
-// where it lies with no line shown. Returns how many layouts put lines on both sides of the band.
+// column numbers' band, with one left and one right edge as laid out and as drawn; the lines
+// are written inside their rows and can be read; the grid lies where it lies with no line shown.
+// Returns how many layouts put lines on both sides of the band.
 int ExpectOneBlockEverywhere(const GameRecord& record, const std::string& name)
 {
     const std::vector<int> keys = CommentedPositions(record);
     EXPECT_GE(keys.size(), 5u);
+    // Around the board lies the window's wood, on which the rows' white dots show.
+    Color wood;
+    wood.Set(200, 160, 100);
     int parted = 0;
     for (const Shape& shape : kShapes) {
         for (const bool coordinates : {false, true}) {
@@ -153,7 +167,7 @@ int ExpectOneBlockEverywhere(const GameRecord& record, const std::string& name)
                 BoardGeometry g;
                 g.offGridRows = kKeptRows;
                 const auto draw = [&] {
-                    boardtest::Render(scene, shape.width, shape.height, picture, g, false);
+                    boardtest::Render(scene, shape.width, shape.height, picture, g, false, wood);
                 };
                 ShowPosition(record, 0, p);
                 p.note.comment.clear();
@@ -163,10 +177,11 @@ int ExpectOneBlockEverywhere(const GameRecord& record, const std::string& name)
                 for (const int key : keys) {
                     SCOPED_TRACE(testing::Message() << "move " << key);
                     ShowPosition(record, key, p);
-                    EXPECT_TRUE(testsupport::LinesLegibleInTheirRows(
-                        testsupport::DrawnBoard{scene, g, draw, picture}));
+                    const testsupport::DrawnBoard drawn{scene, g, draw, picture};
+                    EXPECT_TRUE(testsupport::LinesLegibleInTheirRows(drawn));
                     EXPECT_EQ(GridCorners(g), grid);
                     EXPECT_TRUE(OneBlock(g));
+                    EXPECT_TRUE(testsupport::LinesInOneBlock(drawn));
                     const int shown = g.sideTextRows - g.unshownRows;
                     if (g.band > 0 && shown > 1 && g.SideTextRow(1).bottom < g.TopBandRect().top &&
                         g.SideTextRow(shown).top >= g.TopBandRect().bottom) {
@@ -177,11 +192,13 @@ int ExpectOneBlockEverywhere(const GameRecord& record, const std::string& name)
                         const Rect edgeRow = g.SideTextRow(top ? 1 : shown);
                         EXPECT_EQ(top, edgeRow.bottom < shape.height / 2) << Text(edgeRow);
                     }
-                    if (coordinates && placement == BoardDisplaySettings::kPlaceTop &&
+                    if (coordinates && placement != BoardDisplaySettings::kPlaceAutomatic &&
                         g.sideTextRows > most) {
                         most = g.sideTextRows;
                         boardtest::SaveForInspection(
-                            picture, "comment-block-" + name + "-" + shape.name + "-coordinates");
+                            picture,
+                            "comment-block-" + name + "-" + shape.name + "-coordinates" +
+                                (placement == BoardDisplaySettings::kPlaceTop ? "" : "-bottom"));
                     }
                 }
             }

@@ -440,8 +440,12 @@ TEST(BoardSideTexts, LinesBeyondTheKeptRowsKeepOffTheMove)
         OffscreenBitmap picture;
         BoardGeometry g;
         g.offGridRows = 2;
+        // The window's wood around the board, where the rows' white dots show.
+        Color wood;
+        wood.Set(200, 160, 100);
         const testsupport::DrawnBoard board{
-            scene, g, [&] { boardtest::Render(scene, size.width, size.height, picture, g, false); },
+            scene, g,
+            [&] { boardtest::Render(scene, size.width, size.height, picture, g, false, wood); },
             picture};
         testsupport::ExpectLinesKeepOffTheMove(
             board, "kept-rows-" + std::to_string(size.width) + (size.coordinates ? "-c" : ""));
