@@ -100,6 +100,46 @@ BENCHMARK(BM_RenderBoardWithHugeComment)
     ->Args({1000, 60})
     ->Unit(benchmark::kMillisecond);
 
+// The same board stepped onto a comment of many short lines, as a pasted log or an analysis
+// dump gives it, against a comment of three lines and one that just fills the drawing's rows.
+// Arg: the comment's lines.
+void BM_RenderBoardWithManyLines(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    constexpr int kWidth = 612;
+    constexpr int kHeight = 700;
+    BoardScene scene;
+    scene.ownSettings.bitmapStones = 0;
+    scene.ownSettings.showCoordinates = 1;
+    std::string comment;
+    for (int i = 1; i <= state.range(0); ++i) {
+        comment += "move " + std::to_string(i) + ": black Q16 0.52, white D4 0.48\r\n";
+    }
+    scene.ownPosition.note.comment = comment;
+    OffscreenBitmap bitmap;
+    bitmap.Create(nullptr, kWidth, kHeight);
+    Painter painter;
+    painter.SetDC(&bitmap.DC());
+    const Rect area{0, 0, kWidth - 1, kHeight - 1};
+    for (auto _ : state) {
+        BoardGeometry geometry;
+        geometry.offGridRows = 2;
+        geometry.Layout(area, scene);
+        BoardRenderer renderer(CellPainter(&painter, area));
+        renderer.scene = &scene;
+        renderer.geometry = &geometry;
+        renderer.Render();
+    }
+    painter.SetDC(nullptr);
+}
+BENCHMARK(BM_RenderBoardWithManyLines)
+    ->Arg(3)
+    ->Arg(24)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

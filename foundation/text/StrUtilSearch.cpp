@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -173,11 +174,17 @@ void StrUtil::ReplaceFixedWidth(std::string& text, std::string_view patterns,
     if (count > usable) {
         count = usable;
     }
+    // The bytes a pattern starts with: a character that starts none is passed at once.
+    std::array<bool, 256> first{};
+    for (int k = 0; k < count; ++k) {
+        first[static_cast<unsigned char>(patterns[static_cast<size_t>(k * width)])] = true;
+    }
     bool trail = false;
     for (int p = 1; p <= Length(text); ++p) {
         bool start = !trail;
         trail = start && IsLeadByte(static_cast<unsigned char>(text[p - 1]));
-        if (!start || p - 1 + width > Length(text)) {
+        if (!start || p - 1 + width > Length(text) ||
+            !first[static_cast<unsigned char>(text[p - 1])]) {
             continue;
         }
         for (int k = 0; k < count; ++k) {

@@ -39,17 +39,19 @@ void StringArray::Split(std::string_view text, std::string_view separator, bool 
     }
     // One walk over the characters: a separator counts only where a character starts, and
     // the walk goes on after it, so pieces never overlap.
-    const int length = StrUtil::Length(text);
-    const int last = length - StrUtil::Length(separator) + 1;
-    int start = 1;
-    for (int p = 1; p <= last; p = StrUtil::NextCharPos(text, p)) {
-        if (p >= start && text.compare(p - 1, separator.size(), separator) == 0) {
-            Add(std::string(text.substr(start - 1, p - start)));
-            start = p + StrUtil::Length(separator);
+    const size_t n = text.size();
+    const size_t m = separator.size();
+    size_t start = 0;
+    for (size_t p = 0; p + m <= n;) {
+        const auto byte = static_cast<unsigned char>(text[p]);
+        if (text[p] == separator[0] && p >= start && text.compare(p, m, separator) == 0) {
+            Add(std::string(text.substr(start, p - start)));
+            start = p + m;
         }
+        p += StrUtil::IsLeadByte(byte) ? 2 : 1;
     }
-    if (start <= length) {
-        Add(std::string(text.substr(start - 1)));
+    if (start < n) {
+        Add(std::string(text.substr(start)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/StrUtil.h"
 #include "ui/draw/Painter.h"
 
 TextFitter::TextFitter(const Painter& painter, int limit) : painter_(painter), limit_(limit)
@@ -30,7 +31,11 @@ int TextFitter::Extent(std::string_view text) const
 
 int TextFitter::Width(int i)
 {
-    const std::string_view c = Char(i);
+    return CharacterWidth(Char(i));
+}
+
+int TextFitter::CharacterWidth(std::string_view c)
+{
     const auto byte = [&c](size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
     int& w = c.size() == 2 ? pairWidths_.try_emplace(byte(0) << 8 | byte(1), kUnknown).first->second
                            : singleWidths_[static_cast<size_t>(byte(0))];
@@ -38,6 +43,23 @@ int TextFitter::Width(int i)
         w = Extent(c);
     }
     return w;
+}
+
+int TextFitter::WidthOf(std::string_view text, int enough)
+{
+    int sum = 0;
+    for (size_t i = 0; i < text.size() && sum < enough;) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (StrUtil::IsLeadByte(byte) && i + 1 < text.size()) {
+            sum += CharacterWidth(text.substr(i, 2));
+            i += 2;
+            continue;
+        }
+        const int known = singleWidths_[byte];
+        sum += known != kUnknown ? known : CharacterWidth(text.substr(i, 1));
+        ++i;
+    }
+    return sum;
 }
 
 int TextFitter::Fit(int from)

@@ -30,6 +30,10 @@ public:
     std::string_view Char(int i) const { return Chars(i, i + 1); }
     // The width of character i alone (a tab: a whole tab stop, as at a piece's start).
     int Width(int i);
+    // The widths of the characters of any text added up, each character measured alone as
+    // `Width` measures it (once, whatever text it is met in); the sum stops growing once it
+    // reaches `enough`. Loads nothing.
+    int WidthOf(std::string_view text, int enough);
     int Extent(std::string_view text) const;
     // The end of the most characters from `from` that fit the limit; `from` when not even one.
     int Fit(int from);
@@ -42,6 +46,7 @@ public:
     int TextEnd(int from, int cut) const;
 
 private:
+    int CharacterWidth(std::string_view c);
     int Search(int from, int guess) const;
 
     static constexpr int kUnknown = -1;

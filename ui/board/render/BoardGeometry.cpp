@@ -169,7 +169,11 @@ int BoardGeometry::CountWrittenLines(const BoardScene& scene, const StringArray&
 const StringArray& BoardGeometry::WrittenSideTexts(const StringArray& built,
                                                    const Orientation& orientation) const
 {
+    // No drawing holds more rows than its height has room for: the lines after those are only
+    // counted, so a comment of many thousand lines is laid out in time.
+    const int rowsWritten = rect.Height() / BoardSideTexts::kRowHeight + 1;
     const bool same = lastWritten_ && lastWritten_->width == sideTextWidth &&
+                      lastWritten_->rowsWritten == rowsWritten &&
                       lastWritten_->orientation == orientation &&
                       lastWritten_->built.GetCount() == built.GetCount() &&
                       std::equal(built.begin(), built.end(), lastWritten_->built.begin());
@@ -178,7 +182,9 @@ const StringArray& BoardGeometry::WrittenSideTexts(const StringArray& built,
         lastWritten_->built.Assign(built);
         lastWritten_->orientation = orientation;
         lastWritten_->width = sideTextWidth;
-        lastWritten_->written = BoardSideTexts::Written(built, orientation, sideTextWidth);
+        lastWritten_->rowsWritten = rowsWritten;
+        lastWritten_->written =
+            BoardSideTexts::Written(built, orientation, sideTextWidth, rowsWritten);
     }
     return lastWritten_->written;
 }

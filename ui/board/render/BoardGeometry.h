@@ -151,6 +151,7 @@ private:
         StringArray built;
         Orientation orientation;
         int width = 0;
+        int rowsWritten = 0;
         StringArray written;
     };
 

@@ -57,18 +57,24 @@ bool IsWide(std::string_view c)
 // megabyte).
 class LineBreaker {
 public:
-    LineBreaker(int width, const FontStyle& font) : width_(width), fitter_(painter_, width - 1)
+    LineBreaker(int width, const FontStyle& font)
+        : width_(width), fitter_(painter_, width - 1), narrowFitter_(narrowPainter_, width - 1)
     {
         narrowest_ = font;
         narrowest_.width = (font.width + 1) / 2;
         measure_.Create(nullptr, 1, 1);
         painter_.SetDC(&measure_.DC());
         painter_.Fonts().Select(font);
+        narrowMeasure_.Create(nullptr, 1, 1);
+        narrowPainter_.SetDC(&narrowMeasure_.DC());
+        narrowPainter_.Fonts().Select(narrowest_);
     }
     ~LineBreaker()
     {
         painter_.Fonts().Release();
         painter_.SetDC(nullptr);
+        narrowPainter_.Fonts().Release();
+        narrowPainter_.SetDC(nullptr);
     }
     LineBreaker(const LineBreaker&) = delete;
     LineBreaker& operator=(const LineBreaker&) = delete;
@@ -103,6 +109,24 @@ public:
             written.Add(std::string(Chars(from, TextEnd(from, cut))));
             from = SkipBlanks(cut);
         }
+    }
+
+    // How many rows Add would write for the line. A line whose characters' widths add up to
+    // less than the row is one row, found without measuring the line whole (a comment of a
+    // hundred thousand short lines is counted in time); any other line is broken as Add breaks
+    // it.
+    int RowsOf(const std::string& line)
+    {
+        if (fitter_.WidthOf(line, width_) < width_) {
+            return 1;
+        }
+        // Too wide for the row, but legible narrowed, as Add finds it.
+        if (static_cast<int>(line.size()) <= width_ && narrowFitter_.WidthOf(line, width_) < width_) {
+            return 1;
+        }
+        scratch_.Clear();
+        Add(scratch_, line);
+        return scratch_.GetCount();
     }
 
 private:
@@ -196,8 +220,12 @@ private:
     OffscreenBitmap measure_;
     Painter painter_;
     TextFitter fitter_;
+    OffscreenBitmap narrowMeasure_;
+    Painter narrowPainter_;
+    TextFitter narrowFitter_;
     // The line without the blanks that begin its text.
     std::string joined_;
+    StringArray scratch_;
     std::string_view line_;
     int n_ = 0;
 };
@@ -215,7 +243,7 @@ FontStyle BoardSideTexts::Font(Color colour)
 }
 
 StringArray BoardSideTexts::Written(const StringArray& lines, const Orientation& orientation,
-                                    int width)
+                                    int width, int rowsWritten)
 {
     StringArray written;
     const FontStyle font = Font(Color());
@@ -225,13 +253,19 @@ StringArray BoardSideTexts::Written(const StringArray& lines, const Orientation&
         DirectionWords::ToKanji(text);
         // A row narrower than a double-byte character breaks nothing.
         if (width < 2 * font.width || text.empty()) {
-            written.Add(text);
+            written.Add(written.GetCount() < rowsWritten ? text : std::string());
             continue;
         }
         if (!breaker) {
             breaker.emplace(width, font);
         }
-        breaker->Add(written, text);
+        if (written.GetCount() < rowsWritten) {
+            breaker->Add(written, text);
+            continue;
+        }
+        for (int row = breaker->RowsOf(text); row > 0; --row) {
+            written.Add(std::string());
+        }
     }
     return written;
 }
@@ -247,11 +281,7 @@ void BoardSideTexts::Add(StringArray& lines, const std::string& prefix, const st
         lines.Add(whole);
         return;
     }
-    StringArray rows;
-    rows.Split(whole, "\r\n");
-    for (const std::string& row : rows) {
-        lines.Add(row);
-    }
+    lines.Split(whole, "\r\n", false);
 }
 
 void BoardSideTexts::Build(const BoardScene& scene, StringArray& lines)

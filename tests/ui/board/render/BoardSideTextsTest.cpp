@@ -785,6 +785,45 @@ TEST(BoardSideTexts, AVeryLongLineIsBrokenWholeAndInOrder)
     }
 }
 
+// Rows past those a drawing has room for are only counted, each an empty text, and counted as
+// they would be written: a line that fits, one legible narrowed, one broken into rows, blank
+// lines, tabs, a word longer than a row and direction words, at the widths of a board window, of
+// a small one and of one just wider than a kanji, and in a turned board.
+TEST(BoardSideTexts, RowsNoDrawingHasRoomForAreCountedAsTheyWouldBeWritten)
+{
+    StringArray lines;
+    for (const char* line : {"※白30は疑問手。", "move 78: white L11 0.52, black K10 0.48",
+                             "黒は右辺を守らず、中央の白を攻めながら地を作る方針である。黒は中押し勝ち。",
+                             "", "\t\tタブabc def", "*L*Uの黒石を取る", "   ",
+                             "BlackTenukisAndPlaysElsewhereOnTheBoardAndWinsTheGame now.",
+                             "★疑問手", "詳しくは https://example.org/go/commentary/opening"}) {
+        lines.Add(line);
+    }
+    Orientation turned;
+    turned.symmetry = 3;
+    turned.colourSwap = true;
+    for (const Orientation& orientation : {Orientation(), turned}) {
+        for (const int width : {400, 100, 27}) {
+            const StringArray whole = BoardSideTexts::Written(lines, orientation, width);
+            for (const int rowsWritten : {0, 1, 4, whole.GetCount()}) {
+                SCOPED_TRACE(testing::Message() << "width " << width << ", " << rowsWritten
+                                                << " rows written, symmetry "
+                                                << orientation.symmetry);
+                const StringArray counted =
+                    BoardSideTexts::Written(lines, orientation, width, rowsWritten);
+                ASSERT_EQ(whole.GetCount(), counted.GetCount());
+                // The rows asked for are written, and any row written is the whole one's.
+                for (int i = 1; i <= counted.GetCount(); ++i) {
+                    if (i <= rowsWritten || !counted[i].empty()) {
+                        EXPECT_EQ(testsupport::Readable(whole[i]), testsupport::Readable(counted[i]))
+                            << "row " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The lines are written as the board shows them: their direction words turned with the board and
 // in kanji, before they are measured; a row narrower than a double-byte character breaks
 // nothing.
