@@ -896,8 +896,10 @@ std::vector<std::string> ReadBackFields(const GameRecord& record, bool eventInOn
 // byte), or a move on a point off the board, whose letters can be lead bytes. Both exports write
 // every value so that it ends where it should: the lone lead byte is left out (a lead byte and
 // the byte after it that can end a character are a character and stay), an off-board move is the
-// file's pass and an off-board setup stone is left out. Each export names what it changed, and
-// its file reads back with every other field intact.
+// file's pass and an off-board setup stone is left out (a handicap is judged on the stones
+// written). The two special moves beside the pass, which neither file can hold, are written as
+// the pass too. Each export names what it changed, and its file reads back with every other
+// field intact.
 TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
 {
     struct Case {
@@ -997,6 +999,26 @@ TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
           "盤外の白の置石1個（20の五）は書き出せません"},
          {"盤外の黒の置石1個は書き出せません", "盤外の白の置石1個（20の五）は書き出せません",
           "1件目の変化の盤外の着手をパスとして書き出しました"}},
+        {"a handicap game whose setup holds a black stone off the board: HA counts the rest",
+         [](GameRecord& r) {
+             r.game.rules.firstPlayer = 2;
+             r.game.rules.setup.black = MoveList("g4k54g");
+         },
+         [](GameRecord& r) { r.game.rules.setup.black = MoveList("g44g"); },
+         {"盤外の黒の置石1個（20の五）は書き出せません"},
+         {"盤外の黒の置石1個（20の五）は書き出せません"}},
+        {"the special moves beside the pass, which neither file has, in the line and a variation",
+         [](GameRecord& r) {
+             r.mainLine = MoveList("4410204g");
+             r.variations.Add(CommentedNode(2, Move{Move::kSpecial4, 2, 0}, "変化"));
+         },
+         [](GameRecord& r) {
+             r.mainLine = MoveList("4400004g");
+             r.variations[1].move = Move{Move::kPass, 0, 0};
+         },
+         {"変化図1件は書き出せません", "2・3手目の特殊な着手をパスとして書き出しました"},
+         {"2・3手目の特殊な着手をパスとして書き出しました",
+          "1件目の変化の特殊な着手をパスとして書き出しました"}},
         {"an undamaged record: nothing named",
          [](GameRecord& r) {
              r.game.black.name = "本因坊秀策";
