@@ -34,6 +34,8 @@
 #include "ui/controls/NotifyButton.h"
 #include "ui/controls/ScrollBarCtl.h"
 
+class FileBatch;
+
 // The main window of the program: the open collection as a paged, sortable list with its
 // record, file and window commands. It owns the collection, its list model, every settings
 // record of the program but the configuration and the environment, the stock phrases, the
@@ -287,6 +289,8 @@ private:
     void SetPageColour();
     void SelectPageRows();
     void ConfigureScrollBar();
+    // "err.txt" beside the collection, where imports and exports write their error lines.
+    std::string ErrorListPath() const;
     void ReportErrorLines(const StringArray& lines);
     void AfterImport(int rowsBefore);
     StringArray ChooseFiles(const std::string& title, const std::string& filter,
@@ -294,6 +298,8 @@ private:
     bool SaveCollection();
     void SaveOnce(bool enciphered);
     void ExportRecords(bool igd);
+    // Says what an export wrote, what it could not write and what its files leave out.
+    void TellExport(const FileBatch& batch, const std::string& kind);
     bool WriteTransfer(const std::string& target);
     void RenumberStickyNotes(const IntArray& oldCodes);
     CommandInputs GatherInputs() const;

@@ -1,5 +1,6 @@
 // The database window's file menu: new, open and save collections, imports and exports, and
 // moving or copying the selected rows into another collection file.
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 
@@ -7,6 +8,7 @@
 
 #include "app/collection/ReadingFileDialog.h"
 #include "database/DatabaseDialog.h"
+#include "formats/exchange/ExportReport.h"
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/TextExport.h"
@@ -31,6 +33,11 @@ constexpr const char* kErrorFile = "err.txt";
 constexpr const char* kVersionError = "ﾊﾞｰｼﾞｮﾝｴﾗｰで読めないものがありました";
 constexpr const char* kCannotOpen = "ファイルを開けません";
 constexpr const char* kDamaged = "次のファイルは壊れていたので、読めたところまでを追加しました";
+// An export's messages name files and folders as they stand, characters that Shift-JIS lacks
+// included.
+constexpr unsigned kExportToldFlags = MessageBoxFlags::Ok | MessageBoxFlags::TextHasEscapes;
+// The lines of an export's list that its message shows when the list cannot be written.
+constexpr int kShownErrorLines = 5;
 
 std::string FolderOf(const std::string& path)
 {
@@ -319,7 +326,12 @@ void DatabaseDialog::AfterImport(int rowsBefore)
     ClearCutRange();
 }
 
-// The error lines of an import or export, on request, into "err.txt" beside the collection.
+std::string DatabaseDialog::ErrorListPath() const
+{
+    return FolderOf(document.path) + kErrorFile;
+}
+
+// The error lines of an import, on request, into "err.txt" beside the collection.
 void DatabaseDialog::ReportErrorLines(const StringArray& lines)
 {
     if (lines.IsEmpty()) {
@@ -331,7 +343,7 @@ void DatabaseDialog::ReportErrorLines(const StringArray& lines)
         DialogResult::Yes) {
         return;
     }
-    LineFile file(FolderOf(document.path) + kErrorFile);
+    LineFile file(ErrorListPath());
     file.Lines() = lines;
     if (!file.Save()) {
         Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + file.path);
@@ -461,8 +473,14 @@ void DatabaseDialog::OnTextOutput()
     progressShown = 0;
     commandBox.SetText(written ? "TextOut完了" : "TextOut失敗");
     ClearCutRange();
-    if (!written) {
-        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + path);
+    const std::string nl = StrUtil::NewLine();
+    if (written) {
+        Ask(StrUtil::FromInt(document.records.GetCount()) +
+                "件の記録を次のファイルに書き出しました。" + nl + text.writtenPath,
+            kExportToldFlags | MessageBoxFlags::IconInformation);
+    } else {
+        Ask("次のファイルに書き出せませんでした。" + text.failureReason + nl + path,
+            kExportToldFlags | MessageBoxFlags::IconWarning);
     }
 }
 
@@ -486,21 +504,47 @@ void DatabaseDialog::ExportRecords(bool igd)
     if (folder.empty()) {
         return;
     }
-    StringArray errors;
+    SgfExport sgf(document.records);
+    IgdExport igdFiles(document.records);
     {
         BusyGuard busy(&document);
         if (igd) {
-            IgdExport batch(document.records);
-            batch.Run(folder, document.path);
-            errors = batch.errorLines;
+            igdFiles.Run(folder, document.path);
         } else {
-            SgfExport batch(document.records);
-            batch.Run(folder, document.path);
-            errors = batch.errorLines;
+            sgf.Run(folder, document.path);
         }
     }
     ClearCutRange();
-    ReportErrorLines(errors);
+    TellExport(igd ? static_cast<const FileBatch&>(igdFiles) : sgf, igd ? "IGD" : "SGF");
+}
+
+// One message for the whole export. What the files leave out or write otherwise goes, one line
+// each, to "err.txt" beside the collection, which the message names; where that file cannot be
+// written, the message shows the first lines.
+void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
+{
+    const std::string nl = StrUtil::NewLine();
+    std::string text = ExportReport::Text(batch, kind);
+    const StringArray& lines = batch.errorLines;
+    if (!lines.IsEmpty()) {
+        LineFile list(ErrorListPath());
+        list.Lines() = lines;
+        if (list.Save()) {
+            text += nl + "その一覧を次のファイルに書きました。" + nl + list.path;
+        } else {
+            text += nl + "その一覧を次のファイルに書き込めませんでした。" + nl + list.path + nl;
+            const int shown = std::min(lines.GetCount(), kShownErrorLines);
+            for (int i = 1; i <= shown; ++i) {
+                text += nl + lines[i];
+            }
+            if (lines.GetCount() > shown) {
+                text += nl + "ほか" + StrUtil::FromInt(lines.GetCount() - shown) + "行";
+            }
+        }
+    }
+    const bool failed = !batch.unwrittenPaths.IsEmpty();
+    Ask(text, kExportToldFlags |
+                  (failed ? MessageBoxFlags::IconWarning : MessageBoxFlags::IconInformation));
 }
 
 // ---- moving and copying rows to another collection ------------------------------------------

@@ -16,6 +16,8 @@ public:
     Collection* collection = nullptr;
     ProgressBoard progress;
     bool errorFlag = false;
+    // An import's errors; an export's notes of what its files leave out of their records or
+    // write otherwise than the records hold it (the files it could not write are below).
     StringArray errorLines;
     // The files of an import that could not be read at all (not opened, or refused whole), in
     // order, for the one message the command gives about them.
@@ -26,6 +28,13 @@ public:
     // Every file an export wrote, in order (with the name it got when the planned one was
     // taken).
     StringArray writtenPaths;
+    // The files an export could not write, in order, and why the first of them could not (see
+    // ExchangeFile::WriteFailureReason; empty when the system did not say).
+    StringArray unwrittenPaths;
+    std::string unwrittenReason;
+    // The records of an export whose files leave something out or write it otherwise, each
+    // named in the error lines.
+    int notedRecords = 0;
 
     static constexpr uint32_t kProgressInterval = 50;
 

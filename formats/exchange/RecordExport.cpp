@@ -1,5 +1,7 @@
 #include "formats/exchange/RecordExport.h"
 
+#include <cerrno>
+
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfWriter.h"
@@ -63,11 +65,18 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
         const std::string path =
             FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension));
         StringArray problems;
+        errno = 0;
         if (kind.write(path, (*batch.collection)[i], problems)) {
             batch.writtenPaths.Add(path);
             batch.AddErrors(i, path, problems);
+            batch.notedRecords += problems.IsEmpty() ? 0 : 1;
         } else {
-            batch.AddError(i, path, "ファイルを書き出せません");
+            const int error = errno;
+            if (batch.unwrittenPaths.IsEmpty()) {
+                batch.unwrittenReason = ExchangeFile::WriteFailureReason(path, error);
+            }
+            batch.unwrittenPaths.Add(path);
+            batch.errorFlag = true;
             allWritten = false;
         }
     }

@@ -6,17 +6,17 @@
 
 // Writes every record of the collection as one SGF file in a folder: the collection file's name
 // without its extension, "_", the record's number and ".SGF". A file already there is never
-// replaced: the record gets the next free numbered name. Files that cannot be written become
-// error lines, and so does what a written file leaves out of its record (SgfWriter::LeftOut) or
-// writes otherwise than the record holds it (a broken character, a point off the board).
-// False when any record was not written.
+// replaced: the record gets the next free numbered name. Files that cannot be written are listed
+// (unwrittenPaths); what a written file leaves out of its record (SgfWriter::LeftOut) or writes
+// otherwise than the record holds it (a broken character, a point off the board, a special move)
+// becomes error lines. False when any record was not written.
 class SgfExport : public FileBatch {
 public:
     using FileBatch::FileBatch;
     bool Run(const std::string& folder, const std::string& collectionPath);
 };
 
-// The same with one IGD file per record (".IGD"); what a file cannot hold becomes error lines.
+// The same with one IGD file per record (".IGD").
 class IgdExport : public FileBatch {
 public:
     using FileBatch::FileBatch;

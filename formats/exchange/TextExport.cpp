@@ -1,6 +1,9 @@
 #include "formats/exchange/TextExport.h"
 
+#include <cerrno>
+
 #include "formats/exchange/FileBatch.h"
+#include "formats/exchange/common/ExchangeFile.h"
 #include "foundation/files/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 
@@ -14,6 +17,7 @@ const char* const kHeaders[] = {"DataCode", "棋戦名",   "対局年月日", "�
 bool TextExport::Run()
 {
     writtenPath.clear();
+    failureReason.clear();
     if (collection == nullptr) {
         return false;
     }
@@ -25,9 +29,12 @@ bool TextExport::Run()
         lines.Add(RecordLine((*collection)[i]));
     }
     const std::string target = replaceExisting ? path : FileBatch::FreePath(path);
+    errno = 0;
     const bool ok = TextFileUtil::WriteLines(target, lines);
     if (ok) {
         writtenPath = target;
+    } else {
+        failureReason = ExchangeFile::WriteFailureReason(target, errno);
     }
     progress.Show(0, 0, ok ? "完了" : "失敗", 0, -2);
     return ok;

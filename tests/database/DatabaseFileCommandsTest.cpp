@@ -21,11 +21,13 @@
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfReader.h"
 #include "formats/exchange/sgf/SgfWriter.h"
+#include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/FixedClock.h"
 #include "support/JosekiFileSupport.h"
@@ -66,13 +68,12 @@ protected:
     static constexpr ExportRun kSgfExport{kExportSgf, "sgf", "SGF"};
     static constexpr ExportRun kIgdExport{kExportIgd, "igd", "IGD"};
 
-    // Runs the export into its folder (made first) and answers its question about the error
-    // list with Yes.
+    // Runs the export into its folder (made first) and closes its message with OK.
     void RunExport(DatabaseDialog& window, const ExportRun& run)
     {
         fs::create_directories(Native(Data(run.folder)));
         TestHooks::AnswerFolderDialogs({Data(run.folder)});
-        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        TestHooks::AnswerMessageBoxes({DialogResult::Ok});
         Choose(window, run.command);
     }
     // The error lines of the export of the collection `title` whose record i is told
@@ -476,22 +477,202 @@ TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
     });
 }
 
-TEST_F(FileCommands, ExportsWriteFilesAndTextOutputSaysWhetherItWrote)
+namespace {
+
+// The text with each key replaced by its value wherever it stands.
+std::string Filled(std::string text, const std::vector<std::pair<std::string, std::string>>& values)
 {
-    fs::create_directories(Native(Data("out")));
+    for (const auto& [key, value] : values) {
+        for (size_t at = text.find(key); at != std::string::npos;
+             at = text.find(key, at + value.size())) {
+            text.replace(at, key.size(), value);
+        }
+    }
+    return text;
+}
+
+constexpr unsigned kButtons = 0xF;
+constexpr unsigned kIcons = 0xF0;
+
+}  // namespace
+
+// An SGF or IGD export ends in one message that says what it did, and asks nothing: the files it
+// wrote (their folder, the first and the last name, how many); in how many records the files
+// leave out or change what they cannot hold, with the list of it written to err.txt beside the
+// collection and named there (its first lines shown where err.txt cannot be written); the files
+// it could not write, why, and how many it wrote. Only a failure is a warning.
+TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
+{
+    // A collection name whose file "<name>_9.SGF" has a temporary name (with the mark and six
+    // letters) as long as a file's name may be: the tenth file's no longer fits.
+    const long longest = pathconf(Native(Data("")).c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 40);
+    const std::string longTitle(static_cast<size_t>(longest) - std::string("_9.SGF").size() -
+                                    (sizeof(ReplacingFile::kTemporaryMark) - 1) - 6,
+                                'n');
+    const auto untitled = [](GameRecord& r, int) { r.game.title.clear(); };
+    const auto madeFolder = [](const std::string& folder) {
+        fs::create_directories(Native(folder));
+    };
+    struct Case {
+        const char* what;
+        std::string title;  // the collection's
+        int records;
+        std::function<void(GameRecord&, int)> make;
+        // Makes the folder chosen (or what stands in its place) and what else the case needs.
+        std::function<void(const std::string& folder)> prepare;
+        // The message and the lines of err.txt (none: no err.txt), with {T} for the collection's
+        // title, {F} for the folder chosen, {K} for "SGF" or "IGD" and {E} for err.txt's path.
+        std::string told;
+        bool failed;
+        int written;  // the files in the folder afterwards
+        std::vector<std::string> listed;
+    };
+    const std::string tooMany =
+        "次の{K}ファイルを書き出しました。\r\n{F}/\r\n{T}_1.{K} ～ {T}_7.{K}"
+        "（7ファイル）\r\n\r\n7件の記録で、{K}ファイルに入らない部分を省"
+        "くか書き換えました。\r\nその一覧を次のファイルに書き込めま"
+        "せんでした。\r\n{E}\r\n";
+    std::string shown;
+    for (int i = 1; i <= 5; ++i) {
+        shown += Filled("\r\n{i}:{F}/{T}_{i}.{K}>タイトルは書き出せません",
+                        {{"{i}", StrUtil::FromInt(i)}});
+    }
+    const Case cases[] = {
+        {"one record, nothing left out",
+         "clean",
+         1,
+         untitled,
+         madeFolder,
+         "次の{K}ファイルを書き出しました。\r\n{F}/\r\n{T}_1.{K}（1ファイル）",
+         false,
+         1,
+         {}},
+        {"five records, two of them with a title no file holds",
+         "titled",
+         5,
+         [](GameRecord& r, int i) {
+             if (i != 2 && i != 5) {
+                 r.game.title.clear();
+             }
+         },
+         madeFolder,
+         "次の{K}ファイルを書き出しました。\r\n{F}/\r\n{T}_1.{K} ～ {T}_5.{K}（5ファイル）\r\n\r\n"
+         "2件の記録で、{K}ファイルに入らない部分を省くか書き換えました。\r\n"
+         "その一覧を次のファイルに書きました。\r\n{E}",
+         false,
+         5,
+         {"2:{F}/{T}_2.{K}>タイトルは書き出せません", "5:{F}/{T}_5.{K}>タイトルは書き出せません"}},
+        {"a folder where err.txt should be: the list's first lines are shown",
+         "nolist",
+         7,
+         {},
+         [](const std::string& folder) {
+             fs::create_directories(Native(folder));
+             fs::create_directories(Native(folder + "/../err.txt"));
+         },
+         tooMany + shown + "\r\nほか2行",
+         false,
+         7,
+         {}},
+        {"the folder chosen is a file: nothing written",
+         "plain",
+         12,
+         untitled,
+         [](const std::string& folder) { WriteBytes(folder, "not a folder"); },
+         "次の{K}ファイルを書き出せませんでした。フォルダがありません。\r\n{F}/\r\n"
+         "{T}_1.{K} ～ {T}_12.{K}（12ファイル）\r\n\r\n書き出したファイルはありません。",
+         true,
+         0,
+         {}},
+        {"names too long from the tenth file on: the first ten of them named",
+         longTitle,
+         22,
+         untitled,
+         madeFolder,
+         "次の{K}ファイルを書き出せませんでした。ファイル名が長すぎます。\r\n{F}/\r\n{T}_10.{K}\r\n"
+         "{T}_11.{K}\r\n{T}_12.{K}\r\n{T}_13.{K}\r\n{T}_14.{K}\r\n{T}_15.{K}\r\n{T}_16.{K}\r\n"
+         "{T}_17.{K}\r\n{T}_18.{K}\r\n{T}_19.{K}\r\nほか3ファイル\r\n\r\n"
+         "次の{K}ファイルは書き出しました。\r\n{F}/\r\n{T}_1.{K} ～ {T}_9.{K}（9ファイル）",
+         true,
+         9,
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string collection =
+            dbtest::WriteCollection(Data(c.title + ".ki5"), c.records, c.make);
+        DatabaseDialog window;
+        Run(window, collection, [&](DatabaseDialog& w) {
+            for (const ExportRun& run : {kSgfExport, kIgdExport}) {
+                SCOPED_TRACE(run.extension);
+                const std::string folder = Data(run.folder) + "-" + c.title;
+                const auto fill = [&](const std::string& text) {
+                    return Filled(text, {{"{T}", c.title},
+                                         {"{F}", folder},
+                                         {"{K}", run.extension},
+                                         {"{E}", Data("err.txt")}});
+                };
+                fs::remove_all(Native(Data("err.txt")));
+                c.prepare(folder);
+                const int boxes = dbtest::BoxCount();
+                TestHooks::AnswerFolderDialogs({folder});
+                TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+                Choose(w, run.command);
+                ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+                const TestHooks::MessageBoxRecord& box = TestHooks::MessageBoxLog()[boxes];
+                EXPECT_SJIS_EQ(fill(c.told), box.text);
+                EXPECT_EQ(box.flags & kButtons, MessageBoxFlags::Ok);
+                EXPECT_EQ(box.flags & kIcons, c.failed ? MessageBoxFlags::IconWarning
+                                                       : MessageBoxFlags::IconInformation);
+                EXPECT_EQ(FilesIn(folder).size(), static_cast<size_t>(c.written));
+                std::vector<std::string> listed;
+                for (const std::string& line : c.listed) {
+                    listed.push_back(fill(line));
+                }
+                EXPECT_SJIS_EQ(testsupport::OnePerLine(listed),
+                               testsupport::OnePerLine(dbtest::FileLines(Data("err.txt"))));
+            }
+        });
+        fs::remove_all(Native(Data("err.txt")));
+    }
+}
+
+// The text output says in a message where it wrote, or that it could not and why; the command
+// box shows TextOut完了 or TextOut失敗 as before.
+TEST_F(FileCommands, TheTextOutputSaysWhereItWroteOrWhyItCouldNot)
+{
+    fs::create_directories(Native(Data("taken.txt")));
+    WriteBytes(Data("plain"), "not a folder");
+    struct Case {
+        const char* what;
+        const char* chosen;  // below the data folder
+        const char* told;    // with {P} for the path chosen
+        const char* box;     // the command box's text
+    };
+    const Case cases[] = {
+        {"written", "list.txt", "3件の記録を次のファイルに書き出しました。\r\n{P}", "TextOut完了"},
+        {"a folder that is gone", "missing/list.txt",
+         "次のファイルに書き出せませんでした。フォルダがありません。\r\n{P}", "TextOut失敗"},
+        {"a folder that is a file", "plain/list.txt",
+         "次のファイルに書き出せませんでした。フォルダがありません。\r\n{P}", "TextOut失敗"},
+        {"a folder of the file's name", "taken.txt",
+         "次のファイルに書き出せませんでした。同じ名前のフォルダがあります。\r\n{P}",
+         "TextOut失敗"},
+    };
     RunOn(3, [&](DatabaseDialog& w) {
-        TestHooks::AnswerFolderDialogs({Data("out")});
-        Choose(w, kExportSgf);
-        EXPECT_EQ(FilesIn(Data("out")).size(), 3u);
-        TestHooks::AnswerFileDialogs({{Data("list.txt")}});
-        Choose(w, kTextOutput);
-        EXPECT_EQ(w.commandBox.GetText(), "TextOut完了");
-        EXPECT_EQ(dbtest::FileLines(Data("list.txt")).size(), 4u);
-        TestHooks::AnswerFileDialogs({{Data("missing/list.txt")}});
-        Choose(w, kTextOutput);
-        EXPECT_EQ(w.commandBox.GetText(), "TextOut失敗");
-        EXPECT_TRUE(dbtest::BoxShown(Data("missing/list.txt")));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const int boxes = dbtest::BoxCount();
+            TestHooks::AnswerFileDialogs({{Data(c.chosen)}});
+            Choose(w, kTextOutput);
+            EXPECT_EQ(w.commandBox.GetText(), c.box);
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+            EXPECT_SJIS_EQ(Filled(c.told, {{"{P}", Data(c.chosen)}}),
+                           TestHooks::MessageBoxLog()[boxes].text);
+        }
     });
+    EXPECT_EQ(dbtest::FileLines(Data("list.txt")).size(), 4u);
 }
 
 namespace {
@@ -830,9 +1011,10 @@ TEST_F(FileCommands, BothExportsNameWhatTheirFilesLeaveOut)
             const int boxes = dbtest::BoxCount();
             RunExport(w, run);
             ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
-            EXPECT_SJIS_EQ(StrUtil::FromInt(static_cast<int>(lines.size())) +
-                               "件のエラーがありました 記録を出力しますか？",
-                           TestHooks::MessageBoxLog()[boxes].text);
+            // Three of the five records leave something out.
+            EXPECT_NE(TestHooks::MessageBoxLog()[boxes].text.find(
+                          std::string("3件の記録で、") + run.extension + "ファイルに入らない"),
+                      std::string::npos);
             EXPECT_SJIS_EQ(testsupport::OnePerLine(lines),
                            testsupport::OnePerLine(dbtest::FileLines(Data("err.txt"))));
         }
@@ -896,8 +1078,10 @@ std::vector<std::string> ReadBackFields(const GameRecord& record, bool eventInOn
 // byte), or a move on a point off the board, whose letters can be lead bytes. Both exports write
 // every value so that it ends where it should: the lone lead byte is left out (a lead byte and
 // the byte after it that can end a character are a character and stay), an off-board move is the
-// file's pass and an off-board setup stone is left out. Each export names what it changed, and
-// its file reads back with every other field intact.
+// file's pass and an off-board setup stone is left out (a handicap is judged on the stones
+// written). The two special moves beside the pass, which neither file can hold, are written as
+// the pass too. Each export names what it changed, and its file reads back with every other
+// field intact.
 TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
 {
     struct Case {
@@ -997,6 +1181,26 @@ TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
           "盤外の白の置石1個（20の五）は書き出せません"},
          {"盤外の黒の置石1個は書き出せません", "盤外の白の置石1個（20の五）は書き出せません",
           "1件目の変化の盤外の着手をパスとして書き出しました"}},
+        {"a handicap game whose setup holds a black stone off the board: HA counts the rest",
+         [](GameRecord& r) {
+             r.game.rules.firstPlayer = 2;
+             r.game.rules.setup.black = MoveList("g4k54g");
+         },
+         [](GameRecord& r) { r.game.rules.setup.black = MoveList("g44g"); },
+         {"盤外の黒の置石1個（20の五）は書き出せません"},
+         {"盤外の黒の置石1個（20の五）は書き出せません"}},
+        {"the special moves beside the pass, which neither file has, in the line and a variation",
+         [](GameRecord& r) {
+             r.mainLine = MoveList("4410204g");
+             r.variations.Add(CommentedNode(2, Move{Move::kSpecial4, 2, 0}, "変化"));
+         },
+         [](GameRecord& r) {
+             r.mainLine = MoveList("4400004g");
+             r.variations[1].move = Move{Move::kPass, 0, 0};
+         },
+         {"変化図1件は書き出せません", "2・3手目の特殊な着手をパスとして書き出しました"},
+         {"2・3手目の特殊な着手をパスとして書き出しました",
+          "1件目の変化の特殊な着手をパスとして書き出しました"}},
         {"an undamaged record: nothing named",
          [](GameRecord& r) {
              r.game.black.name = "本因坊秀策";

@@ -230,17 +230,16 @@ GameRecord ScrambledRecord(Scrambler& scrambler)
     return record;
 }
 
-// The moves a file gives back: each point on the board as the record holds it, the special
-// moves as they are (SGF) or as the pass (IGD, which tells them from it not), and the points off
-// the board as the pass.
-void ExpectMovesBack(const GameRecord& record, const MoveList& back, bool keepsSpecialMoves)
+// The moves a file gives back: each point on the board as the record holds it, and every other
+// move (the special moves, which neither file tells from the pass, and the points off the board)
+// as the pass.
+void ExpectMovesBack(const GameRecord& record, const MoveList& back)
 {
     ASSERT_EQ(record.mainLine.Count(), back.Count());
     for (int i = 1; i <= back.Count(); ++i) {
         const Move move = record.mainLine.MoveAt(i);
         const Move read = back.MoveAt(i);
-        const bool kept = (keepsSpecialMoves && move.IsSpecial()) ||
-                          (move.kind == Move::kPoint && record.game.rules.boardSize.Contains(move));
+        const bool kept = move.kind == Move::kPoint && record.game.rules.boardSize.Contains(move);
         EXPECT_TRUE(kept ? read == move : read.kind == Move::kPass)
             << i << ": " << record.mainLine.Text() << ", read " << back.Text();
     }
@@ -271,7 +270,7 @@ TEST(DamagedInput, ScrambledRecordsWriteFilesThatReadBackWhole)
         SCOPED_TRACE(round);
         const GameRecord record = ScrambledRecord(scrambler);
         const GameRecord fromSgf = ReadSgfBytes(SgfWriter::Text(record));
-        ExpectMovesBack(record, fromSgf.mainLine, true);
+        ExpectMovesBack(record, fromSgf.mainLine);
         std::vector<int> keys;
         for (int i = 1; i <= fromSgf.annotations.GetCount(); ++i) {
             keys.push_back(fromSgf.annotations[i].key);
@@ -285,7 +284,7 @@ TEST(DamagedInput, ScrambledRecordsWriteFilesThatReadBackWhole)
         igd.target = &fromIgd;
         ASSERT_TRUE(igd.ReadBytes(writer.Bytes()));
         EXPECT_FALSE(igd.damaged) << testsupport::Readable(testsupport::OnePerLine(igd.problems));
-        ExpectMovesBack(record, fromIgd.mainLine, false);
+        ExpectMovesBack(record, fromIgd.mainLine);
         keys.clear();
         for (int i = 1; i <= fromIgd.annotations.GetCount(); ++i) {
             keys.push_back(fromIgd.annotations[i].key);

@@ -66,14 +66,20 @@ std::string WholeText(const std::string& text, std::vector<Name>& told, const Na
     return ExportRepairs::Whole(text);
 }
 
-// The move itself when it is a special move or a point on the board, else the pass, told.
-template <typename Tell>
-Move WrittenMove(const Move& move, const BoardSize& board, Tell tell)
+// The move itself when it is the pass or a point on the board, else the pass: `number` is told
+// in `special` for the other special moves, in `offBoard` for anything else.
+template <typename TellOffBoard>
+Move WrittenMove(const Move& move, const BoardSize& board, int number, std::vector<int>& special,
+                 TellOffBoard offBoard)
 {
-    if (move.IsSpecial() || ExportRepairs::IsOnBoard(move, board)) {
+    if (move.kind == Move::kPass || ExportRepairs::IsOnBoard(move, board)) {
         return move;
     }
-    tell();
+    if (move.IsSpecial()) {
+        special.push_back(number);
+    } else {
+        offBoard();
+    }
     return Move{Move::kPass, 0, 0};
 }
 
@@ -96,12 +102,13 @@ std::string ExportRepairs::VariationComment(const std::string& text, int number)
 
 Move ExportRepairs::MainLineMove(const Move& move, int number, const BoardSize& board)
 {
-    return WrittenMove(move, board, [&] { offBoard_.AddMove(number); });
+    return WrittenMove(move, board, number, specialMoves_, [&] { offBoard_.AddMove(number); });
 }
 
 Move ExportRepairs::VariationMove(const Move& move, int number, const BoardSize& board)
 {
-    return WrittenMove(move, board, [&] { offBoard_.AddVariation(number); });
+    return WrittenMove(move, board, number, specialVariations_,
+                       [&] { offBoard_.AddVariation(number); });
 }
 
 bool ExportRepairs::KeepsStone(int colour, const Move& stone, const BoardSize& board)
@@ -130,4 +137,11 @@ void ExportRepairs::Report(StringArray& problems) const
         problems.Add(names + "の壊れた文字を除いて書き出しました");
     }
     offBoard_.ReportWritten(problems);
+    const char* const asPass = "の特殊な着手をパスとして書き出しました";
+    if (!specialMoves_.empty()) {
+        problems.Add(OffBoardPoints::NumberList(specialMoves_) + "手目" + asPass);
+    }
+    if (!specialVariations_.empty()) {
+        problems.Add(OffBoardPoints::NumberList(specialVariations_) + "件目の変化" + asPass);
+    }
 }

@@ -17,7 +17,9 @@
 // cannot end a character) is left out: a reader takes the byte after it as the character's
 // second half, and in SGF that is the value's closing "]", in an IGD pool the first byte of the
 // next text. A main-line or variation move off the board is written as the file's pass, and a
-// setup stone off the board is left out: the letters of such a point can be lead bytes.
+// setup stone off the board is left out: the letters of such a point can be lead bytes. The two
+// special moves beside the pass (kinds 3 and 4) have no form in either file: each is written as
+// the pass.
 class ExportRepairs {
 public:
     // The text as the file writes it; `name` (as the game-information dialog names the field)
@@ -27,8 +29,8 @@ public:
     std::string MoveComment(const std::string& text, int number);
     // The same for the comment of the file's variation entry `number` (1-based, file order).
     std::string VariationComment(const std::string& text, int number);
-    // The move as the file writes it: a special move or a point on the board as it is, any
-    // other move as the pass, told.
+    // The move as the file writes it: the pass or a point on the board as it is, any other move
+    // as the pass, told.
     Move MainLineMove(const Move& move, int number, const BoardSize& board);
     Move VariationMove(const Move& move, int number, const BoardSize& board);
     // Whether a setup stone of `colour` (1 black, 2 white) is written; one off the board is
@@ -50,4 +52,7 @@ private:
     std::vector<int> moveComments_;
     std::vector<int> variationComments_;
     OffBoardPoints offBoard_;
+    // The main-line moves and the variation entries whose special move was written as the pass.
+    std::vector<int> specialMoves_;
+    std::vector<int> specialVariations_;
 };

@@ -19,8 +19,8 @@
 // of the game information without a field here (the title, the last day...) have no place in
 // the file: they are not written, and named there, each kind with how many the record holds.
 // Every text of the pool is written in whole characters, so that the reader counts its
-// characters as the writer did, and a move off the board as the pass (see ExportRepairs); what
-// was changed so is named there as well.
+// characters as the writer did, and a move off the board or a special move other than the pass
+// as the pass (see ExportRepairs); what was changed so is named there as well.
 class IgdWriter {
 public:
     std::string path;

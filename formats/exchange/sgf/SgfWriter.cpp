@@ -32,17 +32,30 @@ void AppendText(std::string& out, const char* id, const std::string& value, cons
 }
 
 // A point as two letters, "a" = 1. The pass is "tt", which every reader takes as a pass on
-// boards up to 19 lines; the other special moves keep their pairs ("`" = 0).
+// boards up to 19 lines; every other move that is no point reaches here as the pass
+// (ExportRepairs).
 std::string PointText(const Move& move)
 {
-    const Move written = move.Normalized();
-    if (written.kind == Move::kPass) {
+    if (move.kind == Move::kPass) {
         return "tt";
     }
     std::string text;
-    text += static_cast<char>(written.x + 96);
-    text += static_cast<char>(written.y + 96);
+    text += static_cast<char>(move.x + 96);
+    text += static_cast<char>(move.y + 96);
     return text;
+}
+
+// The setup stones of one colour that the file holds: those on the board.
+MoveList WrittenStones(const MoveList& stones, const BoardSize& board)
+{
+    MoveList written;
+    for (int n = 1; n <= stones.Count(); ++n) {
+        const Move stone = stones.MoveAt(n);
+        if (ExportRepairs::IsOnBoard(stone, board)) {
+            written.AppendMove(stone);
+        }
+    }
+    return written;
 }
 
 std::string DateText(const Date& date)
@@ -207,12 +220,14 @@ std::string SgfWriter::EscapeText(const std::string& text)
 std::string SgfWriter::HandicapText(const GameRecord& record)
 {
     const RulesInfo& rules = record.game.rules;
-    const int stones = rules.setup.black.Count();
+    // Judged on the stones the file holds: a stone off the board is left out of it.
+    const MoveList black = WrittenStones(rules.setup.black, rules.boardSize);
+    const int stones = black.Count();
     if (!rules.boardSize.Is19() || rules.firstPlayer != StoneColor::kWhite || stones < 2 ||
-        stones > 9 || !rules.setup.white.IsEmpty()) {
+        stones > 9 || !WrittenStones(rules.setup.white, rules.boardSize).IsEmpty()) {
         return std::string();
     }
-    if (!(rules.setup.black == HandicapPattern::Get(19, stones))) {
+    if (!(black == HandicapPattern::Get(19, stones))) {
         return std::string();
     }
     return StrUtil::FromInt(stones);

@@ -10,8 +10,8 @@
 // with the comments of its moves. The start position's comment, the variations, the reference
 // diagrams, the evaluations, the marks, a problem's statement and level and the parts of the
 // game information without a property here (the title, the last day...) are not written. Every
-// value ends at its "]": a text is written in whole characters and a move off the board as the
-// pass (see ExportRepairs).
+// value ends at its "]": a text is written in whole characters, and a move off the board or a
+// special move other than the pass as the pass (see ExportRepairs).
 class SgfWriter {
 public:
     // Writes the file as a new version that replaces an existing one only when all of it was
@@ -27,8 +27,9 @@ public:
     // The text with "]" and "\" escaped by "\" (single-byte characters only, so a trail byte
     // of a double-byte character is never touched).
     static std::string EscapeText(const std::string& text);
-    // The HA value: the stone count when the setup is exactly the standard handicap of a
-    // 19 x 19 board on which white moves first; empty otherwise.
+    // The HA value: the stone count when the setup the file holds (the stones on the board)
+    // is exactly the standard handicap of a 19 x 19 board on which white moves first; empty
+    // otherwise.
     static std::string HandicapText(const GameRecord& record);
 
 private:

@@ -64,7 +64,11 @@ TEST(SgfExport, ReportsFilesItCannotWrite)
     Collection collection = ThreeGames();
     SgfExport batch(collection);
     EXPECT_FALSE(batch.Run("/no/such/folder", "games.ki5"));
-    EXPECT_EQ(3, batch.errorLines.GetCount());
+    ASSERT_EQ(3, batch.unwrittenPaths.GetCount());
+    EXPECT_EQ("/no/such/folder/games_3.SGF", batch.unwrittenPaths[3]);
+    EXPECT_SJIS_EQ("フォルダがありません。", batch.unwrittenReason);
+    EXPECT_TRUE(batch.writtenPaths.IsEmpty());
+    EXPECT_TRUE(batch.errorLines.IsEmpty());
     EXPECT_TRUE(batch.errorFlag);
 }
 
