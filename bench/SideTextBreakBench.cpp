@@ -65,19 +65,16 @@ BENCHMARK(BM_BreakOneLongLine)
     ->ArgsProduct({{100, 300, 1000}, {400, 100, 26}, {kEnglish, kJapanese, kOneWord}})
     ->Unit(benchmark::kMillisecond);
 
-// A board with coordinates, two rows kept for its lines, a comment of one line: a fresh layout
-// and drawing, as for a position just stepped to. Args: the comment's size in kilobytes, the
-// drawing's width in pixels (612 x 700 as the record game's board; 60 x 70 leaves rows narrower
-// than a kanji, which keep the line whole).
-void BM_RenderBoardWithHugeComment(benchmark::State& state)
+// Lays out and draws a board with coordinates, two rows kept for its lines and the comment, in
+// a drawing of the size: a fresh layout and drawing each time, as for a position just stepped to.
+void RenderBoardWithComment(benchmark::State& state, const std::string& comment, int width,
+                            int height)
 {
     Platform::EnsureApplication();
-    const int width = static_cast<int>(state.range(1));
-    const int height = width * 700 / 612;
     BoardScene scene;
     scene.ownSettings.bitmapStones = 0;
     scene.ownSettings.showCoordinates = 1;
-    scene.ownPosition.note.comment = LongLine(kEnglish, static_cast<size_t>(state.range(0)) * 1000);
+    scene.ownPosition.note.comment = comment;
     OffscreenBitmap bitmap;
     bitmap.Create(nullptr, width, height);
     Painter painter;
@@ -94,6 +91,16 @@ void BM_RenderBoardWithHugeComment(benchmark::State& state)
     }
     painter.SetDC(nullptr);
 }
+
+// A comment of one line. Args: the comment's size in kilobytes, the drawing's width in pixels
+// (612 x 700 as the record game's board; 60 x 70 leaves rows narrower than a kanji, which keep
+// the line whole).
+void BM_RenderBoardWithHugeComment(benchmark::State& state)
+{
+    const int width = static_cast<int>(state.range(1));
+    RenderBoardWithComment(state, LongLine(kEnglish, static_cast<size_t>(state.range(0)) * 1000),
+                           width, width * 700 / 612);
+}
 BENCHMARK(BM_RenderBoardWithHugeComment)
     ->Args({100, 612})
     ->Args({1000, 612})
@@ -105,32 +112,11 @@ BENCHMARK(BM_RenderBoardWithHugeComment)
 // Arg: the comment's lines.
 void BM_RenderBoardWithManyLines(benchmark::State& state)
 {
-    Platform::EnsureApplication();
-    constexpr int kWidth = 612;
-    constexpr int kHeight = 700;
-    BoardScene scene;
-    scene.ownSettings.bitmapStones = 0;
-    scene.ownSettings.showCoordinates = 1;
     std::string comment;
     for (int i = 1; i <= state.range(0); ++i) {
         comment += "move " + std::to_string(i) + ": black Q16 0.52, white D4 0.48\r\n";
     }
-    scene.ownPosition.note.comment = comment;
-    OffscreenBitmap bitmap;
-    bitmap.Create(nullptr, kWidth, kHeight);
-    Painter painter;
-    painter.SetDC(&bitmap.DC());
-    const Rect area{0, 0, kWidth - 1, kHeight - 1};
-    for (auto _ : state) {
-        BoardGeometry geometry;
-        geometry.offGridRows = 2;
-        geometry.Layout(area, scene);
-        BoardRenderer renderer(CellPainter(&painter, area));
-        renderer.scene = &scene;
-        renderer.geometry = &geometry;
-        renderer.Render();
-    }
-    painter.SetDC(nullptr);
+    RenderBoardWithComment(state, comment, 612, 700);
 }
 BENCHMARK(BM_RenderBoardWithManyLines)
     ->Arg(3)

@@ -766,19 +766,25 @@ testing::AssertionResult LinesInOneBlock(BoardView& view)
     return OneBlockAtOneEdge(view.geometry, covered.Written());
 }
 
-testing::AssertionResult LinesInOneBlock(const DrawnBoard& board)
+std::vector<Rgb> PixelsWithoutLines(const DrawnBoard& board)
 {
-    board.draw();
-    const BoardGeometry g = board.geometry;
-    const std::vector<Rgb> with = board.picture.Bitmap().Pixels();
     BoardDisplaySettings& s = *board.scene.settings;
     const BoardDisplaySettings shown = s;
     s.showExplanations = 0;
     s.showSceneTexts = 0;
     board.draw();
-    const std::vector<Rgb> without = board.picture.Bitmap().Pixels();
+    std::vector<Rgb> without = board.picture.Bitmap().Pixels();
     s = shown;
     board.draw();
+    return without;
+}
+
+testing::AssertionResult LinesInOneBlock(const DrawnBoard& board)
+{
+    board.draw();
+    const BoardGeometry g = board.geometry;
+    const std::vector<Rgb> with = board.picture.Bitmap().Pixels();
+    const std::vector<Rgb> without = PixelsWithoutLines(board);
     return OneBlockAtOneEdge(g, LinesWritten(g, with, without, board.picture.Bitmap().Size().cx));
 }
 

@@ -130,6 +130,8 @@ struct DrawnBoard {
     const OffscreenBitmap& picture;
 };
 DrawnBoard DrawnBoardOf(BoardView& view);
+// The board's pixels drawn without its explanation lines; it is drawn again as it was.
+std::vector<Rgb> PixelsWithoutLines(const DrawnBoard& board);
 // The same for a board drawn in a picture of its own; it is drawn again as it was.
 testing::AssertionResult LinesInOneBlock(const DrawnBoard& board);
 

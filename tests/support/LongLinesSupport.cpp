@@ -82,14 +82,7 @@ testing::AssertionResult LinesLegibleInTheirRows(const DrawnBoard& board)
     if (const int line = FirstSqueezedLine(board.scene, g, why); line > 0) {
         return testing::AssertionFailure() << "line " << line << " cannot be read: " << why;
     }
-    BoardDisplaySettings& s = *board.scene.settings;
-    const BoardDisplaySettings shown = s;
-    s.showExplanations = 0;
-    s.showSceneTexts = 0;
-    board.draw();
-    const std::vector<Rgb> without = board.picture.Bitmap().Pixels();
-    s = shown;
-    board.draw();
+    const std::vector<Rgb> without = PixelsWithoutLines(board);
     const int stride = board.picture.Bitmap().Size().cx;
     const std::vector<Rect> rows = WrittenRows(g);
     for (size_t at = 0; at < with.size() && at < without.size(); ++at) {

@@ -67,6 +67,15 @@ int PdfPageCount(const std::string& pdf)
     return pages;
 }
 
+// Counts every printing box that opens from now on.
+void CountProgressBoxes(int& boxes)
+{
+    TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&boxes](Dialog&) {
+        ++boxes;
+        CountProgressBoxes(boxes);
+    });
+}
+
 class PrintPreviewFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -323,13 +332,7 @@ TEST_F(PrintPreviewFixture, SeveralFiguresEndInOneMessageAndAnExtraEnterPrintsNo
     data.setup.moves = Moves(250);
     settings.split = PrintSettings::kEvery50;
     int progressBoxes = 0;
-    std::function<void()> countNextBox = [&] {
-        TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
-            ++progressBoxes;
-            countNextBox();
-        });
-    };
-    countNextBox();
+    CountProgressBoxes(progressBoxes);
     bool printFocusedAfter = true;
     Run([&](PrintPreviewDialog& d) {
         TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
@@ -438,13 +441,7 @@ TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysN
         data.setup.moves = Moves(250);
         settings.split = PrintSettings::kEvery50;
         int progressBoxes = 0;
-        std::function<void()> countNextBox = [&] {
-            TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
-                ++progressBoxes;
-                countNextBox();
-            });
-        };
-        countNextBox();
+        CountProgressBoxes(progressBoxes);
         std::vector<int> shownUnderTheBox;
         size_t toldBeforePrinting = 0;
         bool pagePreviewed = false;

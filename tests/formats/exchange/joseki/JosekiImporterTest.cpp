@@ -99,6 +99,17 @@ std::vector<PositionSpec> SampleStudy()
     };
 }
 
+// Imports the bytes, written as a joseki file of the folder, into the record.
+bool ImportBytes(const testsupport::TempFolder& folder, const std::string& bytes,
+                 JosekiImporter& importer, GameRecord& record)
+{
+    const std::string path = folder.Path() + "/damaged.kd6";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    importer.path = path;
+    importer.target = &record;
+    return importer.Run();
+}
+
 }  // namespace
 
 TEST(JosekiImporter, WalksTheStudyDepthFirstFromTheLastCandidate)
@@ -373,13 +384,10 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = folder.Path() + "/damaged.kd6";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
         GameRecord record;
         JosekiImporter importer;
-        importer.path = path;
-        importer.target = &record;
-        EXPECT_EQ(c.read, importer.Run());
+        const bool read = ImportBytes(folder, c.bytes, importer, record);
+        EXPECT_EQ(c.read, read);
         EXPECT_EQ(c.damaged, importer.damaged);
         // Every file here opens as a joseki file: what cannot be read of it is damage.
         EXPECT_EQ(c.read ? JosekiImporter::Refusal::None : JosekiImporter::Refusal::Unreadable,
@@ -394,7 +402,7 @@ TEST(JosekiImporter, DamagedFilesKeepWhatWasReadWholeAndSaySo)
             EXPECT_SJIS_EQ(c.errors[static_cast<size_t>(i - 1)], importer.errorLines[i]);
         }
         // Nothing of the file was changed by reading it.
-        EXPECT_TRUE(FileBytes(path) == c.bytes);
+        EXPECT_TRUE(FileBytes(importer.path) == c.bytes);
     }
 }
 
@@ -577,13 +585,10 @@ TEST(JosekiImporter, APositionIsReadFromItsOwnLineOrNamedAsDamaged)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string path = folder.Path() + "/damaged.kd6";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
         GameRecord record;
         JosekiImporter importer;
-        importer.path = path;
-        importer.target = &record;
-        EXPECT_TRUE(importer.Run());
+        const bool read = ImportBytes(folder, c.bytes, importer, record);
+        EXPECT_TRUE(read);
         EXPECT_EQ(c.damaged, importer.damaged);
         std::vector<std::string> comments;
         for (int i = 1; i <= record.annotations.GetCount(); ++i) {
@@ -600,6 +605,6 @@ TEST(JosekiImporter, APositionIsReadFromItsOwnLineOrNamedAsDamaged)
             errors.push_back(importer.errorLines[i]);
         }
         EXPECT_SJIS_EQ(testsupport::OnePerLine(c.errors), testsupport::OnePerLine(errors));
-        EXPECT_TRUE(FileBytes(path) == c.bytes);
+        EXPECT_TRUE(FileBytes(importer.path) == c.bytes);
     }
 }
