@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/exchange/common/ExchangeFile.h"
 #include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
 
@@ -13,12 +14,6 @@ std::string FolderOf(const std::string& path)
     return Path(copy).GetDirectory();
 }
 
-std::string NameOf(const std::string& path)
-{
-    std::string copy = path;
-    return Path(copy).GetFileName();
-}
-
 std::string FileCount(int count)
 {
     return StrUtil::FromInt(count) + "ファイル";
@@ -27,9 +22,9 @@ std::string FileCount(int count)
 // The files written, or none of them: their folder, the first and the last name and how many.
 std::string RangeText(const StringArray& paths)
 {
-    std::string text = FolderOf(paths[1]) + StrUtil::NewLine() + NameOf(paths[1]);
+    std::string text = FolderOf(paths[1]) + StrUtil::NewLine() + ExchangeFile::FileName(paths[1]);
     if (paths.GetCount() > 1) {
-        text += " ～ " + NameOf(paths[paths.GetCount()]);
+        text += " ～ " + ExchangeFile::FileName(paths[paths.GetCount()]);
     }
     return text + "（" + FileCount(paths.GetCount()) + "）";
 }
@@ -48,7 +43,7 @@ std::string UnwrittenText(const FileBatch& batch, const std::string& kind)
     text += FolderOf(paths[1]);
     const int listed = std::min(paths.GetCount(), ExportReport::kListedFiles);
     for (int i = 1; i <= listed; ++i) {
-        text += nl + NameOf(paths[i]);
+        text += nl + ExchangeFile::FileName(paths[i]);
     }
     if (paths.GetCount() > listed) {
         text += nl + "ほか" + FileCount(paths.GetCount() - listed);

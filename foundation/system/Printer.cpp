@@ -39,13 +39,8 @@ void Printer::ReportOutput(const PrintJob& job)
 
 void Printer::ReportPdf(const std::string& path)
 {
-    ReportPdfs(path.empty() ? std::vector<std::string>() : std::vector<std::string>{path});
-}
-
-void Printer::ReportPdfs(const std::vector<std::string>& paths)
-{
-    if (!paths.empty()) {
-        MessageBox::Show(PdfsText(paths), "",
+    if (!path.empty()) {
+        MessageBox::Show(PdfsText({path}), "",
                          MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
     }
 }

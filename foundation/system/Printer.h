@@ -26,10 +26,8 @@ public:
     // Tells the person that printing wrote this PDF file for want of a printer; nothing for an
     // empty path (a job on a printer).
     static void ReportPdf(const std::string& path);
-    // The same once for the files of one print of several pages or figures, in the order
-    // written: one file by its path; several by their folder, the first and the last file and
-    // how many there are. Nothing for an empty list.
-    static void ReportPdfs(const std::vector<std::string>& paths);
-    // The text of that message; empty for an empty list.
+    // What tells the files of one print of several pages or figures, in the order written: one
+    // file by its path; several by their folder, the first and the last file and how many there
+    // are. Empty for an empty list.
     static std::string PdfsText(const std::vector<std::string>& paths);
 };

@@ -118,7 +118,7 @@ TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutA
 
 // The files a print wrote for want of a printer are named in one message: one by its path,
 // several by their folder, the first and the last and how many; files of several folders by
-// their whole paths. No file, no message.
+// their whole paths. No file, nothing to tell.
 TEST(Printer, OneMessageNamesTheFilesOfAPrint)
 {
     const std::string told = "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n";
@@ -139,16 +139,13 @@ TEST(Printer, OneMessageNamesTheFilesOfAPrint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.size());
-        TestHooks::Reset();
-        Printer::ReportPdfs(c.files);
+        const std::string text = Printer::PdfsText(c.files);
         if (c.named == nullptr) {
-            EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+            EXPECT_TRUE(text.empty());
             continue;
         }
-        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
-        EXPECT_SJIS_EQ(told + c.named, TestHooks::MessageBoxLog()[0].text);
+        EXPECT_SJIS_EQ(told + c.named, text);
     }
-    TestHooks::Reset();
 }
 
 }  // namespace

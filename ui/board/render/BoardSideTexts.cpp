@@ -130,13 +130,7 @@ public:
     }
 
 private:
-    int SkipBlanks(int i) const
-    {
-        while (i < n_ && IsSpace(Char(i))) {
-            ++i;
-        }
-        return i;
-    }
+    int SkipBlanks(int i) const { return fitter_.SkipBlanks(i); }
 
     // Whether the line, too wide for its row, still fits it in half the font's width. A line
     // of more characters than the row has pixels never does, and is not measured.
@@ -179,13 +173,7 @@ private:
     }
 
     // The end of the row from `from` to `cut` without the blanks that end it.
-    int TextEnd(int from, int cut) const
-    {
-        while (cut > from && IsSpace(Char(cut - 1))) {
-            --cut;
-        }
-        return cut;
-    }
+    int TextEnd(int from, int cut) const { return fitter_.TextEnd(from, cut); }
 
     bool MayBreakAt(int i) const { return MayBreakBetween(Char(i - 1), Char(i)); }
 
