@@ -23,6 +23,7 @@
 #include "formats/exchange/sgf/SgfWriter.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
+#include "model/rules/HandicapPattern.h"
 #include "model/rules/Position.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/text/TextCodec.h"
@@ -1257,6 +1258,126 @@ TEST_F(FileCommands, BothExportsCloseEveryValueOfADamagedRecord)
             EXPECT_EQ(fromIgd.variations.GetCount(), written.variations.GetCount());
         }
     });
+}
+
+namespace {
+
+// The value of the SGF text's HA property; empty when it has none.
+std::string HandicapProperty(const std::string& sgf)
+{
+    const size_t start = sgf.find("HA[");
+    if (start == std::string::npos) {
+        return std::string();
+    }
+    const size_t end = sgf.find(']', start);
+    std::string value = sgf.substr(start + 3, end - start - 3);
+    StrUtil::Trim(value);
+    return value;
+}
+
+// The stones from the n-th on, then the first n - 1: the same stones in another order.
+MoveList StartingAt(const MoveList& stones, int n)
+{
+    MoveList turned = stones.From(n);
+    turned.AppendAll(stones.Left(n - 1));
+    return turned;
+}
+
+MoveList Reversed(const MoveList& stones)
+{
+    MoveList reversed;
+    for (int i = stones.Count(); i >= 1; --i) {
+        reversed.AppendMove(stones.MoveAt(i));
+    }
+    return reversed;
+}
+
+}  // namespace
+
+// A handicap game keeps its handicap in the SGF file whatever order its stones were placed in,
+// as real files list them; stones that are not the standard set for their count give none.
+TEST_F(FileCommands, TheSgfExportKeepsTheHandicapOfTheStandardStonesInAnyOrder)
+{
+    struct Case {
+        std::string what;
+        MoveList black;
+        std::string handicap;
+    };
+    std::vector<Case> cases;
+    for (int n = 2; n <= 9; ++n) {
+        const MoveList pattern = HandicapPattern::Get(19, n);
+        const std::string count = StrUtil::FromInt(n);
+        MoveList moved = Reversed(pattern);
+        moved.SetAt(2, Move::At(3, 3));
+        MoveList twice = pattern;
+        twice.SetAt(n, pattern.MoveAt(1));
+        cases.push_back({count + " stones in the standard order", pattern, count});
+        cases.push_back({count + " stones reversed", Reversed(pattern), count});
+        cases.push_back({count + " stones from the last on", StartingAt(pattern, n), count});
+        cases.push_back({count + " stones, one moved off the star points", moved, ""});
+        cases.push_back({count + " stones, one of them twice", twice, ""});
+    }
+    const int n = static_cast<int>(cases.size());
+    const std::string collection =
+        dbtest::WriteCollection(Data("ha.ki5"), n, [&](GameRecord& r, int i) {
+            r.game.title.clear();
+            r.mainLine.Clear();
+            r.game.rules.firstPlayer = 2;
+            r.game.rules.setup.black = cases[i - 1].black;
+        });
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) { RunExport(w, kSgfExport); });
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(cases[i - 1].what);
+        std::string bytes;
+        ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/ha_") + StrUtil::FromInt(i) + ".SGF", bytes));
+        EXPECT_EQ(cases[i - 1].handicap, HandicapProperty(bytes));
+    }
+    // The stones in the standard order are written as they always were, in their own order.
+    std::string bytes;
+    ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/ha_6.SGF"), bytes));
+    EXPECT_SJIS_EQ(
+        "(;\r\nGM[1]\r\nFF[1]\r\nCA[SHIFT_JIS]\r\nDT[2000-01-07]\r\nPB[B6]\r\n"
+        "PW[W6]\r\nSZ[19]\r\nKM[0.0]\r\nTM[0]\r\nHA[3]\r\nAB[pd][dp][pp])",
+        bytes);
+}
+
+// Real handicap games from several servers and programs, each listing its stones in its own
+// order, keep the handicap their file gives through an import and an export.
+TEST_F(FileCommands, RealHandicapGamesKeepTheirHandicapThroughTheSgfExport)
+{
+    if (!testsupport::HasSharedData()) {
+        GTEST_SKIP() << testsupport::NoSharedData();
+    }
+    std::vector<std::string> sources;
+    for (const auto& entry :
+         fs::directory_iterator(Native(testsupport::SharedDataPath("sgf/handicap")))) {
+        std::string bytes;
+        ASSERT_TRUE(ExchangeFile::ReadAll(TextCodec::FromNativePath(entry.path().string()), bytes));
+        sources.push_back(bytes);
+    }
+    ASSERT_GE(sources.size(), 5u);
+    const int n = static_cast<int>(sources.size());
+    const std::string collection =
+        dbtest::WriteCollection(Data("real.ki5"), n, [&](GameRecord& r, int i) {
+            GameRecord read;
+            SgfReader reader;
+            reader.target = &read;
+            reader.ReadBytes(sources[i - 1]);
+            r.game = read.game;
+            r.game.title.clear();
+            r.mainLine = read.mainLine;
+        });
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) { RunExport(w, kSgfExport); });
+    for (int i = 1; i <= n; ++i) {
+        const std::string given = HandicapProperty(sources[i - 1]);
+        SCOPED_TRACE(given);
+        std::string bytes;
+        ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/real_") + StrUtil::FromInt(i) + ".SGF", bytes));
+        // A handicap of one stone is black's first move, which the file keeps as a move.
+        EXPECT_EQ(given == "1" ? "" : given, HandicapProperty(bytes));
+    }
 }
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)

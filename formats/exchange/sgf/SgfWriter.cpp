@@ -1,5 +1,9 @@
 #include "formats/exchange/sgf/SgfWriter.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/common/LeftOutParts.h"
 #include "formats/exchange/sgf/SgfResult.h"
@@ -56,6 +60,19 @@ MoveList WrittenStones(const MoveList& stones, const BoardSize& board)
         }
     }
     return written;
+}
+
+// The points of the list as a sorted set of their pairs, so that two lists of the same stones
+// compare equal whatever order they were placed in.
+std::vector<std::string> PointSet(const MoveList& stones)
+{
+    std::vector<std::string> points;
+    points.reserve(stones.Count());
+    for (int n = 0; n < stones.Count(); ++n) {
+        points.push_back(stones.Text().substr(2 * n, 2));
+    }
+    std::sort(points.begin(), points.end());
+    return points;
 }
 
 std::string DateText(const Date& date)
@@ -227,7 +244,9 @@ std::string SgfWriter::HandicapText(const GameRecord& record)
         stones > 9 || !WrittenStones(rules.setup.white, rules.boardSize).IsEmpty()) {
         return std::string();
     }
-    if (!(black == HandicapPattern::Get(19, stones))) {
+    // Real files list the handicap stones in every order; the stones, not their order, make the
+    // handicap.
+    if (PointSet(black) != PointSet(HandicapPattern::Get(19, stones))) {
         return std::string();
     }
     return StrUtil::FromInt(stones);
