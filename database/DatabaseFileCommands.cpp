@@ -12,6 +12,7 @@
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/TextExport.h"
+#include "formats/exchange/common/OffBoardPoints.h"
 #include "foundation/files/LineFile.h"
 #include "foundation/files/NumberedFileName.h"
 #include "foundation/files/Path.h"
@@ -80,13 +81,22 @@ std::string Lines(const StringArray& paths)
 }
 
 // The message about the files an import could not read, with their names: the first few, and
-// how many more (the error list, offered next, names them all).
-std::string RefusalText(const std::string& message, const StringArray& paths)
+// how many more (the error list, offered next, names them all). With notes, each name is
+// followed by its note's lines, indented.
+std::string RefusalText(const std::string& message, const StringArray& paths,
+                        const StringArray* notes = nullptr)
 {
     constexpr int kNamed = 10;
+    const std::string nl = StrUtil::NewLine();
     std::string text = message;
     for (int i = 1; i <= paths.GetCount() && i <= kNamed; ++i) {
-        text += StrUtil::NewLine() + TextCodec::DisplayPath(paths[i]);
+        text += nl + TextCodec::DisplayPath(paths[i]);
+        const std::string note = notes != nullptr ? (*notes)[i] : std::string();
+        for (size_t from = 0; from < note.size();) {
+            const size_t end = std::min(note.find(nl, from), note.size());
+            text += nl + "　" + note.substr(from, end - from);
+            from = end + nl.size();
+        }
     }
     if (paths.GetCount() > kNamed) {
         text += StrUtil::NewLine() + "ほか" + StrUtil::FromInt(paths.GetCount() - kNamed) + "件";
@@ -94,10 +104,12 @@ std::string RefusalText(const std::string& message, const StringArray& paths)
     return text;
 }
 
-// A list of files under the heading that says what happened to them.
+// A list of files under the heading that says what happened to them, each with its note when
+// there are notes.
 struct FilesSection {
     const char* heading;
     const StringArray* paths;
+    const StringArray* notes = nullptr;
 };
 
 // The sections that name files, in their order, a blank line between two; empty when none
@@ -105,11 +117,24 @@ struct FilesSection {
 std::string SectionsText(std::initializer_list<FilesSection> sections)
 {
     std::string text;
-    for (const auto& [heading, paths] : sections) {
+    for (const auto& [heading, paths, notes] : sections) {
         if (!paths->IsEmpty()) {
             text += (text.empty() ? "" : StrUtil::NewLine() + StrUtil::NewLine()) +
-                    RefusalText(heading, *paths);
+                    RefusalText(heading, *paths, notes);
         }
+    }
+    return text;
+}
+
+// The list's rows of the records: the first few as "3・5～8番目", and how many more.
+std::string RowsText(const IntArray& rows)
+{
+    constexpr int kNamed = 10;
+    const int shown = std::min(rows.GetCount(), kNamed);
+    std::string text =
+        OffBoardPoints::NumberList(std::vector<int>(rows.begin(), rows.begin() + shown)) + "番目";
+    if (rows.GetCount() > shown) {
+        text += "ほか" + StrUtil::FromInt(rows.GetCount() - shown) + "件";
     }
     return text;
 }
@@ -161,6 +186,11 @@ void DatabaseDialog::TellDamagedRecords()
         text += StrUtil::NewLine() + "碁盤の大きさが壊れている棋譜が" +
                 std::to_string(document.damagedBoardSizes) +
                 "件あります（19路盤として表示します）。";
+    }
+    if (!document.cutRecords.IsEmpty()) {
+        text += StrUtil::NewLine() + "途中が壊れている棋譜が" +
+                std::to_string(document.cutRecords.GetCount()) + "件あります（" +
+                RowsText(document.cutRecords) + "。読めたところまでを表示します）。";
     }
     if (!text.empty()) {
         Tell(document.path + text + StrUtil::NewLine() +
@@ -416,7 +446,7 @@ std::string JosekiFilesText(const JosekiImport& batch)
     return SectionsText({{kCannotOpen, &batch.refusedPaths},
                          {kKd6Unreadable, &batch.unreadablePaths},
                          {kKd6Empty, &batch.emptyPaths},
-                         {kDamaged, &batch.damagedPaths}});
+                         {kDamaged, &batch.damagedPaths, &batch.damageTexts}});
 }
 
 }  // namespace

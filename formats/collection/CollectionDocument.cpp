@@ -74,6 +74,7 @@ bool CollectionDocument::Open()
     const bool read = file.Read();
     undecipherableLines = file.undecipherableLines;
     damagedBoardSizes = file.damagedBoardSizes;
+    cutRecords = file.cutRecords;
     if (!read) {
         NoteUnreadable(path);
         header.Clear();
@@ -275,6 +276,7 @@ void CollectionDocument::Clear()
     playerTable.Clear();
     undecipherableLines = 0;
     damagedBoardSizes = 0;
+    cutRecords.Clear();
 }
 
 void CollectionDocument::StorePositions()

@@ -6,6 +6,7 @@
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/CollectionHeader.h"
 #include "formats/collection/StickyNoteFile.h"
+#include "foundation/containers/IntArray.h"
 #include "foundation/files/DatedBackup.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
@@ -33,6 +34,9 @@ public:
     // After Open: records whose board size was out of range, read as 19 x 19 (kept and saved
     // unchanged).
     int damagedBoardSizes = 0;
+    // After Open: the positions of the records whose text did not read to its end; they hold
+    // what read before the damage (kept and saved unchanged).
+    IntArray cutRecords;
     // After Open: the files that exist but could not be read (the collection, a code table, the
     // notes file), to be reported by name. None of them is written over, by any save, until a
     // later Open reads it.

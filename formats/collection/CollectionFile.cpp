@@ -281,6 +281,7 @@ bool CollectionFile::Read()
     collection->ResetSignatures();
     undecipherableLines = 0;
     damagedBoardSizes = 0;
+    cutRecords.Clear();
     const LineShape shape = ShapeOfFile(path);
     // The records keep their lines in blocks they share, made at the file's size: only the
     // part the lines fill is ever touched. The block is made before the records' own memory:
@@ -330,6 +331,7 @@ bool CollectionFile::Read()
 GameRecord& CollectionFile::AddRecord(std::string_view line, int position, ByteArena& lines)
 {
     GameRecord& record = collection->records.emplace_back();
+    TaggedTextWatch watch;
     if (IsEnciphered(line)) {
         std::string escaped;
         if (DecipherLine(line, escaped)) {
@@ -339,6 +341,9 @@ GameRecord& CollectionFile::AddRecord(std::string_view line, int position, ByteA
         }
     } else if (!line.empty()) {
         LoadEscaped(record, line, unescaped_);
+    }
+    if (watch.Damaged()) {
+        cutRecords.Add(position);
     }
     BoardSize& size = record.game.rules.boardSize;
     if (!size.IsValid()) {

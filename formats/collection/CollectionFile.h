@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formats/collection/CollectionHeader.h"
+#include "foundation/containers/IntArray.h"
 
 class ByteArena;
 class Collection;
@@ -31,6 +32,10 @@ public:
     // After Read: the records whose board size was out of range; they read as 19 x 19 (their
     // lines are kept, so a save writes them back as they were).
     int damagedBoardSizes = 0;
+    // After Read: the positions of the records whose text did not read to its end (a damaged
+    // field, in the record or in a record nested in it); each holds what read before the
+    // damage, and its line is kept, so a save writes it back as it was.
+    IntArray cutRecords;
 
     // Writes the collection as a new version of the file, which replaces the old one only when
     // all of it was written. False, the old file unchanged, on failure.

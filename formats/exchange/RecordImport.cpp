@@ -93,6 +93,7 @@ void JosekiImport::AddFiles(const StringArray& paths)
             RefusedList(importer_.refusal).Add(paths[i]);
         } else if (importer_.damaged) {
             damagedPaths.Add(paths[i]);
+            damageTexts.Add(importer_.DamageText());
         }
         AddErrors(i, paths[i], importer_.errorLines);
     }

@@ -26,12 +26,15 @@ public:
 // is named by what happened: in refusedPaths when it cannot be opened or is no joseki file, in
 // unreadablePaths when it is one but damaged so that nothing of it is whole (its header or its
 // first position), in emptyPaths when it is whole but holds no position. A file read in part
-// (some positions cut) is named in damagedPaths.
+// (some positions cut, or a record's text damaged inside) is named in damagedPaths.
 class JosekiImport : public FileBatch {
 public:
     using FileBatch::FileBatch;
     StringArray unreadablePaths;
     StringArray emptyPaths;
+    // For each file of damagedPaths, in order, what of it was damaged and what became of it
+    // (JosekiImporter::DamageText).
+    StringArray damageTexts;
 
     void Run(const StringArray& paths);
     // The reading alone: the records and the error lines of the walks.

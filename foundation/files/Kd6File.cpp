@@ -84,6 +84,27 @@ bool IsDigitRun(std::string_view text, size_t from, size_t count)
     return true;
 }
 
+// Whether a window read as an index line (its one line end its last byte) is one: an entry,
+// "1 0000000275 0000700007", then spaces up to its CR LF. One bad byte breaks one line alone,
+// so one byte may be off that form; a free line (spaces) or the end of a data line is far off
+// it, and cannot bear out the width it happens to end at.
+bool HasEntryForm(std::string_view line)
+{
+    int off = line.size() < kEntryText + 2 || line[line.size() - 2] != '\r' ? 1 : 0;
+    for (size_t i = 0; i + 2 < line.size() && off < 2; ++i) {
+        const char c = line[i];
+        const bool digit = c >= '0' && c <= '9';
+        if (i == 0) {
+            off += c == '0' || c == '1' ? 0 : 1;
+        } else if (i == 1 || i == 12 || i >= kEntryText) {
+            off += c == ' ' ? 0 : 1;
+        } else {
+            off += digit ? 0 : 1;
+        }
+    }
+    return off < 2;
+}
+
 // A lone CR or LF would become a line end on disk and move every later byte of the line, so
 // each one is made a CR LF, which the one-line escape then keeps inside the line.
 std::string WithPairedLineEnds(const std::string& text)
@@ -467,9 +488,11 @@ bool Kd6File::IndexIsCut(const Kd6Header& read)
 // lines are entry-width lines: a width that only a later line end bears out, as 50 over index
 // lines of 25, would have every write put an entry across two lines.
 //
-// Each of the first index lines bears the entry width out (its one line end is its last byte),
-// contradicts it (a line end before its last byte, or an entry whose line runs on past it), or
-// says nothing (no line end and no entry: bytes that were never written). One bad byte breaks
+// Each of the first index lines bears the entry width out (an entry, its one line end its last
+// byte), contradicts it (a line end before its last byte, or an entry whose line runs on past
+// it), or says nothing (bytes that were never written, or no index line at all: a window that a
+// wrong width puts past the index, on a free or data line that happens to end there, must not
+// count, or a two-record index read at twice its width and more would pass). One bad byte breaks
 // one line alone and costs its record alone, so one line may contradict while another bears the
 // width out; a wrong width is contradicted by nearly all of them. Before the first entry, the
 // line that creation left need only end where the entry width says; a container that ends
@@ -506,7 +529,7 @@ bool Kd6File::IndexLinesBearOut(long width)
         const size_t lf = line.find('\n');
         Kd6IndexEntry entry;
         if (lf == line.size() - 1) {
-            ++bearing;
+            bearing += HasEntryForm(line) ? 1 : 0;
         } else if (lf != std::string_view::npos || entry.Parse(line.substr(0, kEntryText))) {
             ++contradicting;
         }

@@ -7,8 +7,9 @@
 
 #include "foundation/text/StrUtil.h"
 
-void TaggedFields::Bind(std::string_view text)
+void TaggedFields::Bind(std::string_view text, std::string_view keys)
 {
+    TaggedTextWatch::Look(text, keys);
     external_ = text;
     bound_ = true;
     cursor_ = 0;
@@ -151,12 +152,11 @@ int64_t TextFieldLength(std::string_view text, int64_t offset, int d)
 
 }  // namespace
 
-FieldSpan TaggedFields::FieldAt(int offset) const
+TaggedFields::RawSpan TaggedFields::RawFieldAt(std::string_view text, int64_t offset)
 {
-    std::string_view text = Text();
     const int64_t length = static_cast<int64_t>(text.size());
     if (offset < 0 || offset + 2 > length) {
-        return FieldSpan{};  // no room for a type and a key
+        return RawSpan{};  // no room for a type and a key
     }
     char type = text[offset];
     int64_t position = offset + 3;
@@ -164,7 +164,7 @@ FieldSpan TaggedFields::FieldAt(int offset) const
     if (type == '_' || type == 'i' || type == 'd' || type == 'c') {
         char digits = offset + 2 < length ? text[offset + 2] : 0;
         if (digits < '0' || digits > '9') {
-            return FieldSpan{};
+            return RawSpan{};
         }
         int d = digits - '0';
         position = offset + 4;
@@ -174,17 +174,146 @@ FieldSpan TaggedFields::FieldAt(int offset) const
             position = offset + 4 + d;
         }
     } else if (type != 'b') {
-        return FieldSpan{};
+        return RawSpan{};
     }
     if (valueLength < 0) {
+        return RawSpan{};
+    }
+    return RawSpan{position, valueLength};
+}
+
+FieldSpan TaggedFields::FieldAt(int offset) const
+{
+    std::string_view text = Text();
+    const RawSpan raw = RawFieldAt(text, offset);
+    if (raw.position == 0) {
         return FieldSpan{};
     }
     // Clip the value to the text, so no reader goes past its end.
-    int64_t available = length - position + 1;
+    const int64_t available = static_cast<int64_t>(text.size()) - raw.position + 1;
+    int64_t valueLength = raw.length;
     if (valueLength > available) {
         valueLength = available < 0 ? 0 : available;
     }
-    return FieldSpan{static_cast<int32_t>(position), static_cast<int32_t>(valueLength)};
+    return FieldSpan{static_cast<int32_t>(raw.position), static_cast<int32_t>(valueLength)};
+}
+
+// ---- Checking ---------------------------------------------------------------------------
+
+namespace {
+
+bool IsKeyByte(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+bool IsDigits(std::string_view text)
+{
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view WithoutSign(std::string_view text)
+{
+    return !text.empty() && text[0] == '-' ? text.substr(1) : text;
+}
+
+// A real as a writer prints it: digits with or without a fraction, or what printf makes of an
+// infinity or a value that is no number.
+bool IsRealText(std::string_view text)
+{
+    const std::string_view digits = WithoutSign(text);
+    if (digits == "inf" || digits == "nan") {
+        return true;
+    }
+    const size_t stop = digits.find('.');
+    return IsDigits(digits.substr(0, stop)) &&
+           (stop == std::string_view::npos || IsDigits(digits.substr(stop + 1)));
+}
+
+bool ValueFitsType(char type, std::string_view value)
+{
+    switch (type) {
+        case 'b':
+            return value == "0" || value == "1";
+        case 'i':
+        case 'c':
+            return IsDigits(WithoutSign(value));
+        case 'd':
+            return IsRealText(value);
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+bool TaggedFields::ReadsToEnd(std::string_view text, std::string_view keys)
+{
+    const int64_t length = static_cast<int64_t>(text.size());
+    uint64_t seen[4] = {0, 0, 0, 0};
+    for (int64_t offset = 0; offset < length;) {
+        const RawSpan span = RawFieldAt(text, offset);
+        const int64_t end = span.position + span.length - 1;
+        if (span.position == 0 || end > length) {
+            return false;
+        }
+        const char key = text[offset + 1];
+        const std::string_view value =
+            text.substr(static_cast<size_t>(span.position - 1), static_cast<size_t>(span.length));
+        if (!IsKeyByte(key) || !ValueFitsType(text[offset], value)) {
+            return false;
+        }
+        if (!keys.empty()) {
+            const auto byte = static_cast<unsigned char>(key);
+            const uint64_t bit = uint64_t{1} << (byte & 63);
+            if (keys.find(key) == std::string_view::npos || (seen[byte >> 6] & bit) != 0) {
+                return false;
+            }
+            seen[byte >> 6] |= bit;
+        }
+        offset = end;
+    }
+    return true;
+}
+
+namespace {
+
+thread_local TaggedTextWatch* innermostWatch = nullptr;
+
+}  // namespace
+
+TaggedTextWatch::TaggedTextWatch() : outer_(innermostWatch)
+{
+    innermostWatch = this;
+}
+
+TaggedTextWatch::~TaggedTextWatch()
+{
+    innermostWatch = outer_;
+}
+
+void TaggedTextWatch::Look(std::string_view text, std::string_view keys)
+{
+    TaggedTextWatch* watch = innermostWatch;
+    // Once something is lost, the rest need not be walked again.
+    if (watch != nullptr && !watch->damaged_ && !TaggedFields::ReadsToEnd(text, keys)) {
+        watch->damaged_ = true;
+    }
+}
+
+void TaggedTextWatch::NoteDamage()
+{
+    if (innermostWatch != nullptr) {
+        innermostWatch->damaged_ = true;
+    }
 }
 
 // ---- Reading by key ---------------------------------------------------------------------

@@ -29,8 +29,14 @@ public:
     explicit TaggedFields(const char* text) { Bind(text); }
     explicit TaggedFields(const std::string& text) { Bind(text); }
     TaggedFields(std::string&& text) = delete;  // would bind to a temporary
+    // A reader over a record whose fields have the given keys, each once; a watch that lives
+    // (TaggedTextWatch) checks the text against them.
+    TaggedFields(std::string_view text, std::string_view keys) { Bind(text, keys); }
+    TaggedFields(const char* text, std::string_view keys) { Bind(text, keys); }
+    TaggedFields(const std::string& text, std::string_view keys) { Bind(text, keys); }
+    TaggedFields(std::string&& text, std::string_view keys) = delete;
 
-    void Bind(std::string_view text);
+    void Bind(std::string_view text, std::string_view keys = {});
     // Works on the own buffer again (emptied), as a new writer does.
     void Reset();
     // The text worked on: the bound text, or the own buffer of a writer.
@@ -86,6 +92,17 @@ public:
     void IoDouble(bool write, char key, double& value);
     void IoString(bool write, char key, std::string& value);
 
+    // ---- Checking ------------------------------------------------------------------------
+
+    // Whether the text reads to its end: field after field, each of a known type, with a key a
+    // writer uses (a letter, a digit or "_"), a length that reads, its value inside the text and
+    // of its type (a number field's a number, a flag's "0" or "1"), the last ending where the
+    // text ends. Given a record's keys, each field has one of them and none comes twice (a key
+    // the record does not have, or a second field of a key, is read by no reader). A text this
+    // system wrote always reads to its end; a damaged one stops at its first field that does
+    // not read, and every reader loses what follows it.
+    static bool ReadsToEnd(std::string_view text, std::string_view keys = {});
+
     // ---- Iteration -----------------------------------------------------------------------
 
     // True while the cursor is below the text's length - 2.
@@ -101,6 +118,13 @@ public:
     int Cursor() const { return cursor_; }
 
 private:
+    // The value span of the field at the offset as its type and length give it, not clipped.
+    struct RawSpan {
+        int64_t position = 0;  // 0: no field
+        int64_t length = 0;
+    };
+    static RawSpan RawFieldAt(std::string_view text, int64_t offset);
+
     // The 0-based offset of the field after the one at offset whose value span is given.
     static int NextOffset(const FieldSpan& span) { return span.position + span.length - 1; }
     // The first field with the key, walking from the start of the text.
@@ -117,4 +141,33 @@ private:
     mutable uint64_t keysSeen_[4] = {0, 0, 0, 0};
     mutable int scanEnd_ = 0;
     mutable bool scanDone_ = false;
+};
+
+// While one lives, every text that a TaggedFields reader is bound to on this thread, so every
+// record a loader reads and each record nested in it (its loader binds a reader to it too), is
+// checked to read to its end (TaggedFields::ReadsToEnd). A caller that reads records from a
+// file the user brings wraps each load in one to learn whether something of it was lost.
+// Watches nest: the innermost one is told.
+class TaggedTextWatch {
+public:
+    TaggedTextWatch();
+    ~TaggedTextWatch();
+    TaggedTextWatch(const TaggedTextWatch&) = delete;
+    TaggedTextWatch& operator=(const TaggedTextWatch&) = delete;
+
+    // Whether a text bound since the watch began, or since the last Clear, did not read to its
+    // end, or a loader said its text was damaged (NoteDamage).
+    bool Damaged() const { return damaged_; }
+    void Clear() { damaged_ = false; }
+
+    // Checks a text that a reader is bound to (with the record's keys, when given), when a
+    // watch lives.
+    static void Look(std::string_view text, std::string_view keys = {});
+    // Tells the watch, when one lives, that a loader found its text damaged where the fields
+    // read (a value that names nothing).
+    static void NoteDamage();
+
+private:
+    TaggedTextWatch* outer_;
+    bool damaged_ = false;
 };

@@ -38,7 +38,8 @@ void Classification::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
+    TaggedFields reader(
+        text, "abcdefgjklm1234pqrstuBW");  // every member is read below: no need to clear first
     corner = reader.GetBool('a', false);
     side = reader.GetBool('b', false);
     centre = reader.GetBool('c', false);

@@ -6,7 +6,7 @@
 FieldViews::FieldViews(std::string_view text, std::string_view keys)
     : text_(text), keys_(keys.substr(0, kMostKeys))
 {
-    const TaggedFields reader(text);
+    const TaggedFields reader(text, keys_);
     size_t left = keys_.size();
     for (int offset = 0; left > 0 && offset < static_cast<int>(text.size());) {
         const FieldSpan span = reader.FieldAt(offset);

@@ -18,7 +18,7 @@ void ProblemInfo::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
+    TaggedFields reader(text, "TIL");  // every member is read below: no need to clear first
     statement = reader.GetInt('T', 0);
     note = reader.GetView('I');
     level = reader.GetInt('L', 0);

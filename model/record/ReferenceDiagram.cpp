@@ -26,7 +26,7 @@ std::string ReferenceDiagram::Save() const
 
 void ReferenceDiagram::Load(std::string_view text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text, "nhHsNTmk");
     anchor = reader.GetInt('n', 0);
     positionEvaluation = reader.GetInt('h', 0);
     setup.Load(reader.GetView('H'));

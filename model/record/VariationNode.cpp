@@ -29,7 +29,7 @@ std::string Mark::Save() const
 
 void Mark::Load(std::string_view text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text, "pm");
     point = Move::FromText(reader.GetView('p'));
     mark.Clear();
     mark.Load(reader.GetView('m'));

@@ -26,7 +26,7 @@ std::string BoardSize::Save() const
 
 void BoardSize::Load(std::string_view text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text, "xy");
     x = reader.GetInt('x', kMaxLines);
     y = reader.GetInt('y', kMaxLines);
 }

@@ -13,7 +13,7 @@ std::string TextLabel::Save() const
 
 void TextLabel::Load(std::string_view tagged)
 {
-    TaggedFields reader(tagged);
+    TaggedFields reader(tagged, "cs");
     code = reader.GetInt('c', 0);
     text = reader.GetView('s');
 }
@@ -66,7 +66,7 @@ std::string CellMark::Save(bool skipEmpty) const
 
 void CellMark::Load(std::string_view tagged)
 {
-    TaggedFields reader(tagged);
+    TaggedFields reader(tagged, "mc");
     text = reader.GetView('m');
     colour = reader.GetInt('c', 0);
 }
@@ -86,7 +86,7 @@ namespace {
 void LoadAnnotation(CellAnnotation& annotation, std::string_view tagged)
 {
     annotation.Clear();
-    TaggedFields reader(tagged);
+    TaggedFields reader(tagged, "Tabcljm");
     annotation.type = reader.GetInt('T', 0);
     annotation.a.Load(reader.GetText('a'));
     annotation.b.Load(reader.GetText('b'));
@@ -103,10 +103,10 @@ void PointCell::Load(std::string_view tagged)
     if (tagged.empty()) {
         return;
     }
-    TaggedFields reader(tagged);
+    TaggedFields reader(tagged, "ijm");
     const std::string_view infoText = reader.GetView('i');
     if (!infoText.empty()) {
-        TaggedFields infoReader(infoText);
+        TaggedFields infoReader(infoText, "Ton");
         info.stone = infoReader.GetInt('T', 0);
         info.startStone = infoReader.GetBool('o', false);
         info.number = infoReader.GetInt('n', 0);

@@ -170,16 +170,18 @@ void PointTable::LoadCells(const std::string& text)
     TaggedFields list(text);
     while (list.HasMore()) {
         const std::string element = list.Next();
-        // An element too short to name its point names none.
-        if (element.size() < 2) {
+        // An element names its point by two base-36 digits; one too short, with another byte
+        // there or naming a point off the board names none, and what it holds is lost.
+        const auto digit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); };
+        PointCell& cell =
+            element.size() >= 2 && digit(element[0]) && digit(element[1])
+                ? CellAtXY(StrUtil::Base36Value(element[0]), StrUtil::Base36Value(element[1]))
+                : cells[kOffBoard];
+        if (&cell == &cells[kOffBoard]) {
+            TaggedTextWatch::NoteDamage();
             continue;
         }
-        const int x = StrUtil::Base36Value(element[0]);
-        const int y = StrUtil::Base36Value(element[1]);
-        PointCell& cell = CellAtXY(x, y);
-        if (&cell != &cells[kOffBoard]) {
-            cell.Load(element.substr(2));
-        }
+        cell.Load(element.substr(2));
     }
 }
 

@@ -14,7 +14,7 @@ void PositionLinks::Clear()
 
 void PositionLinks::Load(const std::string& text)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text, "nz");
     number = reader.GetInt('n', 0);
     LoadList(reader.GetText('z'));
 }
@@ -54,8 +54,12 @@ std::string PositionLinks::Save() const
 int PositionTurn::Load(const std::string& text)
 {
     // The turn is a nested record holding "t"; a value that is a bare number (a position
-    // written with the turn as a plain integer field) is taken as the turn itself.
-    const TaggedFields reader(text);
+    // written with the turn as a plain integer field) is taken as the turn itself. A record
+    // starts with its first field's type, never with a digit or a sign.
+    if (!text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9'))) {
+        return StrUtil::ToInt(text);
+    }
+    const TaggedFields reader(text, "t");
     if (reader.Find('t').position > 0) {
         return reader.GetInt('t', 0);
     }
@@ -64,7 +68,7 @@ int PositionTurn::Load(const std::string& text)
 
 void PositionNote::Load(const std::string& tagged)
 {
-    TaggedFields reader(tagged);
+    TaggedFields reader(tagged, "smhk");
     value = reader.GetInt('s', 0);
     text = reader.GetText('m');
     evaluation = reader.GetInt('h', 0);
@@ -160,7 +164,7 @@ void Position::PlayListWithOverlaps(const MoveList& list, int firstColour, int f
 
 void Position::Load(const std::string& text, bool withSize)
 {
-    TaggedFields reader(text);
+    TaggedFields reader(text, "hdtkr");
     points.LoadCells(reader.GetText('h'));
     links.Load(reader.GetText('d'));
     turn = PositionTurn::Load(reader.GetText('t'));

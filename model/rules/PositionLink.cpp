@@ -9,7 +9,7 @@ void PositionLink::Load(const std::string& text)
     if (text.empty()) {
         return;
     }
-    TaggedFields reader(text);
+    TaggedFields reader(text, "nkb");
     target = reader.GetInt('n', 0);
     if (target != 0) {
         symmetry = reader.GetInt('k', 1);

@@ -36,7 +36,7 @@ void SetupStones::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(text);  // every member is read below: no need to clear first
+    TaggedFields reader(text, "bwt");  // every member is read below: no need to clear first
     black.SetText(std::string(reader.GetView('b')));
     white.SetText(std::string(reader.GetView('w')));
     turn = reader.GetInt('t', 0);

@@ -412,7 +412,9 @@ TEST_F(FileCommands, DamagedFilesAreNamedInTheImportsMessage)
         ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
         EXPECT_EQ(w.document.records.GetCount(), 7);
         EXPECT_EQ(TestHooks::MessageBoxLog()[boxes].text,
-                  damaged + StrUtil::NewLine() + TextCodec::DisplayPath(cutKd6));
+                  damaged + StrUtil::NewLine() + TextCodec::DisplayPath(cutKd6) +
+                      StrUtil::NewLine() +
+                      "　局面 2 を読めません。そこへ進む手だけを取り込みました");
         EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("1件のエラーがありました"),
                   std::string::npos);
 
@@ -426,7 +428,8 @@ TEST_F(FileCommands, DamagedFilesAreNamedInTheImportsMessage)
 
 // Each joseki file that adds nothing is named under what happened to it: not opened (or no
 // joseki file), opened but damaged so that nothing of it is whole (its header, or its first
-// position, cut), or whole without a position; a file read in part is named as damaged.
+// position, cut), or whole without a position; a file read in part is named as damaged, with
+// what of it was damaged: a position cut, or one whose text is damaged inside.
 TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
 {
     const std::string broken = Data("2broken.kd6");
@@ -453,8 +456,23 @@ TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
     const std::string cutLast =
         testsupport::WriteTwoPositionJoseki(Data("6cutlast.kd6"), "黒先", Position());
     fs::resize_file(Native(cutLast), fs::file_size(Native(cutLast)) - 3);
-    const std::vector<std::string> files = {cutLast,   empty,  Data("1missing.kd6"),
-                                            cutHeader, broken, cutFirst};
+    // Position 2's note loses the type of its first field, its length as it was.
+    Position answer;
+    answer.note.comment = "正解";
+    answer.note.evaluation = 6290;
+    const std::string inside =
+        testsupport::WriteTwoPositionJoseki(Data("7inside.kd6"), "黒先", answer);
+    {
+        Kd6File file(inside);
+        ASSERT_TRUE(file.Open());
+        std::string text = file.Read(42);
+        const size_t note = text.rfind("_k2");
+        ASSERT_NE(std::string::npos, note);
+        ASSERT_TRUE(file.Write(42, text.replace(note + 5, 1, "#")));
+        ASSERT_TRUE(file.Close());
+    }
+    const std::vector<std::string> files = {
+        cutLast, empty, Data("1missing.kd6"), cutHeader, broken, cutFirst, inside};
 
     RunOn(2, [&](DatabaseDialog& w) {
         const int boxes = dbtest::BoxCount();
@@ -462,7 +480,8 @@ TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
         TestHooks::AnswerMessageBoxes({DialogResult::Ok, DialogResult::No});
         Choose(w, kAddKd6);
         ASSERT_EQ(dbtest::BoxCount(), boxes + 2);
-        EXPECT_EQ(w.document.records.GetCount(), 3);
+        ASSERT_EQ(w.document.records.GetCount(), 4);
+        EXPECT_EQ(w.document.records[4].variations[1].positionEvaluation, 0);
         const std::string nl = StrUtil::NewLine();
         auto shown = [](const std::string& path) { return TextCodec::DisplayPath(path); };
         const std::string expected =
@@ -470,10 +489,12 @@ TEST_F(FileCommands, TheJosekiImportNamesEachRefusedFileUnderWhatHappened)
             nl + "次のファイルは壊れていて、読めるところがなかったので追加しませんでした" + nl +
             shown(cutFirst) + nl + shown(cutHeader) + nl + nl +
             "次のファイルには局面がなかったので追加しませんでした" + nl + shown(empty) + nl + nl +
-            "次のファイルは壊れていたので、読めたところまでを追加しました" + nl + shown(cutLast);
+            "次のファイルは壊れていたので、読めたところまでを追加しました" + nl + shown(cutLast) +
+            nl + "　局面 2 を読めません。そこへ進む手だけを取り込みました" + nl + shown(inside) +
+            nl + "　局面 2 の記録の途中が壊れています。読めたところまで取り込みました";
         const std::string told = TestHooks::MessageBoxLog()[boxes].text;
         EXPECT_EQ(told, expected) << TextCodec::ToUtf8(told);
-        EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("6件のエラーがありました"),
+        EXPECT_NE(TestHooks::MessageBoxLog()[boxes + 1].text.find("7件のエラーがありました"),
                   std::string::npos);
     });
 }
@@ -1774,8 +1795,9 @@ TEST_F(FileCommands, ASaveNamesEveryFileNotWrittenAndEveryBackupNotMadeOnce)
     EXPECT_EQ(dbtest::FileLines(events), std::vector<std::string>{eventsBefore});
 }
 
-// Records read only in part (a line that cannot be deciphered, a board side out of range) are
-// counted in one message as the collection opens; their lines stay as they were.
+// Records read only in part (a line that cannot be deciphered, a board side out of range, a
+// text damaged inside) are told in one message as the collection opens, those damaged inside
+// by their rows; their lines stay as they were.
 TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
 {
     const std::string path = Data("damaged.ki5");
@@ -1784,8 +1806,20 @@ TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
     std::string sideLine = StrUtil::EscapeTilde(record.Save());
     sideLine.replace(sideLine.find("7777"), 4, "0000");
     const std::string cipherLine = ">ABCDEFGHIjunk";
-    WriteBytes(path, "bE1bM1iA13\r\n" + StrUtil::EscapeTilde(dbtest::MakeRecord(2).Save()) +
-                         "\r\n" + sideLine + "\r\n" + cipherLine + "\r\n");
+    // Its game information's first field lost its type: every field of it is lost.
+    std::string insideLine = StrUtil::EscapeTilde(dbtest::MakeRecord(5).Save());
+    const size_t game = insideLine.find("_j");
+    ASSERT_NE(std::string::npos, game);
+    insideLine[game + 3 + static_cast<size_t>(insideLine[game + 2] - '0')] = '#';
+    std::string bytes = "bE1bM1iA13\r\n" + StrUtil::EscapeTilde(dbtest::MakeRecord(2).Save()) +
+                        "\r\n" + sideLine + "\r\n" + cipherLine + "\r\n" + insideLine + "\r\n";
+    // Rows 5 to 27, every odd one damaged inside too.
+    for (int row = 5; row <= 27; ++row) {
+        bytes +=
+            (row % 2 == 1 ? insideLine : StrUtil::EscapeTilde(dbtest::MakeRecord(row).Save())) +
+            "\r\n";
+    }
+    WriteBytes(path, bytes);
     const std::vector<std::string> before = dbtest::FileLines(path);
     DatabaseDialog window;
     Run(window, path, [&](DatabaseDialog& w) {
@@ -1794,7 +1828,15 @@ TEST_F(FileCommands, RecordsReadOnlyInPartAreToldOnceAtOpen)
         EXPECT_NE(told.find("暗号を解けない棋譜が1件"), std::string::npos)
             << TextCodec::ToUtf8(told);
         EXPECT_NE(told.find("碁盤の大きさが壊れている棋譜が1件"), std::string::npos);
+        // Rows 4, 5, 7, ..., 27: the first ten named, the rest counted.
+        EXPECT_NE(told.find("途中が壊れている棋譜が13件あります（4・5・7・9・11・13・15・17・"
+                            "19・21番目ほか3件。読めたところまでを表示します）。"),
+                  std::string::npos)
+            << TextCodec::ToUtf8(told);
         EXPECT_EQ(w.document.records[2].game.rules.boardSize, BoardSize());
+        EXPECT_TRUE(w.document.records[4].game.title.empty());
+        EXPECT_EQ(w.document.records[4].DataKind(), 9);
+        EXPECT_EQ(w.document.records[6].game.title, dbtest::MakeRecord(6).game.title);
     });
     EXPECT_EQ(dbtest::FileLines(path), before);
 }

@@ -77,6 +77,15 @@ CollectionDocument* DefaultCollectionTest::committed = nullptr;
 
 }  // namespace
 
+// The program wrote every record, so each reads to its end: opening it names none as damaged.
+TEST_F(DefaultCollectionTest, EveryRecordReadsToItsEnd)
+{
+    ASSERT_GT(committed->records.GetCount(), 400);
+    EXPECT_TRUE(committed->cutRecords.IsEmpty()) << "row " << committed->cutRecords[1];
+    EXPECT_EQ(0, committed->undecipherableLines);
+    EXPECT_EQ(0, committed->damagedBoardSizes);
+}
+
 TEST_F(DefaultCollectionTest, HoldsTheGamesThenTheProblems)
 {
     const Collection& records = committed->records;

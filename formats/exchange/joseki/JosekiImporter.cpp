@@ -1,8 +1,10 @@
 #include "formats/exchange/joseki/JosekiImporter.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "formats/exchange/common/ExchangeFile.h"
+#include "formats/exchange/common/OffBoardPoints.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/EvalCode.h"
 
@@ -21,12 +23,19 @@ bool JosekiImporter::Run()
     stack_.Clear();
     visited_.clear();
     damaged = false;
+    unreadPositions.Clear();
+    cutPositions.Clear();
+    cutHeaderRecords.Clear();
     refusal = Refusal::None;
     const bool opened = reader_.Open(path);
     if (!opened) {
         RefuseUnopened();
     }
-    reader_.ReadHeader(*target);
+    cutHeaderRecords = reader_.ReadHeader(*target);
+    for (int record : cutHeaderRecords) {
+        Error(0, "見出しの記録 " + StrUtil::FromInt(record) + " の途中が壊れています");
+        damaged = true;
+    }
     count_ = std::max(reader_.PositionCount(), 0);
 
     target->Clear();
@@ -78,8 +87,14 @@ void JosekiImporter::ConvertNode()
         // position held is not made up.
         Error(n, WithReason("局面を読めません"));
         damaged = true;
+        unreadPositions.Add(n);
         AddLeaf(entry);
         return;
+    }
+    if (reader_.LastPositionDamaged()) {
+        Error(n, "局面の記録の途中が壊れています（読めたところまで取り込みました）");
+        damaged = true;
+        cutPositions.Add(n);
     }
     const int key = AddNode(entry, position);
     visited_[n] = key;
@@ -136,6 +151,28 @@ void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
     JosekiStackEntry leaf = entry;
     leaf.target = -1;
     AddNode(leaf, Position());
+}
+
+std::string JosekiImporter::DamageText() const
+{
+    auto numbers = [](const IntArray& list) {
+        return OffBoardPoints::NumberList(std::vector<int>(list.begin(), list.end()));
+    };
+    std::string text;
+    auto add = [&text](const std::string& line) {
+        text += (text.empty() ? "" : StrUtil::NewLine()) + line;
+    };
+    if (!cutHeaderRecords.IsEmpty()) {
+        add("見出しの記録 " + numbers(cutHeaderRecords) + " の途中が壊れています");
+    }
+    if (!cutPositions.IsEmpty()) {
+        add("局面 " + numbers(cutPositions) +
+            " の記録の途中が壊れています。読めたところまで取り込みました");
+    }
+    if (!unreadPositions.IsEmpty()) {
+        add("局面 " + numbers(unreadPositions) + " を読めません。そこへ進む手だけを取り込みました");
+    }
+    return text;
 }
 
 void JosekiImporter::RefuseUnopened()

@@ -5,6 +5,7 @@
 
 #include "formats/exchange/joseki/JosekiStack.h"
 #include "formats/exchange/joseki/Kd6Reader.h"
+#include "foundation/containers/IntArray.h"
 #include "foundation/text/StringArray.h"
 #include "model/record/GameRecord.h"
 
@@ -15,8 +16,9 @@
 // What cannot become part of the tree is reported in `errorLines`, one "number:message" line
 // each, never by stopping: a position reached a second time (":同一局面反復"), a link that would
 // need a board symmetry (":回転リンク"), a link to no position or past the last one, a position
-// whose data cannot be read (cut or damaged: the move leading to it is kept as a leaf), a file
-// that cannot be opened, holds no positions or whose position 1 cannot be read.
+// whose data cannot be read (cut or damaged: the move leading to it is kept as a leaf), a
+// position or a header record whose text is damaged inside (what read before the damage is
+// kept), a file that cannot be opened, holds no positions or whose position 1 cannot be read.
 class JosekiImporter {
 public:
     // Why nothing of a file could be read: it cannot be opened or is no joseki container
@@ -27,8 +29,14 @@ public:
     std::string path;
     GameRecord* target = nullptr;
     StringArray errorLines;
-    // Whether the last file read had positions that could not be read (it was read in part).
+    // Whether the last file read had records that could not be read, or read only in part.
     bool damaged = false;
+    // Of the last file read: the positions that could not be read (their moves kept as
+    // leaves), those whose text is damaged inside (kept as far as they read), and the header
+    // records (11 to 14) whose text is damaged inside.
+    IntArray unreadPositions;
+    IntArray cutPositions;
+    IntArray cutHeaderRecords;
     // Why the last file gave nothing; None when Run returned true.
     Refusal refusal = Refusal::None;
 
@@ -38,6 +46,10 @@ public:
     bool Run();
     // Converts the entry on top of the stack.
     void ConvertNode();
+    // What was damaged in the last file read and what became of it, a line for each kind
+    // ("局面 3 の記録の途中が壊れています。読めたところまで取り込みました"); empty for a file
+    // read whole.
+    std::string DamageText() const;
     // The positions the visited table holds: one per position converted. Nothing is held for
     // the positions a header only claims, so a file cannot make the walk reserve memory by a
     // count its data does not bear out.

@@ -1,5 +1,7 @@
 #include "formats/exchange/joseki/Kd6Reader.h"
 
+#include "foundation/text/TaggedFields.h"
+
 bool Kd6Reader::Open(const std::string& path)
 {
     Close();
@@ -17,20 +19,31 @@ void Kd6Reader::Close()
     }
 }
 
-void Kd6Reader::ReadHeader(GameRecord& record)
+IntArray Kd6Reader::ReadHeader(GameRecord& record)
 {
+    IntArray damaged;
     if (!open_) {
-        return;
+        return damaged;
     }
-    record.header.Load(file_.Read(11));
-    record.game.Load(file_.Read(12));
-    record.problem.Load(file_.Read(13));
-    record.classification.Load(file_.Read(14));
+    TaggedTextWatch watch;
+    auto read = [&](int number, auto& part) {
+        watch.Clear();
+        part.Load(file_.Read(number));
+        if (watch.Damaged()) {
+            damaged.Add(number);
+        }
+    };
+    read(11, record.header);
+    read(12, record.game);
+    read(13, record.problem);
+    read(14, record.classification);
+    return damaged;
 }
 
 bool Kd6Reader::ReadPosition(Position& position, int n)
 {
     position = Position();
+    lastDamaged_ = false;
     if (n <= 0) {
         return true;
     }
@@ -38,7 +51,9 @@ bool Kd6Reader::ReadPosition(Position& position, int n)
     if (!open_ || !file_.TryRead(kFirstPosition + n, text)) {
         return false;
     }
+    TaggedTextWatch watch;
     position.Load(text, false);
+    lastDamaged_ = watch.Damaged();
     position.links.number = n;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/containers/IntArray.h"
 #include "foundation/files/Kd6File.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
@@ -19,12 +20,16 @@ public:
     bool IsOpen() const { return open_; }
 
     // Loads records 11 to 14 into the record's header, game information, problem block and
-    // classification.
-    void ReadHeader(GameRecord& record);
+    // classification. Returns the numbers of those whose text did not read to its end (each
+    // part holds what read before the damage).
+    IntArray ReadHeader(GameRecord& record);
     // n <= 0 resets the position; otherwise it becomes position n as the file holds it. False
     // (the position reset, the reason in LastError) when record 40 + n cannot be read: the
     // file is not open, or the record is missing or cut.
     bool ReadPosition(Position& position, int n);
+    // Whether the text of the position last read did not read to its end: a field of it, or of
+    // a record nested in it, is damaged, and the position holds what read before the damage.
+    bool LastPositionDamaged() const { return lastDamaged_; }
     // Why the last open or read failed; empty when the file could not be opened at all.
     const std::string& LastError() const { return file_.GetLastError(); }
     // What kept the last Open from opening the container.
@@ -35,4 +40,5 @@ public:
 private:
     Kd6File file_;
     bool open_ = false;
+    bool lastDamaged_ = false;
 };

@@ -5,8 +5,10 @@
 
 #include "CornerPattern.h"
 #include "FileBytes.h"
+#include "TaggedTextDamage.h"
 #include "formats/collection/CollectionFile.h"
 #include "formats/collection/RecordCipher.h"
+#include "formats/exchange/RecordImport.h"
 #include "foundation/text/StrUtil.h"
 #include "model/search/Collection.h"
 #include "support/TestSupport.h"
@@ -427,4 +429,98 @@ TEST_F(CollectionFileTest, ReadingMakesTheSignaturesTheFirstSearchUses)
     collection.records.emplace_back().mainLine.SetText("4433");
     collection.records.emplace_back().mainLine.SetText("jj44aa33");
     EXPECT_EQ(4, searchAll("after two more records"));
+}
+
+namespace {
+
+// A record with a part in each of its fields: its header, game information with players, the
+// main line, a variation with a comment and a mark, and a comment on the second move.
+GameRecord RecordWithEveryList(int n)
+{
+    GameRecord record = MakeRecord("第" + std::to_string(n) + "局", "備考");
+    record.game.black.name = "黒番";
+    record.game.white.name = "白番";
+    record.mainLine.SetText("ddpp");
+    VariationNode variation;
+    variation.key = 1;
+    variation.move = Move::At(3, 3);
+    variation.comment = "変化";
+    variation.marks.SetMark(Move::At(4, 4), CellMark{"A", 1});
+    record.variations.Add(variation);
+    VariationNode note;
+    note.key = 2;
+    note.comment = "二手目";
+    record.annotations.Add(note);
+    return record;
+}
+
+}  // namespace
+
+// A record whose text is damaged inside (a byte changed in a field's type, key, length or
+// value, in its first, a middle or its last field, or in a record nested in one) is named by
+// its position; it holds what read before the damage and keeps its line, which a save writes
+// back as it was. The records around it read whole.
+TEST_F(CollectionFileTest, ARecordDamagedInsideIsNamedAndKeepsItsLine)
+{
+    std::vector<GameRecord> records;
+    for (int n = 1; n <= 5; ++n) {
+        records.push_back(RecordWithEveryList(n));
+    }
+    const std::string text = records[2].Save();
+    ASSERT_EQ(text, StrUtil::EscapeTilde(text));
+    struct Place {
+        const char* what;
+        std::string keys;  // the field, as taggeddamage::FieldOffset finds it
+    };
+    const Place places[] = {
+        {"its first field (the header)", "c"},       {"a middle field (the variations)", "h"},
+        {"its last field (the comments)", "k"},      {"a field of the game information", "jb"},
+        {"the mark of a variation's node", "h_k_m"},
+    };
+    for (const Place& place : places) {
+        for (const taggeddamage::Damage& damage : taggeddamage::FieldDamages(text, place.keys)) {
+            SCOPED_TRACE(testing::Message() << place.what << ", " << damage.what);
+            const std::string& damaged = damage.text;
+            std::string bytes = "bE1bM1iA15\r\n";
+            for (size_t i = 0; i < records.size(); ++i) {
+                bytes += (i == 2 ? damaged : records[i].Save()) + "\r\n";
+            }
+            filebytes::Write(folder.Path() + "/damaged.ki5", bytes);
+            CollectionFile file = Bound("damaged.ki5");
+            ASSERT_TRUE(file.Read());
+            ASSERT_EQ(5, collection.GetCount());
+            IntArray third;
+            third.Add(3);
+            EXPECT_TRUE(third.Equals(file.cutRecords));
+            for (int n : {1, 2, 4, 5}) {
+                EXPECT_SJIS_EQ(records[static_cast<size_t>(n - 1)].Save(), collection[n].Save());
+            }
+            // What read of it is what a reader reads of the damaged text.
+            GameRecord read;
+            read.Load(damaged);
+            EXPECT_SJIS_EQ(read.Save(), collection[3].Save());
+            EXPECT_EQ(bytes, Save("again.ki5"));
+        }
+    }
+}
+
+// The records this system writes always read to their end: every real game and problem
+// imported from SGF, written as a collection and read back, names no record.
+TEST_F(CollectionFileTest, RecordsThisSystemWroteNeverReadAsDamaged)
+{
+    StringArray paths;
+    for (const char* folder : {"sgf", "problems"}) {
+        for (const std::string& file : testsupport::RealDataFiles(folder)) {
+            paths.Add(testsupport::RealDataPath(file));
+        }
+    }
+    ASSERT_FALSE(paths.IsEmpty());
+    SgfImport batch(collection);
+    batch.Run(paths);
+    Save("imported.ki5");
+    CollectionFile file = Bound("imported.ki5");
+    ASSERT_TRUE(file.Read());
+    EXPECT_EQ(paths.GetCount(), collection.GetCount());
+    EXPECT_TRUE(file.cutRecords.IsEmpty()) << "record " << file.cutRecords[1];
+    std::printf("%d records imported from SGF files read to their end\n", collection.GetCount());
 }

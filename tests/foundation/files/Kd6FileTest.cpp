@@ -1301,6 +1301,68 @@ TEST_F(Kd6FileTest, ARecordIsReadFromItsOwnLineOrNamedAsDamaged)
     }
 }
 
+// A container of two records as a writer leaves it (index lines of 25 bytes, then a free line of
+// `freeLine` bytes, then the data lines), whose header gives the entry width `headerWidth`.
+std::string TwoRecords(int headerWidth, int freeLine, const std::string& first,
+                       const std::string& second)
+{
+    const Kd6File encoder;
+    long position = 300 + freeLine;
+    std::string index;
+    std::string data;
+    int n = 0;
+    for (const std::string& text : {first, second}) {
+        const std::string line = encoder.EncodeRecord(text, ++n);
+        Kd6IndexEntry entry;
+        entry.used = true;
+        entry.position = position;
+        entry.length = entry.capacity = static_cast<int>(line.size());
+        index += entry.Format() + kCrLf;
+        data += line;
+        position += static_cast<long>(line.size());
+    }
+    char width[32];
+    std::snprintf(width, sizeof width, "%23d", headerWidth);
+    const std::string free = freeLine > 0 ? FreeLine(freeLine - 2) : "";
+    return HeaderBytes(2).replace(75, 23, width) + index + free + data;
+}
+
+// A two-record index read at a wrong width W has two windows: the first holds entry 1's line
+// end before its last byte, and the second, from W >= 50 on, lies past the index. Where that
+// one ends on a line end (the end of a free line, or of record 1's data line), it is still no
+// index line and bears out nothing: the records are read through the lines' own width, every
+// change is refused as for any width the lines contradict, and the file stays as it was. An
+// append through the header's width would have rewritten the index over record 2's entry.
+TEST_F(Kd6FileTest, AWindowPastTheIndexBearsOutNoWidth)
+{
+    const std::string second = "the second record";
+    for (int width : {50, 51, 52, 60, 75, 99, 100, 101, 128, 255, 1000, 4095, 4096}) {
+        struct Case {
+            const char* what;
+            std::string first;
+            std::string bytes;
+        };
+        // Record 1's line ("1,0", its text, CR LF) ends the second window.
+        const std::string longFirst(static_cast<size_t>(2 * width - 55), 'a');
+        const Case cases[] = {
+            {"the window ends a free line", "first",
+             TwoRecords(width, 2 * width - 50, "first", second)},
+            {"the window ends a data line", longFirst, TwoRecords(width, 0, longFirst, second)},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "header width " << width << ", " << c.what);
+            const size_t window = static_cast<size_t>(250 + width);
+            ASSERT_EQ(std::string::npos, c.bytes.substr(window, width - 1).find('\n'));
+            ASSERT_EQ('\n', c.bytes[window + width - 1]);
+            WriteBytes(path, c.bytes);
+            EXPECT_EQ((std::map<int, std::string>{{1, c.first}, {2, second}}),
+                      ReadableRecords(path));
+            ExpectEveryChangeRefused(path, kWidthFault);
+            EXPECT_EQ(c.bytes, ReadBytes(path));
+        }
+    }
+}
+
 // Every byte of five-record containers changed to each of a few bytes, and a byte put in and
 // taken out at every offset: whatever opens, no record ever reads another record's text, and a
 // record reads its own text unless the changed byte lies in its own line. The containers are a

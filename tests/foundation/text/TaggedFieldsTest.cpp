@@ -329,3 +329,110 @@ TEST(TaggedFields, LookupsInAnyOrderAgreeWithAFreshReader)
 }
 
 }  // namespace
+
+namespace {
+
+// What every writer makes reads to its end; a damaged field (its type, its key, its length or
+// its value), a value cut by the text's end or bytes after the last field do not. With a
+// record's keys, a field of another key, or a second field of one, does not either: no reader
+// of the record reads it.
+TEST(TaggedFields, ReadsToEndOnlyWhatEveryFieldReadsWhole)
+{
+    TaggedFields writer;
+    writer.PutStringField('s', "abc");
+    writer.PutStringField('e', "");
+    writer.PutIntField('n', 1005);
+    writer.PutIntField('k', -5);
+    writer.PutIntField('w', 1234567890);  // a text field
+    writer.PutDoubleField('d', 6.5);
+    writer.PutDoubleField('D', -0.25);
+    writer.PutDoubleField('f', 12345.678901);  // a text field
+    writer.PutDoubleField('I', INFINITY);
+    writer.PutBoolField('b', 1);
+    writer.PutBoolField('B', 0);
+    writer.PutText("an element");
+    writer.PutText("");
+    const std::string written = writer.GetBuffer();
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string keys;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"empty", "", "", true},
+        {"every field a writer makes", written, "", true},
+        {"a nested record's bytes inside a text value", "_s19in41005x#", "", true},
+        {"a read-only type", "ck212", "", true},
+        {"its record's keys", "_s13abcin41005bE1", "snE", true},
+        {"a list's elements under a record's key", "_s14__10", "s", true},
+        {"a type no writer uses", "ia11#a11", "", false},
+        {"a key no writer uses", "ia11_#13abc", "", false},
+        {"a NUL key",
+         std::string("ia11_\0"
+                     "13abc",
+                     11),
+         "", false},
+        {"a length digit that is none", "_k1#abcia11", "", false},
+        {"a digit count that is none", "_k#3abcia11", "", false},
+        {"a length one too long", "_k14abcia11", "", false},
+        {"a length past the end", "ia11_k14abc", "", false},
+        {"a length one too short, at the end", "ia11_k12abc", "", false},
+        {"an integer that is no number", "ia1#", "", false},
+        {"an integer of no digits", "ia0_k10", "", false},
+        {"a real that is no number", "dk36.#", "", false},
+        {"a real of two points", "dk36..5", "", false},
+        {"a flag neither 0 nor 1", "bE2", "", false},
+        {"a flag without its value", "ia11bE", "", false},
+        {"a type and a key alone", "ia11i", "", false},
+        {"a byte after the last field", "ia11x", "", false},
+        {"a key the record does not have", "_s13abcin41005", "s", false},
+        {"a key twice", "_s13abc_s10", "s", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ": " << Readable(c.text));
+        EXPECT_EQ(c.whole, TaggedFields::ReadsToEnd(c.text, c.keys));
+    }
+}
+
+// A watch is told of every damaged text a reader is bound to while it lives, whether the text
+// is a record or one nested in it, and only while it lives; the innermost watch is told.
+TEST(TaggedFields, AWatchIsToldOfEveryDamagedTextAReaderIsBoundTo)
+{
+    const std::string nestedWhole = "_n18ia11ib12";
+    const std::string nestedDamaged = "_n18ia11i#12";
+    auto load = [](const std::string& text) {
+        TaggedFields outer(text, "n");
+        TaggedFields inner(outer.GetView('n'), "ab");
+        return inner.GetInt('a', 0);
+    };
+    {
+        TaggedTextWatch watch;
+        EXPECT_EQ(1, load(nestedWhole));
+        EXPECT_FALSE(watch.Damaged());
+        EXPECT_EQ(1, load(nestedDamaged));
+        EXPECT_TRUE(watch.Damaged());
+        watch.Clear();
+        EXPECT_FALSE(watch.Damaged());
+        TaggedFields cut("ia11_k14abc");
+        EXPECT_TRUE(watch.Damaged());
+        watch.Clear();
+        TaggedTextWatch::NoteDamage();
+        EXPECT_TRUE(watch.Damaged());
+    }
+    TaggedTextWatch outer;
+    {
+        TaggedTextWatch inner;
+        load(nestedDamaged);
+        EXPECT_TRUE(inner.Damaged());
+    }
+    EXPECT_FALSE(outer.Damaged());
+    // A writer's own text is never looked at.
+    TaggedFields writer;
+    writer.PutStringField('#', "x");
+    EXPECT_FALSE(outer.Damaged());
+    load(nestedDamaged);
+    EXPECT_TRUE(outer.Damaged());
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "RecordBuilder.h"
 #include "SgfRecordConverter.h"
+#include "foundation/text/TaggedFields.h"
 #include "model/record/GameRecord.h"
 #include "model/record/VariationNodeNumber.h"
 #include "support/TestSupport.h"
@@ -270,4 +271,57 @@ TEST(GameRecordText, RealGameFacts)
     EXPECT_FALSE(japanese.game.black.name.empty());
     EXPECT_SJIS_EQ(japanese.game.black.name, converted.game.black.name);
     EXPECT_EQ(japanese.mainLine, converted.mainLine);
+}
+
+// Whatever a record holds, the text it writes reads to its end, through every record nested in
+// it: loaded under a watch, nothing is told. A damaged field inside a nested record (a node's
+// mark, a diagram's setup) is told as a damaged one of the record itself is.
+TEST(GameRecordText, WhatARecordWritesReadsToItsEnd)
+{
+    GameRecord full;
+    full.Load(GameRecordLine());
+    full.game.staff.Edit().referee.name = "加藤";
+    full.game.staff.Edit().commentator.name = "解説者";
+    full.game.staff.Edit().commentator.rank = "九段";
+    full.game.time.Edit().mainTime = 180;
+    full.game.time.Edit().overallRemark = "秒読み";
+    full.game.dates.last.Edit().date.Parse("19760916");
+    full.game.rules.boardSize.SetSquare(13);
+    full.game.rules.setup.black.SetText("2233");
+    full.header.codes.Edit().dataCode = "D1";
+    full.header.errorGroup = 3;
+    full.problem.Edit().note = "黒先";
+    full.problem.Edit().level = 2;
+    full.classification.Edit().corner = true;
+    full.classification.Edit().textU = "u";
+    full.classification.Edit().whiteResult = 6210;
+    full.diagrams[1].marks.SetMark(Move::At(3, 3), CellMark{"a", 1});
+    full.game.result.margin = 2.5;
+    GameRecord problem;
+    problem.Load(ProblemLine());
+    for (const GameRecord& record : {full, problem}) {
+        const std::string text = record.Save();
+        SCOPED_TRACE(testsupport::Readable(text.substr(0, 40)));
+        TaggedTextWatch watch;
+        GameRecord loaded;
+        loaded.Load(text);
+        EXPECT_FALSE(watch.Damaged());
+        EXPECT_SJIS_EQ(text, loaded.Save());
+    }
+    const std::string text = full.Save();
+    const std::string markPoint = "_p12gd";
+    const std::string diagramBlack = "_b14dddp";
+    for (const std::string& part : {markPoint, diagramBlack}) {
+        SCOPED_TRACE(part);
+        const size_t at = text.find(part);
+        ASSERT_NE(std::string::npos, at);
+        for (size_t offset : {size_t{0}, size_t{1}, size_t{3}}) {
+            std::string damaged = text;
+            damaged[at + offset] = '#';
+            TaggedTextWatch watch;
+            GameRecord loaded;
+            loaded.Load(damaged);
+            EXPECT_TRUE(watch.Damaged()) << offset;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/text/TaggedFields.h"
 #include "model/rules/Position.h"
 #include "model/rules/StoneColor.h"
 #include "model/territory/TerritoryMarker.h"
@@ -122,16 +123,28 @@ TEST(Position, ResetKeepsSizeTurnAndNote)
     EXPECT_EQ(0, position.links.number);
 }
 
-TEST(Position, RoundTripsThroughItsTaggedText)
+namespace {
+
+// A position holding every part a position writes: stones, a candidate with its three labels
+// and link, a special move's candidate, a mark, the links, the turn, the note and the size.
+Position EveryPart()
 {
     Position position;
-    position.size.SetSquare(9);
+    position.size.SetSquare(13);
     position.PlayMoveList(MoveList("3377"), B, 1);
-    PointCell& candidate = position.points.CellAtXY(5, 5);
-    candidate.annotation.type = 1;
-    candidate.annotation.a = TextLabel{1, "最善"};
-    candidate.annotation.link.target = 30;
-    candidate.annotation.link.colourSwap = true;
+    CellAnnotation& candidate = position.points.CellAtXY(5, 5).annotation;
+    candidate.type = 1;
+    candidate.a = TextLabel{40, "本手"};
+    candidate.b = TextLabel{2, "b"};
+    candidate.c = TextLabel{3, "c"};
+    candidate.link.target = 30;
+    candidate.link.symmetry = 3;
+    candidate.link.colourSwap = true;
+    candidate.mainLine = true;
+    candidate.valueM = 7;
+    CellAnnotation& pass = position.points.CellAt(Move::FromIndex(Move::kPassIndex)).annotation;
+    pass.type = 1;
+    pass.link.target = 31;
     position.points.CellAtXY(6, 6).mark = CellMark{"A", 3};
     position.links.number = 12;
     PositionLink link;
@@ -140,12 +153,19 @@ TEST(Position, RoundTripsThroughItsTaggedText)
     position.links.links.Add(link);
     position.turn = 2;
     position.note = PositionNote{1, "m", 6105, "コメント"};
+    return position;
+}
 
+}  // namespace
+
+TEST(Position, RoundTripsThroughItsTaggedText)
+{
+    const Position position = EveryPart();
     const std::string text = position.Save(true);
     Position loaded;
     loaded.Load(text, true);
     EXPECT_EQ(position.points, loaded.points);
-    EXPECT_EQ(9, loaded.size.x);
+    EXPECT_EQ(13, loaded.size.x);
     EXPECT_EQ(12, loaded.links.number);
     EXPECT_EQ("30k,", loaded.links.ListText());
     EXPECT_EQ(2, loaded.turn);
@@ -164,6 +184,35 @@ TEST(Position, RoundTripsThroughItsTaggedText)
     Position plainTurn;
     plainTurn.Load("it12", false);
     EXPECT_EQ(2, plainTurn.turn) << "a turn written as a plain integer field";
+}
+
+// What a position writes reads to its end, through every record nested in it. A byte changed
+// anywhere in it is told by the watch its loading runs under, unless it lands in a text
+// that is kept as it stands: nothing is lost without a word.
+TEST(Position, ADamagedTextIsToldUnlessNothingIsLost)
+{
+    const std::string text = EveryPart().Save(true);
+    {
+        TaggedTextWatch watch;
+        Position loaded;
+        loaded.Load(text, true);
+        EXPECT_FALSE(watch.Damaged());
+        EXPECT_SJIS_EQ(text, loaded.Save(true));
+    }
+    int told = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        std::string damaged = text;
+        damaged[at] = '#';
+        TaggedTextWatch watch;
+        Position loaded;
+        loaded.Load(damaged, true);
+        if (watch.Damaged()) {
+            ++told;
+        } else {
+            EXPECT_SJIS_EQ(damaged, loaded.Save(true)) << "byte " << at;
+        }
+    }
+    EXPECT_GT(told, static_cast<int>(text.size()) / 2);
 }
 
 TEST(TerritoryMarker, MarksStonesReachableThroughEmptyPoints)

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "TaggedTextDamage.h"
 #include "formats/exchange/joseki/JosekiImporter.h"
 #include "formats/exchange/joseki/Kd6Reader.h"
 #include "foundation/files/Kd6File.h"
@@ -606,5 +607,154 @@ TEST(JosekiImporter, APositionIsReadFromItsOwnLineOrNamedAsDamaged)
         }
         EXPECT_SJIS_EQ(testsupport::OnePerLine(c.errors), testsupport::OnePerLine(errors));
         EXPECT_TRUE(FileBytes(importer.path) == c.bytes);
+    }
+}
+
+namespace {
+
+// A study of four positions as the joseki files hold them, each with its number: position 1
+// leads to 2 (at 3-3) and to 3 (at 5-5), 2 to 4. Position 3 is a leaf that holds a stone, its
+// number, its turn and its note (an evaluation and a comment), in four fields.
+std::vector<std::string> FourPositions()
+{
+    std::vector<std::string> texts;
+    for (int n = 1; n <= 4; ++n) {
+        Position position;
+        position.links.number = n;
+        position.note.comment = "局面" + std::to_string(n);
+        auto lead = [&](int x, int y, int target) {
+            CellAnnotation& candidate = position.points.CellAtXY(x, y).annotation;
+            candidate.type = 1;
+            candidate.a = TextLabel{40, "手" + std::to_string(target)};
+            candidate.link.target = target;
+        };
+        if (n == 1) {
+            lead(3, 3, 2);
+            lead(5, 5, 3);
+        } else if (n == 2) {
+            lead(4, 4, 4);
+        } else if (n == 3) {
+            position.points.CellAtXY(2, 2).info.stone = 2;
+            position.turn = 2;
+            position.note.comment = "局面3：一線のハネ（失敗）";
+            position.note.evaluation = 6290;
+        }
+        texts.push_back(position.Save(false));
+    }
+    return texts;
+}
+
+void WritePositions(const std::string& path, const std::vector<std::string>& header,
+                    const std::vector<std::string>& positions)
+{
+    Kd6File file(path);
+    ASSERT_TRUE(file.Create(Kd6Reader::kFirstPosition + static_cast<int>(positions.size()), false));
+    ASSERT_TRUE(file.Open());
+    for (size_t i = 0; i < header.size(); ++i) {
+        ASSERT_TRUE(file.Write(11 + static_cast<int>(i), header[i]));
+    }
+    for (size_t n = 1; n <= positions.size(); ++n) {
+        ASSERT_TRUE(file.Write(40 + static_cast<int>(n), positions[n - 1]));
+    }
+    ASSERT_TRUE(file.Close());
+}
+
+// The records 11 to 14 a study's header holds.
+std::vector<std::string> StudyHeader()
+{
+    GameRecord record;
+    record.header.dataKind = 62;
+    record.game.title = "定石";
+    record.game.black.name = "黒";
+    record.problem.Edit().note = "問題";
+    record.classification.Edit().corner = true;
+    return {record.header.Save(), record.game.Save(), record.problem.Save(),
+            record.classification.Save()};
+}
+
+}  // namespace
+
+// A position whose text is damaged inside (a byte changed in a field's type, key, length or
+// value, in its first, a middle or its last field, or in a record nested in one) is read as far
+// as it reads and named with its number and what was kept; every other position is read whole.
+// A header record damaged inside is named too. The file is read whole otherwise: nothing of
+// the walk changes.
+TEST(JosekiImporter, ATextDamagedInsideIsNamedAndKeptAsFarAsItReads)
+{
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/study.kd6";
+    const std::vector<std::string> whole = FourPositions();
+    const std::vector<std::string> header = StudyHeader();
+    WritePositions(path, header, whole);
+    GameRecord wholeRecord;
+    JosekiImporter importer;
+    Import(importer, path, wholeRecord);
+    ASSERT_FALSE(importer.damaged);
+    ASSERT_EQ(0, importer.errorLines.GetCount());
+    ASSERT_EQ(3, wholeRecord.variations.GetCount());
+    // The node made for position 3: the last, as the candidates are followed from the last.
+    const int third = 1;
+    ASSERT_SJIS_EQ("★手3\r\n局面3：一線のハネ（失敗）", wholeRecord.variations[third].comment);
+
+    struct Place {
+        const char* what;
+        std::string keys;
+        // A text kept as it stands, whatever bytes it holds: a changed byte of it loses
+        // nothing, and is not told.
+        bool plainValue = false;
+    };
+    const Place places[] = {
+        {"its first field (the board)", "h"},
+        {"a middle field (its links)", "d"},
+        {"its last field (the note)", "k"},
+        {"the stone's cell (a point, then the cell's record)", "h_"},
+        {"the note's evaluation", "kh"},
+        {"the note's comment", "kk", true},
+    };
+    for (const Place& place : places) {
+        const auto damages = taggeddamage::FieldDamages(whole[2], place.keys, !place.plainValue);
+        for (const taggeddamage::Damage& damage : damages) {
+            SCOPED_TRACE(testing::Message() << place.what << ", " << damage.what);
+            std::vector<std::string> texts = whole;
+            texts[2] = damage.text;
+            WritePositions(path, header, texts);
+            GameRecord record;
+            Import(importer, path, record);
+            EXPECT_TRUE(importer.damaged);
+            ASSERT_EQ(1, importer.errorLines.GetCount());
+            EXPECT_SJIS_EQ("3:局面の記録の途中が壊れています（読めたところまで取り込みました）",
+                           importer.errorLines[1]);
+            EXPECT_SJIS_EQ("局面 3 の記録の途中が壊れています。読めたところまで取り込みました",
+                           importer.DamageText());
+            ASSERT_EQ(3, record.variations.GetCount());
+            EXPECT_TRUE(wholeRecord.annotations[1].Equals(record.annotations[1]));
+            for (int i = 1; i <= 3; ++i) {
+                if (i != third) {
+                    EXPECT_TRUE(wholeRecord.variations[i].Equals(record.variations[i])) << i;
+                }
+            }
+            // Position 3 holds what a reader reads of its damaged text.
+            Position read;
+            read.Load(damage.text, false);
+            EXPECT_EQ(read.note.evaluation, record.variations[third].positionEvaluation);
+            EXPECT_SJIS_EQ("★手3\r\n" + read.note.comment, record.variations[third].comment);
+        }
+    }
+
+    // The header's records: what was damaged is named, the walk is the whole one.
+    for (size_t r = 0; r < header.size(); ++r) {
+        SCOPED_TRACE(testing::Message() << "header record " << 11 + r);
+        std::vector<std::string> damagedHeader = header;
+        damagedHeader[r][0] = '#';
+        WritePositions(path, damagedHeader, whole);
+        GameRecord record;
+        Import(importer, path, record);
+        EXPECT_TRUE(importer.damaged);
+        const std::string number = std::to_string(11 + r);
+        ASSERT_EQ(1, importer.errorLines.GetCount());
+        EXPECT_SJIS_EQ("0:見出しの記録 " + number + " の途中が壊れています",
+                       importer.errorLines[1]);
+        EXPECT_SJIS_EQ("見出しの記録 " + number + " の途中が壊れています", importer.DamageText());
+        EXPECT_EQ(wholeRecord.variations.GetCount(), record.variations.GetCount());
     }
 }
