@@ -524,11 +524,13 @@ void DatabaseDialog::ExportRecords(bool igd)
 
 // One message for the whole export. What the files leave out or write otherwise goes, one line
 // each, to "err.txt" beside the collection, which the message names; where that file cannot be
-// written, the message shows the first lines.
+// written, the message says why and shows the first lines. A file not written makes it a
+// warning.
 void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
 {
     const std::string nl = StrUtil::NewLine();
     std::string text = ExportReport::Text(batch, kind);
+    bool failed = !batch.unwrittenPaths.IsEmpty();
     const StringArray& lines = batch.errorLines;
     if (!lines.IsEmpty()) {
         LineFile list(ErrorListPath());
@@ -537,6 +539,7 @@ void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
         if (list.Save(&error)) {
             text += nl + "その一覧を次のファイルに書きました。" + nl + list.path;
         } else {
+            failed = true;
             text += nl + "その一覧を次のファイルに書き込めませんでした。" +
                     WriteFailure::Reason(list.path, error) + nl + list.path + nl;
             const int shown = std::min(lines.GetCount(), kShownErrorLines);
@@ -548,7 +551,6 @@ void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
             }
         }
     }
-    const bool failed = !batch.unwrittenPaths.IsEmpty();
     Ask(text, kExportToldFlags |
                   (failed ? MessageBoxFlags::IconWarning : MessageBoxFlags::IconInformation));
 }

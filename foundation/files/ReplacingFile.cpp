@@ -62,15 +62,26 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name)
     return true;
 }
 
-bool IsReadOnlyNative(const std::string& native)
+// Why the existing file may not be written: EACCES for a file its owner protected, else the
+// error number of the access check (EROFS on a disk mounted read-only); 0 when it may be, or
+// when there is no such file.
+int ReadOnlyError(const std::string& native)
 {
     struct stat info {};
     if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
+        return 0;
     }
     // The mode is looked at as well as the access check: the administrator passes the check
     // on every file, yet a file without any write permission is one its owner protected.
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    return access(native.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+bool IsReadOnlyNative(const std::string& native)
+{
+    return ReadOnlyError(native) != 0;
 }
 
 // Removes the file unless a save still running holds it.
@@ -134,8 +145,8 @@ bool ReplacingFile::Open()
         error_ = EISDIR;
         return false;
     }
-    if (IsReadOnlyNative(nativePath_)) {
-        error_ = EACCES;
+    if (const int refused = ReadOnlyError(nativePath_)) {
+        error_ = refused;
         return false;
     }
     if (sweep_ == Sweep::Leftovers) {

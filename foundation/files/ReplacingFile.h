@@ -30,7 +30,7 @@ public:
     // Removes the leftovers of killed saves of the file (unless made with Sweep::None), then
     // creates the temporary file; false when the folder does not take it or when the file is
     // read-only (IsReadOnly): a file the user protected is never replaced (Error is then
-    // EACCES).
+    // EACCES, or EROFS for a file on a disk mounted read-only).
     bool Open();
     bool IsOpen() const { return stream_ != nullptr; }
     // The binary stream of the temporary file; nullptr before Open.

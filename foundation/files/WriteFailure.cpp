@@ -73,7 +73,12 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
         return kFolderInPlace;
     }
     if (ReplacingFile::IsReadOnly(path)) {
-        return kReadOnlyFile;
+        // A file whose mode allows writing is read-only for its disk's sake, when the disk is.
+        struct stat info {};
+        const bool writableMode =
+            stat(native.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+        const char* disk = writableMode ? WordsOfDisk(folder, false) : nullptr;
+        return disk != nullptr ? disk : kReadOnlyFile;
     }
     if (!IsFolder(folder) || error == ENOENT || error == ENOTDIR) {
         return kNoFolder;

@@ -572,7 +572,7 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
              fs::create_directories(Native(folder + "/../err.txt"));
          },
          tooMany + shown + "\r\nほか2行",
-         false,
+         true,
          7,
          {}},
         {"the folder chosen is a file: nothing written",

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,10 +86,7 @@ protected:
     {
         const int boxes = dbtest::BoxCount();
         {
-            std::unique_ptr<filetest::FileSizeLimit> limit;
-            if (sizeLimit) {
-                limit = std::make_unique<filetest::FileSizeLimit>(command.sizeLimit);
-            }
+            filetest::FileSizeLimit limit(command.sizeLimit, sizeLimit);
             command.run(window, path);
         }
         std::string told;

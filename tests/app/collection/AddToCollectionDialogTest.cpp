@@ -254,10 +254,7 @@ TEST_F(AddToCollectionTest, ATargetThatCannotBeWrittenIsToldWhy)
         ASSERT_EQ(chmod(targetPath.c_str(), c.readOnly ? 0444 : 0644), 0);
         Run(5, [&](AddToCollectionDialog& d) {
             {
-                std::unique_ptr<filetest::FileSizeLimit> limit;
-                if (c.sizeLimit) {
-                    limit = std::make_unique<filetest::FileSizeLimit>(before.size() + 10);
-                }
+                filetest::FileSizeLimit limit(before.size() + 10, c.sizeLimit);
                 TestHooks::ClickItem(d, DialogResult::Ok);
             }
             EXPECT_TRUE(d.IsRunning());

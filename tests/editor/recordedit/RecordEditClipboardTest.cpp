@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -285,10 +284,7 @@ TEST_F(EditorClipboard, PictureOfTheBoard)
         const size_t boxes = TestHooks::MessageBoxLog().size();
         TestHooks::AnswerFileDialogs({{c.path}});
         RunOn(world, 1, [&](RecordEditDialog& e) {
-            std::unique_ptr<filetest::FileSizeLimit> limit;
-            if (c.sizeLimit) {
-                limit = std::make_unique<filetest::FileSizeLimit>(1000);
-            }
+            filetest::FileSizeLimit limit(1000, c.sizeLimit);
             Command(e, C::kSavePicture);
         });
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,10 +176,7 @@ TEST_F(DatedBackupTest, ReportsABackupThatCouldNotBeMade)
         SCOPED_TRACE(c.what);
         c.make();
         {
-            std::unique_ptr<filetest::FileSizeLimit> limit;
-            if (c.sizeLimit) {
-                limit = std::make_unique<filetest::FileSizeLimit>(4);
-            }
+            filetest::FileSizeLimit limit(4, c.sizeLimit);
             EXPECT_FALSE(backup.RunOn("20060309"));
         }
         EXPECT_SJIS_EQ(c.reason, backup.failureReason);

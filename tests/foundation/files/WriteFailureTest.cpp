@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -109,10 +108,7 @@ TEST(WriteFailure, EveryWriterHandsOnTheErrorOfTheCallThatFailed)
             int error = -1;
             bool written = false;
             {
-                std::unique_ptr<filetest::FileSizeLimit> limit;
-                if (failure.sizeLimit) {
-                    limit = std::make_unique<filetest::FileSizeLimit>(1000);
-                }
+                filetest::FileSizeLimit limit(1000, failure.sizeLimit);
                 written = writer.write(path, source, error);
             }
             EXPECT_FALSE(written);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -841,10 +840,7 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
             TestHooks::AnswerMessageBoxes(std::vector<int>(c.told.size(), DialogResult::Ok));
             before = contents();  // the ranking file is made as the game opens
             {
-                std::unique_ptr<filetest::FileSizeLimit> limit;
-                if (c.sizeLimit) {
-                    limit = std::make_unique<filetest::FileSizeLimit>(8);
-                }
+                filetest::FileSizeLimit limit(8, c.sizeLimit);
                 TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
                 TestHooks::PumpEvents();
             }

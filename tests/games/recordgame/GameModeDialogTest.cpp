@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -712,10 +711,7 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
         TestHooks::OnDialogOpen(RankingDialog::kResourceId,
                                 [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
         Run(GameOfSize(19), [&](GameModeDialog& d) {
-            std::unique_ptr<filetest::FileSizeLimit> limit;
-            if (c.sizeLimit) {
-                limit = std::make_unique<filetest::FileSizeLimit>(64);
-            }
+            filetest::FileSizeLimit limit(64, c.sizeLimit);
             PlayToTheEnd(d, 1);
         });
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
