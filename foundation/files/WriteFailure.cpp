@@ -80,7 +80,7 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
         const char* disk = writableMode ? WordsOfDisk(folder, false) : nullptr;
         return disk != nullptr ? disk : kReadOnlyFile;
     }
-    if (!IsFolder(folder) || error == ENOENT || error == ENOTDIR) {
+    if (!IsFolder(folder)) {
         return kNoFolder;
     }
     const bool denied = error == EACCES || error == EPERM;
