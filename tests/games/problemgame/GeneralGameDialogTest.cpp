@@ -104,6 +104,18 @@ protected:
         });
         other.DoModal();
     }
+    // Answers the first problem with its main line's first move; the result and ranking windows
+    // that the end of the game opens will be closed with OK.
+    static void AnswerFirstProblem(GeneralGameDialog& played)
+    {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(MainLineMove(played, 0, x, y));
+        ClickPoint(played.board, x, y);
+        const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+    }
     void Next(Dialog& d)
     {
         TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
@@ -729,13 +741,7 @@ TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
             for (int i = 1; i <= GeneralGameDialog::kPaneRows; ++i) {
                 shown.push_back(race.problems[i].dataIndex);
             }
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(MainLineMove(race, 0, x, y));
-            ClickPoint(race.board, x, y);
-            const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
-            TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
-            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+            AnswerFirstProblem(race);
             TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
             TestHooks::PumpEvents();
             EXPECT_EQ(race.ended, 1);
@@ -830,13 +836,7 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         played.context = &world.context;
         played.settings = game.settings;
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(MainLineMove(played, 0, x, y));
-            ClickPoint(played.board, x, y);
-            const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
-            TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
-            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+            AnswerFirstProblem(played);
             TestHooks::AnswerMessageBoxes(std::vector<int>(c.told.size(), DialogResult::Ok));
             before = contents();  // the ranking file is made as the game opens
             {
