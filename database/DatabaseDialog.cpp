@@ -4,6 +4,7 @@
 #include "app/shell/ProgramIcon.h"
 #include "database/DatabaseIds.h"
 #include "foundation/files/FileSystem.h"
+#include "foundation/files/UnwrittenFiles.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/windows/KeyCodes.h"
@@ -460,26 +461,23 @@ bool DatabaseDialog::SaveOnExit()
     StoreChoices();
     SaveColumnWidths();
     StoreViewState();
-    StringArray failed;
-    if (!settings.Save()) {
-        failed.Add(settings.path);
+    UnwrittenFiles failed;
+    int error = 0;
+    if (!settings.Save(&error)) {
+        failed.AddFailure(settings.path, error);
     }
     if (!document.path.empty() && !document.SaveStickyNotes()) {
-        failed.Add(document.notes.fileName);
+        failed.AddAll(document.unsavedFiles);
     }
-    if (phrases.modified && !phrases.Save(true)) {
-        failed.Add(phrases.fileName);
+    if (phrases.modified && !phrases.Save(true, &error)) {
+        failed.AddFailure(phrases.fileName, error);
     }
-    if (!symbols.Save()) {
-        failed.Add(symbols.fileName);
+    if (!symbols.Save(&error)) {
+        failed.AddFailure(symbols.fileName, error);
     }
     if (failed.IsEmpty()) {
         return true;
     }
-    std::string text = "次のファイルに書き込めませんでした。";
-    for (const std::string& path : failed) {
-        text += StrUtil::NewLine() + path;
-    }
-    Tell(text);
+    Tell(failed.Text("次のファイルに書き込めませんでした。"));
     return false;
 }

@@ -300,7 +300,9 @@ private:
     void ExportRecords(bool igd);
     // Says what an export wrote, what it could not write and what its files leave out.
     void TellExport(const FileBatch& batch, const std::string& kind);
-    bool WriteTransfer(const std::string& target);
+    // False when the target could not be written, with the system's error number of the call
+    // that failed in `error`.
+    bool WriteTransfer(const std::string& target, int& error);
     void RenumberStickyNotes(const IntArray& oldCodes);
     CommandInputs GatherInputs() const;
     void RecordChanged(GameRecord* record);

@@ -17,6 +17,8 @@
 #include "foundation/files/NumberedFileName.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/TextFileUtil.h"
+#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/system/FileDialog.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
@@ -64,11 +66,12 @@ bool SameFile(const std::string& a, const std::string& b)
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-void AddAll(StringArray& list, const StringArray& more)
+// The message of a write that failed: the heading, why, and the file.
+std::string UnwrittenText(const std::string& heading, const std::string& path, int error)
 {
-    for (const std::string& item : more) {
-        list.AddUnique(item);
-    }
+    UnwrittenFiles file;
+    file.AddFailure(path, error);
+    return file.Text(heading);
 }
 
 std::string Lines(const StringArray& paths)
@@ -268,16 +271,16 @@ void DatabaseDialog::OnOpen()
 // file not written is named; the caller keeps the collection modified then.
 bool DatabaseDialog::SaveCollection()
 {
-    StringArray failed;
-    StringArray unbacked;
+    UnwrittenFiles failed;
+    UnwrittenFiles unbacked;
     {
         BusyGuard busy(&document);
         document.SaveStickyNotes();
-        AddAll(failed, document.unsavedFiles);
-        AddAll(unbacked, document.unbackedFiles);
+        failed.AddAll(document.unsavedFiles);
+        unbacked.AddAll(document.unbackedFiles);
         document.Save();
-        AddAll(failed, document.unsavedFiles);
-        AddAll(unbacked, document.unbackedFiles);
+        failed.AddAll(document.unsavedFiles);
+        unbacked.AddAll(document.unbackedFiles);
     }
     // Every file not written and every backup not made, in one message.
     const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
@@ -375,8 +378,9 @@ void DatabaseDialog::ReportErrorLines(const StringArray& lines)
     }
     LineFile file(ErrorListPath());
     file.Lines() = lines;
-    if (!file.Save()) {
-        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + file.path);
+    int error = 0;
+    if (!file.Save(&error)) {
+        Tell(UnwrittenText("次のファイルに書き込めませんでした。", file.path, error));
     }
 }
 
@@ -550,19 +554,24 @@ void DatabaseDialog::ExportRecords(bool igd)
 
 // One message for the whole export. What the files leave out or write otherwise goes, one line
 // each, to "err.txt" beside the collection, which the message names; where that file cannot be
-// written, the message shows the first lines.
+// written, the message says why and shows the first lines. A file not written makes it a
+// warning.
 void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
 {
     const std::string nl = StrUtil::NewLine();
     std::string text = ExportReport::Text(batch, kind);
+    bool failed = !batch.unwrittenPaths.IsEmpty();
     const StringArray& lines = batch.errorLines;
     if (!lines.IsEmpty()) {
         LineFile list(ErrorListPath());
         list.Lines() = lines;
-        if (list.Save()) {
+        int error = 0;
+        if (list.Save(&error)) {
             text += nl + "その一覧を次のファイルに書きました。" + nl + list.path;
         } else {
-            text += nl + "その一覧を次のファイルに書き込めませんでした。" + nl + list.path + nl;
+            failed = true;
+            text += nl + "その一覧を次のファイルに書き込めませんでした。" +
+                    WriteFailure::Reason(list.path, error) + nl + list.path + nl;
             const int shown = std::min(lines.GetCount(), kShownErrorLines);
             for (int i = 1; i <= shown; ++i) {
                 text += nl + lines[i];
@@ -572,7 +581,6 @@ void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
             }
         }
     }
-    const bool failed = !batch.unwrittenPaths.IsEmpty();
     Ask(text, kExportToldFlags |
                   (failed ? MessageBoxFlags::IconWarning : MessageBoxFlags::IconInformation));
 }
@@ -621,19 +629,20 @@ bool DatabaseDialog::TransferSelection(const std::string& title)
         return false;
     }
     bool written = false;
+    int error = 0;
     {
         BusyGuard busy(&document);
-        written = WriteTransfer(target);
+        written = WriteTransfer(target, error);
     }
     if (!written) {
-        Tell("次のファイルに書き込めませんでした。" + StrUtil::NewLine() + target);
+        Tell(UnwrittenText("次のファイルに書き込めませんでした。", target, error));
     }
     return written;
 }
 
 // Each selected record once, as a line without its record code (the target hands out its
 // own); the record in the open collection keeps its code.
-bool DatabaseDialog::WriteTransfer(const std::string& target)
+bool DatabaseDialog::WriteTransfer(const std::string& target, int& error)
 {
     LineFile file(target);
     file.Load();
@@ -652,5 +661,5 @@ bool DatabaseDialog::WriteTransfer(const std::string& target)
         file.Lines().Add(StrUtil::EscapeTilde(line.Save()));
     }
     CollectionDocument::BackupOf(target).Run();
-    return file.Save();
+    return file.Save(&error);
 }

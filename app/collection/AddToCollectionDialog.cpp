@@ -84,9 +84,10 @@ void AddToCollectionDialog::OnOK()
     }
     const GameRecord record =
         game != nullptr ? RecordOf(*game) : RecordOf(ViewModelPositionSource(*model));
-    const CollectionAppender::Result result = CollectionAppender::Append(path, record);
+    int error = 0;
+    const CollectionAppender::Result result = CollectionAppender::Append(path, record, &error);
     if (result != CollectionAppender::Result::Appended) {
-        Refuse(CollectionAppender::Message(result, path));
+        Refuse(CollectionAppender::Message(result, path, error));
         return;
     }
     EndDialog(DialogResult::Ok);

@@ -6,6 +6,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/UnwrittenFiles.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
@@ -344,18 +345,19 @@ bool CodeTableDialog::WriteGridTo(const std::string& path)
     CodeTable edited;
     edited.fileName = path;
     StoreGrid(edited);
-    StringArray unsaved;
-    StringArray unbacked;
+    UnwrittenFiles unsaved;
+    UnwrittenFiles unbacked;
     bool saved = false;
+    int error = 0;
     if (document != nullptr) {
         saved = document->SaveCodeTable(edited);
         unsaved = document->unsavedFiles;
         unbacked = document->unbackedFiles;
     } else {
-        saved = edited.Save(false);
+        saved = edited.Save(false, &error);
     }
     if (!saved && unsaved.IsEmpty()) {
-        unsaved.Add(path);
+        unsaved.AddFailure(path, error);
     }
     const std::string failures = CollectionDocument::SaveFailureText(unsaved, unbacked);
     if (!failures.empty()) {

@@ -6,6 +6,7 @@
 #include "foundation/files/NativeFile.h"
 #include "foundation/files/PathIdentity.h"
 #include "foundation/files/ReplacingFile.h"
+#include "foundation/files/WriteFailure.h"
 #include "model/record/GameRecord.h"
 
 namespace {
@@ -63,7 +64,7 @@ GameRecord CollectionAppender::RecordFromPosition(const GameRecord& source,
 }
 
 CollectionAppender::Result CollectionAppender::Append(const std::string& path,
-                                                      const GameRecord& record)
+                                                      const GameRecord& record, int* error)
 {
     const std::string target = PathIdentity::Resolved(path);
     if (!PathIdentity::IsFile(target)) {
@@ -81,15 +82,12 @@ CollectionAppender::Result CollectionAppender::Append(const std::string& path,
     }
     bytes += CollectionFile::RecordLine(record, RecordLinesEnciphered(bytes));
     bytes += "\r\n";
-    ReplacingFile file(target);
-    if (!file.Open()) {
-        return Result::WriteFailed;
-    }
-    file.Write(bytes.data(), bytes.size());
-    return file.Commit() ? Result::Appended : Result::WriteFailed;
+    return ReplacingFile::WriteWhole(target, bytes, ReplacingFile::Sweep::Leftovers, error)
+               ? Result::Appended
+               : Result::WriteFailed;
 }
 
-std::string CollectionAppender::Message(Result result, const std::string& path)
+std::string CollectionAppender::Message(Result result, const std::string& path, int error)
 {
     switch (result) {
         case Result::Missing:
@@ -99,7 +97,8 @@ std::string CollectionAppender::Message(Result result, const std::string& path)
         case Result::NotACollection:
             return path + "\r\nは打碁集のファイルではありません。何も追加していません。";
         case Result::WriteFailed:
-            return path + "\r\nに書き込めませんでした。ファイルは元のままです。";
+            return path + "\r\nに書き込めませんでした。" + WriteFailure::Reason(path, error) +
+                   "ファイルは元のままです。";
         case Result::Appended:
             break;
     }

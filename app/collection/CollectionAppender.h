@@ -13,9 +13,12 @@ class CollectionAppender {
 public:
     enum class Result { Appended, Missing, Unreadable, NotACollection, WriteFailed };
 
-    static Result Append(const std::string& path, const GameRecord& record);
-    // The message for a result other than Appended, naming the file.
-    static std::string Message(Result result, const std::string& path);
+    // With WriteFailed, `error` (when given) receives the system's error number of the call
+    // that failed.
+    static Result Append(const std::string& path, const GameRecord& record, int* error = nullptr);
+    // The message for a result other than Appended, naming the file; for WriteFailed it says
+    // why, from the error number Append gave.
+    static std::string Message(Result result, const std::string& path, int error = 0);
     // The new record made from the position a board shows: the source record's header and game
     // information, the shown stones as setup stones with the colour to move first, and what
     // followed that position in the source record.

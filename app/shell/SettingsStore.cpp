@@ -41,11 +41,11 @@ void SettingsStore::Load()
     Exchange(file.List(), true);
 }
 
-bool SettingsStore::Save()
+bool SettingsStore::Save(int* error)
 {
     SettingsFile file(path);
     Exchange(file.List(), false);
-    return file.Save();
+    return file.Save(error);
 }
 
 void SettingsStore::Exchange(PropertyList& list, bool read)

@@ -35,8 +35,9 @@ public:
     void Load();
     // Rewrites the file with exactly the program's keys, in order; keys of other programs are
     // not kept. False, with the old file in place, when it could not be written (the caller
-    // reports it by the file's name).
-    bool Save();
+    // reports it by the file's name), with the system's error number of the call that failed
+    // in `error` when given.
+    bool Save(int* error = nullptr);
     void Exchange(PropertyList& list, bool read);
 
 private:

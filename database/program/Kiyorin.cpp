@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "app/shell/SystemClipboardProvider.h"
 #include "database/Application.h"
 #include "foundation/system/Clipboard.h"
@@ -14,6 +16,9 @@ KIYO_PROGRAM_VERSION("2.1.1.0");
 // whole).
 int main()
 {
+    // A write past the size the system lets this program give a file then fails like any other
+    // (its message says why) instead of ending the program and what the user has not saved.
+    std::signal(SIGXFSZ, SIG_IGN);
     Platform::EnsureApplication();
     MarkupRenderer::Install();
     SystemColors::SetButtonFace(DesktopColors::ButtonFace());

@@ -12,6 +12,7 @@
 #include "editor/tools/TerritoryCountDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/RecordConverter.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/system/FileDialogParams.h"
 #include "model/record/EvalList.h"
 #include "platform/text/TextCodec.h"
@@ -143,9 +144,11 @@ void RecordEditCommandSet::SavePicture()
     if (path.empty()) {
         return;
     }
-    if (!BmpFile::SaveWindow(path, editor_.boardView.offscreen.DC())) {
-        MessageBox::Show("「" + TextCodec::DisplayPath(path) + "」に書き込めませんでした。", "",
-                         MessageBoxFlags::Ok | MessageBoxFlags::IconError, &editor_);
+    int error = 0;
+    if (!BmpFile::SaveWindow(path, editor_.boardView.offscreen.DC(), &error)) {
+        MessageBox::Show("「" + TextCodec::DisplayPath(path) + "」に書き込めませんでした。" +
+                             WriteFailure::Reason(path, error),
+                         "", MessageBoxFlags::Ok | MessageBoxFlags::IconError, &editor_);
     }
 }
 

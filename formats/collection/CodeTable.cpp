@@ -44,7 +44,7 @@ bool CodeTable::Load()
     return read;
 }
 
-bool CodeTable::Save(bool onlyIfModified)
+bool CodeTable::Save(bool onlyIfModified, int* error)
 {
     if (onlyIfModified && !modified) {
         return true;
@@ -56,7 +56,7 @@ bool CodeTable::Save(bool onlyIfModified)
     for (const CodeRow& row : rows) {
         lines.Add(TextFileUtil::AsOneLine(row.JoinTabs()));
     }
-    return TextFileUtil::WriteLines(fileName, lines);
+    return TextFileUtil::WriteLines(fileName, lines, error);
 }
 
 CodeRow& CodeTable::AppendRow()

@@ -27,8 +27,9 @@ public:
     bool Load();
     // With onlyIfModified set and the table not modified: nothing, true. Otherwise writes every
     // row as a new version of the file; false (the old file unchanged) when that fails or the
-    // file name is empty. The modified flag is left alone.
-    bool Save(bool onlyIfModified);
+    // file name is empty, with the system's error number of the call that failed in `error`
+    // when given. The modified flag is left alone.
+    bool Save(bool onlyIfModified, int* error = nullptr);
 
     CodeRow& AppendRow();
     // Within 1..n a default row is inserted there; beyond n the table is padded with default

@@ -1,5 +1,7 @@
 #include "formats/collection/CollectionDocument.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include "formats/collection/CodeTableCounter.h"
@@ -127,11 +129,15 @@ void CollectionDocument::NoteUnreadable(const std::string& file)
 
 bool CollectionDocument::MayReplace(const std::string& file)
 {
-    if (unreadableFiles.Find(file) == 0 && !ReplacingFile::IsReadOnly(file)) {
-        return true;
+    if (unreadableFiles.Find(file) != 0) {
+        unsavedFiles.Add(file, "開いたときに読めなかったファイルです。");
+        return false;
     }
-    unsavedFiles.Add(file);
-    return false;
+    if (ReplacingFile::IsReadOnly(file)) {
+        unsavedFiles.AddFailure(file, EACCES);
+        return false;
+    }
+    return true;
 }
 
 bool CollectionDocument::Save()
@@ -167,8 +173,9 @@ bool CollectionDocument::SaveCollectionFile()
     file.header = &header;
     file.collection = &records;
     file.encipher = encipher;
-    if (!file.Write()) {
-        unsavedFiles.Add(path);
+    int error = 0;
+    if (!file.Write(&error)) {
+        unsavedFiles.AddFailure(path, error);
         return false;
     }
     return true;
@@ -191,41 +198,26 @@ bool CollectionDocument::SaveTable(CodeTable& table)
         return false;
     }
     BackUpFile(table.fileName);
-    if (!table.Save(false)) {
-        unsavedFiles.Add(table.fileName);
+    int error = 0;
+    if (!table.Save(false, &error)) {
+        unsavedFiles.AddFailure(table.fileName, error);
         return false;
     }
     return true;
 }
 
-std::string CollectionDocument::SaveFailureText(const StringArray& unsaved,
-                                                const StringArray& unbacked)
+// A file that was not written keeps its previous version: its missing backup loses nothing, and
+// the file is named once, as not saved.
+std::string CollectionDocument::SaveFailureText(const UnwrittenFiles& unsaved,
+                                                const UnwrittenFiles& unbacked)
 {
-    StringArray named;
-    const auto lines = [&named](const StringArray& files) {
-        std::string text;
-        for (const std::string& file : files) {
-            if (named.Find(file) == 0) {
-                named.Add(file);
-                text += StrUtil::NewLine() + TextCodec::DisplayPath(file);
-            }
-        }
-        return text;
-    };
-    const std::string notSaved = lines(unsaved);
-    // A file that was not written keeps its previous version: its missing backup loses nothing.
-    const std::string notBackedUp = lines(unbacked);
-    std::string text;
-    if (!notSaved.empty()) {
-        text = "次のファイルを保存できませんでした。" + notSaved;
+    const std::string notSaved = unsaved.Text("次のファイルを保存できませんでした。");
+    const std::string notBackedUp =
+        unbacked.Text("次のファイルのバックアップを作れませんでした。", &unsaved);
+    if (notSaved.empty() || notBackedUp.empty()) {
+        return notSaved + notBackedUp;
     }
-    if (!notBackedUp.empty()) {
-        if (!text.empty()) {
-            text += StrUtil::NewLine() + StrUtil::NewLine();
-        }
-        text += "次のファイルのバックアップを作れませんでした。" + notBackedUp;
-    }
-    return text;
+    return notSaved + StrUtil::NewLine() + StrUtil::NewLine() + notBackedUp;
 }
 
 DatedBackup CollectionDocument::BackupOf(const std::string& file)
@@ -242,8 +234,9 @@ DatedBackup CollectionDocument::BackupOf(const std::string& file)
 // backup holds the previous version.
 void CollectionDocument::BackUpFile(const std::string& file)
 {
-    if (!BackupOf(file).Run()) {
-        unbackedFiles.AddUnique(file);
+    DatedBackup backup = BackupOf(file);
+    if (!backup.Run()) {
+        unbackedFiles.Add(file, backup.failureReason);
     }
 }
 
@@ -259,8 +252,9 @@ bool CollectionDocument::SaveStickyNotes()
         return false;
     }
     BackUpFile(notes.fileName);
-    if (!notes.Save(true)) {
-        unsavedFiles.Add(notes.fileName);
+    int error = 0;
+    if (!notes.Save(true, &error)) {
+        unsavedFiles.AddFailure(notes.fileName, error);
         return false;
     }
     notes.modified = false;

@@ -8,6 +8,7 @@
 #include "formats/collection/StickyNoteFile.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/files/DatedBackup.h"
+#include "foundation/files/UnwrittenFiles.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 
@@ -43,9 +44,10 @@ public:
     StringArray unreadableFiles;
     // After Save or SaveStickyNotes (each clears both first): the files that were not written
     // (refused as read-only or unreadable, or the write failed), and the files whose dated
-    // backup could not be made (they were still written); both to be reported by name.
-    StringArray unsavedFiles;
-    StringArray unbackedFiles;
+    // backup could not be made (they were still written); both to be reported by name, each
+    // with why.
+    UnwrittenFiles unsavedFiles;
+    UnwrittenFiles unbackedFiles;
 
     // Clears the document and reads the file at the path, its notes and its two code tables.
     // A missing file opens as an empty collection. False when the collection file exists but
@@ -67,8 +69,9 @@ public:
     bool SaveStickyNotes();
     void Clear();
     // The message that names every file a save (or several) did not write and every backup it
-    // could not make, each file once; empty when there is nothing to tell.
-    static std::string SaveFailureText(const StringArray& unsaved, const StringArray& unbacked);
+    // could not make, each file once under why; empty when there is nothing to tell.
+    static std::string SaveFailureText(const UnwrittenFiles& unsaved,
+                                       const UnwrittenFiles& unbacked);
 
     // Record codes: positive, unique within the collection, handed out after the header's
     // last code; 0 means none.

@@ -252,20 +252,27 @@ const std::string& CollectionFile::LineOf(const GameRecord& record, bool enciphe
     return converted;
 }
 
-bool CollectionFile::Write()
+bool CollectionFile::Write(int* error)
 {
-    ReplacingFile file(path);
-    if (header == nullptr || collection == nullptr || !file.Open()) {
+    if (header == nullptr || collection == nullptr) {
         return false;
     }
-    ChunkedWriter writer(file);
-    writer.Line(StrUtil::EscapeTilde(header->Save()));
-    std::string converted;
-    for (const GameRecord& record : collection->records) {
-        writer.Line(LineOf(record, encipher, converted));
+    ReplacingFile file(path);
+    bool written = file.Open();
+    if (written) {
+        ChunkedWriter writer(file);
+        writer.Line(StrUtil::EscapeTilde(header->Save()));
+        std::string converted;
+        for (const GameRecord& record : collection->records) {
+            writer.Line(LineOf(record, encipher, converted));
+        }
+        writer.Flush();
+        written = file.Commit();
     }
-    writer.Flush();
-    return file.Commit();
+    if (error != nullptr) {
+        *error = written ? 0 : file.Error();
+    }
+    return written;
 }
 
 bool CollectionFile::Read()

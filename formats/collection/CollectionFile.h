@@ -38,8 +38,9 @@ public:
     IntArray cutRecords;
 
     // Writes the collection as a new version of the file, which replaces the old one only when
-    // all of it was written. False, the old file unchanged, on failure.
-    bool Write();
+    // all of it was written. False, the old file unchanged, on failure, with the system's error
+    // number of the call that failed in `error` when given (ReplacingFile::Error).
+    bool Write(int* error = nullptr);
     // Empties the collection and fills it and the header from the file. A missing file gives
     // no records and leaves the header alone: true. False when the file exists but cannot be
     // read; the collection is then empty.

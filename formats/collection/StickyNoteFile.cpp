@@ -32,7 +32,7 @@ bool StickyNoteFile::Load()
     return read;
 }
 
-bool StickyNoteFile::Save(bool onlyIfModified)
+bool StickyNoteFile::Save(bool onlyIfModified, int* error)
 {
     if (onlyIfModified && !modified) {
         return true;
@@ -41,12 +41,12 @@ bool StickyNoteFile::Save(bool onlyIfModified)
         return false;
     }
     if (notes.IsEmpty()) {
-        return FileSystem::DeleteFile(fileName);
+        return FileSystem::DeleteFile(fileName, error);
     }
     // A note's line is not escaped: blanking its line breaks keeps the note on one line.
     StringArray lines;
     for (const StickyNote& note : notes) {
         lines.Add(TextFileUtil::AsOneLine(note.Save()));
     }
-    return TextFileUtil::WriteLines(fileName, lines);
+    return TextFileUtil::WriteLines(fileName, lines, error);
 }

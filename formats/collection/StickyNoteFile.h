@@ -22,6 +22,6 @@ public:
     bool Load();
     // With onlyIfModified set and the notes not modified: nothing. Otherwise writes all notes,
     // or, when there are none, deletes the file. False when the file could not be written or
-    // deleted.
-    bool Save(bool onlyIfModified);
+    // deleted, with the system's error number of the call that failed in `error` when given.
+    bool Save(bool onlyIfModified, int* error = nullptr);
 };

@@ -33,7 +33,7 @@ void SymbolSet::Load()
     }
 }
 
-bool SymbolSet::Save() const
+bool SymbolSet::Save(int* error) const
 {
     StringArray lines;
     lines.Add(StrUtil::FromInt(color));
@@ -47,7 +47,7 @@ bool SymbolSet::Save() const
         }
         lines.Add(tokens.GetBuffer());
     }
-    return TextFileUtil::WriteLines(fileName, lines);
+    return TextFileUtil::WriteLines(fileName, lines, error);
 }
 
 void SymbolSet::SetDefaults()

@@ -15,8 +15,9 @@ public:
 
     // Replaces the rows by those of the file; colour 0 and no rows when it is missing.
     void Load();
-    // False when the file could not be written (the old file then stays).
-    bool Save() const;
+    // False when the file could not be written (the old file then stays), with the system's
+    // error number of the call that failed in `error` when given.
+    bool Save(int* error = nullptr) const;
     // Seven rows: Ａ..Ｇ, ア..キ, ○ ● △ ▲ □ ■ ×, an empty fourth set; colour RGB(60, 110, 110).
     void SetDefaults();
 };

@@ -29,7 +29,7 @@ public:
     // taken).
     StringArray writtenPaths;
     // The files an export could not write, in order, and why the first of them could not (see
-    // ExchangeFile::WriteFailureReason; empty when the system did not say).
+    // WriteFailure::Reason; empty when nothing told).
     StringArray unwrittenPaths;
     std::string unwrittenReason;
     // The records of an export whose files leave something out or write it otherwise, each

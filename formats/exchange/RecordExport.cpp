@@ -1,11 +1,10 @@
 #include "formats/exchange/RecordExport.h"
 
-#include <cerrno>
-
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfWriter.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 
 std::string ExportFileName(const std::string& folder, const std::string& collectionPath, int i,
@@ -18,10 +17,10 @@ std::string ExportFileName(const std::string& folder, const std::string& collect
 
 namespace {
 
-// Writes one record's file; false when the file could not be written. What the file cannot hold
-// goes to `problems`.
+// Writes one record's file; false when the file could not be written, with the system's error
+// number of the call that failed in `error`. What the file cannot hold goes to `problems`.
 using WriteRecord = bool (*)(const std::string& path, const GameRecord& record,
-                             StringArray& problems);
+                             StringArray& problems, int& error);
 
 struct ExportKind {
     const char* caption;
@@ -29,10 +28,10 @@ struct ExportKind {
     WriteRecord write;
 };
 
-bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& problems)
+bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& problems, int& error)
 {
     StringArray changed;
-    if (!SgfWriter::Write(path, record, &changed)) {
+    if (!SgfWriter::Write(path, record, &changed, &error)) {
         return false;
     }
     problems = SgfWriter::LeftOut(record);
@@ -42,10 +41,10 @@ bool WriteSgf(const std::string& path, const GameRecord& record, StringArray& pr
     return true;
 }
 
-bool WriteIgd(const std::string& path, const GameRecord& record, StringArray& problems)
+bool WriteIgd(const std::string& path, const GameRecord& record, StringArray& problems, int& error)
 {
     IgdWriter writer(path, record);
-    if (!writer.Write()) {
+    if (!writer.Write(&error)) {
         return false;
     }
     problems = std::move(writer.problems);
@@ -65,15 +64,14 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
         const std::string path =
             FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension));
         StringArray problems;
-        errno = 0;
-        if (kind.write(path, (*batch.collection)[i], problems)) {
+        int error = 0;
+        if (kind.write(path, (*batch.collection)[i], problems, error)) {
             batch.writtenPaths.Add(path);
             batch.AddErrors(i, path, problems);
             batch.notedRecords += problems.IsEmpty() ? 0 : 1;
         } else {
-            const int error = errno;
             if (batch.unwrittenPaths.IsEmpty()) {
-                batch.unwrittenReason = ExchangeFile::WriteFailureReason(path, error);
+                batch.unwrittenReason = WriteFailure::Reason(path, error);
             }
             batch.unwrittenPaths.Add(path);
             batch.errorFlag = true;

@@ -1,10 +1,8 @@
 #include "formats/exchange/TextExport.h"
 
-#include <cerrno>
-
 #include "formats/exchange/FileBatch.h"
-#include "formats/exchange/common/ExchangeFile.h"
 #include "foundation/files/TextFileUtil.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {
@@ -29,12 +27,12 @@ bool TextExport::Run()
         lines.Add(RecordLine((*collection)[i]));
     }
     const std::string target = replaceExisting ? path : FileBatch::FreePath(path);
-    errno = 0;
-    const bool ok = TextFileUtil::WriteLines(target, lines);
+    int error = 0;
+    const bool ok = TextFileUtil::WriteLines(target, lines, &error);
     if (ok) {
         writtenPath = target;
     } else {
-        failureReason = ExchangeFile::WriteFailureReason(target, errno);
+        failureReason = WriteFailure::Reason(target, error);
     }
     progress.Show(0, 0, ok ? "完了" : "失敗", 0, -2);
     return ok;

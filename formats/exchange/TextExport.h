@@ -19,7 +19,7 @@ public:
     bool replaceExisting = false;
     // The file written by the last Run.
     std::string writtenPath;
-    // Why the last Run could not write its file (see ExchangeFile::WriteFailureReason).
+    // Why the last Run could not write its file (see WriteFailure::Reason).
     std::string failureReason;
 
     // False when the file could not be written (an existing file is then unchanged).

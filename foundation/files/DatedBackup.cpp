@@ -3,6 +3,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/ReplacingFile.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"
 #include "foundation/values/Date.h"
@@ -131,13 +132,22 @@ bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) 
 
 bool DatedBackup::RunOn(const std::string& today)
 {
+    failureReason.clear();
     RemoveLeftovers();
     const StringArray names = ListBackups();
     std::string path = source;
-    bool ok = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);
-    ok = Prune(names, today.substr(0, 6)) && ok;
-    if (names.Find(BackupName(today)) == 0 && FileSystem::Exists(source)) {
-        ok = FileSystem::CopyFile(source, BackupFolder() + BackupName(today)) && ok;
+    const std::string backup = BackupFolder() + BackupName(today);
+    const bool folderMade = FileSystem::CreateFolder(Path(path).GetDirectory(), subFolder);
+    const bool pruned = Prune(names, today.substr(0, 6));
+    int error = 0;
+    const bool copied = names.Find(BackupName(today)) != 0 || !FileSystem::Exists(source) ||
+                        FileSystem::CopyFile(source, backup, &error);
+    if (!copied && error == 0 && folderMade) {
+        failureReason = "元のファイルを読めませんでした。";
+    } else if (!copied || !folderMade) {
+        failureReason = WriteFailure::Reason(backup, error);
+    } else if (!pruned) {
+        failureReason = "古いバックアップを削除できませんでした。";
     }
-    return ok;
+    return folderMade && pruned && copied;
 }

@@ -15,6 +15,9 @@ public:
     int earlierMonthCount = 1;  // backups of each earlier month that survive
     std::string subFolder;      // name of the backup folder beside the source
     std::string source;         // full path of the file to back up
+    // After a Run that failed: why, in WriteFailure's words for the backup it could not make,
+    // or that the file could not be read or an old backup could not be deleted.
+    std::string failureReason;
 
     // Removes the leftovers of killed backup copies (RemoveLeftovers) and the surplus backups,
     // and makes today's backup unless there is one. Only this source's own backups are touched (its

@@ -165,8 +165,11 @@ bool FileSystem::CreateFolder(const std::string& folder, const std::string& name
     return errno == EEXIST && KindOf(native, true) == EntryKind::Folder;
 }
 
-bool FileSystem::CopyFile(const std::string& source, const std::string& target)
+bool FileSystem::CopyFile(const std::string& source, const std::string& target, int* error)
 {
+    if (error != nullptr) {
+        *error = 0;
+    }
     std::string native = TextCodec::ToNativePath(source);
     if (native.empty() || KindOf(native, true) != EntryKind::File) {
         return false;
@@ -182,22 +185,33 @@ bool FileSystem::CopyFile(const std::string& source, const std::string& target)
     while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
         out.Write(buffer, got);
     }
-    ok = ok && std::ferror(in) == 0;
+    const bool read = std::ferror(in) == 0;
     std::fclose(in);
-    if (!ok) {
+    if (ok && read) {
+        ok = out.Commit();
+    } else {
         out.Discard();
-        return false;
+        ok = false;
     }
-    return out.Commit();
+    if (!ok && error != nullptr) {
+        *error = out.Error();
+    }
+    return ok;
 }
 
-bool FileSystem::DeleteFile(const std::string& path)
+bool FileSystem::DeleteFile(const std::string& path, int* error)
 {
     std::string native = TextCodec::ToNativePath(path);
     if (native.empty()) {
         return false;
     }
-    return unlink(native.c_str()) == 0 || errno == ENOENT;
+    if (unlink(native.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = errno;
+    }
+    return false;
 }
 
 bool FileSystem::DeleteFileIn(const std::string& folder, const std::string& name)

@@ -25,10 +25,14 @@ public:
     // afterwards.
     static bool CreateFolder(const std::string& folder, const std::string& name);
     // Copies the file over the target; the target is replaced only by a whole copy, so a
-    // failed copy leaves an existing target unchanged. True on success.
-    static bool CopyFile(const std::string& source, const std::string& target);
-    // True when the file is gone afterwards (also when there was none).
-    static bool DeleteFile(const std::string& path);
+    // failed copy leaves an existing target unchanged. True on success. When given, `error`
+    // receives the system's error number of the write that failed (see ReplacingFile::Error);
+    // 0 when the source could not be read.
+    static bool CopyFile(const std::string& source, const std::string& target,
+                         int* error = nullptr);
+    // True when the file is gone afterwards (also when there was none); else false with the
+    // system's error number in `error` when given.
+    static bool DeleteFile(const std::string& path, int* error = nullptr);
     static bool DeleteFileIn(const std::string& folder, const std::string& name);
     // Appends (without clearing) the bare name of every file (not folder) of the folder that
     // matches the pattern, in the order the folder yields them; not recursive.

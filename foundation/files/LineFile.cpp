@@ -10,7 +10,7 @@ void LineFile::Load()
     }
 }
 
-bool LineFile::Save() const
+bool LineFile::Save(int* error) const
 {
-    return TextFileUtil::WriteLines(path, lines_);
+    return TextFileUtil::WriteLines(path, lines_, error);
 }

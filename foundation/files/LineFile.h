@@ -15,8 +15,9 @@ public:
     // Replaces the lines by the file's; a missing file leaves them as they are.
     void Load();
     // Writes every line with CR LF as a new version of the file, which replaces the old one
-    // only when all of it was written. False (the old file unchanged) on failure.
-    bool Save() const;
+    // only when all of it was written. False (the old file unchanged) on failure, with the
+    // system's error number of the call that failed in `error` when given.
+    bool Save(int* error = nullptr) const;
 
     StringArray& Lines() { return lines_; }
     const StringArray& Lines() const { return lines_; }

@@ -1,5 +1,6 @@
 #include "foundation/files/ReplacingFile.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
@@ -61,15 +62,26 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name)
     return true;
 }
 
-bool IsReadOnlyNative(const std::string& native)
+// Why the existing file may not be written: EACCES for a file its owner protected, else the
+// error number of the access check (EROFS on a disk mounted read-only); 0 when it may be, or
+// when there is no such file.
+int ReadOnlyError(const std::string& native)
 {
     struct stat info {};
     if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
+        return 0;
     }
     // The mode is looked at as well as the access check: the administrator passes the check
     // on every file, yet a file without any write permission is one its owner protected.
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(native.c_str(), W_OK) != 0;
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return EACCES;
+    }
+    return access(native.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+bool IsReadOnlyNative(const std::string& native)
+{
+    return ReadOnlyError(native) != 0;
 }
 
 // Removes the file unless a save still running holds it.
@@ -125,7 +137,16 @@ bool ReplacingFile::Open()
 {
     Discard();
     failed_ = false;
-    if (nativePath_.empty() || nativePath_.back() == '/' || IsReadOnlyNative(nativePath_)) {
+    error_ = 0;
+    if (nativePath_.empty()) {
+        return false;
+    }
+    if (nativePath_.back() == '/') {
+        error_ = EISDIR;
+        return false;
+    }
+    if (const int refused = ReadOnlyError(nativePath_)) {
+        error_ = refused;
         return false;
     }
     if (sweep_ == Sweep::Leftovers) {
@@ -134,12 +155,14 @@ bool ReplacingFile::Open()
     std::string pattern = nativePath_ + kTemporaryMark + "XXXXXX";
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
+        error_ = errno;
         return false;
     }
     // The lock tells RemoveLeftovers that this save is alive; it ends with the process.
     flock(fd, LOCK_EX | LOCK_NB);
     stream_ = fdopen(fd, "wb");
     if (stream_ == nullptr) {
+        error_ = errno;
         close(fd);
         unlink(pattern.c_str());
         return false;
@@ -148,26 +171,54 @@ bool ReplacingFile::Open()
     return true;
 }
 
+void ReplacingFile::Fail(int error)
+{
+    failed_ = true;
+    if (error_ == 0) {
+        error_ = error;
+    }
+}
+
+void ReplacingFile::MarkFailed(int error)
+{
+    Fail(error);
+}
+
 void ReplacingFile::Write(const char* data, size_t size)
 {
     if (stream_ == nullptr || size == 0) {
         return;
     }
     if (fwrite(data, 1, size, stream_) != size) {
-        failed_ = true;
+        Fail(errno);
     }
 }
 
+// Each step's error number is taken as the step fails: a later call (the look at the old
+// file's mode, the removal of the temporary file) would leave its own in its place.
 bool ReplacingFile::Commit()
 {
     if (stream_ == nullptr) {
         return false;
     }
-    bool ok = !failed_ && fflush(stream_) == 0 && fsync(fileno(stream_)) == 0;
-    ok = fchmod(fileno(stream_), ModeForNewFile(nativePath_)) == 0 && ok;
-    ok = fclose(stream_) == 0 && ok;
+    const int fd = fileno(stream_);
+    if (!failed_ && fflush(stream_) != 0) {
+        Fail(errno);
+    }
+    if (!failed_ && fsync(fd) != 0) {
+        Fail(errno);
+    }
+    if (fchmod(fd, ModeForNewFile(nativePath_)) != 0) {
+        Fail(errno);
+    }
+    if (fclose(stream_) != 0) {
+        Fail(errno);
+    }
     stream_ = nullptr;
-    if (ok && rename(tempPath_.c_str(), nativePath_.c_str()) == 0) {
+    if (!failed_ && rename(tempPath_.c_str(), nativePath_.c_str()) != 0) {
+        Fail(errno);
+    }
+    if (!failed_) {
         tempPath_.clear();
         SyncFolderOf(nativePath_);
         return true;
@@ -177,10 +228,10 @@ bool ReplacingFile::Commit()
     return false;
 }
 
-bool ReplacingFile::Finish(bool written)
+bool ReplacingFile::Finish(bool written, int error)
 {
     if (!written) {
-        MarkFailed();
+        MarkFailed(error);
     }
     return Commit();
 }
@@ -205,4 +256,19 @@ bool ReplacingFile::IsReadOnly(const std::string& path)
 int ReplacingFile::RemoveLeftovers(const std::string& path)
 {
     return RemoveLeftoversNative(TextCodec::ToNativePath(path));
+}
+
+bool ReplacingFile::WriteWhole(const std::string& path, std::string_view bytes, Sweep sweep,
+                               int* error)
+{
+    ReplacingFile file(path, sweep);
+    bool written = file.Open();
+    if (written) {
+        file.Write(bytes.data(), bytes.size());
+        written = file.Commit();
+    }
+    if (error != nullptr) {
+        *error = written ? 0 : file.Error();
+    }
+    return written;
 }

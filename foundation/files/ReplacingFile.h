@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // A new version of a file, written to a temporary file in the same folder and put in the old
 // one's place in one step by Commit. Until then the old file stays untouched, and a write that
@@ -28,21 +29,34 @@ public:
 
     // Removes the leftovers of killed saves of the file (unless made with Sweep::None), then
     // creates the temporary file; false when the folder does not take it or when the file is
-    // read-only (IsReadOnly): a file the user protected is never replaced.
+    // read-only (IsReadOnly): a file the user protected is never replaced (Error is then
+    // EACCES, or EROFS for a file on a disk mounted read-only).
     bool Open();
     bool IsOpen() const { return stream_ != nullptr; }
     // The binary stream of the temporary file; nullptr before Open.
     FILE* Stream() const { return stream_; }
     // Writes bytes; a failure is remembered and makes Commit fail.
     void Write(const char* data, size_t size);
-    void MarkFailed() { failed_ = true; }
+    // Marks the new version failed; `error` is the system's error number of the call that
+    // failed, for a writer that wrote to Stream itself (0 when none told).
+    void MarkFailed(int error = 0);
     // Flushes the new version to the disk and renames it over the old file. False, with the
     // temporary file removed and the old file unchanged, when anything failed.
     bool Commit();
-    // Commit, after marking the new version failed unless it was all written.
-    bool Finish(bool written);
+    // Commit, after marking the new version failed with `error` unless it was all written.
+    bool Finish(bool written, int error = 0);
     // Drops the new version; the old file stays.
     void Discard();
+    // The system's error number of the first call that failed since Open (creating the
+    // temporary file, a write, the flush, the sync, the close or the rename), taken as it
+    // failed; 0 when none did or none told. WriteFailure::Reason turns it into words.
+    int Error() const { return error_; }
+
+    // The bytes as a new version of the file, written whole or not at all (an existing file
+    // then unchanged): Open, Write and Commit. False on failure, with Error's number in
+    // `error` when given.
+    static bool WriteWhole(const std::string& path, std::string_view bytes, Sweep sweep,
+                           int* error = nullptr);
 
     // Whether the file exists and may not be written: it has no write permission for anyone
     // (the user made it read-only), or none for this program.
@@ -55,6 +69,10 @@ private:
     std::string nativePath_;
     std::string tempPath_;
     Sweep sweep_;
+    // Remembers the first failure's error number.
+    void Fail(int error);
+
     FILE* stream_ = nullptr;
     bool failed_ = false;
+    int error_ = 0;
 };

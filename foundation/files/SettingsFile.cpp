@@ -14,11 +14,11 @@ void SettingsFile::Load()
     }
 }
 
-bool SettingsFile::Save() const
+bool SettingsFile::Save(int* error) const
 {
     LineFile file(path);
     for (const PropertyEntry& entry : list_) {
         file.Lines().Add(entry.FormatLine(escape));
     }
-    return file.Save();
+    return file.Save(error);
 }

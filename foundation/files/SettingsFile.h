@@ -17,8 +17,9 @@ public:
     // lines become entries too); nothing when the file is missing.
     void Load();
     // Writes one line per entry in list order, replacing the file only when all of it was
-    // written. False (the old file unchanged) on failure.
-    bool Save() const;
+    // written. False (the old file unchanged) on failure, with the system's error number of the
+    // call that failed in `error` when given.
+    bool Save(int* error = nullptr) const;
 
     PropertyList& List() { return list_; }
     const PropertyList& List() const { return list_; }

@@ -1,5 +1,7 @@
 #include "foundation/files/TextFile.h"
 
+#include <cerrno>
+
 #include "foundation/files/NativeFile.h"
 
 namespace {
@@ -49,6 +51,7 @@ bool TextFile::Open(int mode)
 {
     Close();
     failed_ = false;
+    error_ = 0;
     last_ = LastOp::None;
     text_ = (mode & modeBinary) == 0;
     bool replace = (mode & modeCreate) != 0 && (mode & modeWrite) != 0;
@@ -57,10 +60,13 @@ bool TextFile::Open(int mode)
         if (replacing_->Open()) {
             stream_ = replacing_->Stream();
         } else {
+            error_ = replacing_->Error();
             replacing_.reset();
         }
     } else {
+        errno = 0;
         stream_ = NativeFile::Open(path, StdioMode(mode));
+        error_ = stream_ == nullptr ? errno : 0;
     }
     open_ = stream_ != nullptr;
     return open_;
@@ -79,13 +85,25 @@ bool TextFile::Close()
     open_ = false;
     bool ok = !failed_;
     if (replacing_) {
-        ok = replacing_->Finish(ok);
+        ok = replacing_->Finish(ok, error_);
+        if (!ok) {
+            Fail(replacing_->Error());
+        }
         replacing_.reset();
-    } else {
-        ok = std::fclose(stream_) == 0 && ok;
+    } else if (std::fclose(stream_) != 0) {
+        Fail(errno);
+        ok = false;
     }
     stream_ = nullptr;
     return ok;
+}
+
+void TextFile::Fail(int error)
+{
+    failed_ = true;
+    if (error_ == 0) {
+        error_ = error;
+    }
 }
 
 void TextFile::PrepareFor(LastOp op)
@@ -105,7 +123,7 @@ void TextFile::Write(const std::string& text)
     PrepareFor(LastOp::Write);
     std::string disk = text_ ? ToDiskText(text) : text;
     if (std::fwrite(disk.data(), 1, disk.size(), stream_) != disk.size()) {
-        failed_ = true;
+        Fail(errno);
     }
 }
 
@@ -123,7 +141,7 @@ bool TextFile::WriteAt(long offset, const std::string& text)
     // A buffered write fails only when the buffer is handed on; that happens here, so that the
     // caller hears of it now and not at a later move or at Close.
     if (!failed_ && std::fflush(stream_) != 0) {
-        failed_ = true;
+        Fail(errno);
     }
     return !failed_;
 }
@@ -164,7 +182,7 @@ bool TextFile::Seek(long offset)
     }
     last_ = LastOp::None;
     if (std::fseek(stream_, offset < 0 ? 0 : offset, SEEK_SET) != 0) {
-        failed_ = true;
+        Fail(errno);
         return false;
     }
     return true;
@@ -178,12 +196,12 @@ long TextFile::GetLength()
     const long here = std::ftell(stream_);
     last_ = LastOp::None;
     if (std::fseek(stream_, 0, SEEK_END) != 0) {
-        failed_ = true;
+        Fail(errno);
         return 0;
     }
     const long length = std::ftell(stream_);
     if (here < 0 || std::fseek(stream_, here, SEEK_SET) != 0) {
-        failed_ = true;
+        Fail(errno);
     }
     return length < 0 ? 0 : length;
 }

@@ -55,17 +55,24 @@ public:
     // True once a write, or a move that follows one, has failed since the file was opened. The
     // stream's position is then unknown: nothing more is written until it is opened again.
     bool HasFailed() const { return failed_; }
+    // The system's error number of the first call that failed since the file was opened (the
+    // open, a write, a move, the close or the replacing of the old file), taken as it failed;
+    // 0 when none did or none told.
+    int Error() const { return error_; }
 
 private:
     enum class LastOp { None, Read, Write };
 
     void Write(const std::string& text);
     void PrepareFor(LastOp op);
+    // Marks the file failed, remembering the first failure's error number.
+    void Fail(int error);
 
     FILE* stream_ = nullptr;
     std::unique_ptr<ReplacingFile> replacing_;
     bool open_ = false;
     bool text_ = true;
     bool failed_ = false;
+    int error_ = 0;
     LastOp last_ = LastOp::None;
 };

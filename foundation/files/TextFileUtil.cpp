@@ -92,16 +92,20 @@ bool TextFileUtil::ReadExistingLines(const std::string& path, StringArray& lines
     return true;
 }
 
-bool TextFileUtil::WriteLines(const std::string& path, const StringArray& lines)
+bool TextFileUtil::WriteLines(const std::string& path, const StringArray& lines, int* error)
 {
     TextFile file(path);
-    if (!file.Create()) {
-        return false;
+    bool written = file.Create();
+    if (written) {
+        for (int i = 1; i <= lines.GetCount(); ++i) {
+            file.WriteLine(lines[i]);
+        }
+        written = file.Close();
     }
-    for (int i = 1; i <= lines.GetCount(); ++i) {
-        file.WriteLine(lines[i]);
+    if (error != nullptr) {
+        *error = written ? 0 : file.Error();
     }
-    return file.Close();
+    return written;
 }
 
 bool TextFileUtil::AppendLine(const std::string& path, const std::string& text)

@@ -16,8 +16,10 @@ public:
     // empty) when the file exists but could not be read whole; true otherwise.
     static bool ReadExistingLines(const std::string& path, StringArray& lines);
     // Writes every line with a line end as a new version of the file, which replaces the old
-    // one only when all of it was written. False (the old file unchanged) on failure.
-    static bool WriteLines(const std::string& path, const StringArray& lines);
+    // one only when all of it was written. False (the old file unchanged) on failure, with the
+    // system's error number of the call that failed in `error` when given (see
+    // ReplacingFile::Error).
+    static bool WriteLines(const std::string& path, const StringArray& lines, int* error = nullptr);
     // Appends the text and a line end, creating the file when it is missing; false when it
     // cannot be written.
     static bool AppendLine(const std::string& path, const std::string& text);

@@ -168,7 +168,8 @@ private:
     void ShowResult(int rank, double score, bool completed);
     void ShowRanking(int rank);
     void SaveRanking();
-    void ReportUnwritten(const std::string& path);
+    // Tells that the file was not written, and why.
+    void ReportUnwritten(const std::string& path, const std::string& reason);
     void KeepDisplaySettings();
     void RestoreDisplaySettings();
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
@@ -97,8 +98,9 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
         const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
         const std::string line =
             today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time);
-        if (!GameFiles::AppendLine(path, line)) {
-            ReportUnwritten(path);
+        int error = 0;
+        if (!GameFiles::AppendLine(path, line, &error)) {
+            ReportUnwritten(path, WriteFailure::Reason(path, error));
         }
     }
     if (settings.writeProblemLog) {
@@ -108,13 +110,15 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
             const ProblemState& state = problems.Dealt(i);
             line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
         }
-        if (!GameFiles::AppendLine(path, line)) {
-            ReportUnwritten(path);
+        int error = 0;
+        if (!GameFiles::AppendLine(path, line, &error)) {
+            ReportUnwritten(path, WriteFailure::Reason(path, error));
         }
     }
+    int error = 0;
     if (settings.keepWrongAnswers && !wrongAnswerPath.empty() &&
-        !wrongAnswers.Save(wrongAnswerPath)) {
-        ReportUnwritten(wrongAnswerPath);
+        !wrongAnswers.Save(wrongAnswerPath, &error)) {
+        ReportUnwritten(wrongAnswerPath, WriteFailure::Reason(wrongAnswerPath, error));
     }
     if (rank > 0) {
         ShowRanking(rank);
@@ -143,13 +147,13 @@ void GeneralGameDialog::SaveRanking()
                              " を読み込めなかったため、成績を書き込みませんでした。",
                          settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
     } else if (saved == RankingTable::kNotWritten) {
-        ReportUnwritten(ranking.path);
+        ReportUnwritten(ranking.path, ranking.FailureReason());
     }
 }
 
-void GeneralGameDialog::ReportUnwritten(const std::string& path)
+void GeneralGameDialog::ReportUnwritten(const std::string& path, const std::string& reason)
 {
-    MessageBox::Show("ファイル " + path + " に書き込めませんでした。", settings.title,
+    MessageBox::Show("ファイル " + path + " に書き込めませんでした。" + reason, settings.title,
                      MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
 }
 

@@ -14,13 +14,13 @@ void WrongAnswerList::Load(const std::string& path)
     }
 }
 
-bool WrongAnswerList::Save(const std::string& path) const
+bool WrongAnswerList::Save(const std::string& path, int* error) const
 {
     LineFile file(path);
     for (const WrongAnswer& entry : *this) {
         file.Lines().Add(entry.ToText());
     }
-    return file.Save();
+    return file.Save(error);
 }
 
 int WrongAnswerList::Find(int recordCode, int moves) const

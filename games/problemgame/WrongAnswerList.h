@@ -13,8 +13,9 @@ public:
 
     // Empties the list, then reads the file's lines (a missing file leaves it empty).
     void Load(const std::string& path);
-    // Writes the whole file anew; false (the old file unchanged) when it cannot be written.
-    bool Save(const std::string& path) const;
+    // Writes the whole file anew; false (the old file unchanged) when it cannot be written,
+    // with the system's error number of the call that failed in `error` when given.
+    bool Save(const std::string& path, int* error = nullptr) const;
     // The 1-based position of the entry equal in both fields; 0 when none.
     int Find(int recordCode, int moves) const;
     // Puts the pair at the front (an equal entry moves there) and drops the entries after

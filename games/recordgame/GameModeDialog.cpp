@@ -305,7 +305,7 @@ void GameModeDialog::ReportRankingFile()
 {
     const RankingTable& table = gameSession.scoreKeeper;
     const std::string reason = table.IsReadable()
-                                   ? " に書き込めませんでした。"
+                                   ? " に書き込めませんでした。" + table.FailureReason()
                                    : " を読み込めなかったため、成績を書き込みませんでした。";
     MessageBox::Show("成績ファイル " + TextCodec::DisplayPath(table.path) + reason, kCaption,
                      MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);

@@ -59,23 +59,22 @@ std::string GameFiles::LogPath(const std::string& rankingPath, const char* suffi
     return Path(path).RemoveExtension() + suffix;
 }
 
-bool GameFiles::AppendLine(const std::string& path, const std::string& line)
+bool GameFiles::AppendLine(const std::string& path, const std::string& line, int* error)
 {
+    if (error != nullptr) {
+        *error = 0;
+    }
     MemoryBlock old;
     const bool exists = FileSystem::Exists(path);
     if (exists && !ReadWholeFile(old, path)) {
         return false;
     }
-    ReplacingFile file(path);
-    if (!file.Open()) {
-        return false;
-    }
+    std::string bytes;
     if (exists && old.GetSize() > 1) {
         // The block ends in the zero byte that reading added.
-        file.Write(reinterpret_cast<const char*>(old.GetData()),
-                   static_cast<size_t>(old.GetSize() - 1));
+        bytes.assign(reinterpret_cast<const char*>(old.GetData()),
+                     static_cast<size_t>(old.GetSize() - 1));
     }
-    const std::string added = line + "\r\n";
-    file.Write(added.data(), added.size());
-    return file.Commit();
+    bytes += line + "\r\n";
+    return ReplacingFile::WriteWhole(path, bytes, ReplacingFile::Sweep::Leftovers, error);
 }

@@ -24,6 +24,7 @@ public:
     static std::string LogPath(const std::string& rankingPath, const char* suffix);
     // Adds the line and a line end to the text file (made when missing). The file is written
     // whole as a new version that replaces the old one only when complete; false (the old file
-    // unchanged) when it cannot be read or written.
-    static bool AppendLine(const std::string& path, const std::string& line);
+    // unchanged) when it cannot be read or written, with the system's error number of the write
+    // that failed in `error` when given (0 when the file could not be read).
+    static bool AppendLine(const std::string& path, const std::string& line, int* error = nullptr);
 };

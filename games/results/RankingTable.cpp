@@ -43,7 +43,11 @@ int RankingTable::Save()
         return kUnreadable;
     }
     ResultFile file(path, capacity);
-    return file.SaveList(list) ? kSaved : kNotWritten;
+    if (file.SaveList(list)) {
+        return kSaved;
+    }
+    failureReason_ = file.failureReason;
+    return kNotWritten;
 }
 
 bool RankingTable::Append(const ResultRecord& record)
@@ -52,5 +56,9 @@ bool RankingTable::Append(const ResultRecord& record)
         return false;
     }
     ResultFile file(path, capacity);
-    return file.AppendResult(record);
+    if (file.AppendResult(record)) {
+        return true;
+    }
+    failureReason_ = file.failureReason;
+    return false;
 }

@@ -32,7 +32,11 @@ public:
     bool Append(const ResultRecord& record);
     // Whether the file could be read at the last `Load` (also before any).
     bool IsReadable() const { return readable_; }
+    // Why the last `Save` or `Append` that failed did not write the file (WriteFailure's
+    // words); empty when none failed.
+    const std::string& FailureReason() const { return failureReason_; }
 
 private:
     bool readable_ = true;
+    std::string failureReason_;
 };

@@ -1,14 +1,20 @@
 #include "games/results/ResultFile.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Kd6File.h"
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "games/results/ResultList.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
+
+// What the container says of a write the system refused.
+constexpr const char* kWriteRefused = "ファイルに書き込めません";
 
 // The copy that is changed and then put in the file's place.
 std::string WorkingCopyPath(const std::string& path)
@@ -69,25 +75,49 @@ bool ResultFile::AppendResult(const ResultRecord& record)
     return Change([&record](Kd6File& file) { return file.Append(record.ToText()); });
 }
 
+// Why a step failed is judged as it fails: the container's own writes tell no error number, so
+// for them the file and its disk as they are then (the copy still taking its room) decide.
 bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
 {
+    failureReason.clear();
+    if (ReplacingFile::IsReadOnly(path)) {
+        failureReason = WriteFailure::Reason(path, EACCES);
+        return false;
+    }
     if (!EnsureExists()) {
+        failureReason = WriteFailure::Reason(path, 0);
         return false;
     }
     const std::string copy = WorkingCopyPath(path);
-    if (!FileSystem::CopyFile(path, copy)) {
+    int error = 0;
+    if (!FileSystem::CopyFile(path, copy, &error)) {
+        failureReason = WriteFailure::Reason(path, error);
         return false;
     }
     bool ok = false;
+    std::string refusal;
     {
         Kd6File file(copy);
         ok = file.Open();
         ok = ok && change(file);
         ok = file.Close() && ok;
+        refusal = file.GetLastError();
     }
     const std::string nativeCopy = TextCodec::ToNativePath(copy);
-    if (ok && std::rename(nativeCopy.c_str(), TextCodec::ToNativePath(path).c_str()) == 0) {
-        return true;
+    const std::string nativePath = TextCodec::ToNativePath(path);
+    error = 0;
+    if (ok) {
+        if (std::rename(nativeCopy.c_str(), nativePath.c_str()) == 0) {
+            return true;
+        }
+        error = errno;
+    }
+    failureReason = WriteFailure::Reason(path, error);
+    // A container that refused the change because of what it found (a damaged index, a record
+    // too long) says so in its own words; its words for a write the system refused say no more
+    // than the message does.
+    if (!ok && failureReason.empty() && !refusal.empty() && refusal != kWriteRefused) {
+        failureReason = refusal + "。";
     }
     std::remove(nativeCopy.c_str());
     return false;

@@ -12,7 +12,8 @@ struct ResultRecord;
 // record game's every finished result.
 //
 // A change is made on a copy of the whole file in the same folder, which then replaces the
-// file in one step: a failure leaves the old file as it was.
+// file in one step: a failure leaves the old file as it was. A file made read-only is never
+// changed.
 class ResultFile {
 public:
     static constexpr int kReservedRecords = 20;
@@ -20,6 +21,8 @@ public:
 
     std::string path;
     int capacity = kListRecords;
+    // After a SaveList or AppendResult that failed: why, in WriteFailure's words.
+    std::string failureReason;
 
     // The capacity handed in is replaced by 50, the room of the file's list.
     ResultFile(std::string path, int capacity);

@@ -554,7 +554,7 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
         "次の{K}ファイルを書き出しました。\r\n{F}/\r\n{T}_1.{K} ～ {T}_7.{K}"
         "（7ファイル）\r\n\r\n7件の記録で、{K}ファイルに入らない部分を省"
         "くか書き換えました。\r\nその一覧を次のファイルに書き込めま"
-        "せんでした。\r\n{E}\r\n";
+        "せんでした。同じ名前のフォルダがあります。\r\n{E}\r\n";
     std::string shown;
     for (int i = 1; i <= 5; ++i) {
         shown += Filled("\r\n{i}:{F}/{T}_{i}.{K}>タイトルは書き出せません",
@@ -594,7 +594,7 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
              fs::create_directories(Native(folder + "/../err.txt"));
          },
          tooMany + shown + "\r\nほか2行",
-         false,
+         true,
          7,
          {}},
         {"the folder chosen is a file: nothing written",
@@ -1783,10 +1783,12 @@ TEST_F(FileCommands, ASaveNamesEveryFileNotWrittenAndEveryBackupNotMadeOnce)
         Choose(w, kSave);
         ASSERT_EQ(dbtest::BoxCount(), 1);
         const std::string nl = StrUtil::NewLine();
-        EXPECT_SJIS_EQ("次のファイルを保存できませんでした。" + nl + events + nl + nl +
-                           "次のファイルのバックアップを作れませんでした。" + nl + notes + nl +
-                           path,
-                       TestHooks::MessageBoxLog()[0].text);
+        EXPECT_SJIS_EQ(
+            "次のファイルを保存できませんでした。ファイルが読み取り専用になっています。" + nl +
+                events + nl + nl +
+                "次のファイルのバックアップを作れませんでした。フォルダがありません。" + nl +
+                notes + nl + path,
+            TestHooks::MessageBoxLog()[0].text);
         EXPECT_EQ(w.modified, 1);
     });
     ASSERT_EQ(0, chmod(Native(events).c_str(), 0644));

@@ -138,6 +138,7 @@ TEST_F(DatabaseStart, CloseBoxAsksOnceAndASavedPathWinsEvenWhenGone)
     EXPECT_EQ(dbtest::BoxCount(), 1);
 }
 
+// The files the exit could not write are named in one message, under why.
 TEST_F(DatabaseStart, FilesTheExitCannotWriteAreNamedInOneMessage)
 {
     fs::create_directories(TextCodec::ToNativePath(Settings()));
@@ -150,7 +151,7 @@ TEST_F(DatabaseStart, FilesTheExitCannotWriteAreNamedInOneMessage)
         EXPECT_FALSE(w.IsVisible());
     });
     ASSERT_EQ(dbtest::BoxCount(), 1);
-    const std::string text = TestHooks::MessageBoxLog()[0].text;
-    EXPECT_NE(text.find(Settings()), std::string::npos);
-    EXPECT_NE(text.find("kigou.txt"), std::string::npos);
+    EXPECT_SJIS_EQ("次のファイルに書き込めませんでした。同じ名前のフォルダがあります。\r\n" +
+                       Settings() + "\r\n" + folder.Path() + "kigou.txt",
+                   TestHooks::MessageBoxLog()[0].text);
 }

@@ -26,11 +26,15 @@ inline void WriteBytes(const std::string& sjisPath, const std::string& bytes)
 
 // While it lives, the system refuses to let this process make any file longer than `bytes`
 // (a write past it fails as on a full disk, instead of ending the process), so that a test can
-// make a write fail half-way.
+// make a write fail half-way. Made with `on` false it changes nothing, for a table whose cases
+// set no limit.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    explicit FileSizeLimit(rlim_t bytes, bool on = true) : on_(on)
     {
+        if (!on_) {
+            return;
+        }
         oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit limit = old_;
@@ -39,6 +43,9 @@ public:
     }
     ~FileSizeLimit()
     {
+        if (!on_) {
+            return;
+        }
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, oldSignal_);
     }
@@ -46,6 +53,7 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
+    bool on_ = true;
     rlimit old_{};
     void (*oldSignal_)(int) = SIG_DFL;
 };

@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include <sys/stat.h>
 
+#include "foundation/files/ReplacingFile.h"
 #include "platform/draw/DeviceContext.h"
 #include "platform/text/TextCodec.h"
 
@@ -359,19 +361,13 @@ std::vector<uint8_t> BmpFile::Encode24(int w, int h,
     return b;
 }
 
-bool BmpFile::WriteFile(const std::string& filePath, const std::vector<uint8_t>& bytes)
+bool BmpFile::WriteFile(const std::string& filePath, const std::vector<uint8_t>& bytes, int* error)
 {
-    std::ofstream out(TextCodec::ToNativePath(filePath), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return false;
-    }
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
+    const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return ReplacingFile::WriteWhole(filePath, view, ReplacingFile::Sweep::Leftovers, error);
 }
 
-bool BmpFile::SaveWindow(const std::string& filePath, DeviceContext& dc)
+bool BmpFile::SaveWindow(const std::string& filePath, DeviceContext& dc, int* error)
 {
     // The last column and row of the clip box are left out: a picture made for a window is one
     // pixel larger than the window each way.
@@ -383,5 +379,5 @@ bool BmpFile::SaveWindow(const std::string& filePath, DeviceContext& dc)
         c.value = dc.GetPixel(x, y) & 0x00FFFFFF;
         return c;
     });
-    return WriteFile(filePath, bytes);
+    return WriteFile(filePath, bytes, error);
 }

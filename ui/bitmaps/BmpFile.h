@@ -40,13 +40,18 @@ public:
     bool LoadSize(int& width, int& height);
 
     // Writes the device context's picture, minus its last column and row, as a 24-bit file.
-    static bool SaveWindow(const std::string& path, DeviceContext& dc);
+    // False when it could not be written (see WriteFile).
+    static bool SaveWindow(const std::string& path, DeviceContext& dc, int* error = nullptr);
 
     // The bytes of a bottom-up 24-bit .bmp file of w x h pixels; pixel(x, y) counts from the
     // top-left corner.
     static std::vector<uint8_t> Encode24(int w, int h,
                                          const std::function<Color(int x, int y)>& pixel);
-    static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Writes the bytes as a new version of the file, which replaces an existing one only when
+    // all of it was written; false (an existing file unchanged) when it could not be, with the
+    // system's error number of the call that failed in `error` when given.
+    static bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes,
+                          int* error = nullptr);
 
     // Checks and takes apart the bytes of a .bmp file; false (Dib empty, the message set) when
     // they disagree or the picture is too large.

@@ -10,12 +10,11 @@ public:
     // Files larger than the limit are refused as well: no game file comes near it.
     static bool ReadAll(const std::string& path, std::string& bytes, long limit = 64L << 20);
     // Writes the bytes as a new version of the file, which replaces an existing one only when
-    // all of it was written. False (an existing file unchanged) on failure.
-    static bool WriteAll(const std::string& path, std::string_view bytes);
-    // Why a write of the file just failed, as one sentence for the message that names the file
-    // ("フォルダがありません。"): judged from the file and its folder as they are now and from
-    // `error`, the system's error number the failure left (errno, cleared before the write).
-    // Empty when neither tells.
+    // all of it was written. False (an existing file unchanged) on failure, with the system's
+    // error number of the call that failed in `error` when given (ReplacingFile::Error).
+    static bool WriteAll(const std::string& path, std::string_view bytes, int* error = nullptr);
+    // Why a write of the file failed, as one sentence for the message that names the file
+    // ("フォルダがありません。"): WriteFailure::Reason.
     static std::string WriteFailureReason(const std::string& path, int error);
     // The file's name without its folder, as the program carries it: a character that
     // Shift-JIS lacks stays in TextCodec's path escape, so the name keeps naming the file.

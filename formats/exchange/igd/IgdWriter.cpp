@@ -37,12 +37,12 @@ const char* EventName(const EventInfo& event)
 
 }  // namespace
 
-bool IgdWriter::Write()
+bool IgdWriter::Write(int* error)
 {
     if (source == nullptr) {
         return false;
     }
-    return ExchangeFile::WriteAll(path, Bytes());
+    return ExchangeFile::WriteAll(path, Bytes(), error);
 }
 
 std::string IgdWriter::Bytes()

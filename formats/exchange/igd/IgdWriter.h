@@ -34,8 +34,9 @@ public:
     }
 
     // Writes the file as a new version that replaces an existing one only when all of it was
-    // written; false when it could not be written.
-    bool Write();
+    // written; false when it could not be written, with the system's error number of the call
+    // that failed in `error` when given.
+    bool Write(int* error = nullptr);
     // The bytes Write puts in the file.
     std::string Bytes();
 

@@ -87,9 +87,10 @@ std::string DateText(const Date& date)
 
 }  // namespace
 
-bool SgfWriter::Write(const std::string& path, const GameRecord& record, StringArray* changed)
+bool SgfWriter::Write(const std::string& path, const GameRecord& record, StringArray* changed,
+                      int* error)
 {
-    return ExchangeFile::WriteAll(path, Text(record, changed));
+    return ExchangeFile::WriteAll(path, Text(record, changed), error);
 }
 
 std::string SgfWriter::Text(const GameRecord& record, StringArray* changed)

@@ -15,10 +15,11 @@
 class SgfWriter {
 public:
     // Writes the file as a new version that replaces an existing one only when all of it was
-    // written; false when it could not be written. `changed`, when given, gets the lines that
-    // name what was written otherwise than the record holds it.
+    // written; false when it could not be written, with the system's error number of the call
+    // that failed in `error` when given. `changed`, when given, gets the lines that name what
+    // was written otherwise than the record holds it.
     static bool Write(const std::string& path, const GameRecord& record,
-                      StringArray* changed = nullptr);
+                      StringArray* changed = nullptr, int* error = nullptr);
     // The bytes Write puts in the file, and (when given) the lines of what was changed.
     static std::string Text(const GameRecord& record, StringArray* changed = nullptr);
     // What the file leaves out of the record, one line for each kind, for the export's error

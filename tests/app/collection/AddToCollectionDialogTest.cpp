@@ -14,6 +14,7 @@
 #include "app/collection/CollectionAppender.h"
 #include "app/shell/AppConfig.h"
 #include "formats/collection/CollectionDocument.h"
+#include "foundation/FileTestHelpers.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
@@ -229,6 +230,43 @@ TEST_F(AddToCollectionTest, UnreadableOrUnwritableTargetsKeepTheirBytes)
               CollectionAppender::Result::Missing);
     EXPECT_EQ(CollectionAppender::Append(folder.Path(), record),
               CollectionAppender::Result::Missing);
+}
+
+// A target the new line cannot be written to keeps its bytes, and the dialog stays open with a
+// message that names it and says why.
+TEST_F(AddToCollectionTest, ATargetThatCannotBeWrittenIsToldWhy)
+{
+    const std::string before = Bytes(targetPath);
+    struct Case {
+        const char* what;
+        bool readOnly;
+        bool sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"made read-only", true, false, "ファイルが読み取り専用になっています。"},
+        {"past the size the system allows", false, true,
+         "ファイルが書き込める大きさの上限を超えます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t boxes = TestHooks::MessageBoxLog().size();
+        ASSERT_EQ(chmod(targetPath.c_str(), c.readOnly ? 0444 : 0644), 0);
+        Run(5, [&](AddToCollectionDialog& d) {
+            {
+                filetest::FileSizeLimit limit(before.size() + 10, c.sizeLimit);
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            }
+            EXPECT_TRUE(d.IsRunning());
+            ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
+            EXPECT_SJIS_EQ(
+                targetPath + "\r\nに書き込めませんでした。" + c.reason + "ファイルは元のままです。",
+                TestHooks::MessageBoxLog()[boxes].text);
+            TestHooks::ClickItem(d, DialogResult::Cancel);
+        });
+        ASSERT_EQ(chmod(targetPath.c_str(), 0644), 0);
+        EXPECT_EQ(Bytes(targetPath), before);
+    }
 }
 
 TEST_F(AddToCollectionTest, ALinkedTargetStaysALink)

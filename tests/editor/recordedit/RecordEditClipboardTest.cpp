@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "editor/RecordBrowseCommands.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
+#include "foundation/FileTestHelpers.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -252,12 +255,43 @@ TEST_F(EditorClipboard, PictureOfTheBoard)
     EXPECT_EQ(differing, 0);
     EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
 
-    // A folder that does not exist: the message names the file.
-    const std::string lost = folder.Path() + "/無い/局面.bmp";
-    TestHooks::AnswerFileDialogs({{lost}});
-    RunOn(world, 1, [&](RecordEditDialog& e) { Command(e, C::kSavePicture); });
-    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("局面.bmp"), std::string::npos);
+    // Whatever stops the write, the message names the file and says why; a picture already
+    // there stays as it was.
+    const std::string old = folder.Path() + "/old.bmp";
+    filetest::WriteBytes(old, "an older picture");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<void()> make;
+        bool sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no folder", folder.Path() + "/無い/局面.bmp", [] {}, false, "フォルダがありません。"},
+        {"a folder in the file's place", folder.Path() + "/taken.bmp",
+         [&] { std::filesystem::create_directory(folder.Path() + "/taken.bmp"); }, false,
+         "同じ名前のフォルダがあります。"},
+        {"a picture made read-only", old,
+         [&] { std::filesystem::permissions(old, std::filesystem::perms::owner_read); }, false,
+         "ファイルが読み取り専用になっています。"},
+        {"past the size the system allows", old,
+         [&] { std::filesystem::permissions(old, std::filesystem::perms::owner_all); }, true,
+         "ファイルが書き込める大きさの上限を超えます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const size_t boxes = TestHooks::MessageBoxLog().size();
+        TestHooks::AnswerFileDialogs({{c.path}});
+        RunOn(world, 1, [&](RecordEditDialog& e) {
+            filetest::FileSizeLimit limit(1000, c.sizeLimit);
+            Command(e, C::kSavePicture);
+        });
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
+        EXPECT_SJIS_EQ("「" + c.path + "」に書き込めませんでした。" + c.reason,
+                       TestHooks::MessageBoxLog()[boxes].text);
+    }
+    EXPECT_EQ(filetest::ReadBytes(old), "an older picture");
 }
 
 }  // namespace

@@ -32,6 +32,16 @@ GameRecord MakeRecord(int code, const std::string& title)
     return record;
 }
 
+// The files, one a line, each as "path>why".
+std::string Named(const UnwrittenFiles& files)
+{
+    std::string out;
+    for (const UnwrittenFiles::File& file : files.Files()) {
+        out += file.path + ">" + file.reason + "\n";
+    }
+    return out;
+}
+
 std::string Titles(const Collection& records)
 {
     std::string out;
@@ -445,8 +455,8 @@ TEST_F(CollectionDocumentTest, ReadOnlyCollectionIsNotReplaced)
     document.records[1].modified = true;
     document.records[1].game.title = "changed";
     EXPECT_FALSE(document.Save());
-    ASSERT_EQ(1, document.unsavedFiles.GetCount());
-    EXPECT_EQ(document.path, document.unsavedFiles[1]);
+    EXPECT_SJIS_EQ(document.path + ">ファイルが読み取り専用になっています。\n",
+                   Named(document.unsavedFiles));
     EXPECT_EQ(before, filebytes::Read(document.path));
     ASSERT_EQ(0, chmod(document.path.c_str(), 0644));
     EXPECT_TRUE(document.Save());
@@ -474,12 +484,12 @@ TEST_F(CollectionDocumentTest, UnreadableTablesAndNotesAreReportedAndNeverSavedO
     document.playerTable.modified = true;
     document.notes.modified = true;
     EXPECT_FALSE(document.Save());
-    EXPECT_EQ(1, document.unsavedFiles.GetCount());
-    EXPECT_EQ(events, document.unsavedFiles[1]);
+    const std::string unread = ">開いたときに読めなかったファイルです。\n";
+    EXPECT_SJIS_EQ(events + unread, Named(document.unsavedFiles));
     EXPECT_TRUE(std::filesystem::is_directory(events));
     EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/kisi.ktb"));  // the readable one is saved
     EXPECT_FALSE(document.SaveStickyNotes());
-    EXPECT_SJIS_EQ(notes, document.unsavedFiles[1]);
+    EXPECT_SJIS_EQ(notes + unread, Named(document.unsavedFiles));
 }
 
 // Each file whose backup could not be made is named, the notes' as well as the collection's
@@ -494,14 +504,13 @@ TEST_F(CollectionDocumentTest, BackupsThatCouldNotBeMadeNameTheirFiles)
     document.notes.notes.SetCount(1);
     document.notes.modified = true;
     ASSERT_TRUE(document.SaveStickyNotes());
-    ASSERT_EQ(1, document.unbackedFiles.GetCount());
-    EXPECT_SJIS_EQ(folder.Path() + "/games_付箋.ktx", document.unbackedFiles[1]);
+    const std::string noFolder = ">フォルダがありません。\n";
+    EXPECT_SJIS_EQ(folder.Path() + "/games_付箋.ktx" + noFolder, Named(document.unbackedFiles));
 
     document.eventTable.modified = true;
     ASSERT_TRUE(document.Save());
-    ASSERT_EQ(2, document.unbackedFiles.GetCount());
-    EXPECT_EQ(document.path, document.unbackedFiles[1]);
-    EXPECT_EQ(folder.Path() + "/kisen.ktb", document.unbackedFiles[2]);
+    EXPECT_SJIS_EQ(document.path + noFolder + folder.Path() + "/kisen.ktb" + noFolder,
+                   Named(document.unbackedFiles));
 }
 
 // A collection that may not be replaced leaves its tables to be saved all the same: each file
@@ -515,8 +524,8 @@ TEST_F(CollectionDocumentTest, ARefusedCollectionStillSavesItsChangedTables)
     document.eventTable.modified = true;
     EXPECT_FALSE(document.Save());
     ASSERT_EQ(0, chmod(document.path.c_str(), 0644));
-    ASSERT_EQ(1, document.unsavedFiles.GetCount());
-    EXPECT_EQ(document.path, document.unsavedFiles[1]);
+    EXPECT_SJIS_EQ(document.path + ">ファイルが読み取り専用になっています。\n",
+                   Named(document.unsavedFiles));
     CodeTable events;
     events.fileName = folder.Path() + "/kisen.ktb";
     ASSERT_TRUE(events.Load());
@@ -524,37 +533,56 @@ TEST_F(CollectionDocumentTest, ARefusedCollectionStillSavesItsChangedTables)
 }
 
 // One message for a save (or the notes' save and the collection's together): the files not
-// written, then the backups not made, each file once. A file not written kept its previous
-// version, so its backup is not asked for.
-TEST(CollectionDocumentSaveFailures, NameEveryFileOnce)
+// written, then the backups not made, each file once, under why. A file not written kept its
+// previous version, so its backup is not asked for.
+TEST(CollectionDocumentSaveFailures, NameEveryFileOnceUnderWhy)
 {
-    auto list = [](std::initializer_list<const char*> files) {
-        StringArray out;
-        for (const char* file : files) {
-            out.Add(file);
+    using Files = std::vector<std::pair<const char*, const char*>>;
+    auto list = [](const Files& files) {
+        UnwrittenFiles out;
+        for (const auto& [path, reason] : files) {
+            out.Add(path, reason);
         }
         return out;
     };
     const std::string nl = StrUtil::NewLine();
     const std::string notSaved = "次のファイルを保存できませんでした。";
     const std::string notBackedUp = "次のファイルのバックアップを作れませんでした。";
+    const char* full = "ディスクの空きが足りません。";
+    const char* locked = "ファイルが読み取り専用になっています。";
+    const char* noFolder = "フォルダがありません。";
     struct Case {
         const char* what;
-        StringArray unsaved;
-        StringArray unbacked;
+        UnwrittenFiles unsaved;
+        UnwrittenFiles unbacked;
         std::string expected;
     };
     const Case cases[] = {
         {"nothing failed", {}, {}, ""},
-        {"a table refused", list({"/d/kisen.ktb"}), {}, notSaved + nl + "/d/kisen.ktb"},
+        {"a table refused",
+         list({{"/d/kisen.ktb", locked}}),
+         {},
+         notSaved + locked + nl + "/d/kisen.ktb"},
         {"backups only",
          {},
-         list({"/d/a.ki5", "/d/a_付箋.ktx"}),
-         notBackedUp + nl + "/d/a.ki5" + nl + "/d/a_付箋.ktx"},
-        {"a table refused, the other backups failed", list({"/d/kisen.ktb", "/d/kisen.ktb"}),
-         list({"/d/a_付箋.ktx", "/d/a.ki5", "/d/kisen.ktb", "/d/a.ki5"}),
-         notSaved + nl + "/d/kisen.ktb" + nl + nl + notBackedUp + nl + "/d/a_付箋.ktx" + nl +
-             "/d/a.ki5"},
+         list({{"/d/a.ki5", noFolder}, {"/d/a_付箋.ktx", noFolder}}),
+         notBackedUp + noFolder + nl + "/d/a.ki5" + nl + "/d/a_付箋.ktx"},
+        {"a table refused, the other backups failed",
+         list({{"/d/kisen.ktb", locked}, {"/d/kisen.ktb", full}}),
+         list({{"/d/a_付箋.ktx", noFolder},
+               {"/d/a.ki5", noFolder},
+               {"/d/kisen.ktb", noFolder},
+               {"/d/a.ki5", full}}),
+         notSaved + locked + nl + "/d/kisen.ktb" + nl + nl + notBackedUp + noFolder + nl +
+             "/d/a_付箋.ktx" + nl + "/d/a.ki5"},
+        {"two reasons, each with its files in the order they came",
+         list({{"/d/a.ki5", full}, {"/d/kisen.ktb", locked}, {"/d/a_付箋.ktx", full}}),
+         {},
+         notSaved + full + nl + "/d/a.ki5" + nl + "/d/a_付箋.ktx" + nl + nl + notSaved + locked +
+             nl + "/d/kisen.ktb"},
+        {"a backup whose file was not saved either is not named", list({{"/d/a.ki5", full}}),
+         list({{"/d/a.ki5", full}}), notSaved + full + nl + "/d/a.ki5"},
+        {"nothing told of why", list({{"/d/a.ki5", ""}}), {}, notSaved + nl + "/d/a.ki5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

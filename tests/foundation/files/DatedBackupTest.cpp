@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -146,11 +147,45 @@ TEST_F(DatedBackupTest, RunSweepsWhatKilledCopiesOfItsBackupsLeft)
     EXPECT_EQ(0, backup.RemoveLeftovers());
 }
 
+// A backup that could not be made is reported with why; the file itself is left alone.
 TEST_F(DatedBackupTest, ReportsABackupThatCouldNotBeMade)
 {
-    WriteBytes(folder.Path() + "/bak", "a file where the folder should be");
-    EXPECT_FALSE(backup.RunOn("20060309"));
-    EXPECT_EQ("version 1", ReadBytes(source));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file in the backup folder's place",
+         [&] { WriteBytes(folder.Path() + "/bak", "a file where the folder should be"); }, false,
+         "フォルダがありません。"},
+        {"a folder in the backup's place",
+         [&] { std::filesystem::create_directories(bak + "go_20060309.ki5"); }, false,
+         "同じ名前のフォルダがあります。"},
+        {"past the size the system allows", [] {}, true,
+         "ファイルが書き込める大きさの上限を超えます。"},
+        {"a file that cannot be read",
+         [&] {
+             std::filesystem::remove(source);
+             std::filesystem::create_directory(source);
+         },
+         false, "元のファイルを読めませんでした。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        {
+            filetest::FileSizeLimit limit(4, c.sizeLimit);
+            EXPECT_FALSE(backup.RunOn("20060309"));
+        }
+        EXPECT_SJIS_EQ(c.reason, backup.failureReason);
+        std::filesystem::remove_all(folder.Path() + "/bak");
+        std::filesystem::remove_all(source);
+        WriteBytes(source, "version 1");
+    }
+    EXPECT_TRUE(backup.RunOn("20060309"));
+    EXPECT_EQ("", backup.failureReason);
 
     DatedBackup missing = backup;
     missing.subFolder = "bak2";

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 
@@ -71,6 +72,7 @@ TEST_F(TextFileTest, PositionedWritesReportARefusalAtOnce)
         EXPECT_FALSE(file.HasFailed());
         EXPECT_FALSE(file.WriteAt(12, "past the limit"));
         EXPECT_TRUE(file.HasFailed());
+        EXPECT_EQ(EFBIG, file.Error());
         EXPECT_FALSE(file.WriteAt(0, "X"));  // inside the file, but after a failure
     }
     EXPECT_FALSE(file.WriteAt(1, "Y"));

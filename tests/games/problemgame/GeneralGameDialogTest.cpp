@@ -4,20 +4,24 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GameTestSupport.h"
 #include "editor/StudyBoardDialog.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/containers/Random.h"
 #include "foundation/text/StringArray.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GameKind.h"
 #include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
+#include "games/results/RankingTable.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "platform/draw/GdiObjects.h"
@@ -99,6 +103,18 @@ protected:
             TestHooks::ClickItem(d, DialogResult::Ok);
         });
         other.DoModal();
+    }
+    // Answers the first problem with its main line's first move; the result and ranking windows
+    // that the end of the game opens will be closed with OK.
+    static void AnswerFirstProblem(GeneralGameDialog& played)
+    {
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(MainLineMove(played, 0, x, y));
+        ClickPoint(played.board, x, y);
+        const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
     }
     void Next(Dialog& d)
     {
@@ -725,13 +741,7 @@ TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
             for (int i = 1; i <= GeneralGameDialog::kPaneRows; ++i) {
                 shown.push_back(race.problems[i].dataIndex);
             }
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(MainLineMove(race, 0, x, y));
-            ClickPoint(race.board, x, y);
-            const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
-            TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
-            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+            AnswerFirstProblem(race);
             TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
             TestHooks::PumpEvents();
             EXPECT_EQ(race.ended, 1);
@@ -757,6 +767,95 @@ TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
     }
     EXPECT_EQ(orders[0], orders[1]);
     EXPECT_NE(orders[1], orders[2]);
+}
+
+// Each file the end of a game cannot write (the result and problem logs, the wrong answers, the
+// ranking) is named in a message of its own that says why; the files stay as they were.
+TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
+{
+    namespace fs = std::filesystem;
+    UseKind(1192);
+    game.settings.randomOrder = 0;
+    game.settings.recordAllResults = 1;
+    game.settings.writeProblemLog = 1;
+    game.settings.keepWrongAnswers = 1;
+    const std::string ranking = GameFiles::RankingPath(world.document.path, game.settings.fileKey);
+    const std::string results = GameFiles::LogPath(ranking, GameFiles::kResultLog);
+    const std::string order = GameFiles::LogPath(ranking, GameFiles::kProblemLog);
+    const std::string wrong = GameFiles::WrongAnswerPath(world.document.path);
+    const auto readOnly = [](const std::string& path) {
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    };
+    const std::string tooLarge = "ファイルが書き込める大きさの上限を超えます。";
+    const std::string inPlace = "同じ名前のフォルダがあります。";
+    const std::string locked = "ファイルが読み取り専用になっています。";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool sizeLimit;
+        std::vector<std::pair<std::string, std::string>> told;  // each file and why
+    };
+    const Case cases[] = {
+        {"each stopped in its own way",
+         [&] {
+             fs::create_directories(results);
+             gametest::WriteBytes(order, "kept\r\n");
+             readOnly(order);
+             fs::create_directories(wrong);
+             RankingTable table;
+             table.path = ranking;
+             ASSERT_TRUE(table.Load());
+             readOnly(ranking);
+         },
+         false,
+         {{results, inPlace}, {order, locked}, {wrong, inPlace}, {ranking, locked}}},
+        {"past the size the system allows",
+         [] {},
+         true,
+         {{results, tooLarge}, {order, tooLarge}, {ranking, tooLarge}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& path : {ranking, results, order, wrong}) {
+            std::error_code ignored;
+            fs::permissions(path, fs::perms::owner_all, ignored);
+            fs::remove_all(path, ignored);
+        }
+        c.make();
+        const auto contents = [&c] {
+            std::string text;
+            for (const auto& [path, reason] : c.told) {
+                text += fs::is_directory(path) ? "folder\n" : gametest::ReadBytes(path) + "\n";
+            }
+            return text;
+        };
+        std::string before;
+        const size_t boxes = TestHooks::MessageBoxLog().size();
+        GeneralGameDialog played;
+        played.environment = &world.environment;
+        played.context = &world.context;
+        played.settings = game.settings;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            AnswerFirstProblem(played);
+            TestHooks::AnswerMessageBoxes(std::vector<int>(c.told.size(), DialogResult::Ok));
+            before = contents();  // the ranking file is made as the game opens
+            {
+                filetest::FileSizeLimit limit(8, c.sizeLimit);
+                TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+                TestHooks::PumpEvents();
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        played.DoModal();
+        const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
+        ASSERT_EQ(log.size(), boxes + c.told.size());
+        for (size_t i = 0; i < c.told.size(); ++i) {
+            const auto& [path, reason] = c.told[i];
+            EXPECT_SJIS_EQ("ファイル " + path + " に書き込めませんでした。" + reason,
+                           log[boxes + i].text);
+        }
+        EXPECT_EQ(before, contents());
+    }
 }
 
 // A click beside the board names no point: nothing is judged, and a survival race goes on.

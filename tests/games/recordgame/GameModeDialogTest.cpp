@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "app/shell/InternalClipboard.h"
 #include "editor/StudyBoardDialog.h"
 #include "formats/exchange/sgf/SgfReader.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Kd6File.h"
 #include "games/recordgame/GameModeDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
+#include "games/results/RankingTable.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "platform/windows/Controls.h"
@@ -675,6 +678,48 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsNamed)
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
     EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("default_gkifu.kg5"), std::string::npos);
     EXPECT_EQ(ReadBytes(rankingPath), damaged);
+}
+
+// A ranking file that reads but cannot be written is named with why, and stays as it was.
+TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"made read-only", false, "ファイルが読み取り専用になっています。"},
+        {"past the size the system allows", true, "ファイルが書き込める大きさの上限を超えます。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ignored;
+        fs::permissions(rankingPath, fs::perms::owner_all, ignored);
+        fs::remove(rankingPath, ignored);
+        RankingTable made;
+        made.path = rankingPath;
+        ASSERT_TRUE(made.Load());
+        if (!c.sizeLimit) {
+            fs::permissions(rankingPath, fs::perms::owner_read);
+        }
+        const std::string before = ReadBytes(rankingPath);
+        const size_t boxes = TestHooks::MessageBoxLog().size();
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                                [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                                [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+        Run(GameOfSize(19), [&](GameModeDialog& d) {
+            filetest::FileSizeLimit limit(64, c.sizeLimit);
+            PlayToTheEnd(d, 1);
+        });
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
+        EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
+                       TestHooks::MessageBoxLog()[boxes].text);
+        EXPECT_EQ(ReadBytes(rankingPath), before);
+    }
+    fs::permissions(rankingPath, fs::perms::owner_all);
 }
 
 TEST_F(GameModeDialogTest, CommandsOpenTheirWindowsAndFillTheClipboard)

@@ -218,8 +218,9 @@ TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
 
 // A ranking file whose index was damaged before the game, so that a save would write a top
 // entry onto the index itself or onto another entry's line, is not written there: the save is
-// refused and told, and the file stays as it was, every other record readable. A result is
-// still appended after the last record, the damaged entries left as they were.
+// refused and told with what was found, and the file stays as it was, every other record
+// readable. A result is still appended after the last record, the damaged entries left as they
+// were.
 TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
 {
     RankingTable table;
@@ -234,11 +235,14 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         std::string entry22;
         int listed;            // entries of the top list as loaded
         std::string record22;  // as read
+        const char* refused;   // why the save was refused
     };
     const Case cases[] = {
-        {"record 22 on index line 1", "1 0000000250 0000600030", 1, ""},
+        {"record 22 on index line 1", "1 0000000250 0000600030", 1, "",
+         "索引 22 の位置または長さが壊れています。"},
         // Record 21's line is numbered 21: record 22 is not read from it.
-        {"record 22 on record 21's line", saved.substr(entry21, 23), 1, ""},
+        {"record 22 on record 21's line", saved.substr(entry21, 23), 1, "",
+         "索引 22 の行がレコード 21 のデータに重なっています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,6 +256,7 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         ASSERT_EQ(damaged.list.GetCount(), c.listed);
         damaged.Add(5, 100);
         EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
+        EXPECT_SJIS_EQ(c.refused, damaged.FailureReason());
         EXPECT_EQ(gametest::ReadBytes(path), bytes);
 
         ResultRecord played;

@@ -1,0 +1,115 @@
+#include "foundation/files/WriteFailure.h"
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "foundation/files/ReplacingFile.h"
+#include "foundation/text/StrUtil.h"
+#include "platform/text/TextCodec.h"
+
+namespace {
+
+constexpr const char* kFolderInPlace = "同じ名前のフォルダがあります。";
+constexpr const char* kReadOnlyFile = "ファイルが読み取り専用になっています。";
+constexpr const char* kNoFolder = "フォルダがありません。";
+constexpr const char* kReadOnlyDisk = "書き込みのできないディスクです。";
+constexpr const char* kDiskFull = "ディスクの空きが足りません。";
+constexpr const char* kFolderClosed = "フォルダへの書き込みが許可されていません。";
+
+// The words of an error number that names its cause alone; nullptr for the others.
+const char* WordsOfNumber(int error)
+{
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return kDiskFull;
+        // The system's limit of one file's size (the file system's, or one set for the program)
+        // is not a full disk: the words say which it is.
+        case EFBIG:
+            return "ファイルが書き込める大きさの上限を超えます。";
+        case EROFS:
+            return kReadOnlyDisk;
+        case ENAMETOOLONG:
+            return "ファイル名が長すぎます。";
+        case EISDIR:
+            return kFolderInPlace;
+        case EIO:
+            return "ディスクの読み書きに失敗しました。";
+        default:
+            return nullptr;
+    }
+}
+
+bool IsFolder(const std::string& native)
+{
+    struct stat info {};
+    return stat(native.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// What the folder's disk shows: read-only, or without a free block for the user.
+const char* WordsOfDisk(const std::string& folder, bool askFull)
+{
+    struct statvfs disk {};
+    if (statvfs(folder.c_str(), &disk) != 0) {
+        return nullptr;
+    }
+    if ((disk.f_flag & ST_RDONLY) != 0) {
+        return kReadOnlyDisk;
+    }
+    return askFull && disk.f_blocks > 0 && disk.f_bavail == 0 ? kDiskFull : nullptr;
+}
+
+// Judged from the file and its folder as they are now, for an error number that leaves the
+// cause open.
+const char* WordsOfState(const std::string& path, const std::string& native, int error)
+{
+    // A path without a folder names a file of the current folder.
+    const size_t slash = native.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    if (IsFolder(native)) {
+        return kFolderInPlace;
+    }
+    if (ReplacingFile::IsReadOnly(path)) {
+        // A file whose mode allows writing is read-only for its disk's sake, when the disk is.
+        struct stat info {};
+        const bool writableMode =
+            stat(native.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+        const char* disk = writableMode ? WordsOfDisk(folder, false) : nullptr;
+        return disk != nullptr ? disk : kReadOnlyFile;
+    }
+    if (!IsFolder(folder)) {
+        return kNoFolder;
+    }
+    const bool denied = error == EACCES || error == EPERM;
+    if (error == 0 || denied) {
+        if (const char* words = WordsOfDisk(folder, error == 0)) {
+            return words;
+        }
+    }
+    if (denied || (error == 0 && access(folder.c_str(), W_OK) != 0)) {
+        return kFolderClosed;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string WriteFailure::Reason(const std::string& path, int error)
+{
+    if (const char* words = WordsOfNumber(error)) {
+        return words;
+    }
+    const std::string native = TextCodec::ToNativePath(path);
+    if (!native.empty()) {
+        if (const char* words = WordsOfState(path, native, error)) {
+            return words;
+        }
+    }
+    if (error == 0) {
+        return std::string();
+    }
+    return "書き込み中にエラーが起きました（エラー番号" + StrUtil::FromInt(error) + "）。";
+}

@@ -1,0 +1,215 @@
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DatabaseTestSupport.h"
+#include "database/DatabaseIds.h"
+#include "foundation/FileTestHelpers.h"
+#include "foundation/text/StrUtil.h"
+#include "platform/text/TextCodec.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/TestHooks.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace DatabaseIds;
+using dbtest::WindowTest;
+namespace fs = std::filesystem;
+
+fs::path Native(const std::string& path)
+{
+    return TextCodec::ToNativePath(path);
+}
+
+// One way a write fails, made at the place a command writes: `make` gets the data folder and
+// the file's name and returns the path the command is to write, ready to fail.
+struct Failure {
+    const char* what;
+    std::function<std::string(const std::string& data, const std::string& name)> make;
+    bool sizeLimit;
+    const char* reason;
+};
+
+// The file grows past the size the system allows this program: what a full disk does to a
+// write, made without a disk of its own.
+const Failure kTooLarge{
+    "a file past the size the system allows",
+    [](const std::string& data, const std::string& name) { return data + name; }, true,
+    "ファイルが書き込める大きさの上限を超えます。"};
+// Made read-only by its owner: refused even to the administrator.
+const Failure kReadOnly{"a file made read-only",
+                        [](const std::string& data, const std::string& name) {
+                            filetest::WriteBytes(data + name, "kept\r\n");
+                            fs::permissions(Native(data + name), fs::perms::owner_read);
+                            return data + name;
+                        },
+                        false, "ファイルが読み取り専用になっています。"};
+const Failure kNoFolder{
+    "no folder",
+    [](const std::string& data, const std::string& name) { return data + "gone/" + name; }, false,
+    "フォルダがありません。"};
+const Failure kFolderInPlace{"a folder in the file's place",
+                             [](const std::string& data, const std::string& name) {
+                                 fs::create_directories(Native(data + name));
+                                 return data + name;
+                             },
+                             false, "同じ名前のフォルダがあります。"};
+
+// A command that writes a file: it runs on the window writing `path` (answering its dialogs),
+// and its message tells of a failed write in `heading`, then why, then the path on the next
+// line (a folder's with a "/" after it).
+struct Command {
+    const char* what;
+    const char* name;  // of the file it writes, below the data folder
+    std::function<void(DatabaseDialog& window, const std::string& path)> run;
+    const char* heading;
+    std::vector<const Failure*> failures;
+    // What must stand at the path for the command to write there at all (a transfer's target
+    // is read first; an export writes into a folder); nothing else is made.
+    std::function<void(const std::string& path)> before = [](const std::string&) {};
+    bool folder = false;
+    // The records of the window's collection, and the size its file may not grow past: less
+    // than every file that fails, more than every other the command writes.
+    int records = 3;
+    rlim_t sizeLimit = 64;
+};
+
+class FailedWrites : public WindowTest {
+protected:
+    // Every message the run showed, one after the other.
+    static std::string MessagesOf(const Command& command, DatabaseDialog& window,
+                                  const std::string& path, bool sizeLimit)
+    {
+        const int boxes = dbtest::BoxCount();
+        {
+            filetest::FileSizeLimit limit(command.sizeLimit, sizeLimit);
+            command.run(window, path);
+        }
+        std::string told;
+        for (int i = boxes; i < dbtest::BoxCount(); ++i) {
+            told += TestHooks::MessageBoxLog()[i].text + "\n";
+        }
+        return told;
+    }
+};
+
+void AnswerFile(const std::string& path)
+{
+    TestHooks::AnswerFileDialogs({{path}});
+    TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+}
+
+}  // namespace
+
+// Whatever stops a write, the command's message says why, right after the words that tell of
+// the failure, and names the file: the system's own reason, taken where the write failed, not
+// what a later look at the missing file shows.
+TEST_F(FailedWrites, EveryMessageOfAFailedWriteSaysWhy)
+{
+    const std::string broken = Data("broken.sgf");
+    filetest::WriteBytes(broken, "this is no game record");
+    const auto transfer = [](int command) {
+        return [command](DatabaseDialog& w, const std::string& path) {
+            ClickRow(w, 1);
+            AnswerFile(path);
+            Choose(w, command);
+        };
+    };
+    const auto exportTo = [](int command) {
+        return [command](DatabaseDialog& w, const std::string& path) {
+            TestHooks::AnswerFolderDialogs({path});
+            TestHooks::AnswerMessageBoxes({DialogResult::Ok});
+            Choose(w, command);
+        };
+    };
+    const auto collection = [](const std::string& path) {
+        filetest::WriteBytes(path, "bE1bM1iA13\r\n");
+    };
+    const auto folder = [](const std::string& path) { fs::create_directories(Native(path)); };
+    const std::vector<const Failure*> all = {&kTooLarge, &kReadOnly, &kNoFolder, &kFolderInPlace};
+    const std::vector<const Failure*> errorList = {&kTooLarge, &kReadOnly, &kFolderInPlace};
+    const Command commands[] = {
+        {"save as", "saved.ki5",
+         [](DatabaseDialog& w, const std::string& path) {
+             AnswerFile(path);
+             Choose(w, kSaveAs);
+         },
+         "次のファイルを保存できませんでした。", all},
+        // The target is read before it is written: one that is not there is refused as such.
+        {"copy to another collection",
+         "target.ki5",
+         transfer(kCopyToCollection),
+         "次のファイルに書き込めませんでした。",
+         {&kTooLarge, &kReadOnly},
+         collection},
+        {"move to another collection",
+         "target.ki5",
+         transfer(kMoveToCollection),
+         "次のファイルに書き込めませんでした。",
+         {&kTooLarge, &kReadOnly},
+         collection},
+        {"SGF export",
+         "sgf",
+         exportTo(kExportSgf),
+         "次のSGFファイルを書き出せませんでした。",
+         {&kTooLarge, &kNoFolder},
+         folder,
+         true},
+        {"IGD export",
+         "igd",
+         exportTo(kExportIgd),
+         "次のIGDファイルを書き出せませんでした。",
+         {&kTooLarge, &kNoFolder},
+         folder,
+         true},
+        {"text output", "list.txt",
+         [](DatabaseDialog& w, const std::string& path) {
+             AnswerFile(path);
+             Choose(w, kTextOutput);
+         },
+         "次のファイルに書き出せませんでした。", all},
+        // The records' titles have no place in an SGF file: each export lists them in err.txt,
+        // a line for each file, which makes the list longer than any of the files.
+        {"an export's list of what its files leave out", "err.txt",
+         [this, exportTo](DatabaseDialog& w, const std::string&) {
+             fs::create_directories(Native(Data("out")));
+             exportTo(kExportSgf)(w, Data("out"));
+         },
+         "その一覧を次のファイルに書き込めませんでした。", errorList, [](const std::string&) {},
+         false, 30, 1000},
+        {"an import's error list", "err.txt",
+         [&broken](DatabaseDialog& w, const std::string&) {
+             TestHooks::AnswerFileDialogs({{broken}});
+             TestHooks::AnswerMessageBoxes({DialogResult::Yes, DialogResult::Ok});
+             Choose(w, kAddSgf);
+         },
+         "次のファイルに書き込めませんでした。", errorList},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.what);
+        RunOn(command.records, [&](DatabaseDialog& w) {
+            for (const Failure* failure : command.failures) {
+                SCOPED_TRACE(failure->what);
+                const std::string path = failure->make(Data(""), command.name);
+                if (failure == &kTooLarge) {
+                    command.before(path);
+                }
+                const std::string told = MessagesOf(command, w, path, failure->sizeLimit);
+                const std::string expected = std::string(command.heading) + failure->reason +
+                                             StrUtil::NewLine() + path +
+                                             (command.folder ? "/" : "");
+                EXPECT_NE(told.find(expected), std::string::npos)
+                    << "expected " << TextCodec::ToUtf8(expected) << "\nin "
+                    << TextCodec::ToUtf8(told);
+                std::error_code ignored;
+                fs::permissions(Native(path), fs::perms::owner_all, ignored);
+                fs::remove_all(Native(path), ignored);
+                fs::remove_all(Native(Data("gone")), ignored);
+            }
+        });
+    }
+}
