@@ -114,6 +114,9 @@ public:
     // header, the index or another record's data; false too when a write failed.
     bool Write(int n, const std::string& text);
     const std::string& GetLastError() const { return lastError_; }
+    // The system's error number of the first write or move of the file that failed since it was
+    // opened, kept after Close; 0 when none did.
+    int Error() const { return file_.Error(); }
     OpenFault GetOpenFault() const { return openFault_; }
 
     // Internal steps, public for the tests of the file layout.

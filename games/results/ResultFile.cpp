@@ -75,8 +75,8 @@ bool ResultFile::AppendResult(const ResultRecord& record)
     return Change([&record](Kd6File& file) { return file.Append(record.ToText()); });
 }
 
-// Why a step failed is judged as it fails: the container's own writes tell no error number, so
-// for them the file and its disk as they are then (the copy still taking its room) decide.
+// Why a step failed is judged as it fails, from the error number of the call that failed; where
+// none tells, the file and its disk as they are then (the copy still taking its room) decide.
 bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
 {
     failureReason.clear();
@@ -102,10 +102,10 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
         ok = ok && change(file);
         ok = file.Close() && ok;
         refusal = file.GetLastError();
+        error = file.Error();
     }
     const std::string nativeCopy = TextCodec::ToNativePath(copy);
     const std::string nativePath = TextCodec::ToNativePath(path);
-    error = 0;
     if (ok) {
         if (std::rename(nativeCopy.c_str(), nativePath.c_str()) == 0) {
             return true;

@@ -684,14 +684,21 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsNamed)
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
 {
     namespace fs = std::filesystem;
+    // room: how far past its present size the file may grow while the game writes it (the
+    // size limit then lets the working copy be made and stops the ranking's own write); -1
+    // for a limit of 64 bytes, which stops the copy.
     struct Case {
         const char* what;
         bool sizeLimit;
+        int room;
         const char* reason;
     };
     const Case cases[] = {
-        {"made read-only", false, "ファイルが読み取り専用になっています。"},
-        {"past the size the system allows", true, "ファイルが書き込める大きさの上限を超えます。"},
+        {"made read-only", false, -1, "ファイルが読み取り専用になっています。"},
+        {"past the size the system allows", true, -1,
+         "ファイルが書き込める大きさの上限を超えます。"},
+        {"growing past the size the system allows", true, 10,
+         "ファイルが書き込める大きさの上限を超えます。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -711,7 +718,7 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
         TestHooks::OnDialogOpen(RankingDialog::kResourceId,
                                 [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
         Run(GameOfSize(19), [&](GameModeDialog& d) {
-            filetest::FileSizeLimit limit(64, c.sizeLimit);
+            filetest::FileSizeLimit limit(c.room < 0 ? 64 : before.size() + c.room, c.sizeLimit);
             PlayToTheEnd(d, 1);
         });
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
