@@ -196,12 +196,97 @@ void BM_VariationEditorRefresh(benchmark::State& state)
     dialog.DoModal();
 }
 
+// A made 40-move game whose move 20 carries a comment of state.range(1) short lines, each
+// "行 N: 短い行です" (a pasted list): one step forward from move 19 onto it, with the refresh
+// and the paint, in the record editor (state.range(0) 0) and in the variation editor (1), whose
+// comment box shows the comment whole. The steps back are not timed.
+GameRecord ManyLineCommentGame(int64_t lines)
+{
+    GameRecord record;
+    record.header.dataKind = 9;
+    for (int i = 0; i < 40; ++i) {
+        record.mainLine.AppendMove(Move::At(i % 19 + 1, (i * 7) % 19 + 1));
+    }
+    VariationNode note;
+    note.key = 20;
+    for (int64_t i = 1; i <= lines; ++i) {
+        note.comment += "行 " + std::to_string(i) + ": 短い行です\r\n";
+    }
+    record.annotations.InsertOrdered(note);
+    return record;
+}
+
+void StepOntoTheComment(benchmark::State& state, const std::function<void()>& forward,
+                        const std::function<void()>& back)
+{
+    for (auto _ : state) {
+        forward();
+        state.PauseTiming();
+        back();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StepOntoManyLineComment(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    bench::BoardDialogWorld world;
+    GameRecord& record = world.document.records.records.emplace_back();
+    record = ManyLineCommentGame(state.range(1));
+    if (state.range(0) == 0) {
+        RecordEditDialog editor;
+        world.Fill(editor.context, &record);
+        editor.environment = &world.environment;
+        TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {
+            editor.model.ReplaySequence(19);
+            editor.Refresh();
+            TestHooks::PumpEvents();
+            const auto step = [&](int code) {
+                editor.OnNavigate(code);
+                editor.UpdateWindow();
+            };
+            StepOntoTheComment(
+                state, [&] { step(RecordViewModel::kForwardOne); },
+                [&] { step(RecordViewModel::kBackOne); });
+            editor.EndDialog(DialogResult::Ok);
+        });
+        editor.DoModal();
+        return;
+    }
+    RecordEditModel source;
+    source.BindRecord(&record);
+    source.ResetFromRecord();
+    source.ReplaySequence(19);
+    VariationEditDialog dialog;
+    dialog.environment = &world.environment;
+    dialog.appConfig = &world.config;
+    dialog.boardSettings = &world.board;
+    dialog.record = &record;
+    dialog.sourceModel = &source;
+    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
+        TestHooks::PumpEvents();
+        const auto step = [&](int code) {
+            dialog.PostMessage(VariationEditDialog::kNavigationId, static_cast<uintptr_t>(code), 0);
+            TestHooks::PumpEvents();
+            dialog.UpdateWindow();
+        };
+        StepOntoTheComment(
+            state, [&] { step(NavigationBar::kForward); }, [&] { step(NavigationBar::kBack); });
+        dialog.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+}
+
 BENCHMARK(BM_NextVariationJump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextBranch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NextVariationCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToMainLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BestResultKV)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariationEditorRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOntoManyLineComment)
+    ->ArgsProduct({{0, 1}, {0, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

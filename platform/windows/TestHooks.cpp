@@ -586,6 +586,11 @@ PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
     return {room.width(), room.height()};
 }
 
+bool TestHooks::TextStillComing(const Window& box)
+{
+    return WindowInternal::TextStillComing(static_cast<QWidget*>(box.NativeWidget()));
+}
+
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)
 {
     H().pdfFolder = sjisFolder;

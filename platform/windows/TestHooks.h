@@ -186,6 +186,9 @@ public:
     // The room the text of a static control takes, wrapped as the control wraps it into lines
     // at most `width` pixels wide (a word longer than a line keeps its whole width).
     static PixelSize WrappedTextSize(const Window& label, int width);
+    // Whether a multi-line edit box still has parts of the text it was given to take in (the
+    // parts go in while events run; reading the box or acting on it takes them all at once).
+    static bool TextStillComing(const Window& box);
     // Where the PDF files of printing without a printer go (default: the program folder).
     static void SetPdfFolder(const std::string& sjisFolder);
     // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no
