@@ -61,6 +61,7 @@ struct Hooks {
     std::vector<TestHooks::ProcessRecord> started;
     std::vector<std::string> opened;
     bool pdfImpossible = false;
+    long long pdfDiskRoom = -1;
 };
 
 Hooks& H()
@@ -602,6 +603,11 @@ void TestHooks::SimulateNoPrinter(bool noPrinter, bool pdfPossible)
     H().pdfImpossible = !pdfPossible;
 }
 
+void TestHooks::SimulatePdfDiskRoom(long long bytes)
+{
+    H().pdfDiskRoom = bytes;
+}
+
 std::optional<int> TestHooks::TakeMessageBoxAnswer()
 {
     return Take(H().messageBoxAnswers);
@@ -690,6 +696,16 @@ bool TestHooks::NoPrinterSimulated()
 bool TestHooks::PdfImpossibleSimulated()
 {
     return H().pdfImpossible;
+}
+long long TestHooks::PdfDiskRoom()
+{
+    return H().pdfDiskRoom;
+}
+void TestHooks::UsePdfDiskRoom(long long bytes)
+{
+    if (H().pdfDiskRoom >= 0) {
+        H().pdfDiskRoom = std::max(0LL, H().pdfDiskRoom - bytes);
+    }
 }
 
 void TestHooks::InterceptProcessStarts(bool on)
