@@ -3,7 +3,8 @@
 // "次変化" (the next node below the branch root), "本譜 ←" and "KV" (the best result, shown
 // on the caption); and the variation editor's refresh at a node. On
 // long-games/two-variations-1394-moves.sgf and on a generated record of 20,000 variation nodes
-// over a 300-move main line.
+// over a 300-move main line. Then one step onto a comment of many lines in the record editor
+// and in the variation editor.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -165,6 +166,29 @@ void BM_BestResultKV(benchmark::State& state)
     });
 }
 
+// Runs `body` inside the variation editor opened on the record at the key, as the record
+// editor opens it.
+void WithVariationEditor(bench::BoardDialogWorld& world, GameRecord& record, int key,
+                         const std::function<void(VariationEditDialog&)>& body)
+{
+    RecordEditModel source;
+    source.BindRecord(&record);
+    source.ResetFromRecord();
+    source.ReplaySequence(key);
+    VariationEditDialog dialog;
+    dialog.environment = &world.environment;
+    dialog.appConfig = &world.config;
+    dialog.boardSettings = &world.board;
+    dialog.record = &record;
+    dialog.sourceModel = &source;
+    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
+        TestHooks::PumpEvents();
+        body(dialog);
+        dialog.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+}
+
 // The variation editor's refresh at the last node, with its paint.
 void BM_VariationEditorRefresh(benchmark::State& state)
 {
@@ -175,25 +199,13 @@ void BM_VariationEditorRefresh(benchmark::State& state)
     if (!LoadRecord(state, state.range(0) != 0, record)) {
         return;
     }
-    RecordEditModel source;
-    source.BindRecord(&record);
-    source.ResetFromRecord();
-    source.ReplaySequence(1000 + record.variations.GetCount());
-    VariationEditDialog dialog;
-    dialog.environment = &world.environment;
-    dialog.appConfig = &world.config;
-    dialog.boardSettings = &world.board;
-    dialog.record = &record;
-    dialog.sourceModel = &source;
-    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
-        TestHooks::PumpEvents();
-        for (auto _ : state) {
-            dialog.Refresh(true);
-            dialog.UpdateWindow();
-        }
-        dialog.EndDialog(DialogResult::Cancel);
-    });
-    dialog.DoModal();
+    WithVariationEditor(world, record, 1000 + record.variations.GetCount(),
+                        [&](VariationEditDialog& dialog) {
+                            for (auto _ : state) {
+                                dialog.Refresh(true);
+                                dialog.UpdateWindow();
+                            }
+                        });
 }
 
 // A made 40-move game whose move 20 carries a comment of state.range(1) short lines, each
@@ -254,18 +266,7 @@ void BM_StepOntoManyLineComment(benchmark::State& state)
         editor.DoModal();
         return;
     }
-    RecordEditModel source;
-    source.BindRecord(&record);
-    source.ResetFromRecord();
-    source.ReplaySequence(19);
-    VariationEditDialog dialog;
-    dialog.environment = &world.environment;
-    dialog.appConfig = &world.config;
-    dialog.boardSettings = &world.board;
-    dialog.record = &record;
-    dialog.sourceModel = &source;
-    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
-        TestHooks::PumpEvents();
+    WithVariationEditor(world, record, 19, [&](VariationEditDialog& dialog) {
         const auto step = [&](int code) {
             dialog.PostMessage(VariationEditDialog::kNavigationId, static_cast<uintptr_t>(code), 0);
             TestHooks::PumpEvents();
@@ -273,9 +274,7 @@ void BM_StepOntoManyLineComment(benchmark::State& state)
         };
         StepOntoTheComment(
             state, [&] { step(NavigationBar::kForward); }, [&] { step(NavigationBar::kBack); });
-        dialog.EndDialog(DialogResult::Cancel);
     });
-    dialog.DoModal();
 }
 
 BENCHMARK(BM_NextVariationJump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
