@@ -3,7 +3,8 @@
 // "次変化" (the next node below the branch root), "本譜 ←" and "KV" (the best result, shown
 // on the caption); and the variation editor's refresh at a node. On
 // long-games/two-variations-1394-moves.sgf and on a generated record of 20,000 variation nodes
-// over a 300-move main line.
+// over a 300-move main line. Then one step onto a comment of many lines in the record editor
+// and in the variation editor.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -165,6 +166,29 @@ void BM_BestResultKV(benchmark::State& state)
     });
 }
 
+// Runs `body` inside the variation editor opened on the record at the key, as the record
+// editor opens it.
+void WithVariationEditor(bench::BoardDialogWorld& world, GameRecord& record, int key,
+                         const std::function<void(VariationEditDialog&)>& body)
+{
+    RecordEditModel source;
+    source.BindRecord(&record);
+    source.ResetFromRecord();
+    source.ReplaySequence(key);
+    VariationEditDialog dialog;
+    dialog.environment = &world.environment;
+    dialog.appConfig = &world.config;
+    dialog.boardSettings = &world.board;
+    dialog.record = &record;
+    dialog.sourceModel = &source;
+    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
+        TestHooks::PumpEvents();
+        body(dialog);
+        dialog.EndDialog(DialogResult::Cancel);
+    });
+    dialog.DoModal();
+}
+
 // The variation editor's refresh at the last node, with its paint.
 void BM_VariationEditorRefresh(benchmark::State& state)
 {
@@ -175,25 +199,82 @@ void BM_VariationEditorRefresh(benchmark::State& state)
     if (!LoadRecord(state, state.range(0) != 0, record)) {
         return;
     }
-    RecordEditModel source;
-    source.BindRecord(&record);
-    source.ResetFromRecord();
-    source.ReplaySequence(1000 + record.variations.GetCount());
-    VariationEditDialog dialog;
-    dialog.environment = &world.environment;
-    dialog.appConfig = &world.config;
-    dialog.boardSettings = &world.board;
-    dialog.record = &record;
-    dialog.sourceModel = &source;
-    TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
-        TestHooks::PumpEvents();
-        for (auto _ : state) {
-            dialog.Refresh(true);
+    WithVariationEditor(world, record, 1000 + record.variations.GetCount(),
+                        [&](VariationEditDialog& dialog) {
+                            for (auto _ : state) {
+                                dialog.Refresh(true);
+                                dialog.UpdateWindow();
+                            }
+                        });
+}
+
+// A made 40-move game whose move 20 carries a comment of state.range(1) short lines, each
+// "行 N: 短い行です" (a pasted list): one step forward from move 19 onto it, with the refresh
+// and the paint, in the record editor (state.range(0) 0) and in the variation editor (1), whose
+// comment box shows the comment whole. The steps back are not timed.
+GameRecord ManyLineCommentGame(int64_t lines)
+{
+    GameRecord record;
+    record.header.dataKind = 9;
+    for (int i = 0; i < 40; ++i) {
+        record.mainLine.AppendMove(Move::At(i % 19 + 1, (i * 7) % 19 + 1));
+    }
+    VariationNode note;
+    note.key = 20;
+    for (int64_t i = 1; i <= lines; ++i) {
+        note.comment += "行 " + std::to_string(i) + ": 短い行です\r\n";
+    }
+    record.annotations.InsertOrdered(note);
+    return record;
+}
+
+void StepOntoTheComment(benchmark::State& state, const std::function<void()>& forward,
+                        const std::function<void()>& back)
+{
+    for (auto _ : state) {
+        forward();
+        state.PauseTiming();
+        back();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StepOntoManyLineComment(benchmark::State& state)
+{
+    Platform::EnsureApplication();
+    TestHooks::Reset();
+    bench::BoardDialogWorld world;
+    GameRecord& record = world.document.records.records.emplace_back();
+    record = ManyLineCommentGame(state.range(1));
+    if (state.range(0) == 0) {
+        RecordEditDialog editor;
+        world.Fill(editor.context, &record);
+        editor.environment = &world.environment;
+        TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {
+            editor.model.ReplaySequence(19);
+            editor.Refresh();
+            TestHooks::PumpEvents();
+            const auto step = [&](int code) {
+                editor.OnNavigate(code);
+                editor.UpdateWindow();
+            };
+            StepOntoTheComment(
+                state, [&] { step(RecordViewModel::kForwardOne); },
+                [&] { step(RecordViewModel::kBackOne); });
+            editor.EndDialog(DialogResult::Ok);
+        });
+        editor.DoModal();
+        return;
+    }
+    WithVariationEditor(world, record, 19, [&](VariationEditDialog& dialog) {
+        const auto step = [&](int code) {
+            dialog.PostMessage(VariationEditDialog::kNavigationId, static_cast<uintptr_t>(code), 0);
+            TestHooks::PumpEvents();
             dialog.UpdateWindow();
-        }
-        dialog.EndDialog(DialogResult::Cancel);
+        };
+        StepOntoTheComment(
+            state, [&] { step(NavigationBar::kForward); }, [&] { step(NavigationBar::kBack); });
     });
-    dialog.DoModal();
 }
 
 BENCHMARK(BM_NextVariationJump)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -202,6 +283,9 @@ BENCHMARK(BM_NextVariationCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackToMainLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BestResultKV)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariationEditorRefresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepOntoManyLineComment)
+    ->ArgsProduct({{0, 1}, {0, 100000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -43,6 +43,9 @@ bool VariationEditDialog::OnCommand(int id, int notifyCode)
 
 bool VariationEditDialog::RunButton(int id)
 {
+    if (id != kClearCommentId && id != kPickPhraseId) {
+        StorePendingComment();
+    }
     if (id >= kFirstMoveRadioId && id <= kLastMoveRadioId) {
         CheckRadioButton(kFirstMoveRadioId, kLastMoveRadioId, id);
         StoreAndReplay();
@@ -103,9 +106,15 @@ bool VariationEditDialog::RunButton(int id)
 
 void VariationEditDialog::OnCommentChanged()
 {
+    // The box tells a change for the node's comment it was just given: that is no edit, and the
+    // box is not read back (a comment of many lines is still going in).
+    if (loadingComment) {
+        return;
+    }
     // A position without a node stays without one while its comment box is empty.
     const VariationNode* node = workRecord.NodeForKey(model.currentKey);
     const std::string text = commentEdit.GetText();
+    commentBlank = StrUtil::IsBlank(text);
     if (node != nullptr ? node->comment == text : text.empty()) {
         return;
     }
@@ -210,7 +219,10 @@ void VariationEditDialog::Refresh(bool loadNode)
 void VariationEditDialog::LoadControls(const VariationNode& node, bool loadNode)
 {
     if (loadNode) {
+        loadingComment = 1;
         commentEdit.SetText(node.comment);
+        loadingComment = 0;
+        commentBlank = StrUtil::IsBlank(node.comment);
     }
     const int moveRadio = kFirstMoveRadioId + node.moveEvaluation;
     if (node.moveEvaluation >= 0 && moveRadio <= kLastMoveRadioId) {
@@ -274,5 +286,5 @@ void VariationEditDialog::EnableControls()
             control->Show(phrases != nullptr);
         }
     }
-    enable(kAddPhraseId, !StrUtil::IsBlank(commentEdit.GetText()));
+    enable(kAddPhraseId, !commentBlank);
 }

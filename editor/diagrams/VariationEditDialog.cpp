@@ -148,16 +148,19 @@ intptr_t VariationEditDialog::OnMessage(unsigned message, uintptr_t wParam, intp
     const int code = static_cast<int>(wParam);
     switch (message) {
         case kBoardId: {
+            StorePendingComment();
             const Point point = boardView.PointFromMouse();
             const bool onBoard = point.x >= 1 && point.y >= 1;
             OnBoardMessage(code, onBoard ? Move::At(point.x, point.y) : Move{});
             return 0;
         }
         case kPassBoxId:
+            StorePendingComment();
             OnBoardMessage(code, Move{Move::kPass, 0, 0});
             return 0;
         case kNavigationId:
             if (NavigationBar::IsButton(code)) {
+                StorePendingComment();
                 model.Navigate(code);
                 symbolModeCheck.SetCheck(false);
                 Refresh(true);
@@ -220,6 +223,16 @@ void VariationEditDialog::StoreNode()
         moveRadio != 0 ? moveRadio - kFirstMoveRadioId : model.MakeNode().moveEvaluation;
     value.key = model.Cursor();
     workRecord.annotations.InsertOrdered(value);
+}
+
+// A comment typed since the last tick goes to the position it was typed at before the dialog
+// moves to another one or shows the stored comment again.
+void VariationEditDialog::StorePendingComment()
+{
+    if (dirty != 0) {
+        dirty = 0;
+        StoreNode();
+    }
 }
 
 void VariationEditDialog::StoreAndReplay()

@@ -84,6 +84,10 @@ public:
     ToolTip tooltip;
     // The comment or an evaluation differs from what `workRecord` holds.
     uint8_t dirty = 0;
+    // The comment box is being given the current node's comment.
+    uint8_t loadingComment = 0;
+    // The comment box holds nothing but blanks (as last given or typed).
+    bool commentBlank = true;
     // Out: OK was pressed; `resultKey` is the position current then.
     uint8_t changed = 0;
     int resultKey = 0;
@@ -93,6 +97,7 @@ public:
 
     void EnterPoint(const Move& move);
     void StoreNode();
+    void StorePendingComment();
     void StoreAndReplay();
     void Refresh(bool loadNode);
 

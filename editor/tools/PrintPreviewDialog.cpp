@@ -12,6 +12,11 @@ namespace {
 constexpr int kPerHalf = 50;
 constexpr int kPerWhole = 100;
 
+bool StopsThePrint(const PageOutput& output)
+{
+    return output.failure == PageOutput::kNoPrinter || output.failure == PageOutput::kPdfNotWritten;
+}
+
 }  // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(Window* parent) : BaseDialog(kResourceId, parent) {}
@@ -123,11 +128,11 @@ void PrintPreviewDialog::RunDiagrams(bool print)
         if (!print) {
             continue;
         }
-        // Where there is neither a printer nor a folder for the PDF file, the figures left
-        // would fail the same way, each after its own printing box: they are not tried.
-        const bool noPrinter = !report.figures.empty() &&
-                               report.figures.back().output.failure == PageOutput::kNoPrinter;
-        report.Add(first, last, noPrinter ? report.figures.back().output : PrintDiagram());
+        // Where there is neither a printer nor a folder for the PDF file, or a PDF file could
+        // not be written (a full disk), the figures left would fail the same way, each after
+        // its own printing box: they are not tried.
+        const bool stop = !report.figures.empty() && StopsThePrint(report.figures.back().output);
+        report.Add(first, last, stop ? report.figures.back().output : PrintDiagram());
     }
     if (print) {
         printedCount = report.Printed();

@@ -1,17 +1,21 @@
 #include "platform/system/Printing.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Platform.h"
 #include "platform/draw/DeviceContext.h"
-#include "platform/text/QtText.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
@@ -20,20 +24,142 @@ namespace {
 
 constexpr int kPdfResolution = 600;
 
-QString Native(const std::string& sjisPath)
+// The PDF page: A4 at 600 dots per inch with the usual margins.
+void SetUpPdf(QPdfWriter& pdf)
 {
-    return QtText::FromPath(sjisPath);
+    pdf.setResolution(kPdfResolution);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
-// The PDF printer: A4 at 600 dots per inch with the usual margins.
-void SetUpPdf(QPrinter& printer, const QString& path)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setResolution(kPdfResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-}
+// The PDF file a job writes for want of a printer. Every write is checked, and the error
+// number of the first that fails is kept: the PDF writer itself goes on as if every write had
+// succeeded. The file is made only when the job's first page begins, and never replaces one.
+class PdfFile : public QIODevice {
+public:
+    explicit PdfFile(std::string nativePath) : path_(std::move(nativePath)) {}
+    ~PdfFile() override { CloseFile(); }
+    PdfFile(const PdfFile&) = delete;
+    PdfFile& operator=(const PdfFile&) = delete;
+
+    // Makes the file and opens it for writing; false, with the error kept, when it cannot.
+    bool Create()
+    {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            Fail(errno);
+            return false;
+        }
+        return QIODevice::open(QIODevice::WriteOnly);
+    }
+    // The file flushed to the disk and closed (the PDF writer may close it first).
+    void close() override
+    {
+        CloseFile();
+        QIODevice::close();
+    }
+    // Whether the whole document reached the disk: every write, the flush and the close
+    // succeeded, the file is as long as what was written, and it ends in the PDF's end mark.
+    bool Whole() const
+    {
+        struct stat info {};
+        if (error_ != 0 || fd_ >= 0 || stat(path_.c_str(), &info) != 0 ||
+            info.st_size != written_) {
+            return false;
+        }
+        std::string tail = tail_;
+        while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) {
+            tail.pop_back();
+        }
+        return tail.size() >= 5 && tail.compare(tail.size() - 5, 5, "%%EOF") == 0;
+    }
+    int Error() const { return error_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    // The PDF writer writes in many small pieces: they are gathered and written in blocks.
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        if (fd_ < 0 || error_ != 0) {
+            return -1;
+        }
+        pending_.append(data, static_cast<size_t>(size));
+        if (pending_.size() >= kBlock && !WritePending()) {
+            return -1;
+        }
+        return size;
+    }
+
+private:
+    void Fail(int error)
+    {
+        if (error_ == 0) {
+            error_ = error != 0 ? error : EIO;
+        }
+    }
+    // Writes what was gathered; false, with the error kept, when the disk takes not all of it.
+    bool WritePending()
+    {
+        const char* data = pending_.data();
+        for (size_t done = 0; done < pending_.size();) {
+            size_t piece = pending_.size() - done;
+            const long long room = TestHooks::PdfDiskRoom();
+            if (room >= 0 && static_cast<long long>(piece) > room) {
+                piece = static_cast<size_t>(room);
+            }
+            const ssize_t n = piece > 0 ? ::write(fd_, data + done, piece) : -1;
+            if (n <= 0) {
+                const int error = piece == 0 ? ENOSPC : n == 0 ? EIO : errno;
+                if (error == EINTR) {
+                    continue;
+                }
+                Fail(error);
+                pending_.clear();
+                return false;
+            }
+            TestHooks::UsePdfDiskRoom(n);
+            Keep(data + done, n);
+            done += static_cast<size_t>(n);
+        }
+        pending_.clear();
+        return true;
+    }
+    // The last bytes written, where the end mark stands.
+    void Keep(const char* data, ssize_t n)
+    {
+        written_ += n;
+        tail_.append(data, static_cast<size_t>(n));
+        if (tail_.size() > kTail) {
+            tail_.erase(0, tail_.size() - kTail);
+        }
+    }
+    void CloseFile()
+    {
+        if (fd_ < 0) {
+            return;
+        }
+        if (error_ == 0) {
+            WritePending();
+        }
+        if (fsync(fd_) != 0 && errno != EINVAL) {
+            Fail(errno);
+        }
+        if (::close(fd_) != 0) {
+            Fail(errno);
+        }
+        fd_ = -1;
+    }
+
+    static constexpr size_t kTail = 32;
+    static constexpr size_t kBlock = 64 * 1024;
+    std::string path_;
+    int fd_ = -1;
+    int error_ = 0;
+    long long written_ = 0;
+    std::string tail_;
+    std::string pending_;
+};
 
 bool PathExists(const std::string& sjisPath)
 {
@@ -59,9 +185,9 @@ std::string FreePdfPath(const std::string& sjisPath)
     return candidate;
 }
 
-PixelSize PrintableSize(QPrinter& printer)
+PixelSize PrintableSize(const QPagedPaintDevice& device, int resolution)
 {
-    QRect r = printer.pageLayout().paintRectPixels(printer.resolution());
+    QRect r = device.pageLayout().paintRectPixels(resolution);
     return {r.width(), r.height()};
 }
 
@@ -118,7 +244,7 @@ bool Printers::DefaultPageSize(PixelSize& size)
     Platform::EnsureApplication();
     if (HasPrinter()) {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        size = PrintableSize(printer);
+        size = PrintableSize(printer, printer.resolution());
         return size.cx > 0 && size.cy > 0;
     }
     if (!PdfFallbackPossible()) {
@@ -131,9 +257,10 @@ bool Printers::DefaultPageSize(PixelSize& size)
 PixelSize Printers::PdfPageSize()
 {
     Platform::EnsureApplication();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdf(printer, QString());  // no file is written: nothing is painted
-    return PrintableSize(printer);
+    QBuffer nowhere;  // nothing is painted: nothing is written
+    QPdfWriter pdf(&nowhere);
+    SetUpPdf(pdf);
+    return PrintableSize(pdf, pdf.resolution());
 }
 
 bool Printers::ShowSetupDialog(Window* owner)
@@ -150,12 +277,47 @@ bool Printers::ShowSetupDialog(Window* owner)
 
 struct PrintJob::Impl {
     std::unique_ptr<QPrinter> printer;
+    // Without a printer: the PDF file and the writer that writes it (gone before the file).
+    std::unique_ptr<PdfFile> pdfFile;
+    std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> painter;
     std::unique_ptr<DeviceContext> dc;
     std::string pdfPath;
     bool started = false;
     bool pageOpen = false;
     int pages = 0;
+    int writeError = 0;
+    // The job made its PDF file (and so may remove it).
+    bool pdfMade = false;
+
+    QPagedPaintDevice* Device() const
+    {
+        return printer ? static_cast<QPagedPaintDevice*>(printer.get()) : pdf.get();
+    }
+    int Resolution() const { return printer ? printer->resolution() : pdf ? pdf->resolution() : 0; }
+    // Lets go of the printer or the PDF file; true when the PDF file holds the whole document
+    // (and for a printer).
+    bool Release()
+    {
+        painter.reset();
+        printer.reset();
+        pdf.reset();
+        bool whole = true;
+        if (pdfFile) {
+            pdfFile->close();
+            whole = pdfFile->Whole();
+            writeError = pdfFile->Error();
+            pdfFile.reset();
+        }
+        return whole;
+    }
+    void RemovePdf()
+    {
+        if (pdfMade) {
+            unlink(TextCodec::ToNativePath(pdfPath).c_str());
+            pdfMade = false;
+        }
+    }
 };
 
 PrintJob::PrintJob() : impl_(std::make_unique<Impl>()) {}
@@ -173,19 +335,24 @@ bool PrintJob::Start(const std::string& sjisDocumentName)
         return false;
     }
     Platform::EnsureApplication();
+    const QString title = QString::fromStdString(TextCodec::ToUtf8(sjisDocumentName));
     if (Printers::HasPrinter()) {
         impl_->printer =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        impl_->printer->setDocName(title);
     } else if (Printers::PdfFallbackPossible()) {
         impl_->pdfPath = FreePdfPath(Printers::PdfPathFor(sjisDocumentName));
-        impl_->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        SetUpPdf(*impl_->printer, Native(impl_->pdfPath));
+        impl_->pdfFile = std::make_unique<PdfFile>(TextCodec::ToNativePath(impl_->pdfPath));
+        impl_->pdf = std::make_unique<QPdfWriter>(impl_->pdfFile.get());
+        SetUpPdf(*impl_->pdf);
+        impl_->pdf->setTitle(title);
     } else {
         return false;
     }
-    impl_->printer->setDocName(QString::fromStdString(TextCodec::ToUtf8(sjisDocumentName)));
     impl_->started = true;
     impl_->pages = 0;
+    impl_->writeError = 0;
+    impl_->pdfMade = false;
     return true;
 }
 
@@ -195,12 +362,19 @@ bool PrintJob::StartPage()
         return false;
     }
     if (!impl_->painter) {
+        if (impl_->pdfFile) {
+            impl_->pdfMade = impl_->pdfFile->Create();
+            if (!impl_->pdfMade) {
+                impl_->writeError = impl_->pdfFile->Error();
+                return false;
+            }
+        }
         impl_->painter = std::make_unique<QPainter>();
-        if (!impl_->painter->begin(impl_->printer.get())) {
+        if (!impl_->painter->begin(impl_->Device())) {
             impl_->painter.reset();
             return false;
         }
-    } else if (!impl_->printer->newPage()) {
+    } else if (!impl_->Device()->newPage()) {
         return false;
     }
     impl_->dc = DeviceContext::ForNativePainter(impl_->painter.get(), PageSize(), true);
@@ -234,13 +408,11 @@ bool PrintJob::End()
     if (impl_->painter) {
         ok = impl_->painter->end();
     }
-    impl_->painter.reset();
-    impl_->printer.reset();
+    ok = impl_->Release() && ok && impl_->pages > 0;
     impl_->started = false;
-    ok = ok && impl_->pages > 0;
-    // A PDF file that could not be completed is no document: none is left half written.
-    if (!ok && !impl_->pdfPath.empty()) {
-        unlink(TextCodec::ToNativePath(impl_->pdfPath).c_str());
+    // A PDF file that could not be written whole is no document: none is left half written.
+    if (!ok) {
+        impl_->RemovePdf();
     }
     return ok;
 }
@@ -252,27 +424,27 @@ void PrintJob::Abort()
     }
     impl_->dc.reset();
     impl_->pageOpen = false;
-    bool began = impl_->painter != nullptr;
+    const bool began = impl_->painter != nullptr;
     if (began) {
-        impl_->printer->abort();
+        if (impl_->printer) {
+            impl_->printer->abort();
+        }
         impl_->painter->end();
     }
-    impl_->painter.reset();
-    impl_->printer.reset();
+    impl_->Release();
     impl_->started = false;
-    if (began && !impl_->pdfPath.empty()) {
-        unlink(TextCodec::ToNativePath(impl_->pdfPath).c_str());
-    }
+    impl_->RemovePdf();
 }
 
 PixelSize PrintJob::PageSize() const
 {
-    return impl_->printer ? PrintableSize(*impl_->printer) : PixelSize{};
+    const QPagedPaintDevice* device = impl_->Device();
+    return device != nullptr ? PrintableSize(*device, impl_->Resolution()) : PixelSize{};
 }
 
 int PrintJob::DotsPerInch() const
 {
-    return impl_->printer ? impl_->printer->resolution() : 0;
+    return impl_->Resolution();
 }
 bool PrintJob::PrintsToFile() const
 {
@@ -281,4 +453,8 @@ bool PrintJob::PrintsToFile() const
 std::string PrintJob::OutputPath() const
 {
     return impl_->pdfPath;
+}
+int PrintJob::WriteError() const
+{
+    return impl_->writeError;
 }

@@ -48,7 +48,7 @@ public:
     DeviceContext* PageDC();
     bool EndPage();
     // Ends the document: the printer prints it, or the PDF file is complete. False when it
-    // could not be; a PDF file that could not be completed is removed.
+    // could not be; a PDF file that could not be written whole (a full disk) is removed.
     bool End();
     void Abort();
 
@@ -56,6 +56,9 @@ public:
     int DotsPerInch() const;
     bool PrintsToFile() const;
     std::string OutputPath() const;  // the PDF file (Shift-JIS) when printing to one
+    // Why the PDF file could not be made or written: the system's error number (errno) of the
+    // write, flush or close that failed; 0 when none failed or the job went to a printer.
+    int WriteError() const;
 
 private:
     struct Impl;

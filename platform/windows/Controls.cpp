@@ -180,6 +180,7 @@ void EditControl::ReplaceSel(const std::string& sjis)
     if (auto* line = As<QLineEdit>(this)) {
         line->insert(QtText::FromSjis(sjis));
     } else if (auto* edit = As<QPlainTextEdit>(this)) {
+        WindowInternal::SettleText(edit);
         edit->insertPlainText(
             QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }

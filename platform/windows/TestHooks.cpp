@@ -61,6 +61,7 @@ struct Hooks {
     std::vector<TestHooks::ProcessRecord> started;
     std::vector<std::string> opened;
     bool pdfImpossible = false;
+    long long pdfDiskRoom = -1;
 };
 
 Hooks& H()
@@ -586,6 +587,11 @@ PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
     return {room.width(), room.height()};
 }
 
+bool TestHooks::TextStillComing(const Window& box)
+{
+    return WindowInternal::TextStillComing(static_cast<QWidget*>(box.NativeWidget()));
+}
+
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)
 {
     H().pdfFolder = sjisFolder;
@@ -595,6 +601,11 @@ void TestHooks::SimulateNoPrinter(bool noPrinter, bool pdfPossible)
 {
     H().noPrinter = noPrinter;
     H().pdfImpossible = !pdfPossible;
+}
+
+void TestHooks::SimulatePdfDiskRoom(long long bytes)
+{
+    H().pdfDiskRoom = bytes;
 }
 
 std::optional<int> TestHooks::TakeMessageBoxAnswer()
@@ -685,6 +696,16 @@ bool TestHooks::NoPrinterSimulated()
 bool TestHooks::PdfImpossibleSimulated()
 {
     return H().pdfImpossible;
+}
+long long TestHooks::PdfDiskRoom()
+{
+    return H().pdfDiskRoom;
+}
+void TestHooks::UsePdfDiskRoom(long long bytes)
+{
+    if (H().pdfDiskRoom >= 0) {
+        H().pdfDiskRoom = std::max(0LL, H().pdfDiskRoom - bytes);
+    }
 }
 
 void TestHooks::InterceptProcessStarts(bool on)

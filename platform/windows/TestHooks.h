@@ -186,11 +186,18 @@ public:
     // The room the text of a static control takes, wrapped as the control wraps it into lines
     // at most `width` pixels wide (a word longer than a line keeps its whole width).
     static PixelSize WrappedTextSize(const Window& label, int width);
+    // Whether a multi-line edit box still has parts of the text it was given to take in (the
+    // parts go in while events run; reading the box or acting on it takes them all at once).
+    static bool TextStillComing(const Window& box);
     // Where the PDF files of printing without a printer go (default: the program folder).
     static void SetPdfFolder(const std::string& sjisFolder);
     // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no
     // PDF file could be written either).
     static void SimulateNoPrinter(bool noPrinter, bool pdfPossible = true);
+    // Gives the PDF files of printing without a printer `bytes` bytes of disk between them, as a
+    // disk that fills up: a write past them fails as on a full disk (ENOSPC). -1 (the default):
+    // the disk's own room.
+    static void SimulatePdfDiskRoom(long long bytes);
 
     // Records program starts (`Process::Start`) instead of starting them, so that a test of a
     // command that opens the help viewer leaves no process behind. Documents and web
@@ -221,4 +228,7 @@ public:
     static std::string PdfFolder();  // empty: the program folder
     static bool NoPrinterSimulated();
     static bool PdfImpossibleSimulated();
+    // The simulated room left (-1: none is simulated), and taking `bytes` of it.
+    static long long PdfDiskRoom();
+    static void UsePdfDiskRoom(long long bytes);
 };

@@ -61,6 +61,7 @@ bool TypedText(QWidget* widget, QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         text = line->text();
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        SettleText(edit);
         text = edit->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         text = combo->currentText();

@@ -183,6 +183,7 @@ void WindowEvents::Committed(Window& w, const QString& text)
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
         line->insert(text);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(focus)) {
+        WindowInternal::SettleText(edit);
         edit->insertPlainText(text);
     } else {
         Run(

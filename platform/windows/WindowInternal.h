@@ -18,6 +18,7 @@ class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QPlainTextEdit;
 class QSize;
 class QString;
 class QTimer;
@@ -157,6 +158,15 @@ bool TypedText(QWidget* widget, QString& text);
 // Makes the native widget of the window's kind under `parent`, owned by `w`.
 QWidget* MakeNative(Window& w, QWidget* parent);
 void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis);
+// Gives a multi-line box its text: a text of many lines goes in by parts while the program
+// waits for events (see PlainTextFill.cpp), a short one at once. The box tells no change for
+// the parts.
+void FillPlainText(QPlainTextEdit* edit, const std::string& sjis);
+// Makes a multi-line box whole at once where parts of its text are still to come; nothing for
+// any other widget. Whatever reads or edits a box's text settles it first.
+void SettleText(QWidget* widget);
+// Whether parts of a multi-line box's text are still to come.
+bool TextStillComing(QWidget* widget);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
 // Paints the widget (with its children) into the bitmap; false for a widget without room.

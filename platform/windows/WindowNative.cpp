@@ -581,8 +581,7 @@ void ShowText(QWidget* widget, ControlKind kind, const std::string& sjis)
         line->setText(QtText::FromSjis(sjis));
         line->setCursorPosition(0);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
-        text->setPlainText(
-            QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        FillPlainText(text, sjis);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
             combo->setEditText(QtText::FromSjis(sjis));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "foundation/FileTestHelpers.h"
 #include "platform/Platform.h"
 #include "platform/draw/DeviceContext.h"
 #include "platform/draw/GdiObjects.h"
@@ -112,6 +114,53 @@ TEST_F(ServicesTest, AbandonedJobLeavesNoFileAndNoPrinterAtAllRefusesToStart)
     PrintJob job;
     EXPECT_FALSE(job.Start("trial"));
     EXPECT_FALSE(job.StartPage());
+}
+
+// A PDF file counts as printed only when it was written whole: where the disk fills up while
+// the job writes it (or the system refuses a file that large), the job ends in failure, tells
+// the system's error and removes the file; with room enough it ends as usual.
+TEST_F(ServicesTest, APdfThatCannotBeWrittenWholeIsNoDocument)
+{
+    struct Case {
+        const char* what;
+        long long room;       // -1: the disk's own
+        unsigned long limit;  // the largest file the process may make; 0: none
+        bool printed;
+        int error;
+    };
+    const Case cases[] = {
+        {"room enough", -1, 0, true, 0},
+        {"a disk that fills up half-way", 3000, 0, false, ENOSPC},
+        {"a full disk", 0, 0, false, ENOSPC},
+        {"a file larger than the system allows", -1, 3000, false, EFBIG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        TestHooks::SetPdfFolder(folder.Path());
+        TestHooks::SimulateNoPrinter(true);
+        TestHooks::SimulatePdfDiskRoom(c.room);
+        std::unique_ptr<filetest::FileSizeLimit> limit;
+        if (c.limit > 0) {
+            limit = std::make_unique<filetest::FileSizeLimit>(c.limit);
+        }
+        PrintJob job;
+        ASSERT_TRUE(job.Start("棋譜印刷"));
+        ASSERT_TRUE(job.StartPage());
+        GdiFont font;
+        font.Create(120, 0, FontWeight::Normal, false, false, "ＭＳ 明朝");
+        job.PageDC()->SelectFont(&font);
+        job.PageDC()->TextOut(300, 300, "第一譜　黒番 本因坊秀策");
+        ASSERT_TRUE(job.EndPage());
+        EXPECT_EQ(c.printed, job.End());
+        limit.reset();
+        EXPECT_EQ(c.error, job.WriteError());
+        const std::string pdf = ReadNative(folder.Path() + "/棋譜印刷.pdf");
+        EXPECT_EQ(c.printed, Exists(folder.Path() + "/棋譜印刷.pdf"));
+        if (c.printed) {
+            EXPECT_NE(std::string::npos, pdf.find("%%EOF", pdf.size() - 8));
+        }
+    }
 }
 
 TEST_F(ServicesTest, ClipboardRoundTripsJapaneseText)

@@ -233,9 +233,10 @@ int Painter::TextWidth(const std::string& text, const FontStyle& font)
     return width;
 }
 
-std::vector<int> Painter::CharacterEnds(const std::string& text)
+std::vector<int> Painter::CharacterEnds(std::string_view text)
 {
     std::vector<int> ends;
+    ends.reserve(text.size());
     const int n = static_cast<int>(text.size());
     for (int i = 0; i < n;) {
         const bool pair = StrUtil::IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < n;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/containers/Point.h"
@@ -55,7 +56,7 @@ public:
     int CharsThatFit(const std::string& text, int width) const;
     bool TextFits(const std::string& text, int width) const;
     // Byte offset after each character of a Shift-JIS text (a lead byte takes its trail byte).
-    static std::vector<int> CharacterEnds(const std::string& text);
+    static std::vector<int> CharacterEnds(std::string_view text);
     // The length in bytes of the longest start of the text that a width could ever show: every
     // character is at least a pixel wide, so no more than width + 1 characters need measuring
     // to tell what fits. Keeps a long text (a damaged name, a page of one line) from costing a

@@ -12,15 +12,22 @@ TextFitter::TextFitter(const Painter& painter, int limit) : painter_(painter), l
 
 void TextFitter::Load(std::string_view text)
 {
+    ownEnds_ = Painter::CharacterEnds(text);
+    Load(text, ownEnds_);
+}
+
+void TextFitter::Load(std::string_view text, const std::vector<int>& ends)
+{
     text_ = text;
-    ends_ = Painter::CharacterEnds(std::string(text));
-    n_ = static_cast<int>(ends_.size());
+    ends_ = &ends;
+    n_ = static_cast<int>(ends.size());
 }
 
 std::string_view TextFitter::Chars(int from, int to) const
 {
-    const int start = from > 0 ? ends_[static_cast<size_t>(from) - 1] : 0;
-    const int stop = to > 0 ? ends_[static_cast<size_t>(to) - 1] : 0;
+    const std::vector<int>& ends = *ends_;
+    const int start = from > 0 ? ends[static_cast<size_t>(from) - 1] : 0;
+    const int stop = to > 0 ? ends[static_cast<size_t>(to) - 1] : 0;
     return text_.substr(static_cast<size_t>(start), static_cast<size_t>(stop - start));
 }
 

@@ -21,9 +21,14 @@ public:
     // `limit`: the widest a piece may be, in pixels. The painter and its font must stay as they
     // are while the fitter is used.
     TextFitter(const Painter& painter, int limit);
+    TextFitter(const TextFitter&) = delete;
+    TextFitter& operator=(const TextFitter&) = delete;
 
     // The text the fitter works on; it must outlive its use.
     void Load(std::string_view text);
+    // The same with the text's character ends (`Painter::CharacterEnds`) found beforehand, as
+    // for a text cut again in another font; they must outlive their use as well.
+    void Load(std::string_view text, const std::vector<int>& ends);
     int Count() const { return n_; }
     // The characters [from, to) of the text.
     std::string_view Chars(int from, int to) const;
@@ -54,7 +59,8 @@ private:
     const Painter& painter_;
     const int limit_;
     std::string_view text_;
-    std::vector<int> ends_;
+    std::vector<int> ownEnds_;
+    const std::vector<int>* ends_ = &ownEnds_;
     int n_ = 0;
     std::array<int, 256> singleWidths_;
     std::unordered_map<int, int> pairWidths_;

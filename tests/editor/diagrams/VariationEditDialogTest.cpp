@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -241,3 +242,75 @@ TEST_F(VariationEditor, EveryPositionRadioHasTheGroupsFont)
 }
 
 }  // namespace
+
+// A step onto a position whose comment has many lines (a pasted list, its lines parted by line
+// feeds alone) shows the comment without taking it for an edit: the box takes the lines it
+// shows at once and the rest while the dialog waits, the comment is not stored back (its line
+// breaks stay as they were), and the box then holds the whole comment.
+TEST_F(VariationEditor, ACommentOfManyLinesIsShownWithoutBeingTakenForAnEdit)
+{
+    std::string comment;
+    for (int i = 1; i <= 30000; ++i) {
+        comment += "行 " + std::to_string(i) + ": 短い行です\n";
+    }
+    Record().NodeForKey(12)->comment = comment;
+    std::string shown;
+    Edit(11, [&](V& v) {
+        TestHooks::HoldTimers(v, true);
+        v.SendMessage(V::kNavigationId, NavigationBar::kForward, 0);
+        EXPECT_EQ(v.model.currentKey, 12);
+        EXPECT_TRUE(TestHooks::TextStillComing(v.commentEdit));
+        EXPECT_FALSE(v.dirty);
+        TestHooks::PumpEventsUntil([&] { return !TestHooks::TextStillComing(v.commentEdit); },
+                                   10000);
+        TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
+        EXPECT_FALSE(v.dirty);
+        EXPECT_TRUE(v.Item(V::kAddPhraseId)->IsEnabled());
+        shown = v.commentEdit.GetText();
+        TestHooks::ClickItem(v, DialogResult::Ok);
+    });
+    std::string crlf;
+    for (const char c : comment) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    EXPECT_TRUE(shown == crlf) << "the box holds the whole comment";
+    EXPECT_TRUE(Record().NodeForKey(12)->comment == comment);
+}
+
+// A comment typed less than a second before the dialog moves on (the timer has not stored it
+// yet) stays with the position it was typed at, whatever moves the dialog or shows the stored
+// comment again: a step, a right click on the board, a search, the symbol mode.
+TEST_F(VariationEditor, ACommentTypedJustBeforeAStepStaysWithItsPosition)
+{
+    struct Case {
+        const char* what;
+        std::function<void(V&)> act;
+    };
+    const Case cases[] = {
+        {"a step forward",
+         [](V& v) { v.SendMessage(V::kNavigationId, NavigationBar::kForward, 0); }},
+        {"a right click on the board",
+         [](V& v) { v.SendMessage(V::kBoardId, ControlEvent::kRightDown, 0); }},
+        {"LK", [](V& v) { TestHooks::ClickItem(v, V::kNextLeafId); }},
+        {"the symbol mode", [](V& v) { TestHooks::ClickItem(v, V::kSymbolModeId); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string stored;
+        std::string shownAgain;
+        Edit(kFirstNode, [&](V& v) {
+            TestHooks::HoldTimers(v, true);
+            TestHooks::TypeText(v.commentEdit, "追記");
+            ASSERT_TRUE(v.dirty);
+            c.act(v);
+            TestHooks::PumpEvents();
+            stored = v.workRecord.NodeForKey(kFirstNode)->comment;
+            v.model.ReplaySequence(kFirstNode);
+            v.Refresh(true);
+            shownAgain = v.commentEdit.GetText();
+            TestHooks::ClickItem(v, DialogResult::Cancel);
+        });
+        EXPECT_NE(stored.find("追記"), std::string::npos) << testsupport::Readable(stored);
+        EXPECT_NE(shownAgain.find("追記"), std::string::npos) << testsupport::Readable(shownAgain);
+    }
+}

@@ -16,6 +16,7 @@
 #include "app/shell/SettingsStore.h"
 #include "editor/tools/PrintPreviewDialog.h"
 #include "editor/tools/PrintProgressDialog.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/text/PropertyList.h"
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
@@ -590,4 +591,122 @@ TEST_F(PrintPreviewFixture, EachFigureCarriesTheNoteOfThePositionAfterItsLastMov
         });
         EXPECT_EQ(expected, printed);
     }
+}
+
+namespace {
+
+bool EndsAsAPdfDoes(const std::string& pdf)
+{
+    const size_t mark = pdf.rfind("%%EOF");
+    return pdf.rfind("%PDF", 0) == 0 && mark != std::string::npos &&
+           pdf.find_first_not_of("\r\n", mark + 5) == std::string::npos;
+}
+
+}  // namespace
+
+// A print to PDF files on a disk that fills up counts a figure as printed only when its file was
+// written whole: the file cut short is removed, the figures after it are not tried, and the one
+// message names the files written and the figures not printed, with why (the disk is full). No
+// file is left cut short; with no room at all nothing is printed and no file is left.
+TEST_F(PrintPreviewFixture, APrintOnAFullDiskSaysWhatWasPrintedAndLeavesNoBrokenPdf)
+{
+    data.setup.moves = Moves(250);
+    settings.split = PrintSettings::kEvery50;
+    // The five files as a disk with room for all of them has them.
+    const std::string roomy = folder.Path() + "/roomy";
+    ASSERT_TRUE(std::filesystem::create_directory(TextCodec::ToNativePath(roomy)));
+    TestHooks::SetPdfFolder(roomy);
+    Run([&](PrintPreviewDialog& d) {
+        TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+        TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+    });
+    const auto whole = PdfFiles(roomy);
+    ASSERT_EQ(5u, whole.size());
+    const auto size = [&](const char* name) {
+        return static_cast<long long>(whole.at(TextCodec::ToUtf8(name)).size());
+    };
+    const long long first = size("棋譜印刷.pdf");
+    const long long second = size("棋譜印刷(2).pdf");
+    const long long third = size("棋譜印刷(3).pdf");
+
+    const std::string notWritten = "次のフォルダにPDFファイルを書き込めませんでした。\r\n";
+    const std::string fullDisk = "\r\nディスクの空きが足りません。";
+    struct Case {
+        const char* what;
+        long long room;
+        int boxes;    // printing boxes shown
+        int printed;  // whole files left
+        std::string told;
+    };
+    const std::string out = folder.Path() + "/out";
+    const Case cases[] = {
+        {"room for two files and half the third", first + second + third / 2, 3, 2,
+         "5図のうち3図（101～250手）を印刷できませんでした。\r\n" + notWritten + out + "/" +
+             fullDisk + "\r\n\r\nプリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+             out + "/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）"},
+        {"room for the first file but its last byte", first - 1, 1, 0,
+         "5図とも印刷できませんでした。何も印刷されていません。\r\n" + notWritten + out + "/" +
+             fullDisk},
+        {"no room at all", 0, 1, 0,
+         "5図とも印刷できませんでした。何も印刷されていません。\r\n" + notWritten + out + "/" +
+             fullDisk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(TextCodec::ToNativePath(out));
+        ASSERT_TRUE(std::filesystem::create_directory(TextCodec::ToNativePath(out)));
+        TestHooks::Reset();
+        TestHooks::SimulateNoPrinter(true);
+        TestHooks::SetPdfFolder(out);
+        TestHooks::SimulatePdfDiskRoom(c.room);
+        int boxes = 0;
+        CountProgressBoxes(boxes);
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(c.printed, d.printedCount);
+        });
+        EXPECT_EQ(c.boxes, boxes) << "the figures after the file cut short are not tried";
+        const auto left = PdfFiles(out);
+        EXPECT_EQ(static_cast<size_t>(c.printed), left.size());
+        for (const auto& [name, bytes] : left) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(EndsAsAPdfDoes(bytes));
+            EXPECT_EQ(whole.at(name).size(), bytes.size());
+        }
+        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+        const auto& box = TestHooks::MessageBoxLog()[0];
+        EXPECT_SJIS_EQ(c.told, box.text);
+        EXPECT_EQ(box.flags & 0xF0u,
+                  static_cast<unsigned>(c.printed > 0 ? MessageBoxFlags::IconWarning
+                                                      : MessageBoxFlags::IconError));
+    }
+}
+
+// The same where the system itself refuses the write (a file may grow no larger than the
+// limit this process runs under): nothing is printed, the message says so, and no file is left.
+TEST_F(PrintPreviewFixture, APdfTheSystemRefusesToWriteIsNotPrinted)
+{
+    data.setup.moves = Moves(250);
+    settings.split = PrintSettings::kEvery50;
+    int boxes = 0;
+    CountProgressBoxes(boxes);
+    {
+        const filetest::FileSizeLimit limit(2000);
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(0, d.printedCount);
+        });
+    }
+    EXPECT_EQ(1, boxes);
+    EXPECT_TRUE(PdfFiles(folder.Path()).empty());
+    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    const std::string told = TestHooks::MessageBoxLog()[0].text;
+    EXPECT_EQ(0u, told.rfind("5図とも印刷できませんでした。何も印刷されていません。\r\n"
+                             "次のフォルダにPDFファイルを書き込めませんでした。",
+                             0))
+        << TextCodec::ToUtf8(told);
+    EXPECT_EQ(told.size() - folder.Path().size() - 1, told.rfind(folder.Path() + "/"))
+        << TextCodec::ToUtf8(told);
 }

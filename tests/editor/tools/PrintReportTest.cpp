@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,12 @@ PageOutput ToPdf(const std::string& path)
     return out;
 }
 
-PageOutput Failed(PageOutput::Failure failure, const std::string& where)
+PageOutput Failed(PageOutput::Failure failure, const std::string& where, int error = 0)
 {
     PageOutput out;
     out.failure = failure;
     out.where = where;
+    out.error = error;
     return out;
 }
 
@@ -36,11 +38,18 @@ PageOutput Failed(PageOutput::Failure failure, const std::string& where)
 // One message for a whole print: nothing where every figure went to the printer, the PDF files
 // where they went to files, and where figures were not printed, how many of how many (nothing
 // printed, or which moves' figures were not, a run of neighbours as one range), each reason
-// once, and what went out.
+// once (for a PDF file not written, why, as the system and the folder tell it), and what went
+// out.
 TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
 {
+    testsupport::TempFolder folder;
+    const std::string full = folder.Path() + "/";
     const PageOutput noPrinter = Failed(PageOutput::kNoPrinter, "/home/go/印刷/");
-    const PageOutput pdfFailed = Failed(PageOutput::kPdfNotWritten, "/mnt/full/棋譜印刷.pdf");
+    const PageOutput pdfFailed =
+        Failed(PageOutput::kPdfNotWritten, full + "棋譜印刷(2).pdf", ENOSPC);
+    const PageOutput pdfCut = Failed(PageOutput::kPdfNotWritten, full + "棋譜印刷.pdf");
+    const PageOutput noFolder =
+        Failed(PageOutput::kPdfNotWritten, folder.Path() + "/gone/棋譜印刷.pdf", ENOENT);
     const PageOutput officeFailed = Failed(PageOutput::kPrinterFailed, "Office");
     const PageOutput unnamedFailed = Failed(PageOutput::kPrinterFailed, "");
     struct Case {
@@ -61,10 +70,23 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
          "図を印刷できませんでした。何も印刷されていません。\r\n"
          "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/",
          MessageBoxFlags::IconError},
-        {"two figures whose PDF files could not be written",
+        {"two figures whose PDF files could not be written, on a full disk",
          {pdfFailed, pdfFailed},
          "2図とも印刷できませんでした。何も印刷されていません。\r\n"
-         "次のフォルダにPDFファイルを書き込めませんでした。\r\n/mnt/full/",
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
+             full + "\r\nディスクの空きが足りません。",
+         MessageBoxFlags::IconError},
+        {"a PDF file found cut short, without a reason from the system",
+         {pdfCut},
+         "図を印刷できませんでした。何も印刷されていません。\r\n"
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
+             full,
+         MessageBoxFlags::IconError},
+        {"a PDF file whose folder went away",
+         {noFolder},
+         "図を印刷できませんでした。何も印刷されていません。\r\n"
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
+             folder.Path() + "/gone/\r\nフォルダがありません。",
          MessageBoxFlags::IconError},
         {"the printer refused the middle figure",
          {ToPrinter(), officeFailed, ToPrinter()},
@@ -77,12 +99,15 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
          "プリンタが印刷を受け付けませんでした。\r\n\r\nほかの1図は印刷しました。",
          MessageBoxFlags::IconWarning},
         {"a PDF file, then one that failed, then no folder at all",
-         {ToPdf("/mnt/full/棋譜印刷.pdf"), pdfFailed, noPrinter, noPrinter},
+         {ToPdf(full + "棋譜印刷.pdf"), pdfFailed, noPrinter, noPrinter},
          "4図のうち3図（51～200手）を印刷できませんでした。\r\n"
-         "次のフォルダにPDFファイルを書き込めませんでした。\r\n/mnt/full/\r\n"
-         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/"
-         "\r\n\r\n"
-         "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n/mnt/full/棋譜印刷.pdf",
+         "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
+             full +
+             "\r\nディスクの空きが足りません。\r\n"
+             "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/"
+             "\r\n\r\n"
+             "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+             full + "棋譜印刷.pdf",
          MessageBoxFlags::IconWarning},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,11 @@
 #include "ui/board/paper/PageTextLayout.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/files/TextFileUtil.h"
@@ -23,40 +26,163 @@ constexpr int kMinimumBlock = 50;
 
 // The lines of a comment as its writer broke them (CR LF, or a lone CR or LF), without the
 // blank lines (empty, or of nothing but blanks) before the first and after the last; blank lines
-// between them are kept.
-std::vector<std::string> CommentLines(const std::string& comment)
+// between them are kept. Views into the comment.
+std::vector<std::string_view> CommentLines(std::string_view comment)
 {
-    std::vector<std::string> lines(1);
+    std::vector<std::string_view> lines;
+    size_t start = 0;
     for (size_t i = 0; i < comment.size(); ++i) {
         const char byte = comment[i];
         if (byte == '\r' || byte == '\n') {
+            lines.push_back(comment.substr(start, i - start));
             if (byte == '\r' && i + 1 < comment.size() && comment[i + 1] == '\n') {
                 ++i;
             }
-            lines.emplace_back();
-        } else {
-            lines.back() += byte;
+            start = i + 1;
         }
     }
+    lines.push_back(comment.substr(std::min(start, comment.size())));
     while (!lines.empty() && BoardSideTexts::IsBlank(lines.back())) {
         lines.pop_back();
     }
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    const auto first = std::find_if(lines.begin(), lines.end(), [](std::string_view line) {
         return !BoardSideTexts::IsBlank(line);
     });
     lines.erase(lines.begin(), first);
     return lines;
 }
 
+// The position's comment split into its lines once for every size the layout is tried at; the
+// character ends of a line are found the first time it is cut and kept for the other sizes, so
+// that a line of a megabyte is walked once, not once a size.
+class CommentText {
+public:
+    explicit CommentText(std::string_view comment) : lines_(CommentLines(comment)) {}
+
+    const std::vector<std::string_view>& Lines() const { return lines_; }
+    const std::vector<int>& Ends(size_t line)
+    {
+        const auto [at, added] = ends_.try_emplace(line);
+        if (added) {
+            at->second = Painter::CharacterEnds(lines_[line]);
+        }
+        return at->second;
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+    std::unordered_map<size_t, std::vector<int>> ends_;
+};
+
 // The lines of a block as a line printer cuts them: one text a row, an empty one for a row
-// left free; all in the block's font, inset at the sides and one line height apart.
+// left free; all in the block's font, inset at the sides and one line height apart. Rows past
+// those the area could hold are only counted.
 struct Block {
     std::vector<std::string> rows;
+    int counted = 0;
     FontStyle font;
     int inset = 0;
     int lineHeight = 0;
 
-    int Height() const { return static_cast<int>(rows.size()) * lineHeight; }
+    int Total() const { return static_cast<int>(rows.size()) + counted; }
+    int Height() const { return Total() * lineHeight; }
+};
+
+// Cuts texts into the rows of one block, in the block's font, on a measuring painter. The rows
+// the area could hold are written out; those after them are counted as they would be cut, or,
+// for a layout that only has to tell whether everything fits, not cut at all.
+class RowCutter {
+public:
+    // `keep`: the rows written out; `count`: whether the rows after them are counted.
+    RowCutter(Painter& painter, Block& block, int width, size_t keep, bool count)
+        : painter_(painter),
+          block_(block),
+          fitter_(painter, width - 1),
+          limit_(width - 1),
+          keep_(keep),
+          count_(count)
+    {
+        painter_.Fonts().Select(block.font);
+    }
+    ~RowCutter() { painter_.Fonts().Release(); }
+    RowCutter(const RowCutter&) = delete;
+    RowCutter& operator=(const RowCutter&) = delete;
+
+    // Whether cutting is over: every row the layout needs is there.
+    bool Done() const { return !count_ && block_.rows.size() >= keep_; }
+    // Whether the next row would only be counted.
+    bool Counting() const { return block_.rows.size() >= keep_; }
+
+    void FreeRow() { AddRow({}); }
+
+    // The text cut into the block's rows, each narrower than its band: each row takes as many
+    // characters as fit, the next row goes on after them. Blanks are left out where the text
+    // breaks, as the board leaves them out of its lines: those that end a row (a tab that would
+    // not fit among them), and those that would begin the next; so no row holds nothing but
+    // blanks. Those that begin the text stay only where they push nothing of it to the next
+    // row, and a text of nothing but blanks is one free row (an empty one none). A row too
+    // narrow for one character still moves on by one (and stays empty). The rows are found by a
+    // fitter, so a long text (a pasted log) costs time in proportion to its length however many
+    // rows are counted. `ends`: the text's character ends.
+    void Cut(std::string_view text, const std::vector<int>& ends)
+    {
+        fitter_.Load(text, ends);
+        CutLoaded();
+    }
+    void Cut(std::string_view text)
+    {
+        fitter_.Load(text);
+        CutLoaded();
+    }
+
+    // Whether a text is surely one row, told from its characters' widths alone, without
+    // measuring it whole: their sum is below the row by more than a pixel for every two
+    // characters, as much as the rounding of each character's width to whole pixels could
+    // make the text wider together than apart.
+    bool SurelyOneRow(std::string_view text)
+    {
+        const int slack = static_cast<int>(text.size() / 2) + 1;
+        return limit_ - slack >= 0 && fitter_.WidthOf(text, limit_ + 1) <= limit_ - slack;
+    }
+
+    // One row counted, or written out while the area could hold it.
+    void AddRow(std::string_view text)
+    {
+        if (!Counting()) {
+            block_.rows.emplace_back(text);
+        } else if (count_) {
+            ++block_.counted;
+        }
+    }
+
+private:
+    void CutLoaded()
+    {
+        const int n = fitter_.Count();
+        int from = fitter_.SkipBlanks(0);
+        if (n > 0 && from == n) {
+            FreeRow();
+            return;
+        }
+        if (from > 0) {
+            const int indented = fitter_.TextEnd(0, fitter_.Fit(0));
+            const int flush = fitter_.TextEnd(from, fitter_.Fit(from));
+            from = std::max(0, indented - from) == flush - from ? 0 : from;
+        }
+        while (from < n && !Done()) {
+            const int fit = fitter_.Fit(from);
+            AddRow(Counting() ? std::string_view()
+                              : fitter_.Chars(from, fitter_.TextEnd(from, fit)));
+            from = fitter_.SkipBlanks(std::max(fit, from + 1));
+        }
+    }
+
+    Painter& painter_;
+    Block& block_;
+    TextFitter fitter_;
+    const int limit_;
+    const size_t keep_;
+    const bool count_;
 };
 
 // Lays the blocks of the text half out one below the other, at one size. Texts are measured on
@@ -64,12 +190,19 @@ struct Block {
 // on, break their lines at the same characters.
 class Builder {
 public:
-    // `countAll`: the evaluation block is cut into all its rows, to count those left out;
-    // without it, cutting stops at a row past the area's height, for a layout that only has to
-    // tell whether everything fits.
+    // `countAll`: the rows of the evaluation block past those the area could hold are counted,
+    // to tell how many are left out; without it, cutting stops there, for a layout that only has
+    // to tell whether everything fits. `cutEveryRow`: those rows are cut and written out, not
+    // only counted.
     Builder(const BoardScene& scene, int pageSide, const Point& area, bool countAll,
-            PageTextLayout& out)
-        : scene_(scene), side_(pageSide), area_(area), countAll_(countAll), out_(out)
+            bool cutEveryRow, CommentText& comment, PageTextLayout& out)
+        : scene_(scene),
+          side_(pageSide),
+          area_(area),
+          countAll_(countAll),
+          cutEveryRow_(cutEveryRow),
+          comment_(comment),
+          out_(out)
     {
         measure_.Create(nullptr, 1, 1);
         painter_.SetDC(&measure_.DC());
@@ -89,7 +222,7 @@ public:
         const bool headerHasText = !header.rows.empty();
         if (scene_.printEvaluation) {
             const Block evaluation = EvaluationBlock();
-            if (!NoRoomForBlock(y, !evaluation.rows.empty())) {
+            if (!NoRoomForBlock(y, evaluation.Total() > 0)) {
                 const int headerRoom = headerHasText ? std::max(header.Height(), kMinimumBlock) : 0;
                 y = PlaceGivingWay(evaluation, y, area_.y - headerRoom);
             }
@@ -140,12 +273,17 @@ private:
 
     int Width(const Block& block) const { return area_.x - 2 * block.inset; }
 
+    // A cutter that writes out every row of a short block.
+    RowCutter WholeCutter(Block& block)
+    {
+        return RowCutter(painter_, block, Width(block), std::numeric_limits<size_t>::max(), true);
+    }
+
     int Titles(int y);
     int OverlapNotes(int y);
     Block EvaluationBlock();
+    void CountComment(RowCutter& cutter, size_t from);
     Block HeaderBlock();
-    void Break(const std::string& text, Block& block,
-               size_t enough = std::numeric_limits<size_t>::max());
     int Place(const Block& block, const std::vector<std::string>& rows, int y);
     std::vector<int> PieceStarts(const std::string& text, const FontStyle& font);
     int PlaceGivingWay(const Block& block, int y, int bottom);
@@ -154,42 +292,13 @@ private:
     const int side_;
     const Point area_;
     const bool countAll_;
+    const bool cutEveryRow_;
+    CommentText& comment_;
     PageTextLayout& out_;
     OffscreenBitmap measure_;
     Painter painter_;
     FontStyle base_;
 };
-
-// The text cut into the block's rows, each narrower than its band: each row takes as many
-// characters as fit, the next row goes on after them. Blanks are left out where the text breaks,
-// as the board leaves them out of its lines: those that end a row (a tab that would not fit
-// among them), and those that would begin the next; so no row holds nothing but blanks. Those
-// that begin the text stay only where they push nothing of it to the next row, and a text of
-// nothing but blanks is one free row (an empty one none). A row too narrow for one character still
-// moves on by one (and stays empty). Cutting stops once the block has more than `enough` rows. The
-// rows are found by a fitter, so a long text (a pasted log) costs time in proportion to its length
-// however many rows are counted.
-void Builder::Break(const std::string& text, Block& block, size_t enough)
-{
-    painter_.Fonts().Select(block.font);
-    TextFitter fitter(painter_, Width(block) - 1);
-    fitter.Load(text);
-    const int n = fitter.Count();
-    int from = fitter.SkipBlanks(0);
-    if (n > 0 && from == n) {
-        block.rows.emplace_back();
-    } else if (from > 0) {
-        const int indented = fitter.TextEnd(0, fitter.Fit(0));
-        const int flush = fitter.TextEnd(from, fitter.Fit(from));
-        from = std::max(0, indented - from) == flush - from ? 0 : from;
-    }
-    while (from < n && block.rows.size() <= enough) {
-        const int fit = fitter.Fit(from);
-        block.rows.emplace_back(fitter.Chars(from, fitter.TextEnd(from, fit)));
-        from = fitter.SkipBlanks(std::max(fit, from + 1));
-    }
-    painter_.Fonts().Release();
-}
 
 // Writes the rows from y as far as they fit in the area (the layout is not whole where one
 // does not); returns the y below the last row that fitted.
@@ -234,12 +343,14 @@ std::vector<int> Builder::PieceStarts(const std::string& text, const FontStyle& 
 int Builder::PlaceGivingWay(const Block& block, int y, int bottom)
 {
     const int room = block.lineHeight < 1 ? 0 : std::max(0, bottom - y) / block.lineHeight;
-    const int total = static_cast<int>(block.rows.size());
+    const int total = block.Total();
     if (total <= room) {
         return Place(block, block.rows, y);
     }
     out_.whole = false;
-    std::vector<std::string> rows(block.rows.begin(), block.rows.begin() + room);
+    const auto shown =
+        static_cast<std::ptrdiff_t>(std::min(static_cast<size_t>(room), block.rows.size()));
+    std::vector<std::string> rows(block.rows.begin(), block.rows.begin() + shown);
     while (!rows.empty() && rows.back().empty()) {
         rows.pop_back();
     }
@@ -271,8 +382,11 @@ int Builder::Titles(int y)
     block.font = BlockFont(static_cast<int>(0.6 * c), static_cast<int>(1.4 * c), FontStyle::kBold);
     block.inset = c;
     block.lineHeight = 2 * c;
-    for (const std::string& title : titles) {
-        Break(title, block);
+    {
+        RowCutter cutter = WholeCutter(block);
+        for (const std::string& title : titles) {
+            cutter.Cut(title);
+        }
     }
     return Place(block, block.rows, y);
 }
@@ -325,30 +439,51 @@ int Builder::OverlapNotes(int y)
 
 // The position's evaluation label and its comment. The comment keeps the lines its writer
 // made, each wrapped on its own, as the board shows them; a blank line between them leaves a
-// row free.
+// row free. Only the rows the area could hold are cut and written out (all of them with
+// `cutEveryRow`); the rest are counted, or, where the layout only has to tell whether
+// everything fits, left alone.
 Block Builder::EvaluationBlock()
 {
     Block block = TextBlock();
+    // Rows past the area's height are never written: the first of them tells that the block
+    // does not fit.
+    const size_t keep = cutEveryRow_ || block.lineHeight < 1
+                            ? std::numeric_limits<size_t>::max()
+                            : static_cast<size_t>(std::max(0, area_.y) / block.lineHeight) + 1;
+    RowCutter cutter(painter_, block, Width(block), keep, countAll_ || cutEveryRow_);
     const Position& position = scene_.GetPosition();
     const int code = position.note.evaluation;
     if (code > 0) {
-        Break(scene_.labels->positionEvaluations.ItemByCode(code).label, block);
+        cutter.Cut(scene_.labels->positionEvaluations.ItemByCode(code).label);
     }
-    // Rows past the area's height all tell the same: the block does not fit.
-    const size_t enough = countAll_ || block.lineHeight < 1
-                              ? std::numeric_limits<size_t>::max()
-                              : static_cast<size_t>(std::max(0, area_.y) / block.lineHeight);
-    for (const std::string& line : CommentLines(position.note.comment)) {
-        if (block.rows.size() > enough) {
+    const std::vector<std::string_view>& lines = comment_.Lines();
+    for (size_t i = 0; i < lines.size() && !cutter.Done(); ++i) {
+        if (cutter.Counting()) {
+            CountComment(cutter, i);
             break;
         }
-        if (line.empty()) {
-            block.rows.emplace_back();
+        if (lines[i].empty()) {
+            cutter.FreeRow();
         } else {
-            Break(line, block, enough);
+            cutter.Cut(lines[i], comment_.Ends(i));
         }
     }
     return block;
+}
+
+// Counts the rows of the comment's lines from `from` on, each as it would be cut: a line that
+// is surely one row is counted from its characters' widths alone, so that a comment of a
+// hundred thousand short lines is counted in time; any other line is cut.
+void Builder::CountComment(RowCutter& cutter, size_t from)
+{
+    const std::vector<std::string_view>& lines = comment_.Lines();
+    for (size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].empty() || cutter.SurelyOneRow(lines[i])) {
+            cutter.AddRow({});
+        } else {
+            cutter.Cut(lines[i], comment_.Ends(i));
+        }
+    }
 }
 
 // The game header: a line for each item of the game information that has a value.
@@ -364,22 +499,19 @@ Block Builder::HeaderBlock()
         PageRenderer::PrefixedText("備考: ", TextFileUtil::AsOneLine(game.note)),
     };
     Block block = TextBlock();
+    RowCutter cutter = WholeCutter(block);
     for (const std::string& line : lines) {
-        Break(line, block);
+        cutter.Cut(line);
     }
     return block;
 }
 
-}  // namespace
-
-namespace {
-
 PageTextLayout LayOut(const BoardScene& scene, int pageSide, const Point& area, int percent,
-                      bool countAll)
+                      bool countAll, bool cutEveryRow, CommentText& comment)
 {
     PageTextLayout layout;
     layout.percent = percent;
-    Builder(scene, pageSide, area, countAll, layout).Run();
+    Builder(scene, pageSide, area, countAll, cutEveryRow, comment, layout).Run();
     return layout;
 }
 
@@ -387,20 +519,22 @@ PageTextLayout LayOut(const BoardScene& scene, int pageSide, const Point& area, 
 
 PageTextLayout PageTextLayout::Fit(const BoardScene& scene, int pageSide, const Point& area)
 {
+    CommentText comment(scene.GetPosition().note.comment);
     for (int percent = kFullSize; percent > kSmallestSize; percent -= kSizeStep) {
         // A layout that fits has every row; one that does not is only tried.
-        PageTextLayout layout = LayOut(scene, pageSide, area, percent, false);
+        PageTextLayout layout = LayOut(scene, pageSide, area, percent, false, false, comment);
         if (layout.whole) {
             return layout;
         }
     }
-    return At(scene, pageSide, area, kSmallestSize);
+    return LayOut(scene, pageSide, area, kSmallestSize, true, false, comment);
 }
 
 PageTextLayout PageTextLayout::At(const BoardScene& scene, int pageSide, const Point& area,
-                                  int percent)
+                                  int percent, bool cutEveryRow)
 {
-    return LayOut(scene, pageSide, area, percent, true);
+    CommentText comment(scene.GetPosition().note.comment);
+    return LayOut(scene, pageSide, area, percent, true, cutEveryRow, comment);
 }
 
 int PageTextLayout::NoteHeight(int pageSide, int percent)

@@ -53,8 +53,12 @@ public:
     // the comment gives way to the header: the header keeps its lines at the end, the comment
     // is cut above them, and its last line written ends in "…（あと N行）", N the rows left out.
     static PageTextLayout Fit(const BoardScene& scene, int pageSide, const Point& area);
-    // At one size (cut as `Fit` cuts at the smallest size).
-    static PageTextLayout At(const BoardScene& scene, int pageSide, const Point& area, int percent);
+    // At one size (cut as `Fit` cuts at the smallest size). Only the rows of the comment that
+    // the area could hold are cut and written out, and the rows after them counted, each line
+    // that is surely one row by its characters' widths alone; `cutEveryRow` cuts and writes
+    // out every row instead, for the same layout in more time.
+    static PageTextLayout At(const BoardScene& scene, int pageSide, const Point& area, int percent,
+                             bool cutEveryRow = false);
 
     // The note height a and stone size b on a page whose smaller side is `pageSide`.
     static int NoteHeight(int pageSide, int percent);

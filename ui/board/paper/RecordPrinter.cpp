@@ -20,6 +20,7 @@ PageOutput Failed(const PrintJob& job, bool started)
     } else if (job.PrintsToFile()) {
         out.failure = PageOutput::kPdfNotWritten;
         out.where = job.OutputPath();
+        out.error = job.WriteError();
     } else {
         out.failure = PageOutput::kPrinterFailed;
         out.where = Printers::DefaultPrinterName();

@@ -10,7 +10,8 @@ struct PageOutput {
         kNone,
         // No printer, and no PDF file can be written in its folder (`where`) either.
         kNoPrinter,
-        // The PDF file (`where`) written for want of a printer could not be completed.
+        // The PDF file (`where`) written for want of a printer could not be written whole (a
+        // full disk); it is removed.
         kPdfNotWritten,
         // The printer (`where`, its name) did not take the job.
         kPrinterFailed,
@@ -21,6 +22,9 @@ struct PageOutput {
     std::string pdfWritten;
     Failure failure = kNone;
     std::string where;
+    // With kPdfNotWritten: the system's error number (errno) of the write that failed; 0 when
+    // none was reported (the file was found cut short after the job).
+    int error = 0;
 };
 
 // Prints one page of a board scene on the application's printer (the default printer, or the

@@ -441,3 +441,126 @@ TEST_F(PageTextLayoutTest, TabsAndBlanksTakeTheRoomTheyTakeOnTheRowAndNeverARowO
         EXPECT_EQ(expected, rows);
     }
 }
+
+namespace {
+
+// Everything a layout gives the page, one text an item: the size, the height, whether it is
+// whole, each line with its band, font and tab stops, each note with its place.
+std::vector<std::string> Described(const PageTextLayout& layout)
+{
+    const auto rect = [](const Rect& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
+               std::to_string(r.right) + "," + std::to_string(r.bottom);
+    };
+    std::vector<std::string> items{"percent " + std::to_string(layout.percent),
+                                   "height " + std::to_string(layout.height),
+                                   layout.whole ? "whole" : "not whole"};
+    for (const PageTextLayout::Line& line : layout.lines) {
+        std::string item = rect(line.band) + " " + std::to_string(line.font.width) + "x" +
+                           std::to_string(line.font.height) + " " +
+                           testsupport::Readable(line.text);
+        for (const int start : line.pieceStarts) {
+            item += " @" + std::to_string(start);
+        }
+        items.push_back(item);
+    }
+    for (const PageTextLayout::Note& note : layout.notes) {
+        items.push_back("note " + std::to_string(note.entry) + " " + rect(note.stone) + " " +
+                        rect(note.coordinates));
+    }
+    return items;
+}
+
+}  // namespace
+
+// The page cuts only the rows of a comment that its area could hold, and counts the rest (a
+// line that is surely one row by its characters' widths alone, any other line cut): the rows
+// shown and the count of those left out are those of the layout that cuts every row, at every
+// size and for texts whose lines end just short of a row, just past it, or far past it, in
+// Japanese and in a proportional Latin text, with blank lines, tabs, indents and lines of
+// blanks, and above the header or without it. `Fit` ends at the size the full layouts give.
+TEST_F(PageTextLayoutTest, RowsTheAreaCannotHoldAreCountedAsTheyWouldBeCut)
+{
+    // Lines of every length from short of a row to past it: a row of the 600-pixel area holds
+    // 35 kanji at the full size and 70 at half of it.
+    std::string growing;
+    for (int k = 25; k <= 150; k += 1) {
+        std::string line;
+        for (int i = 0; i < k; ++i) {
+            line += i % 7 == 6 ? "、" : "黒";
+        }
+        growing += line + "\r\n";
+    }
+    std::string latin;
+    for (int k = 40; k <= 320; k += 3) {
+        const std::string words = "Will white live? If black plays at Q16, it is ko. ";
+        std::string line;
+        while (line.size() < static_cast<size_t>(k)) {
+            line += words;
+        }
+        latin += line.substr(0, static_cast<size_t>(k)) + "\r\n";
+    }
+    std::string mixed;
+    for (int i = 1; i <= 300; ++i) {
+        mixed += "行 " + std::to_string(i) + ": 短い行です\r\n";
+        if (i % 17 == 0) {
+            mixed += "\r\n\t\r\n";
+        }
+        if (i % 23 == 0) {
+            mixed += "\t\t\t字下げした行\t表\tの\t列\r\n　　全角の字下げ\r\n";
+        }
+        if (i % 41 == 0) {
+            for (int k = 0; k < 60; ++k) {
+                mixed += "黒の厚み";
+            }
+            mixed += "\r\n";
+        }
+    }
+    std::string shortLines;
+    for (int i = 1; i <= 40; ++i) {
+        shortLines += "短い行" + std::to_string(i) + "\r\n";
+    }
+    struct Case {
+        const char* what;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"lines growing past a row", shortLines + growing},
+        {"latin lines growing past a row", shortLines + latin},
+        {"short lines with blank lines, tabs, indents and a paragraph", mixed},
+        {"one long paragraph", std::string(20000, 'x') + "\r\n" + shortLines},
+        {"a comment that fits", "一行目\r\n\r\n三行目"},
+    };
+    scene.printEvaluation = 1;
+    scene.ownPosition.note.evaluation = 1;
+    AddNotes(4, Move::At(4, 4));
+    const Point areas[] = {Point{600, 800}, Point{300, 2000}, kArea};
+    for (const Case& c : cases) {
+        scene.ownPosition.note.comment = c.comment;
+        for (const bool header : {true, false}) {
+            scene.printHeader = header ? 1 : 0;
+            for (const Point& area : areas) {
+                for (int percent = PageTextLayout::kFullSize;
+                     percent >= PageTextLayout::kSmallestSize;
+                     percent -= PageTextLayout::kSizeStep) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.what << (header ? ", with" : ", without") << " the header, "
+                                 << area.x << " x " << area.y << " at " << percent << "%");
+                    EXPECT_EQ(Described(PageTextLayout::At(scene, kPageSide, area, percent, true)),
+                              Described(PageTextLayout::At(scene, kPageSide, area, percent)));
+                }
+                SCOPED_TRACE(testing::Message() << c.what << (header ? ", with" : ", without")
+                                                << " the header, " << area.x << " x " << area.y);
+                PageTextLayout full;
+                for (int percent = PageTextLayout::kFullSize;;
+                     percent -= PageTextLayout::kSizeStep) {
+                    full = PageTextLayout::At(scene, kPageSide, area, percent, true);
+                    if (full.whole || percent == PageTextLayout::kSmallestSize) {
+                        break;
+                    }
+                }
+                EXPECT_EQ(Described(full), Described(PageTextLayout::Fit(scene, kPageSide, area)));
+            }
+        }
+    }
+}

@@ -1,0 +1,187 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
+#include "platform/windows/TestHooks.h"
+#include "support/TestSupport.h"
+
+// A multi-line box given a text of many lines: the first lines go in at once, the rest in parts
+// while events run, and whatever reads the box or acts on it meets the whole text.
+namespace {
+
+constexpr int kDialogId = 952;
+constexpr int kComment = 1001;
+
+DialogDefinition CommentDefinition()
+{
+    const uint32_t child = Style::Child | Style::Visible;
+    DialogDefinition d;
+    d.resourceId = kDialogId;
+    d.caption = "コメント";
+    d.cx = 220;
+    d.cy = 150;
+    d.controls = {
+        {ControlKind::Edit, kComment, "", 10, 10, 200, 100,
+         child | Style::Border | Style::TabStop | Style::EdMultiLine},
+        {ControlKind::Button, DialogResult::Ok, "OK", 90, 130, 50, 14, child | Style::BtnDefPush},
+    };
+    return d;
+}
+
+// Counts the box's change notifications, and reads the box at each of them when asked to.
+class CommentDialog : public Dialog {
+public:
+    CommentDialog() : Dialog(kDialogId) { SetDefinition(CommentDefinition()); }
+    int changes = 0;
+    bool readAtChanges = false;
+    std::string readAtChange;
+
+protected:
+    bool OnCommand(int id, int code) override
+    {
+        if (id == kComment && code == Notify::Change) {
+            ++changes;
+            if (readAtChanges) {
+                readAtChange = GetItemText(kComment);
+            }
+        }
+        return Dialog::OnCommand(id, code);
+    }
+};
+
+// `count` lines "行 N: 短い行です", each ended by `lineBreak`, the last one too when `closed`.
+std::string Lines(int count, const std::string& lineBreak, bool closed = true)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        text += "行 " + std::to_string(i) + ": 短い行です";
+        if (i < count || closed) {
+            text += lineBreak;
+        }
+    }
+    return text;
+}
+
+// The text as the box gives it back: every line break (CR LF, LF or CR alone) a CR LF.
+std::string AsTheBoxGivesIt(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 1 : 0;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class PlainTextFillTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+    }
+    void TearDown() override { TestHooks::Reset(); }
+
+    void Run(const std::function<void(CommentDialog&, EditControl&)>& script)
+    {
+        CommentDialog dialog;
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog&) {
+            script(dialog, static_cast<EditControl&>(*dialog.Item(kComment)));
+            TestHooks::ClickItem(dialog, DialogResult::Ok);
+        });
+        dialog.DoModal();
+    }
+};
+
+}  // namespace
+
+// Every text reads back as it was given (line breaks as CR LF), whether it is read at once, when
+// all its parts have gone in, or at the change the box tells; the parts meet at line breaks
+// however the lines end: CR LF, LF alone, empty lines where a part ends, a lone CR inside a line,
+// kanji, a last line with or without its break, and just more lines than go in at once.
+TEST_F(PlainTextFillTest, ATextOfManyLinesReadsBackWholeAndInOrder)
+{
+    std::string emptyLines = Lines(1999, "\r\n") + "\r\n\r\n\r\n" + Lines(3000, "\r\n");
+    std::string loneCr = Lines(4000, "\n");
+    loneCr.insert(loneCr.find("行 2001:"), "前\r後");
+    struct Case {
+        const char* what;
+        std::string text;
+        bool inParts;
+    };
+    const Case cases[] = {
+        {"CR LF, last line closed", Lines(10000, "\r\n"), true},
+        {"CR LF, last line open", Lines(6001, "\r\n", false), true},
+        {"LF alone", Lines(5000, "\n"), true},
+        {"empty lines where a part ends", emptyLines, true},
+        {"a lone CR inside a line", loneCr, true},
+        {"as many lines as go in at once", Lines(2000, "\r\n", false), false},
+        {"one more", Lines(2001, "\r\n", false), true},
+        {"a few lines", "一行目\r\n二行目", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string expected = AsTheBoxGivesIt(c.text);
+        Run([&](CommentDialog& d, EditControl& box) {
+            box.SetText(c.text);
+            EXPECT_EQ(c.inParts, TestHooks::TextStillComing(box));
+            EXPECT_EQ(1, d.changes);
+            for (int i = 0; i < 1000 && TestHooks::TextStillComing(box); ++i) {
+                TestHooks::PumpEvents();
+            }
+            EXPECT_FALSE(TestHooks::TextStillComing(box));
+            EXPECT_EQ(1, d.changes) << "the parts tell no change";
+            EXPECT_EQ(expected, box.GetText()) << "read once every part has gone in";
+
+            box.SetText(c.text);
+            EXPECT_EQ(expected, box.GetText()) << "read at once";
+            EXPECT_FALSE(TestHooks::TextStillComing(box)) << "a reading takes the rest at once";
+
+            d.readAtChanges = true;
+            box.SetText(c.text);
+            EXPECT_EQ(expected, d.readAtChange) << "read at the change the box told";
+        });
+    }
+}
+
+// What a person does to the box while parts are still coming meets the whole text: a key typed
+// goes where the caret is, before the first line, and undoing it leaves the whole text (the
+// parts are no edit of the person's). A new text given meanwhile replaces the parts still to
+// come; a box closed meanwhile takes nothing more.
+TEST_F(PlainTextFillTest, TypingOrANewTextWhilePartsAreComing)
+{
+    const std::string text = Lines(8000, "\r\n");
+    Run([&](CommentDialog&, EditControl& box) {
+        box.SetText(text);
+        ASSERT_TRUE(TestHooks::TextStillComing(box));
+        TestHooks::TypeText(box, "※");
+        EXPECT_FALSE(TestHooks::TextStillComing(box));
+        EXPECT_EQ("※" + text, box.GetText());
+        TestHooks::PressKey(box, 'Z', false, true);
+        EXPECT_EQ(text, box.GetText());
+
+        box.SetText(text);
+        box.SetText("短い");
+        EXPECT_FALSE(TestHooks::TextStillComing(box));
+        TestHooks::PumpEvents();
+        EXPECT_EQ("短い", box.GetText());
+
+        box.SetText(text);
+        box.SetText(Lines(3000, "\n"));
+        TestHooks::PumpEvents();
+        EXPECT_EQ(AsTheBoxGivesIt(Lines(3000, "\n")), box.GetText());
+
+        box.SetText(text);
+    });
+    TestHooks::PumpEvents();
+}
