@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/system/Printer.h"
+#include "foundation/text/StrUtil.h"
 #include "markup/MarkupDocument.h"
 #include "markup/MarkupLayout.h"
 #include "markup/MarkupView.h"
@@ -25,10 +26,16 @@ bool HelpPagePrint::Run(const MarkupView& view, const MarkupDocument& document, 
 {
     OffscreenBitmap picture;
     DrawPicture(view, document, picture);
-    if (Print(picture)) {
+    std::string failure;
+    if (Print(picture, &failure)) {
         return true;
     }
-    MessageBox::Show(kNoPrinterText, {}, MessageBoxFlags::Ok, owner);
+    if (failure.empty()) {
+        MessageBox::Show(kNoPrinterText, {}, MessageBoxFlags::Ok, owner);
+    } else {
+        MessageBox::Show(kNotPrintedText + StrUtil::NewLine() + failure, {},
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, owner);
+    }
     return false;
 }
 
@@ -65,7 +72,7 @@ double HelpPagePrint::FitScale(PixelSize picture, PixelSize page)
     return std::min({kScale, across, down});
 }
 
-bool HelpPagePrint::Print(const OffscreenBitmap& picture)
+bool HelpPagePrint::Print(const OffscreenBitmap& picture, std::string* failure)
 {
     PrintJob job;
     if (!job.Start(kJobName) || !job.StartPage() || job.PageDC() == nullptr) {
@@ -82,6 +89,10 @@ bool HelpPagePrint::Print(const OffscreenBitmap& picture)
         return false;
     }
     if (!job.End()) {
+        // A PDF file the disk could not take whole is gone; the person learns where and why.
+        if (failure != nullptr && job.PrintsToFile() && job.WriteError() != 0) {
+            *failure = Printer::UnwrittenPdfText(job.OutputPath(), job.WriteError());
+        }
         return false;
     }
     Printer::ReportOutput(job);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "formats/exchange/common/ExchangeFile.h"
-#include "foundation/files/Path.h"
 #include "foundation/system/Printer.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/windows/MessageBox.h"
@@ -22,13 +20,8 @@ std::string Reason(const PageOutput& output)
         case PageOutput::kNoPrinter:
             return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl +
                    output.where;
-        case PageOutput::kPdfNotWritten: {
-            // Why, on a line of its own below the folder, where the system or the folder tells.
-            std::string file = output.where;
-            const std::string why = ExchangeFile::WriteFailureReason(file, output.error);
-            return "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
-                   Path(file).GetDirectory() + (why.empty() ? std::string() : nl + why);
-        }
+        case PageOutput::kPdfNotWritten:
+            return Printer::UnwrittenPdfText(output.where, output.error);
         case PageOutput::kPrinterFailed:
             return output.where.empty()
                        ? std::string("プリンタが印刷を受け付けませんでした。")

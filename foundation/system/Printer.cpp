@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/files/Path.h"
+#include "foundation/files/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
@@ -43,6 +44,14 @@ void Printer::ReportPdf(const std::string& path)
         MessageBox::Show(PdfsText({path}), "",
                          MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
     }
+}
+
+std::string Printer::UnwrittenPdfText(const std::string& path, int error)
+{
+    const std::string why = WriteFailure::Reason(path, error);
+    std::string file = path;
+    return "次のフォルダにPDFファイルを書き込めませんでした。" + StrUtil::NewLine() +
+           Path(file).GetDirectory() + (why.empty() ? std::string() : StrUtil::NewLine() + why);
 }
 
 std::string Printer::PdfsText(const std::vector<std::string>& paths)

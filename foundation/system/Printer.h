@@ -26,6 +26,10 @@ public:
     // Tells the person that printing wrote this PDF file for want of a printer; nothing for an
     // empty path (a job on a printer).
     static void ReportPdf(const std::string& path);
+    // What tells that the PDF file of a print could not be written whole (it is not kept): its
+    // folder and, on a line of its own, why, where the system's error number or the folder
+    // tells.
+    static std::string UnwrittenPdfText(const std::string& path, int error);
     // What tells the files of one print of several pages or figures, in the order written: one
     // file by its path; several by their folder, the first and the last file and how many there
     // are. Empty for an empty list.

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -182,4 +183,24 @@ TEST_F(HelpPrinting, WithoutPrinterOrPdfItSaysSo)
     EXPECT_SJIS_EQ(HelpPagePrint::kNoPrinterText, TestHooks::MessageBoxLog()[0].text);
     EXPECT_EQ("Main", page);  // the window stays as it was
     EXPECT_TRUE(ReadBytes(PdfPath()).empty());
+}
+
+// A disk that fills up while the page's PDF file is written leaves no broken file, and the
+// person learns that the page was not printed, where, and why.
+TEST_F(HelpPrinting, APdfTheDiskCannotHoldIsToldAndNotKept)
+{
+    TestHooks::SimulatePdfDiskRoom(2000);
+    const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
+    RunHelpWindow(file, "Main", [](HelpDialog& help) {
+        TestHooks::ClickItem(help, HelpDialog::kPrintId);
+        TestHooks::PumpEvents();
+    });
+    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    const std::string nl = "\r\n";
+    EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + nl +
+                       "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
+                       TextCodec::FromNativePath(folder.Path()) + "/" + nl +
+                       "ディスクの空きが足りません。",
+                   TestHooks::MessageBoxLog()[0].text);
+    EXPECT_FALSE(std::filesystem::exists(PdfPath()));
 }

@@ -3,7 +3,6 @@
 #include "formats/exchange/common/WholeFile.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/ReplacingFile.h"
-#include "foundation/files/WriteFailure.h"
 #include "platform/text/TextCodec.h"
 
 bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long limit)
@@ -19,11 +18,6 @@ bool ExchangeFile::WriteAll(const std::string& path, std::string_view bytes, int
     // An export writes one file per record into a folder; sweeping for each would read the
     // whole folder again each time.
     return ReplacingFile::WriteWhole(path, bytes, ReplacingFile::Sweep::None, error);
-}
-
-std::string ExchangeFile::WriteFailureReason(const std::string& path, int error)
-{
-    return WriteFailure::Reason(path, error);
 }
 
 std::string ExchangeFile::FileName(const std::string& path)

@@ -13,9 +13,6 @@ public:
     // all of it was written. False (an existing file unchanged) on failure, with the system's
     // error number of the call that failed in `error` when given (ReplacingFile::Error).
     static bool WriteAll(const std::string& path, std::string_view bytes, int* error = nullptr);
-    // Why a write of the file failed, as one sentence for the message that names the file
-    // ("フォルダがありません。"): WriteFailure::Reason.
-    static std::string WriteFailureReason(const std::string& path, int error);
     // The file's name without its folder, as the program carries it: a character that
     // Shift-JIS lacks stays in TextCodec's path escape, so the name keeps naming the file.
     static std::string FileName(const std::string& path);

@@ -703,10 +703,9 @@ TEST_F(PrintPreviewFixture, APdfTheSystemRefusesToWriteIsNotPrinted)
     EXPECT_TRUE(PdfFiles(folder.Path()).empty());
     ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
     const std::string told = TestHooks::MessageBoxLog()[0].text;
-    EXPECT_EQ(0u, told.rfind("5図とも印刷できませんでした。何も印刷されていません。\r\n"
-                             "次のフォルダにPDFファイルを書き込めませんでした。",
-                             0))
-        << TextCodec::ToUtf8(told);
-    EXPECT_EQ(told.size() - folder.Path().size() - 1, told.rfind(folder.Path() + "/"))
-        << TextCodec::ToUtf8(told);
+    EXPECT_SJIS_EQ(
+        "5図とも印刷できませんでした。何も印刷されていません。\r\n"
+        "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
+            folder.Path() + "/\r\nファイルが書き込める大きさの上限を超えます。",
+        told);
 }
