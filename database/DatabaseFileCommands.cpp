@@ -12,7 +12,6 @@
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/RecordImport.h"
 #include "formats/exchange/TextExport.h"
-#include "formats/exchange/common/OffBoardPoints.h"
 #include "foundation/files/LineFile.h"
 #include "foundation/files/NumberedFileName.h"
 #include "foundation/files/Path.h"
@@ -135,7 +134,7 @@ std::string RowsText(const IntArray& rows)
     constexpr int kNamed = 10;
     const int shown = std::min(rows.GetCount(), kNamed);
     std::string text =
-        OffBoardPoints::NumberList(std::vector<int>(rows.begin(), rows.begin() + shown)) + "番目";
+        StrUtil::NumberList(std::vector<int>(rows.begin(), rows.begin() + shown)) + "番目";
     if (rows.GetCount() > shown) {
         text += "ほか" + StrUtil::FromInt(rows.GetCount() - shown) + "件";
     }

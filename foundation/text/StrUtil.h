@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/text/Double.h"
 #include "foundation/text/FieldSpan.h"
@@ -23,6 +24,9 @@ public:
     // printf %Wd, or %0Wd with the zero-fill flag; an empty text when the width is 0.
     static std::string FromIntWidth(int value, int width, bool zeroFill = false);
     static std::string FromIntPadded(int value, int width);
+    // "1・3～5・8": the numbers in ascending order, each once, a run of three or more as its
+    // ends.
+    static std::string NumberList(std::vector<int> numbers);
     // Six decimals, then trailing zeros and a trailing full stop removed: 2.5, 3, -0.125.
     static std::string FromDouble(double value);
     // printf %(W+P+1).Pf (zero-filled with the flag): W is the minimum width of the part before

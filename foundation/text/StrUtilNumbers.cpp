@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -129,4 +130,26 @@ std::string StrUtil::BuildNumberFormat(int width, int precision, bool zeroFill)
         format += "d";
     }
     return format;
+}
+
+std::string StrUtil::NumberList(std::vector<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    std::string text;
+    size_t i = 0;
+    while (i < numbers.size()) {
+        size_t end = i;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) {
+            ++end;
+        }
+        text += (text.empty() ? "" : "・") + StrUtil::FromInt(numbers[i]);
+        if (end - i >= 2) {
+            text += "～" + StrUtil::FromInt(numbers[end]);
+        } else if (end == i + 1) {
+            text += "・" + StrUtil::FromInt(numbers[end]);
+        }
+        i = end + 1;
+    }
+    return text;
 }

@@ -128,10 +128,10 @@ void ExportRepairs::Report(StringArray& problems) const
         add(name);
     }
     if (!moveComments_.empty()) {
-        add(OffBoardPoints::NumberList(moveComments_) + "手目のコメント");
+        add(StrUtil::NumberList(moveComments_) + "手目のコメント");
     }
     if (!variationComments_.empty()) {
-        add(OffBoardPoints::NumberList(variationComments_) + "件目の変化のコメント");
+        add(StrUtil::NumberList(variationComments_) + "件目の変化のコメント");
     }
     if (!names.empty()) {
         problems.Add(names + "の壊れた文字を除いて書き出しました");
@@ -139,9 +139,9 @@ void ExportRepairs::Report(StringArray& problems) const
     offBoard_.ReportWritten(problems);
     const char* const asPass = "の特殊な着手をパスとして書き出しました";
     if (!specialMoves_.empty()) {
-        problems.Add(OffBoardPoints::NumberList(specialMoves_) + "手目" + asPass);
+        problems.Add(StrUtil::NumberList(specialMoves_) + "手目" + asPass);
     }
     if (!specialVariations_.empty()) {
-        problems.Add(OffBoardPoints::NumberList(specialVariations_) + "件目の変化" + asPass);
+        problems.Add(StrUtil::NumberList(specialVariations_) + "件目の変化" + asPass);
     }
 }

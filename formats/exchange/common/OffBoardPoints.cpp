@@ -1,7 +1,5 @@
 #include "formats/exchange/common/OffBoardPoints.h"
 
-#include <algorithm>
-
 #include "foundation/text/StrUtil.h"
 #include "model/rules/StoneColor.h"
 
@@ -71,31 +69,9 @@ void OffBoardPoints::Report(StringArray& problems, const char* stones, const cha
                      StrUtil::FromInt(stones_[side]) + "個" + points + stones);
     }
     if (!moves_.empty()) {
-        problems.Add(NumberList(moves_) + "手目" + moves);
+        problems.Add(StrUtil::NumberList(moves_) + "手目" + moves);
     }
     if (!variations_.empty()) {
-        problems.Add(NumberList(variations_) + "件目の変化" + moves);
+        problems.Add(StrUtil::NumberList(variations_) + "件目の変化" + moves);
     }
-}
-
-std::string OffBoardPoints::NumberList(std::vector<int> numbers)
-{
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    std::string text;
-    size_t i = 0;
-    while (i < numbers.size()) {
-        size_t end = i;
-        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) {
-            ++end;
-        }
-        text += (text.empty() ? "" : "・") + StrUtil::FromInt(numbers[i]);
-        if (end - i >= 2) {
-            text += "～" + StrUtil::FromInt(numbers[end]);
-        } else if (end == i + 1) {
-            text += "・" + StrUtil::FromInt(numbers[end]);
-        }
-        i = end + 1;
-    }
-    return text;
 }

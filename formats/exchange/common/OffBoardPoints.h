@@ -26,9 +26,6 @@ public:
     // The same for an export, which writes the moves as passes and leaves the stones out.
     void ReportWritten(StringArray& problems) const;
 
-    // "1・3～5・8": the numbers in ascending order, a run of three or more as its ends.
-    static std::string NumberList(std::vector<int> numbers);
-
 private:
     // The ends of the lines: what became of the stones and of the moves.
     void Report(StringArray& problems, const char* stones, const char* moves) const;

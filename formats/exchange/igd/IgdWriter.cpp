@@ -4,7 +4,6 @@
 
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/common/LeftOutParts.h"
-#include "formats/exchange/common/OffBoardPoints.h"
 #include "formats/exchange/igd/IgdResult.h"
 #include "formats/exchange/sgf/SgfResult.h"
 #include "foundation/text/StrUtil.h"
@@ -223,7 +222,7 @@ int IgdWriter::WriteMainLine(IgdRecord& block, IgdStrings& pool)
         }
     }
     if (!leftOut.empty()) {
-        problems.Add(OffBoardPoints::NumberList(leftOut) + "手目のコメントは書き出せません");
+        problems.Add(StrUtil::NumberList(leftOut) + "手目のコメントは書き出せません");
     }
     return count;
 }
@@ -291,7 +290,7 @@ std::string IgdWriter::VariationEntries(const std::vector<int>& order, IgdString
         AppendInt16(bytes, ref.end);
     }
     if (!leftOut.empty()) {
-        problems.Add(OffBoardPoints::NumberList(leftOut) + "件目の変化のコメントは書き出せません");
+        problems.Add(StrUtil::NumberList(leftOut) + "件目の変化のコメントは書き出せません");
     }
     return bytes;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "formats/exchange/common/ExchangeFile.h"
-#include "formats/exchange/common/OffBoardPoints.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/EvalCode.h"
 
@@ -156,7 +155,7 @@ void JosekiImporter::AddLeaf(const JosekiStackEntry& entry)
 std::string JosekiImporter::DamageText() const
 {
     auto numbers = [](const IntArray& list) {
-        return OffBoardPoints::NumberList(std::vector<int>(list.begin(), list.end()));
+        return StrUtil::NumberList(std::vector<int>(list.begin(), list.end()));
     };
     std::string text;
     auto add = [&text](const std::string& line) {

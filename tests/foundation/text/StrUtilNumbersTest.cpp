@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,3 +102,23 @@ TEST(StrUtilNumbers, BuildsSpacesAndLineBreaks)
 }
 
 }  // namespace
+
+TEST(StrUtilNumbers, NumberListsShowRunsByTheirEnds)
+{
+    struct Case {
+        std::vector<int> numbers;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{7}, "7"},
+        {{1, 3, 4, 5}, "1・3～5"},
+        {{2, 1}, "1・2"},
+        {{9, 1, 2, 3, 5, 10, 3}, "1～3・5・9・10"},
+        {{12, 13, 14, 15, 280}, "12～15・280"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_SJIS_EQ(c.text, StrUtil::NumberList(c.numbers));
+    }
+}

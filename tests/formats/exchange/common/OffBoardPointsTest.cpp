@@ -3,26 +3,6 @@
 #include "formats/exchange/common/OffBoardPoints.h"
 #include "support/TestSupport.h"
 
-TEST(OffBoardPoints, NumberListsShowRunsByTheirEnds)
-{
-    struct Case {
-        std::vector<int> numbers;
-        const char* text;
-    };
-    const Case cases[] = {
-        {{}, ""},
-        {{7}, "7"},
-        {{1, 3, 4, 5}, "1・3～5"},
-        {{2, 1}, "1・2"},
-        {{9, 1, 2, 3, 5, 10, 3}, "1～3・5・9・10"},
-        {{12, 13, 14, 15, 280}, "12～15・280"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_SJIS_EQ(c.text, OffBoardPoints::NumberList(c.numbers));
-    }
-}
-
 // Stones are named by their points, the first eight of a colour; a pair that is no point of any
 // board is counted only.
 TEST(OffBoardPoints, StonesAreNamedByTheirPoints)
