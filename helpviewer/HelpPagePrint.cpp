@@ -20,6 +20,26 @@ PixelSize SizeOf(const OffscreenBitmap& picture)
     return {box.Width(), box.Height()};
 }
 
+// The picture stretched onto the job's one page; false (the job abandoned where its page was
+// begun) when the page could not be begun or drawn.
+bool PrintPicture(PrintJob& job, const OffscreenBitmap& picture)
+{
+    if (!job.StartPage() || job.PageDC() == nullptr) {
+        return false;
+    }
+    const PixelSize size = SizeOf(picture);
+    const double scale = HelpPagePrint::FitScale(size, job.PageSize());
+    const int width = static_cast<int>(size.cx * scale);
+    const int height = static_cast<int>(size.cy * scale);
+    if (!job.PageDC()->StretchBlt(0, 0, width, height, picture.DC(), 0, 0, size.cx, size.cy,
+                                  Rop::SrcCopy) ||
+        !job.EndPage()) {
+        job.Abort();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool HelpPagePrint::Run(const MarkupView& view, const MarkupDocument& document, Window* owner)
@@ -75,26 +95,17 @@ double HelpPagePrint::FitScale(PixelSize picture, PixelSize page)
 bool HelpPagePrint::Print(const OffscreenBitmap& picture, std::string* failure)
 {
     PrintJob job;
-    if (!job.Start(kJobName) || !job.StartPage() || job.PageDC() == nullptr) {
+    if (!job.Start(kJobName)) {
         return false;
     }
-    const PixelSize size = SizeOf(picture);
-    const double scale = FitScale(size, job.PageSize());
-    const int width = static_cast<int>(size.cx * scale);
-    const int height = static_cast<int>(size.cy * scale);
-    if (!job.PageDC()->StretchBlt(0, 0, width, height, picture.DC(), 0, 0, size.cx, size.cy,
-                                  Rop::SrcCopy) ||
-        !job.EndPage()) {
-        job.Abort();
-        return false;
+    if (PrintPicture(job, picture) && job.End()) {
+        Printer::ReportOutput(job);
+        return true;
     }
-    if (!job.End()) {
-        // A PDF file the disk could not take whole is gone; the person learns where and why.
-        if (failure != nullptr && job.PrintsToFile() && job.WriteError() != 0) {
-            *failure = Printer::UnwrittenPdfText(job.OutputPath(), job.WriteError());
-        }
-        return false;
+    // A PDF file that could not be made, or that the disk could not take whole, is gone; the
+    // person learns where and why.
+    if (failure != nullptr && job.PrintsToFile() && job.WriteError() != 0) {
+        *failure = Printer::UnwrittenPdfText(job.OutputPath(), job.WriteError());
     }
-    Printer::ReportOutput(job);
-    return true;
+    return false;
 }

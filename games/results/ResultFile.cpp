@@ -13,9 +13,6 @@
 
 namespace {
 
-// What the container says of a write the system refused.
-constexpr const char* kWriteRefused = "ファイルに書き込めません";
-
 // The copy that is changed and then put in the file's place.
 std::string WorkingCopyPath(const std::string& path)
 {
@@ -114,9 +111,8 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
     }
     failureReason = WriteFailure::Reason(path, error);
     // A container that refused the change because of what it found (a damaged index, a record
-    // too long) says so in its own words; its words for a write the system refused say no more
-    // than the message does.
-    if (!ok && failureReason.empty() && !refusal.empty() && refusal != kWriteRefused) {
+    // too long) says so in its own words; a write the system refused has told its error number.
+    if (!ok && failureReason.empty() && !refusal.empty()) {
         failureReason = refusal + "。";
     }
     std::remove(nativeCopy.c_str());

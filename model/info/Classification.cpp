@@ -38,8 +38,8 @@ void Classification::Load(std::string_view text)
         Clear();
         return;
     }
-    TaggedFields reader(
-        text, "abcdefgjklm1234pqrstuBW");  // every member is read below: no need to clear first
+    // Every member is read below: no need to clear first.
+    TaggedFields reader(text, "abcdefgjklm1234pqrstuBW");
     corner = reader.GetBool('a', false);
     side = reader.GetBool('b', false);
     centre = reader.GetBool('c', false);
