@@ -1354,12 +1354,13 @@ TEST_F(FileCommands, TheSgfExportKeepsTheHandicapOfTheStandardStonesInAnyOrder)
         ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/ha_") + StrUtil::FromInt(i) + ".SGF", bytes));
         EXPECT_EQ(cases[i - 1].handicap, HandicapProperty(bytes));
     }
-    // The stones in the standard order are written as they always were, in their own order.
+    // The stones in the standard order are written as they always were, in their own order;
+    // without a move, PL tells that White plays first.
     std::string bytes;
     ASSERT_TRUE(ExchangeFile::ReadAll(Data("sgf/ha_6.SGF"), bytes));
     EXPECT_SJIS_EQ(
         "(;\r\nGM[1]\r\nFF[1]\r\nCA[SHIFT_JIS]\r\nDT[2000-01-07]\r\nPB[B6]\r\n"
-        "PW[W6]\r\nSZ[19]\r\nKM[0.0]\r\nTM[0]\r\nHA[3]\r\nAB[pd][dp][pp])",
+        "PW[W6]\r\nSZ[19]\r\nKM[0.0]\r\nTM[0]\r\nHA[3]\r\nPL[W]\r\nAB[pd][dp][pp])",
         bytes);
 }
 
@@ -1399,6 +1400,95 @@ TEST_F(FileCommands, RealHandicapGamesKeepTheirHandicapThroughTheSgfExport)
         // A handicap of one stone is black's first move, which the file keeps as a move.
         EXPECT_EQ(given == "1" ? "" : given, HandicapProperty(bytes));
     }
+}
+
+// A position with no move says through PL who plays first, both ways: the export writes PL[W]
+// for White (Black is what a reader takes without one), and the import takes PL where the file
+// has no move to tell it; a first move still decides over PL.
+TEST_F(FileCommands, WhoPlaysFirstWithoutAMoveGoesThroughTheSgfFileBothWays)
+{
+    struct Case {
+        const char* what;
+        int first;
+        const char* moves;
+        bool pl;  // the file says PL[W]
+    };
+    const Case exports[] = {
+        {"白先 without a move", StoneColor::kWhite, "", true},
+        {"黒先 without a move", StoneColor::kBlack, "", false},
+        {"白先 with moves: the first move tells", StoneColor::kWhite, "44gg", false},
+        {"黒先 with moves", StoneColor::kBlack, "44gg", false},
+    };
+    const int n = static_cast<int>(std::size(exports));
+    const std::string collection =
+        dbtest::WriteCollection(Data("first.ki5"), n, [&](GameRecord& r, int i) {
+            r.game.title.clear();
+            r.game.rules.firstPlayer = exports[i - 1].first;
+            r.mainLine = MoveList(exports[i - 1].moves);
+        });
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) {
+        RunExport(w, kSgfExport);
+        for (int i = 1; i <= n; ++i) {
+            SCOPED_TRACE(exports[i - 1].what);
+            std::string bytes;
+            ASSERT_TRUE(
+                ExchangeFile::ReadAll(Data("sgf/first_") + StrUtil::FromInt(i) + ".SGF", bytes));
+            EXPECT_EQ(exports[i - 1].pl, bytes.find("PL[W]") != std::string::npos);
+            EXPECT_EQ(std::string::npos, bytes.find("PL[B]"));
+        }
+        // The files read back, and files of other programs, each through the import.
+        struct Read {
+            const char* what;
+            std::string file;
+            int first;
+        };
+        const std::string game = "(;GM[1]FF[4]SZ[19]AB[dd]AW[pp]";
+        const std::vector<Read> reads = {
+            {"the exported 白先 without a move", Data("sgf/first_1.SGF"), StoneColor::kWhite},
+            {"the exported 黒先 without a move", Data("sgf/first_2.SGF"), StoneColor::kBlack},
+            {"the exported 白先 with moves", Data("sgf/first_3.SGF"), StoneColor::kWhite},
+            {"PL[W] without a move", game + "PL[W])", StoneColor::kWhite},
+            {"PL[w], in lower case", game + "PL[w])", StoneColor::kWhite},
+            {"PL[B] without a move", game + "PL[B])", StoneColor::kBlack},
+            {"PL[W] in a setup node after the root", game + ";PL[W]AB[dp])", StoneColor::kWhite},
+            {"PL[W] over black's first move", game + "PL[W];B[qd];W[dq])", StoneColor::kBlack},
+            {"PL[B] over white's first move", game + "PL[B];W[qd];B[dq])", StoneColor::kWhite},
+        };
+        for (const Read& read : reads) {
+            SCOPED_TRACE(read.what);
+            std::string path = read.file;
+            if (path.front() == '(') {
+                path = Data("sgf/other.sgf");
+                WriteBytes(path, read.file);
+            }
+            const int before = w.document.records.GetCount();
+            TestHooks::AnswerFileDialogs({{path}});
+            TestHooks::AnswerMessageBoxes({DialogResult::No});
+            Choose(w, kAddSgf);
+            ASSERT_EQ(w.document.records.GetCount(), before + 1);
+            EXPECT_EQ(read.first, w.document.records[before + 1].game.rules.firstPlayer);
+        }
+        EXPECT_EQ(dbtest::BoxCount(), 1);  // the export's message, no import error
+    });
+}
+
+// A PL the reader cannot take, where no move tells who plays first, is named: Black is a guess.
+TEST_F(FileCommands, AnUnreadablePlayerToMoveIsNamedWhereNoMoveTellsIt)
+{
+    const std::string sgf = Data("pl.sgf");
+    WriteBytes(sgf, "(;GM[1]FF[4]SZ[9]AB[cc]PL[x])");
+    RunOn(1, [&](DatabaseDialog& w) {
+        TestHooks::AnswerFileDialogs({{sgf}});
+        TestHooks::AnswerMessageBoxes({DialogResult::Yes});
+        Choose(w, kAddSgf);
+        ASSERT_EQ(w.document.records.GetCount(), 2);
+        EXPECT_EQ(StoneColor::kBlack, w.document.records[2].game.rules.firstPlayer);
+    });
+    const std::vector<std::string> lines = dbtest::FileLines(Data("err.txt"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("PL[x]は手番ではないので黒先として読みます"), std::string::npos)
+        << lines[0];
 }
 
 TEST_F(FileCommands, MovedRowsLeaveOnlyOnceTheTargetHoldsThem)

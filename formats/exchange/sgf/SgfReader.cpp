@@ -43,6 +43,21 @@ int Coordinate(char c)
     return c >= 'a' && c <= 'z' ? c - 'a' + 1 : (c == '`' ? 0 : -1);
 }
 
+// The colour a PL value names: "B" or "W" in either case (some programs write the word);
+// 0 for anything else.
+int PlayerColour(std::string text)
+{
+    StrUtil::Trim(text);
+    const char first = text.empty() ? ' ' : text[0];
+    if (first == 'B' || first == 'b') {
+        return StoneColor::kBlack;
+    }
+    if (first == 'W' || first == 'w') {
+        return StoneColor::kWhite;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // What the walk along the main line knows so far.
@@ -54,6 +69,8 @@ struct SgfReader::State {
     bool lateSetupNoted = false;
     // The HA value as written; what it asks for is decided once the moves are known.
     std::string handicapText;
+    // The first PL value as written: who plays first where the main line has no move to tell.
+    std::string playerText;
     // The move of the node being read, written once all its properties are known.
     Move pendingMove;
     int pendingColour = 0;
@@ -145,6 +162,7 @@ void SgfReader::ReadGame(std::string_view text)
         }
     }
     ApplyHandicap(state);
+    ApplyPlayerToMove(state);
     state.offBoard.Report(problems);
     if (nodes > 0 && parser.EndedInsideGame()) {
         ReportCut(state);
@@ -270,6 +288,8 @@ void SgfReader::ReadInfoProperty(State& state, const SgfProperty& property)
         state.tooLarge = true;
     } else if (id == "HA") {
         state.handicapText = text;
+    } else if (id == "PL" && state.playerText.empty()) {
+        state.playerText = text;
     }
 }
 
@@ -462,6 +482,21 @@ void SgfReader::ApplyHandicap(const State& state)
     if (rules.setup.black.IsEmpty()) {
         Problem("この碁盤には置石" + StrUtil::FromInt(handicap) + "子の定位置がありません");
     }
+}
+
+// A first move tells who plays first; without one (a problem, a position to study) PL does.
+void SgfReader::ApplyPlayerToMove(const State& state)
+{
+    if (!target->mainLine.IsEmpty() || state.playerText.empty() || state.tooLarge) {
+        return;
+    }
+    const int colour = PlayerColour(state.playerText);
+    if (colour == 0) {
+        Problem("PL[" + StrUtil::MidChars(state.playerText, 1, 16) +
+                "]は手番ではないので黒先として読みます");
+        return;
+    }
+    target->game.rules.firstPlayer = colour;
 }
 
 void SgfReader::Problem(const std::string& text)

@@ -13,7 +13,8 @@
 
 // Reads one SGF file into one record: the game information of the first node, the setup
 // stones placed before the first move and the main line of the first game (the first
-// variation at every branch) with its comments. Other variations and games of the file are
+// variation at every branch) with its comments. The first move's colour tells who plays first;
+// a game without a move takes it from PL. Other variations and games of the file are
 // not read; each variation left out is named in `problems` with the move it starts at and the
 // moves it holds.
 //
@@ -60,6 +61,7 @@ private:
     void KeepColours(State& state, int colour);
     void AddComment(const std::string& comment);
     void ApplyHandicap(const State& state);
+    void ApplyPlayerToMove(const State& state);
     void ReportBranches(std::vector<SgfBranch> branches);
     void ReportCut(const State& state);
     void Problem(const std::string& text);

@@ -108,6 +108,11 @@ std::string SgfWriter::Text(const GameRecord& record, StringArray* changed)
     out += "CA[SHIFT_JIS]";
     out += kLineEnd;
     AppendInfo(out, record, repairs);
+    // The moves' colours tell who plays first; a position without a move says it when it is
+    // White, Black being what a reader takes without a word.
+    if (record.mainLine.IsEmpty() && FirstColourShown(record) == StoneColor::kWhite) {
+        AppendProperty(out, "PL", "W");
+    }
     AppendSetup(out, record, repairs);
     AppendMoves(out, record, repairs);
     out += ")";
@@ -122,8 +127,8 @@ StringArray SgfWriter::LeftOut(const GameRecord& record)
     StringArray lines;
     const GameResult& result = record.game.result;
     LeftOutParts::InfoPlaces places;
-    // The colours of the moves show who moves first.
-    places.firstPlayer = !record.mainLine.IsEmpty();
+    // The colours of the moves show who moves first; without a move PL does.
+    places.firstPlayer = true;
     places.winner = !SgfResult::ResultText(result).empty();
     // A result told only in words goes out as those words.
     places.resultRemarks = result.winner == 0;
@@ -134,10 +139,7 @@ StringArray SgfWriter::LeftOut(const GameRecord& record)
         lines.Add("開始局面のコメントは書き出せません");
     }
     LeftOutParts::AddCount(lines, "変化図", record.variations.GetCount());
-    // The colours of the moves show who moves first; without a move nothing does.
-    TurnOrder order;
-    order.Init(record.game.rules.firstPlayer);
-    LeftOutParts::AddShared(lines, record, record.mainLine.IsEmpty() ? 0 : order.ColourAt(1));
+    LeftOutParts::AddShared(lines, record, FirstColourShown(record));
     return lines;
 }
 
@@ -233,6 +235,16 @@ std::string SgfWriter::EscapeText(const std::string& text)
         ++pos;
     }
     return out;
+}
+
+int SgfWriter::FirstColourShown(const GameRecord& record)
+{
+    TurnOrder order;
+    order.Init(record.game.rules.firstPlayer);
+    if (!record.mainLine.IsEmpty()) {
+        return order.ColourAt(1);
+    }
+    return order.ColourAt(1) == StoneColor::kWhite ? StoneColor::kWhite : 0;
 }
 
 std::string SgfWriter::HandicapText(const GameRecord& record)

@@ -32,6 +32,9 @@ public:
     // is exactly the standard handicap of a 19 x 19 board on which white moves first; empty
     // otherwise.
     static std::string HandicapText(const GameRecord& record);
+    // The colour the file shows playing first: its first move's, or White's where PL says it
+    // (a record without a move); 0 when it shows none (Black, without a move).
+    static int FirstColourShown(const GameRecord& record);
 
 private:
     static void AppendInfo(std::string& out, const GameRecord& record, ExportRepairs& repairs);

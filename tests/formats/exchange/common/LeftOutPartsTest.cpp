@@ -118,13 +118,20 @@ TEST(LeftOutParts, EachWriterNamesWhatItsFileHasNoPlaceFor)
          },
          {},
          {}},
-        {"白先 without moves: the IGD file has a field for who moves first, the SGF file none",
+        {"白先 without moves: the IGD file has a field for who moves first, the SGF file PL",
          [](GameRecord& r) {
              r.mainLine.Clear();
              r.game.rules.firstPlayer = 2;
              r.problem.Edit().statement = 20;
          },
-         {"最初の手番は書き出せません", "出題題意は書き出せません"},
+         {},
+         {}},
+        {"黒先 without moves is what an SGF reader takes without PL, so the statement says more",
+         [](GameRecord& r) {
+             r.mainLine.Clear();
+             r.problem.Edit().statement = 10;
+         },
+         {"出題題意は書き出せません"},
          {}},
         {"a goal is in neither file, whoever moves first",
          [](GameRecord& r) { r.problem.Edit().statement = 11; },
