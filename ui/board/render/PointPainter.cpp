@@ -1,5 +1,6 @@
 #include "ui/board/render/PointPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/text/StrUtil.h"
@@ -213,8 +214,32 @@ void PointPainter::DrawCandidate(int a, const CellPainter& textRect)
     }
     const bool flagged = cell->annotation.mainLine;
     const int b = flagged ? a : static_cast<int>(a * 0.8);
-    Write(textRect, flagged ? "◇" : "○",
-          BoardTextStyle::Centred(static_cast<int>(b * 0.45), b, FontStyle::kBold, colour));
+    BoardTextStyle style =
+        BoardTextStyle::Centred(static_cast<int>(b * 0.45), b, FontStyle::kBold, colour);
+    style.font.width = FullWidthMarkWidth(style.font);
+    Write(textRect, flagged ? "◇" : "○", style);
+}
+
+// A font's width is that of its half-width characters, so a full-width mark comes out twice
+// as wide. A bold face made from a regular one has wider half-width characters than that face
+// has, and asked for by them it draws its full-width characters narrower than twice the width:
+// the candidate's ○ became an upright oval. The regular face's half-width characters are the
+// measure, with the width the bold face asks for scaled to its own.
+int PointPainter::FullWidthMarkWidth(const FontStyle& font) const
+{
+    Painter* painter = target.painter;
+    if (painter == nullptr || font.weight == 0) {
+        return font.width;
+    }
+    FontStyle natural = font;
+    natural.width = 0;
+    const int bold = painter->TextWidth("x", natural);
+    natural.weight = 0;
+    const int regular = painter->TextWidth("x", natural);
+    if (bold <= 0 || regular <= 0) {
+        return font.width;
+    }
+    return std::max(1, static_cast<int>(std::lround(font.width * double(bold) / regular)));
 }
 
 void PointPainter::DrawMark(int a, const CellPainter& textRect)

@@ -7,6 +7,7 @@
 #include "ui/draw/CellPainter.h"
 
 class BoardScene;
+struct FontStyle;
 struct BoardDisplaySettings;
 struct BoardTextStyle;
 struct StoneWorkPair;
@@ -45,6 +46,8 @@ private:
     // The colour of the last-move mark: fixed, or that of the last move's evaluation.
     Color LastMoveColour() const;
     void DrawCandidate(int a, const CellPainter& textRect);
+    // The width to ask of the font so that its full-width characters come out twice its width.
+    int FullWidthMarkWidth(const FontStyle& font) const;
     void DrawMark(int a, const CellPainter& textRect);
     // stoneColour: the display colour of the stone under the mark, 0 without one.
     void DrawLastMoveMark(int a, const CellPainter& textRect, int stoneColour);

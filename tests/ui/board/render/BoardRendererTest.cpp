@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,44 @@ TEST(BoardRenderer, MarksCandidatesAndTheLastMoveShowInTheirColours)
     EXPECT_GT(count(Point{3, 16}, [](Rgb c) { return c == 0x0000FF; }), 5);
     const Point last = scene.ownPosition.lastMove.ToDisplayPair();
     EXPECT_GT(count(last, [](Rgb c) { return c == MakeRgb(50, 170, 50); }), 5);
+}
+
+// The candidate's ○ is drawn at twice its font's width, as a full-width character is, so that
+// it comes out near round, not an upright oval, at a small board and a large one alike.
+TEST(BoardRenderer, TheCandidateCircleIsNearRound)
+{
+    for (const int side : {640, 900}) {
+        SCOPED_TRACE(side);
+        BoardScene scene;
+        scene.ownLabels.FillForType(0);
+        scene.ownSettings.candidateLabelStyle = 1;
+        PointCell& candidate = scene.ownPosition.points.CellOf(Move::kPoint, 10, 10);
+        candidate.annotation.type = 1;
+        candidate.annotation.a.code = 90;  // best move, blue
+        OffscreenBitmap picture;
+        BoardGeometry g;
+        boardtest::Render(scene, side, side, picture, g, true);
+        boardtest::SaveForInspection(picture, "candidate-circle-" + std::to_string(side));
+        const Rect cell = g.PointRect(Point{10, 10});
+        Rect ink{cell.right, cell.bottom, cell.left, cell.top};
+        for (int y = cell.top; y < cell.bottom; ++y) {
+            for (int x = cell.left; x < cell.right; ++x) {
+                const Rgb c = PixelOf(picture, Point{x, y});
+                if (RgbBlue(c) > 150 && RgbRed(c) < 120 && RgbGreen(c) < 120) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y);
+                }
+            }
+        }
+        ASSERT_LE(ink.left, ink.right);
+        const double across = ink.right - ink.left + 1;
+        const double down = ink.bottom - ink.top + 1;
+        EXPECT_GT(down, 0.5 * g.CellWidth());
+        EXPECT_GE(across / down, 0.8) << across << " x " << down;
+        EXPECT_LE(across / down, 1.1) << across << " x " << down;
+    }
 }
 
 TEST(BoardRenderer, SelectedPointsAreHatchedAndADisabledBoardIsShaded)
