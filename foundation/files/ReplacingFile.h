@@ -61,6 +61,9 @@ public:
     // Whether the file exists and may not be written: it has no write permission for anyone
     // (the user made it read-only), or none for this program.
     static bool IsReadOnly(const std::string& path);
+    // Why IsReadOnly holds, as the error number a write would meet: EACCES for a file made
+    // read-only, EROFS for one on a disk mounted read-only; 0 when it does not.
+    static int RefusalOf(const std::string& path);
     // Removes the temporary files that saves of this file left behind, and only those; returns
     // how many were removed.
     static int RemoveLeftovers(const std::string& path);

@@ -39,8 +39,10 @@ bool ResultFile::LoadList(ResultList& list)
     if (!FileSystem::Exists(path)) {
         return true;  // nothing there to keep
     }
+    // Reading asks no more of the file than to be read: one the user may only read, or one on
+    // a disk that takes no writes, still gives its list to rank a result against.
     Kd6File file(path);
-    if (!file.Open()) {
+    if (!file.Open(false)) {
         return false;
     }
     for (int k = 1; k <= kListRecords; ++k) {
@@ -77,8 +79,8 @@ bool ResultFile::AppendResult(const ResultRecord& record)
 bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
 {
     failureReason.clear();
-    if (ReplacingFile::IsReadOnly(path)) {
-        failureReason = WriteFailure::Reason(path, EACCES);
+    if (const int refused = ReplacingFile::RefusalOf(path)) {
+        failureReason = WriteFailure::Reason(path, refused);
         return false;
     }
     if (!EnsureExists()) {
