@@ -261,6 +261,39 @@ int ReplacingFile::RefusalOf(const std::string& path)
     return ReadOnlyError(TextCodec::ToNativePath(path));
 }
 
+// The steps of Commit after the writing, on a copy that its writer closed: the copy reaches the
+// disk before its name does, so that a crash after the rename never leaves a file cut short.
+bool ReplacingFile::PutInPlace(const std::string& copy, const std::string& path, int* error)
+{
+    const std::string nativeCopy = TextCodec::ToNativePath(copy);
+    const std::string nativePath = TextCodec::ToNativePath(path);
+    int failed = 0;
+    const int fd = open(nativeCopy.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failed = errno;
+    } else {
+        if (fsync(fd) != 0) {
+            failed = errno;
+        }
+        if (failed == 0 && fchmod(fd, ModeForNewFile(nativePath)) != 0) {
+            failed = errno;
+        }
+        close(fd);
+    }
+    if (failed == 0 && rename(nativeCopy.c_str(), nativePath.c_str()) != 0) {
+        failed = errno;
+    }
+    if (error != nullptr) {
+        *error = failed;
+    }
+    if (failed == 0) {
+        SyncFolderOf(nativePath);
+        return true;
+    }
+    unlink(nativeCopy.c_str());
+    return false;
+}
+
 int ReplacingFile::RemoveLeftovers(const std::string& path)
 {
     return RemoveLeftoversNative(TextCodec::ToNativePath(path));

@@ -1,6 +1,5 @@
 #include "games/results/ResultFile.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "foundation/files/FileSystem.h"
@@ -103,13 +102,8 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
         refusal = file.GetLastError();
         error = file.Error();
     }
-    const std::string nativeCopy = TextCodec::ToNativePath(copy);
-    const std::string nativePath = TextCodec::ToNativePath(path);
-    if (ok) {
-        if (std::rename(nativeCopy.c_str(), nativePath.c_str()) == 0) {
-            return true;
-        }
-        error = errno;
+    if (ok && ReplacingFile::PutInPlace(copy, path, &error)) {
+        return true;
     }
     failureReason = WriteFailure::Reason(path, error);
     // A container that refused the change because of what it found (a damaged index, a record
@@ -117,6 +111,6 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
     if (!ok && failureReason.empty() && !refusal.empty()) {
         failureReason = refusal + "。";
     }
-    std::remove(nativeCopy.c_str());
+    std::remove(TextCodec::ToNativePath(copy).c_str());
     return false;
 }

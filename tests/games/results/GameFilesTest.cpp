@@ -262,6 +262,25 @@ TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplace
     }
 }
 
+// The changed copy that replaces a ranking file takes its permissions: a file a class shares
+// stays writable for its group, a private one stays private.
+TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    using P = fs::perms;
+    RankingTable table = Loaded();
+    for (const P perms : {P::owner_read | P::owner_write | P::group_read | P::group_write,
+                          P::owner_read | P::owner_write}) {
+        fs::permissions(path, perms);
+        table.Add(1, 10);
+        ASSERT_EQ(table.Save(), RankingTable::kSaved);
+        EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+        ASSERT_TRUE(table.Append(ResultRecord()));
+        EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+    }
+    ExpectSameList(Loaded().list, table.list);
+}
+
 // A ranking file whose index was damaged before the game, so that a save would write a top
 // entry onto the index itself or onto another entry's line, is not written there: the save is
 // refused and told with what was found, and the file stays as it was, every other record
