@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/FileAccessHooks.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -76,12 +77,10 @@ int ReadOnlyError(const std::string& native)
     if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         return EACCES;
     }
+    if (const int refused = FileAccessHooks::Refusal(native, true)) {
+        return refused;
+    }
     return access(native.c_str(), W_OK) == 0 ? 0 : errno;
-}
-
-bool IsReadOnlyNative(const std::string& native)
-{
-    return ReadOnlyError(native) != 0;
 }
 
 // Removes the file unless a save still running holds it.
@@ -147,6 +146,10 @@ bool ReplacingFile::Open()
     }
     if (const int refused = ReadOnlyError(nativePath_)) {
         error_ = refused;
+        return false;
+    }
+    if (FileAccessHooks::OnReadOnlyDisk(nativePath_)) {
+        error_ = EROFS;
         return false;
     }
     if (sweep_ == Sweep::Leftovers) {
@@ -250,7 +253,45 @@ void ReplacingFile::Discard()
 
 bool ReplacingFile::IsReadOnly(const std::string& path)
 {
-    return IsReadOnlyNative(TextCodec::ToNativePath(path));
+    return ReadOnlyError(TextCodec::ToNativePath(path)) != 0;
+}
+
+int ReplacingFile::RefusalOf(const std::string& path)
+{
+    return ReadOnlyError(TextCodec::ToNativePath(path));
+}
+
+// The steps of Commit after the writing, on a copy that its writer closed: the copy reaches the
+// disk before its name does, so that a crash after the rename never leaves a file cut short.
+bool ReplacingFile::PutInPlace(const std::string& copy, const std::string& path, int* error)
+{
+    const std::string nativeCopy = TextCodec::ToNativePath(copy);
+    const std::string nativePath = TextCodec::ToNativePath(path);
+    int failed = 0;
+    const int fd = open(nativeCopy.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        failed = errno;
+    } else {
+        if (fsync(fd) != 0) {
+            failed = errno;
+        }
+        if (failed == 0 && fchmod(fd, ModeForNewFile(nativePath)) != 0) {
+            failed = errno;
+        }
+        close(fd);
+    }
+    if (failed == 0 && rename(nativeCopy.c_str(), nativePath.c_str()) != 0) {
+        failed = errno;
+    }
+    if (error != nullptr) {
+        *error = failed;
+    }
+    if (failed == 0) {
+        SyncFolderOf(nativePath);
+        return true;
+    }
+    unlink(nativeCopy.c_str());
+    return false;
 }
 
 int ReplacingFile::RemoveLeftovers(const std::string& path)

@@ -61,6 +61,15 @@ public:
     // Whether the file exists and may not be written: it has no write permission for anyone
     // (the user made it read-only), or none for this program.
     static bool IsReadOnly(const std::string& path);
+    // Why IsReadOnly holds, as the error number a write would meet: EACCES for a file made
+    // read-only, EROFS for one on a disk mounted read-only; 0 when it does not.
+    static int RefusalOf(const std::string& path);
+    // The end of a replacing write whose writer made the new version itself, as a whole copy
+    // of the file in the same folder that it changed and closed: the copy is synced to the
+    // disk, takes the file's permissions and is renamed over it. False, with the copy removed,
+    // the file unchanged and the system's error number in `error` when given, when a step
+    // failed.
+    static bool PutInPlace(const std::string& copy, const std::string& path, int* error = nullptr);
     // Removes the temporary files that saves of this file left behind, and only those; returns
     // how many were removed.
     static int RemoveLeftovers(const std::string& path);

@@ -6,6 +6,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "foundation/files/FileAccessHooks.h"
 #include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
@@ -56,7 +57,7 @@ const char* WordsOfDisk(const std::string& folder, bool askFull)
     if (statvfs(folder.c_str(), &disk) != 0) {
         return nullptr;
     }
-    if ((disk.f_flag & ST_RDONLY) != 0) {
+    if ((disk.f_flag & ST_RDONLY) != 0 || FileAccessHooks::OnReadOnlyDisk(folder)) {
         return kReadOnlyDisk;
     }
     return askFull && disk.f_blocks > 0 && disk.f_bavail == 0 ? kDiskFull : nullptr;

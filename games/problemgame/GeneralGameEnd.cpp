@@ -56,7 +56,10 @@ void GeneralGameDialog::EndGame()
         score = moves;
     }
     const int time = settings.useTime ? totalSeconds : 0;
-    const int rank = ranking.Add(score, time);
+    // A ranking file that could not be read gave no list: a place in it would be a place among
+    // none, so the result is not ranked and no rank is shown.
+    const bool rankable = !settings.recordRanking || ranking.IsReadable();
+    const int rank = rankable ? ranking.Add(score, time) : 0;
     Refresh();
     ShowResult(rank, score, completed);
     if (!settings.recordRanking) {
@@ -76,7 +79,7 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed)
     result.distance = static_cast<int>(score);
     result.problemCount = problems.GetCount();
     result.totalSeconds = totalSeconds;
-    result.showRank = settings.recordRanking;
+    result.showRank = settings.recordRanking && ranking.IsReadable();
     result.showAccuracy = settings.showAccuracy;
     result.showCorrectCount = settings.showCorrectCount;
     const std::string& comment =
@@ -120,7 +123,11 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
         !wrongAnswers.Save(wrongAnswerPath, &error)) {
         ReportUnwritten(wrongAnswerPath, WriteFailure::Reason(wrongAnswerPath, error));
     }
-    if (rank > 0) {
+    if (!ranking.IsReadable()) {
+        MessageBox::Show("成績ファイル " + ranking.path +
+                             " を読み込めなかったため、成績を書き込みませんでした。",
+                         settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+    } else if (rank > 0) {
         ShowRanking(rank);
         SaveRanking();
     }
@@ -141,12 +148,7 @@ void GeneralGameDialog::ShowRanking(int rank)
 
 void GeneralGameDialog::SaveRanking()
 {
-    const int saved = ranking.Save();
-    if (saved == RankingTable::kUnreadable) {
-        MessageBox::Show("成績ファイル " + ranking.path +
-                             " を読み込めなかったため、成績を書き込みませんでした。",
-                         settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
-    } else if (saved == RankingTable::kNotWritten) {
+    if (ranking.Save() == RankingTable::kNotWritten) {
         ReportUnwritten(ranking.path, ranking.FailureReason());
     }
 }

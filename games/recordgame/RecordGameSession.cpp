@@ -109,7 +109,8 @@ int RecordGameSession::JudgeMove(const Move& point)
 int RecordGameSession::Finish()
 {
     scoreKeeper.Finish();
-    const int rank = scoreKeeper.RankAccuracy();
+    // A ranking file that could not be read gave no list to rank against.
+    const int rank = scoreKeeper.IsReadable() ? scoreKeeper.RankAccuracy() : 0;
     ResultRecord result;
     result.dataNumber = engine->record->position;
     result.playedAt.SetNow();

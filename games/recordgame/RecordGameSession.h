@@ -48,7 +48,8 @@ public:
     // is next lets the program play it.
     int JudgeMove(const Move& point);
     // Ends the count, enters the result in the top list when it ranks and adds it to the file
-    // in every case; returns the rank (0: not ranked).
+    // in every case; returns the rank (0: not ranked, as always when the ranking file could not
+    // be read).
     int Finish();
     // Back at move 1 with more than one counter, the count starts again.
     void RestartCount();

@@ -1,6 +1,5 @@
 #include "games/results/ResultFile.h"
 
-#include <cerrno>
 #include <cstdio>
 
 #include "foundation/files/FileSystem.h"
@@ -39,8 +38,10 @@ bool ResultFile::LoadList(ResultList& list)
     if (!FileSystem::Exists(path)) {
         return true;  // nothing there to keep
     }
+    // Reading asks no more of the file than to be read: one the user may only read, or one on
+    // a disk that takes no writes, still gives its list to rank a result against.
     Kd6File file(path);
-    if (!file.Open()) {
+    if (!file.Open(false)) {
         return false;
     }
     for (int k = 1; k <= kListRecords; ++k) {
@@ -77,8 +78,8 @@ bool ResultFile::AppendResult(const ResultRecord& record)
 bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
 {
     failureReason.clear();
-    if (ReplacingFile::IsReadOnly(path)) {
-        failureReason = WriteFailure::Reason(path, EACCES);
+    if (const int refused = ReplacingFile::RefusalOf(path)) {
+        failureReason = WriteFailure::Reason(path, refused);
         return false;
     }
     if (!EnsureExists()) {
@@ -101,13 +102,8 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
         refusal = file.GetLastError();
         error = file.Error();
     }
-    const std::string nativeCopy = TextCodec::ToNativePath(copy);
-    const std::string nativePath = TextCodec::ToNativePath(path);
-    if (ok) {
-        if (std::rename(nativeCopy.c_str(), nativePath.c_str()) == 0) {
-            return true;
-        }
-        error = errno;
+    if (ok && ReplacingFile::PutInPlace(copy, path, &error)) {
+        return true;
     }
     failureReason = WriteFailure::Reason(path, error);
     // A container that refused the change because of what it found (a damaged index, a record
@@ -115,6 +111,6 @@ bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)
     if (!ok && failureReason.empty() && !refusal.empty()) {
         failureReason = refusal + "。";
     }
-    std::remove(nativeCopy.c_str());
+    std::remove(TextCodec::ToNativePath(copy).c_str());
     return false;
 }

@@ -12,8 +12,8 @@ struct ResultRecord;
 // record game's every finished result.
 //
 // A change is made on a copy of the whole file in the same folder, which then replaces the
-// file in one step: a failure leaves the old file as it was. A file made read-only is never
-// changed.
+// file in one step once it is on the disk: a failure leaves the old file as it was. A file
+// made read-only, or one on a disk that takes no writes, is never changed; it is still read.
 class ResultFile {
 public:
     static constexpr int kReservedRecords = 20;

@@ -7,6 +7,7 @@
 
 #include <sys/resource.h>
 
+#include "foundation/files/FileAccessHooks.h"
 #include "platform/text/TextCodec.h"
 
 // Raw access to files for the tests of the file layer: bytes exactly as they lie on disk.
@@ -56,6 +57,24 @@ private:
     bool on_ = true;
     rlimit old_{};
     void (*oldSignal_)(int) = SIG_DFL;
+};
+
+// While it lives, the file layer meets the refusals the tests' administrator never meets (see
+// FileAccessHooks): with `ownerPermissions`, a file opens only as its permissions let its owner
+// open it, as for any user but the administrator; and the folder given, when not empty, lies on
+// a disk mounted read-only.
+class SystemRefusals {
+public:
+    explicit SystemRefusals(bool ownerPermissions, const std::string& readOnlyDisk = std::string())
+    {
+        FileAccessHooks::KeepPermissions(ownerPermissions);
+        if (!readOnlyDisk.empty()) {
+            FileAccessHooks::MountReadOnly(readOnlyDisk);
+        }
+    }
+    ~SystemRefusals() { FileAccessHooks::Reset(); }
+    SystemRefusals(const SystemRefusals&) = delete;
+    SystemRefusals& operator=(const SystemRefusals&) = delete;
 };
 
 }  // namespace filetest

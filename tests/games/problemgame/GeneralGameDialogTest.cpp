@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "GameTestSupport.h"
 #include "editor/StudyBoardDialog.h"
@@ -105,17 +106,68 @@ protected:
         other.DoModal();
     }
     // Answers the first problem with its main line's first move; the result and ranking windows
-    // that the end of the game opens will be closed with OK.
-    static void AnswerFirstProblem(GeneralGameDialog& played)
+    // that the end of the game opens will be closed with OK, `atResult` run in the result window
+    // first when given.
+    static void AnswerFirstProblem(GeneralGameDialog& played,
+                                   const std::function<void(Dialog&)>& atResult = {})
     {
         int x = 0;
         int y = 0;
         ASSERT_TRUE(MainLineMove(played, 0, x, y));
         ClickPoint(played.board, x, y);
         const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
-        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ok);
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [atResult](Dialog& r) {
+            if (atResult) {
+                atResult(r);
+            }
+            TestHooks::ClickItem(r, DialogResult::Ok);
+        });
         TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
     }
+    // What the end of a game showed.
+    struct EndSeen {
+        std::vector<std::string> rankLines;  // the result's lines that speak of a rank
+        bool rankingShown = false;
+        std::vector<std::string> messages;
+    };
+    // Plays a game of the settings: the first problem answered, then "途中終了". The result
+    // window is saved as the picture when one is named.
+    EndSeen AnswerOneAndStop(const std::string& picture = std::string())
+    {
+        EndSeen seen;
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        GeneralGameDialog played;
+        played.environment = &world.environment;
+        played.context = &world.context;
+        played.settings = game.settings;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            AnswerFirstProblem(played, [&](Dialog& r) {
+                for (const std::string& line : static_cast<GameResultDialog&>(r).Lines()) {
+                    if (line.find("ランク") != std::string::npos) {
+                        seen.rankLines.push_back(line);
+                    }
+                }
+                if (!picture.empty()) {
+                    TestHooks::RenderToPng(r, testsupport::PicturePath(picture));
+                }
+            });
+            TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+            TestHooks::PumpEvents();
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        played.DoModal();
+        const std::vector<int>& opened = TestHooks::OpenedDialogs();
+        seen.rankingShown =
+            std::count(opened.begin(), opened.end(), RankingDialog::kResourceId) > 0;
+        for (const TestHooks::MessageBoxRecord& box : TestHooks::MessageBoxLog()) {
+            seen.messages.push_back(box.text);
+        }
+        rankedList = played.ranking.list;
+        return seen;
+    }
+    // The top list of the last game of AnswerOneAndStop as it ended.
+    ResultList rankedList;
     void Next(Dialog& d)
     {
         TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
@@ -856,6 +908,141 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         }
         EXPECT_EQ(before, contents());
     }
+}
+
+// A tsumego race whose ranking file, in the game folder, holds results of 100, 200 and 100,000
+// seconds: a game of one problem solved of ten (540 seconds of penalty) enters it third. Only
+// the ranking file is written at the end.
+class RankingFileTest : public GeneralGameTest {
+protected:
+    void SetUp() override
+    {
+        GeneralGameTest::SetUp();
+        UseKind(1192);
+        game.settings.randomOrder = 0;
+        game.settings.penaltySeconds = 60;
+        game.settings.recordAllResults = 0;
+        game.settings.keepWrongAnswers = 0;
+        ranking = GameFiles::RankingPath(world.document.path, game.settings.fileKey);
+        std::filesystem::create_directories(world.GameFolder());
+        RankingTable table;
+        table.path = ranking;
+        ASSERT_TRUE(table.Load());
+        for (int time : {100, 200, 100000}) {
+            table.Add(0, time);
+        }
+        ASSERT_EQ(table.Save(), RankingTable::kSaved);
+        listed = gametest::ReadBytes(ranking);
+    }
+    void TearDown() override
+    {
+        std::filesystem::permissions(ranking, std::filesystem::perms::owner_all);
+        GeneralGameTest::TearDown();
+    }
+    // The file's bytes and permissions.
+    void Make(const std::string& bytes, std::filesystem::perms perms)
+    {
+        std::filesystem::permissions(ranking, std::filesystem::perms::owner_all);
+        gametest::WriteBytes(ranking, bytes);
+        std::filesystem::permissions(ranking, perms);
+    }
+    // The result entered third, between the results of 200 and 100,000 seconds.
+    void ExpectRankedThird()
+    {
+        ASSERT_EQ(rankedList.GetCount(), 4);
+        EXPECT_EQ(rankedList[2].time, 200);
+        EXPECT_GE(rankedList[3].time, 540);
+        EXPECT_EQ(rankedList[4].time, 100000);
+    }
+    std::string Unwritten(const std::string& reason) const
+    {
+        return "ファイル " + ranking + " に書き込めませんでした。" + reason;
+    }
+
+    std::string ranking;
+    std::string listed;
+};
+
+// A ranking file that cannot be read gives no list to rank against: the end shows no rank,
+// opens no ranking and says once that the file could not be read; the file stays as it was.
+TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        fs::perms perms;
+    };
+    const Case cases[] = {
+        {"damaged", "kd6\r\nnot a ranking file\r\n",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"closed to its owner's reading", listed, fs::perms::owner_write},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.bytes, c.perms);
+        const filetest::SystemRefusals asUser(true);
+        const EndSeen seen = AnswerOneAndStop("game-149-result-unread-ranking.png");
+        EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
+        EXPECT_FALSE(seen.rankingShown);
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
+                           "成績ファイル " + ranking +
+                           " を読み込めなかったため、成績を書き込みませんでした。"}),
+                       testsupport::OnePerLine(seen.messages));
+        EXPECT_EQ(rankedList.GetCount(), 0);
+        fs::permissions(ranking, fs::perms::owner_all);
+        EXPECT_EQ(gametest::ReadBytes(ranking), c.bytes);
+    }
+}
+
+// A ranking file that may only be read, for its permissions or for its disk, is read: the result
+// is ranked against its list and shown so, and the end says in the file's own words why it was
+// not written. The file stays byte for byte.
+TEST_F(RankingFileTest, AFileThatCanOnlyBeReadIsRankedAgainstAndToldWhy)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        fs::perms perms;
+        bool readOnlyDisk;
+        const char* reason;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"made read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+         false, "ファイルが読み取り専用になっています。", "game-149-result-read-only-ranking.png"},
+        {"on a disk mounted read-only", fs::perms::owner_read | fs::perms::owner_write, true,
+         "書き込みのできないディスクです。", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(listed, c.perms);
+        const filetest::SystemRefusals asUser(true, c.readOnlyDisk ? world.GameFolder() : "");
+        const EndSeen seen = AnswerOneAndStop(c.picture);
+        EXPECT_SJIS_EQ("総合 3位にランクイン！！！\n", testsupport::OnePerLine(seen.rankLines));
+        EXPECT_TRUE(seen.rankingShown);
+        ExpectRankedThird();
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{Unwritten(c.reason)}),
+                       testsupport::OnePerLine(seen.messages));
+        EXPECT_EQ(gametest::ReadBytes(ranking), listed);
+    }
+}
+
+// The same as a user who is not the administrator, through the system's own refusal alone.
+TEST_F(RankingFileTest, AsAUserARankingFileMadeReadOnlyIsRankedAgainst)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the administrator may write a read-only file; the hooks stand in for it";
+    }
+    namespace fs = std::filesystem;
+    Make(listed, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const EndSeen seen = AnswerOneAndStop();
+    EXPECT_SJIS_EQ("総合 3位にランクイン！！！\n", testsupport::OnePerLine(seen.rankLines));
+    ExpectRankedThird();
+    EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
+                       Unwritten("ファイルが読み取り専用になっています。")}),
+                   testsupport::OnePerLine(seen.messages));
+    EXPECT_EQ(gametest::ReadBytes(ranking), listed);
 }
 
 // A click beside the board names no point: nothing is judged, and a survival race goes on.

@@ -666,21 +666,27 @@ TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
         RankingBytes({TopSaved(contents.top), Appended(contents.appended[0])}, world.temp.Path()));
 }
 
-TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsNamed)
+// A ranking file that cannot be read gives no list to rank against: the game opens no ranking
+// and says once, by the file's name, that it could not be read; the file stays as it was.
+TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
 {
     gametest::WriteBytes(rankingPath, "not a ranking file");
     const std::string damaged = ReadBytes(rankingPath);
     TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
                             [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
-                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
     Run(GameOfSize(19), [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_NE(TestHooks::MessageBoxLog()[0].text.find("default_gkifu.kg5"), std::string::npos);
+    EXPECT_SJIS_EQ(
+        "成績ファイル " + rankingPath + " を読み込めなかったため、成績を書き込みませんでした。",
+        TestHooks::MessageBoxLog()[0].text);
     EXPECT_EQ(ReadBytes(rankingPath), damaged);
 }
 
-// A ranking file that reads but cannot be written is named with why, and stays as it was.
+// A ranking file that reads but cannot be written ranks the result against its list, is named
+// with why it was not written, and stays as it was. The permissions are those of a user who is
+// not the administrator.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
 {
     namespace fs = std::filesystem;
@@ -689,15 +695,18 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
     // for a limit of 64 bytes, which stops the copy.
     struct Case {
         const char* what;
+        bool readOnly;
+        bool readOnlyDisk;
         bool sizeLimit;
         int room;
         const char* reason;
     };
     const Case cases[] = {
-        {"made read-only", false, -1, "ファイルが読み取り専用になっています。"},
-        {"past the size the system allows", true, -1,
+        {"made read-only", true, false, false, -1, "ファイルが読み取り専用になっています。"},
+        {"on a disk mounted read-only", false, true, false, -1, "書き込みのできないディスクです。"},
+        {"past the size the system allows", false, false, true, -1,
          "ファイルが書き込める大きさの上限を超えます。"},
-        {"growing past the size the system allows", true, 10,
+        {"growing past the size the system allows", false, false, true, 10,
          "ファイルが書き込める大きさの上限を超えます。"},
     };
     for (const Case& c : cases) {
@@ -705,22 +714,40 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
         std::error_code ignored;
         fs::permissions(rankingPath, fs::perms::owner_all, ignored);
         fs::remove(rankingPath, ignored);
+        // Two better results: the game's (no move found at the first try) ranks third.
         RankingTable made;
         made.path = rankingPath;
         ASSERT_TRUE(made.Load());
-        if (!c.sizeLimit) {
+        for (double score : {100.0, 50.0}) {
+            ResultRecord better;
+            better.score = score;
+            made.list.Add(better);
+        }
+        ASSERT_EQ(made.Save(), RankingTable::kSaved);
+        if (c.readOnly) {
             fs::permissions(rankingPath, fs::perms::owner_read);
         }
         const std::string before = ReadBytes(rankingPath);
         const size_t boxes = TestHooks::MessageBoxLog().size();
+        int rankShown = 0;
+        int listShown = 0;
         TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
                                 [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-        TestHooks::OnDialogOpen(RankingDialog::kResourceId,
-                                [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-        Run(GameOfSize(19), [&](GameModeDialog& d) {
-            filetest::FileSizeLimit limit(c.room < 0 ? 64 : before.size() + c.room, c.sizeLimit);
-            PlayToTheEnd(d, 1);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& r) {
+            rankShown = static_cast<RankingDialog&>(r).newRank;
+            listShown = static_cast<RankingDialog&>(r).results->GetCount();
+            TestHooks::ClickItem(r, DialogResult::Ok);
         });
+        {
+            const filetest::SystemRefusals asUser(true, c.readOnlyDisk ? world.GameFolder() : "");
+            Run(GameOfSize(19), [&](GameModeDialog& d) {
+                filetest::FileSizeLimit limit(c.room < 0 ? 64 : before.size() + c.room,
+                                              c.sizeLimit);
+                PlayToTheEnd(d, 1);
+            });
+        }
+        EXPECT_EQ(rankShown, 3);
+        EXPECT_EQ(listShown, 3);
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
         EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
                        TestHooks::MessageBoxLog()[boxes].text);

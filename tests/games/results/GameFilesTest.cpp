@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "GameTestSupport.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/files/Kd6File.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
@@ -214,6 +215,70 @@ TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
     EXPECT_EQ(table.Add(1, 1), 1);
     EXPECT_EQ(table.Save(), RankingTable::kUnreadable);
     EXPECT_EQ(gametest::ReadBytes(path), garbage);
+}
+
+// A ranking file that may only be read, for its permissions (as for a user who is not the
+// administrator) or for its disk, gives its list; a save and an appended result are refused in
+// the file's own words, and the file stays byte for byte.
+TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplaced)
+{
+    namespace fs = std::filesystem;
+    RankingTable table = Loaded();
+    table.Add(3, 200);
+    table.Add(5, 100);
+    ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    const std::string saved = gametest::ReadBytes(path);
+    struct Case {
+        const char* what;
+        fs::perms perms;
+        bool readOnlyDisk;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"made read-only", fs::perms::owner_read | fs::perms::group_read, false,
+         "ファイルが読み取り専用になっています。"},
+        {"on a disk mounted read-only", fs::perms::owner_read | fs::perms::owner_write, true,
+         "書き込みのできないディスクです。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(path, c.perms);
+        {
+            const filetest::SystemRefusals asUser(true, c.readOnlyDisk ? folder : "");
+            RankingTable readOnly;
+            readOnly.path = path;
+            EXPECT_TRUE(readOnly.Load());
+            ExpectSameList(readOnly.list, table.list);
+            EXPECT_EQ(readOnly.Add(4, 150), 2);
+            EXPECT_EQ(readOnly.Save(), RankingTable::kNotWritten);
+            EXPECT_SJIS_EQ(c.reason, readOnly.FailureReason());
+            EXPECT_FALSE(readOnly.Append(ResultRecord()));
+            EXPECT_SJIS_EQ(c.reason, readOnly.FailureReason());
+        }
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(gametest::ReadBytes(path), saved);
+        // Nothing is left beside the file.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+}
+
+// The changed copy that replaces a ranking file takes its permissions: a file a class shares
+// stays writable for its group, a private one stays private.
+TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
+{
+    namespace fs = std::filesystem;
+    using P = fs::perms;
+    RankingTable table = Loaded();
+    for (const P perms : {P::owner_read | P::owner_write | P::group_read | P::group_write,
+                          P::owner_read | P::owner_write}) {
+        fs::permissions(path, perms);
+        table.Add(1, 10);
+        ASSERT_EQ(table.Save(), RankingTable::kSaved);
+        EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+        ASSERT_TRUE(table.Append(ResultRecord()));
+        EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+    }
+    ExpectSameList(Loaded().list, table.list);
 }
 
 // A ranking file whose index was damaged before the game, so that a save would write a top
