@@ -355,8 +355,12 @@ struct PrintJob::Impl {
         }
         if (!pdfMade) {
             writeError = pdfFile->Error();
+            return false;
         }
-        return pdfMade;
+        if (auto action = TestHooks::TakeWhilePdfFileWritten()) {
+            action(pdfPath);
+        }
+        return true;
     }
     void RemovePdf()
     {

@@ -64,6 +64,7 @@ struct Hooks {
     long long pdfDiskRoom = -1;
     int pdfFolderError = 0;
     std::function<void(const std::string&)> beforePdfMade;
+    std::function<void(const std::string&)> whilePdfWritten;
 };
 
 Hooks& H()
@@ -620,6 +621,11 @@ void TestHooks::BeforePdfFileMade(std::function<void(const std::string&)> action
     H().beforePdfMade = std::move(action);
 }
 
+void TestHooks::WhilePdfFileWritten(std::function<void(const std::string&)> action)
+{
+    H().whilePdfWritten = std::move(action);
+}
+
 std::optional<int> TestHooks::TakeMessageBoxAnswer()
 {
     return Take(H().messageBoxAnswers);
@@ -726,6 +732,10 @@ int TestHooks::PdfFolderErrorSimulated()
 std::function<void(const std::string&)> TestHooks::TakeBeforePdfFileMade()
 {
     return std::exchange(H().beforePdfMade, {});
+}
+std::function<void(const std::string&)> TestHooks::TakeWhilePdfFileWritten()
+{
+    return std::exchange(H().whilePdfWritten, {});
 }
 
 void TestHooks::InterceptProcessStarts(bool on)

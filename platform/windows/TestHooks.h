@@ -203,8 +203,10 @@ public:
     // default): the folder as it is.
     static void SimulatePdfFolderError(int error);
     // Acts once, as another program would, on the PDF file of the next print without a printer
-    // (its Shift-JIS path), between the choice of the file's name and the making of the file.
+    // (its Shift-JIS path): `BeforePdfFileMade` between the choice of the file's name and the
+    // making of the file, `WhilePdfFileWritten` once the file is made and open for writing.
     static void BeforePdfFileMade(std::function<void(const std::string&)> action);
+    static void WhilePdfFileWritten(std::function<void(const std::string&)> action);
 
     // Records program starts (`Process::Start`) instead of starting them, so that a test of a
     // command that opens the help viewer leaves no process behind. Documents and web
@@ -240,4 +242,5 @@ public:
     static void UsePdfDiskRoom(long long bytes);
     static int PdfFolderErrorSimulated();  // 0: none
     static std::function<void(const std::string&)> TakeBeforePdfFileMade();
+    static std::function<void(const std::string&)> TakeWhilePdfFileWritten();
 };
