@@ -102,9 +102,10 @@ bool HelpPagePrint::Print(const OffscreenBitmap& picture, std::string* failure)
         Printer::ReportOutput(job);
         return true;
     }
-    // A PDF file that could not be made, or that the disk could not take whole, is gone; the
-    // person learns where and why.
-    if (failure != nullptr && job.PrintsToFile() && job.WriteError() != 0) {
+    // A PDF file that could not be made or written whole is gone, also where no error number
+    // tells why (found cut short, the painter refusing): the person learns where, and why where
+    // the system or the folder tells, in the record print's words.
+    if (failure != nullptr && job.PrintsToFile()) {
         *failure = Printer::UnwrittenPdfText(job.OutputPath(), job.WriteError());
     }
     return false;

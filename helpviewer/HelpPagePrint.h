@@ -20,9 +20,9 @@ public:
     static constexpr double kScale = 6.0;
 
     static constexpr const char* kNotPrintedText = "ヘルプのページを印刷できませんでした。";
-    // Draws the picture and prints it; a job that cannot start or finish shows
-    // kNoPrinterText, a PDF file that could not be written whole kNotPrintedText and why.
-    // False when nothing was printed.
+    // Draws the picture and prints it; a job that cannot start or finish on a printer shows
+    // kNoPrinterText, a PDF file that could not be made or written whole kNotPrintedText,
+    // where and why. False when nothing was printed.
     static bool Run(const MarkupView& view, const MarkupDocument& document, Window* owner);
     // The view's part of the page, as the view lays it out, on white.
     static void DrawPicture(const MarkupView& view, const MarkupDocument& document,

@@ -1,5 +1,3 @@
-#include <csignal>
-
 #include "app/shell/SystemClipboardProvider.h"
 #include "database/Application.h"
 #include "foundation/system/Clipboard.h"
@@ -7,6 +5,7 @@
 #include "markup/MarkupRenderer.h"
 #include "platform/Platform.h"
 #include "platform/draw/DesktopColors.h"
+#include "platform/system/System.h"
 #include "platform/system/VersionStamp.h"
 
 // Read back by the about box ("バージョン情報").
@@ -16,9 +15,7 @@ KIYO_PROGRAM_VERSION("2.1.1.0");
 // whole).
 int main()
 {
-    // A write past the size the system lets this program give a file then fails like any other
-    // (its message says why) instead of ending the program and what the user has not saved.
-    std::signal(SIGXFSZ, SIG_IGN);
+    System::StartProgram();
     Platform::EnsureApplication();
     MarkupRenderer::Install();
     SystemColors::SetButtonFace(DesktopColors::ButtonFace());

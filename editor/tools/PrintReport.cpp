@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/files/WriteFailure.h"
 #include "foundation/system/Printer.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/windows/MessageBox.h"
@@ -17,9 +18,12 @@ std::string Reason(const PageOutput& output)
 {
     const std::string nl = StrUtil::NewLine();
     switch (output.failure) {
-        case PageOutput::kNoPrinter:
+        case PageOutput::kNoPrinter: {
+            // Why the folder takes no file, as the other commands say it of the same disk.
+            const std::string why = WriteFailure::Reason(output.where, output.error);
             return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl +
-                   output.where;
+                   output.where + (why.empty() ? std::string() : nl + why);
+        }
         case PageOutput::kPdfNotWritten:
             return Printer::UnwrittenPdfText(output.where, output.error);
         case PageOutput::kPrinterFailed:

@@ -70,10 +70,12 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
     // A path without a folder names a file of the current folder.
     const size_t slash = native.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
-    if (IsFolder(native)) {
+    // A path ending in "/" names the folder alone: no file of its own stands in the way.
+    const bool folderAlone = native.back() == '/';
+    if (!folderAlone && IsFolder(native)) {
         return kFolderInPlace;
     }
-    if (ReplacingFile::IsReadOnly(path)) {
+    if (!folderAlone && ReplacingFile::IsReadOnly(path)) {
         // A file whose mode allows writing is read-only for its disk's sake, when the disk is.
         struct stat info {};
         const bool writableMode =

@@ -10,6 +10,7 @@ public:
     // when no call told. Where the number says nothing definite (0, or one that fits more than
     // one cause), the file and its folder as they are now decide: a folder in the file's place,
     // a file made read-only, no folder, a disk mounted read-only or full, a folder closed to the
-    // user. Empty only when nothing tells.
+    // user. A path ending in "/" names a folder: why no file can be made in it. Empty only when
+    // nothing tells.
     static std::string Reason(const std::string& path, int error);
 };

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 
 #include "helpviewer/HelpDialog.h"
 #include "helpviewer/HelpViewerApp.h"
+#include "platform/system/System.h"
 #include "platform/system/VersionStamp.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/Dialog.h"
@@ -51,15 +53,44 @@ void RenderAndCloseForTests()
     });
 }
 
+// For tests of the real program: with KIYOVIEW_TEST_PRINT set to a folder, the window's print
+// command is chosen once the window has settled, as on a machine without a printer, so that
+// the PDF file goes to that folder; the texts of the messages the program showed are written,
+// each followed by a line feed, into "told.txt" there, and the window is closed.
+void PrintAndCloseForTests()
+{
+    const char* folder = std::getenv("KIYOVIEW_TEST_PRINT");
+    if (folder == nullptr || *folder == '\0') {
+        return;
+    }
+    const std::string native = folder;
+    TestHooks::OnDialogOpen(HelpDialog::kResourceId, [native](Dialog& dialog) {
+        auto& help = static_cast<HelpDialog&>(dialog);
+        TestHooks::PumpEventsUntil([&help] { return help.relayoutPending == 0; });
+        TestHooks::SimulateNoPrinter(true);
+        TestHooks::SetPdfFolder(TextCodec::FromNativePath(native));
+        TestHooks::ClickItem(help, HelpDialog::kPrintId);
+        TestHooks::PumpEvents();
+        std::ofstream told(native + "/told.txt", std::ios::binary);
+        for (const TestHooks::MessageBoxRecord& box : TestHooks::MessageBoxLog()) {
+            told << box.text << '\n';
+        }
+        told.close();
+        dialog.EndDialog(DialogResult::Ok);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    System::StartProgram();
     std::vector<std::string> fields;
     for (int i = 0; i < argc; ++i) {
         fields.push_back(TextCodec::FromNativePath(argv[i]));
     }
     RenderAndCloseForTests();
+    PrintAndCloseForTests();
     HelpViewerApp app(CommandLine(std::move(fields)), WorkingFolder());
     app.InitInstance();
     return 0;

@@ -37,14 +37,21 @@ void SetUpPdf(QPdfWriter& pdf)
 // succeeded. The file is made only when the job's first page begins, and never replaces one.
 class PdfFile : public QIODevice {
 public:
-    explicit PdfFile(std::string nativePath) : path_(std::move(nativePath)) {}
+    PdfFile() = default;
     ~PdfFile() override { CloseFile(); }
     PdfFile(const PdfFile&) = delete;
     PdfFile& operator=(const PdfFile&) = delete;
 
-    // Makes the file and opens it for writing; false, with the error kept, when it cannot.
-    bool Create()
+    // Makes the file under this name and opens it for writing; false, with the error kept,
+    // when it cannot (EEXIST where the name is taken: nothing is replaced). Before anything is
+    // written, a failed making may be tried again under another name.
+    bool Create(const std::string& nativePath)
     {
+        if (fd_ >= 0 || written_ > 0) {
+            return false;
+        }
+        path_ = nativePath;
+        error_ = 0;
         fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd_ < 0) {
             Fail(errno);
@@ -161,12 +168,14 @@ private:
     std::string pending_;
 };
 
+// Whether the name is taken, also by a link to nothing: the file cannot be made under it.
 bool PathExists(const std::string& sjisPath)
 {
-    return access(TextCodec::ToNativePath(sjisPath).c_str(), F_OK) == 0;
+    struct stat info {};
+    return lstat(TextCodec::ToNativePath(sjisPath).c_str(), &info) == 0;
 }
 
-// "name.pdf", or the first of "name(2).pdf", "name(3).pdf", ... that does not exist yet, so
+// "name.pdf", or the first of "name(2).pdf", "name(3).pdf", ... that is not taken yet, so
 // that a job never replaces the file of an earlier one.
 std::string FreePdfPath(const std::string& sjisPath)
 {
@@ -208,11 +217,22 @@ std::string Printers::DefaultPrinterName()
 
 bool Printers::PdfFallbackPossible()
 {
-    if (TestHooks::PdfImpossibleSimulated()) {
-        return false;
+    return !TestHooks::PdfImpossibleSimulated() && PdfFolderError() == 0;
+}
+
+int Printers::PdfFolderError()
+{
+    if (const int simulated = TestHooks::PdfFolderErrorSimulated()) {
+        return simulated;
     }
-    std::string folder = TextCodec::ToNativePath(PdfFolder());
-    return !folder.empty() && access(folder.c_str(), W_OK) == 0;
+    const std::string folder = TextCodec::ToNativePath(PdfFolder());
+    if (folder.empty()) {
+        return ENOENT;
+    }
+    if (access(folder.c_str(), W_OK) == 0) {
+        return 0;
+    }
+    return errno != 0 ? errno : EACCES;
 }
 
 std::string Printers::PdfFolder()
@@ -282,7 +302,9 @@ struct PrintJob::Impl {
     std::unique_ptr<QPdfWriter> pdf;
     std::unique_ptr<QPainter> painter;
     std::unique_ptr<DeviceContext> dc;
+    std::string documentName;
     std::string pdfPath;
+    bool toFile = false;
     bool started = false;
     bool pageOpen = false;
     int pages = 0;
@@ -311,6 +333,35 @@ struct PrintJob::Impl {
         }
         return whole;
     }
+    // Makes the PDF file, under the next free name where another program took the one chosen
+    // meanwhile; false, with why in `writeError`, when it cannot be made.
+    bool MakePdf()
+    {
+        // A program that keeps taking the names is not followed for ever.
+        constexpr int kNames = 100;
+        if (auto action = TestHooks::TakeBeforePdfFileMade()) {
+            action(pdfPath);
+        }
+        for (int tried = 1;; ++tried) {
+            pdfMade = pdfFile->Create(TextCodec::ToNativePath(pdfPath));
+            if (pdfMade || pdfFile->Error() != EEXIST || tried == kNames) {
+                break;
+            }
+            const std::string next = FreePdfPath(Printers::PdfPathFor(documentName));
+            if (next == pdfPath) {
+                break;
+            }
+            pdfPath = next;
+        }
+        if (!pdfMade) {
+            writeError = pdfFile->Error();
+            return false;
+        }
+        if (auto action = TestHooks::TakeWhilePdfFileWritten()) {
+            action(pdfPath);
+        }
+        return true;
+    }
     void RemovePdf()
     {
         if (pdfMade) {
@@ -335,24 +386,31 @@ bool PrintJob::Start(const std::string& sjisDocumentName)
         return false;
     }
     Platform::EnsureApplication();
+    impl_->documentName = sjisDocumentName;
+    impl_->pdfPath.clear();
+    impl_->toFile = false;
+    impl_->pages = 0;
+    impl_->writeError = 0;
+    impl_->pdfMade = false;
     const QString title = QString::fromStdString(TextCodec::ToUtf8(sjisDocumentName));
     if (Printers::HasPrinter()) {
         impl_->printer =
             std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         impl_->printer->setDocName(title);
-    } else if (Printers::PdfFallbackPossible()) {
+    } else {
+        // Why the folder takes no file is read now, as the check finds it.
+        impl_->writeError = Printers::PdfFolderError();
+        if (impl_->writeError != 0 || TestHooks::PdfImpossibleSimulated()) {
+            return false;
+        }
         impl_->pdfPath = FreePdfPath(Printers::PdfPathFor(sjisDocumentName));
-        impl_->pdfFile = std::make_unique<PdfFile>(TextCodec::ToNativePath(impl_->pdfPath));
+        impl_->toFile = true;
+        impl_->pdfFile = std::make_unique<PdfFile>();
         impl_->pdf = std::make_unique<QPdfWriter>(impl_->pdfFile.get());
         SetUpPdf(*impl_->pdf);
         impl_->pdf->setTitle(title);
-    } else {
-        return false;
     }
     impl_->started = true;
-    impl_->pages = 0;
-    impl_->writeError = 0;
-    impl_->pdfMade = false;
     return true;
 }
 
@@ -362,12 +420,8 @@ bool PrintJob::StartPage()
         return false;
     }
     if (!impl_->painter) {
-        if (impl_->pdfFile) {
-            impl_->pdfMade = impl_->pdfFile->Create();
-            if (!impl_->pdfMade) {
-                impl_->writeError = impl_->pdfFile->Error();
-                return false;
-            }
+        if (impl_->pdfFile && !impl_->MakePdf()) {
+            return false;
         }
         impl_->painter = std::make_unique<QPainter>();
         if (!impl_->painter->begin(impl_->Device())) {
@@ -448,7 +502,7 @@ int PrintJob::DotsPerInch() const
 }
 bool PrintJob::PrintsToFile() const
 {
-    return !impl_->pdfPath.empty();
+    return impl_->toFile;
 }
 std::string PrintJob::OutputPath() const
 {

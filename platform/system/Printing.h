@@ -17,6 +17,10 @@ public:
     static bool HasPrinter();
     static std::string DefaultPrinterName();  // Shift-JIS; empty without a printer
     static bool PdfFallbackPossible();
+    // Why no PDF file can be written in their folder: the system's error number of the check of
+    // the folder (EROFS on a disk mounted read-only, EACCES for a folder closed to the program,
+    // ENOENT or ENOTDIR where there is no such folder); 0 when one can.
+    static int PdfFolderError();
     // The printable size of the default printer's page (or of the PDF page) in device pixels.
     // Nothing is printed and no job is left open. False, with (0, 0), when there is no printer.
     static bool DefaultPageSize(PixelSize& size);
@@ -25,8 +29,9 @@ public:
     static PixelSize PdfPageSize();
     // The default printer's settings dialog; false when there is no printer to set up.
     static bool ShowSetupDialog(Window* owner);
-    // The PDF file of a document of this name; a job without a printer writes it, or, when it
-    // exists already, the first free numbered name ("name(2).pdf", ...).
+    // The PDF file of a document of this name; a job without a printer writes it, or, when the
+    // name is taken already (by a file, a folder or a link), the first free numbered name
+    // ("name(2).pdf", ...).
     static std::string PdfPathFor(const std::string& sjisDocumentName);
     // The folder of those PDF files (Shift-JIS, with a trailing "/").
     static std::string PdfFolder();
@@ -55,9 +60,13 @@ public:
     PixelSize PageSize() const;
     int DotsPerInch() const;
     bool PrintsToFile() const;
-    std::string OutputPath() const;  // the PDF file (Shift-JIS) when printing to one
+    // The PDF file (Shift-JIS) when printing to one. A name that another program takes after
+    // the job chose it gives way to the next free one when the file is made, on the first page.
+    std::string OutputPath() const;
     // Why the PDF file could not be made or written: the system's error number (errno) of the
-    // write, flush or close that failed; 0 when none failed or the job went to a printer.
+    // making, write, flush or close that failed, or, after a `Start` that failed for want of a
+    // printer, of the check of the PDF files' folder; 0 when none failed or told why, or when
+    // the job went to a printer.
     int WriteError() const;
 
 private:

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <csignal>
 #include <ctime>
 
 #include "platform/windows/TestHooks.h"
+
+void System::StartProgram()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 uint32_t System::TickCount()
 {

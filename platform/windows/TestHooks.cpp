@@ -62,6 +62,9 @@ struct Hooks {
     std::vector<std::string> opened;
     bool pdfImpossible = false;
     long long pdfDiskRoom = -1;
+    int pdfFolderError = 0;
+    std::function<void(const std::string&)> beforePdfMade;
+    std::function<void(const std::string&)> whilePdfWritten;
 };
 
 Hooks& H()
@@ -608,6 +611,21 @@ void TestHooks::SimulatePdfDiskRoom(long long bytes)
     H().pdfDiskRoom = bytes;
 }
 
+void TestHooks::SimulatePdfFolderError(int error)
+{
+    H().pdfFolderError = error;
+}
+
+void TestHooks::BeforePdfFileMade(std::function<void(const std::string&)> action)
+{
+    H().beforePdfMade = std::move(action);
+}
+
+void TestHooks::WhilePdfFileWritten(std::function<void(const std::string&)> action)
+{
+    H().whilePdfWritten = std::move(action);
+}
+
 std::optional<int> TestHooks::TakeMessageBoxAnswer()
 {
     return Take(H().messageBoxAnswers);
@@ -706,6 +724,18 @@ void TestHooks::UsePdfDiskRoom(long long bytes)
     if (H().pdfDiskRoom >= 0) {
         H().pdfDiskRoom = std::max(0LL, H().pdfDiskRoom - bytes);
     }
+}
+int TestHooks::PdfFolderErrorSimulated()
+{
+    return H().pdfFolderError;
+}
+std::function<void(const std::string&)> TestHooks::TakeBeforePdfFileMade()
+{
+    return std::exchange(H().beforePdfMade, {});
+}
+std::function<void(const std::string&)> TestHooks::TakeWhilePdfFileWritten()
+{
+    return std::exchange(H().whilePdfWritten, {});
 }
 
 void TestHooks::InterceptProcessStarts(bool on)

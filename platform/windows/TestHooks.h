@@ -198,6 +198,15 @@ public:
     // disk that fills up: a write past them fails as on a full disk (ENOSPC). -1 (the default):
     // the disk's own room.
     static void SimulatePdfDiskRoom(long long bytes);
+    // Makes the folder of the PDF files refuse them as the system refuses a folder with this
+    // error number (EROFS: on a disk mounted read-only; EACCES: closed to the program); 0 (the
+    // default): the folder as it is.
+    static void SimulatePdfFolderError(int error);
+    // Acts once, as another program would, on the PDF file of the next print without a printer
+    // (its Shift-JIS path): `BeforePdfFileMade` between the choice of the file's name and the
+    // making of the file, `WhilePdfFileWritten` once the file is made and open for writing.
+    static void BeforePdfFileMade(std::function<void(const std::string&)> action);
+    static void WhilePdfFileWritten(std::function<void(const std::string&)> action);
 
     // Records program starts (`Process::Start`) instead of starting them, so that a test of a
     // command that opens the help viewer leaves no process behind. Documents and web
@@ -231,4 +240,7 @@ public:
     // The simulated room left (-1: none is simulated), and taking `bytes` of it.
     static long long PdfDiskRoom();
     static void UsePdfDiskRoom(long long bytes);
+    static int PdfFolderErrorSimulated();  // 0: none
+    static std::function<void(const std::string&)> TakeBeforePdfFileMade();
+    static std::function<void(const std::string&)> TakeWhilePdfFileWritten();
 };

@@ -204,3 +204,24 @@ TEST_F(HelpPrinting, APdfTheDiskCannotHoldIsToldAndNotKept)
                    TestHooks::MessageBoxLog()[0].text);
     EXPECT_FALSE(std::filesystem::exists(PdfPath()));
 }
+
+// A PDF file that fails with no error number to say why (here another program removes it while
+// it is written, so that it is not found whole after the job) is told as the record print tells
+// it: the page was not printed, and the folder the file could not be written to.
+TEST_F(HelpPrinting, APdfThatFailsWithoutAnErrorNumberIsToldAsNotWritten)
+{
+    TestHooks::WhilePdfFileWritten(
+        [](const std::string& path) { std::filesystem::remove(TextCodec::ToNativePath(path)); });
+    const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
+    RunHelpWindow(file, "Main", [](HelpDialog& help) {
+        TestHooks::ClickItem(help, HelpDialog::kPrintId);
+        TestHooks::PumpEvents();
+    });
+    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    const std::string nl = "\r\n";
+    EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + nl +
+                       "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
+                       TextCodec::FromNativePath(folder.Path()) + "/",
+                   TestHooks::MessageBoxLog()[0].text);
+    EXPECT_FALSE(std::filesystem::exists(PdfPath()));
+}

@@ -1,13 +1,17 @@
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "helpviewer/HelpPagePrint.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/system/VersionStamp.h"
 #include "platform/text/TextCodec.h"
@@ -26,9 +30,12 @@ std::string BinFolder()
 }
 
 // Runs the program with the arguments (native) and extra environment entries; the exit
-// status, or -1 when it could not start or did not end within the time.
+// status, or -1 when it could not start, was ended by a signal or did not end within the time.
+// With `fileSizeLimit` (bytes) the program runs under that limit of the size of the files it
+// writes, the signal of a write past it as the system sets it at first: it ends a program that
+// does not ignore it.
 int RunProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& extra,
-               int seconds)
+               int seconds, long long fileSizeLimit = -1)
 {
     std::vector<std::string> environment = extra;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -44,9 +51,21 @@ int RunProgram(const std::vector<std::string>& arguments, const std::vector<std:
         envp.push_back(const_cast<char*>(e.c_str()));
     }
     envp.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    const pid_t child = fork();
+    if (child < 0) {
         return -1;
+    }
+    if (child == 0) {
+        // Between fork and exec only calls that are safe there.
+        if (fileSizeLimit >= 0) {
+            signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(fileSizeLimit);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
     }
     for (int waited = 0; waited < seconds * 10; ++waited) {
         int status = 0;
@@ -142,4 +161,57 @@ TEST(Kiyoview, CarriesItsVersion)
     VersionNumbers numbers;
     ASSERT_TRUE(VersionStamp::Read(BinFolder() + "/Kiyoview", numbers));
     EXPECT_EQ((VersionNumbers{2, 1, 1, 0}), numbers);
+}
+
+// The help print in the real program, without a printer: the page goes to a PDF file; under a
+// file-size limit the file cannot reach, the program goes on, says that the page was not
+// printed, where and why, and leaves no file cut short.
+TEST(Kiyoview, APrintPastTheFileSizeLimitIsToldAndTheProgramGoesOn)
+{
+    ASSERT_FALSE(ProgramPath().empty()) << BinFolder();
+    const std::string helpFile = InBinFolder("help/help.txt");
+    ASSERT_FALSE(helpFile.empty());
+    constexpr long long kLimit = 4096;
+    struct Case {
+        const char* what;
+        long long limit;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no limit", -1, true},
+        {"a limit below the file's size", kLimit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolder folder;
+        const int status = RunProgram(
+            {ProgramPath(), helpFile, TextCodec::ToUtf8("Dlog棋譜編集")},
+            {"QT_QPA_PLATFORM=offscreen", "KIYOVIEW_TEST_PRINT=" + folder.Path()}, 60, c.limit);
+        EXPECT_EQ(0, status) << "the program did not end by itself";
+        std::vector<std::string> pdfs;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (entry.path().extension() == ".pdf") {
+                pdfs.push_back(entry.path().filename().string());
+                if (c.written) {
+                    EXPECT_GT(static_cast<long long>(entry.file_size()), kLimit)
+                        << "the limit would not cut the file";
+                }
+            }
+        }
+        std::ifstream in(folder.Path() + "/told.txt", std::ios::binary);
+        const std::string told{std::istreambuf_iterator<char>(in), {}};
+        const std::string where = TextCodec::FromNativePath(folder.Path()) + "/";
+        if (c.written) {
+            EXPECT_EQ(std::vector<std::string>{TextCodec::ToUtf8("ヘルプの印刷.pdf")}, pdfs);
+            EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+                               where + "ヘルプの印刷.pdf\n",
+                           told);
+        } else {
+            EXPECT_TRUE(pdfs.empty()) << "a PDF file cut short was left";
+            EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) +
+                               "\r\n次のフォルダにPDFファイルを書き込めませんでした。\r\n" + where +
+                               "\r\nファイルが書き込める大きさの上限を超えます。\n",
+                           told);
+        }
+    }
 }

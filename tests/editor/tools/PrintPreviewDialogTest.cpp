@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -417,10 +419,12 @@ TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorPdfSaysSo)
 }
 
 // Without a printer, and with no folder the PDF files can be written to (the machine says so,
-// or a file stands where the folder should be, which stops root too), the preview still shows
-// the page and says nothing; a print of five figures ends in one message, once the printing box
-// has gone, saying that nothing was printed and why, with the folder named. The figures after
-// the first are not tried, each behind a box of its own, only to fail the same way. No PDF.
+// the folder is on a disk mounted read-only or closed to the program, or a file stands where
+// the folder should be, which stops root too), the preview still shows the page and says
+// nothing; a print of five figures ends in one message, once the printing box has gone, saying
+// that nothing was printed, with the folder named and why, in the words the other commands use
+// for the same folder. The figures after the first are not tried, each behind a box of its
+// own, only to fail the same way. No PDF.
 TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysNothingWasPrinted)
 {
     const std::string blocked = folder.Path() + "/pdf";
@@ -428,16 +432,23 @@ TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysN
     struct Case {
         const char* what;
         bool simulated;
+        int folderError;  // as the system's check of the folder says
         std::string pdfFolder;
+        std::string why;  // the line after the folder
     };
     const Case cases[] = {
-        {"the machine says no PDF can be written", true, folder.Path()},
-        {"a file where the folder should be", false, blocked},
+        {"the machine says no PDF can be written", true, 0, folder.Path(), ""},
+        {"a folder on a disk mounted read-only", false, EROFS, folder.Path(),
+         "\r\n書き込みのできないディスクです。"},
+        {"a folder closed to the program", false, EACCES, folder.Path(),
+         "\r\nフォルダへの書き込みが許可されていません。"},
+        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestHooks::Reset();
         TestHooks::SimulateNoPrinter(true, !c.simulated);
+        TestHooks::SimulatePdfFolderError(c.folderError);
         TestHooks::SetPdfFolder(c.pdfFolder);
         data.setup.moves = Moves(250);
         settings.split = PrintSettings::kEvery50;
@@ -472,7 +483,7 @@ TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysN
         EXPECT_SJIS_EQ(
             "5図とも印刷できませんでした。何も印刷されていません。\r\n"
             "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
-                c.pdfFolder + "/",
+                c.pdfFolder + "/" + c.why,
             box.text);
         EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconError));
         EXPECT_TRUE(PdfFiles(folder.Path()).empty());
@@ -513,8 +524,9 @@ TEST_F(PrintPreviewFixture, APrintThatStopsHalfWaySaysWhatWasPrintedAndWhatWasNo
     EXPECT_SJIS_EQ(
         "5図のうち3図（101～250手）を印刷できませんでした。\r\n"
         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
-            out + "/\r\n\r\n" + "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
-            out + "/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）",
+            out + "/\r\nフォルダがありません。\r\n\r\n" +
+            "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + out +
+            "/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）",
         box.text);
     EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconWarning));
 }
@@ -708,4 +720,62 @@ TEST_F(PrintPreviewFixture, APdfTheSystemRefusesToWriteIsNotPrinted)
         "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
             folder.Path() + "/\r\nファイルが書き込める大きさの上限を超えます。",
         told);
+}
+
+// A PDF file's name that another program takes after the print chose it, or that a link to
+// nothing holds, is left as it is: the figure goes to the next free name, and the message names
+// the file written.
+TEST_F(PrintPreviewFixture, APdfNameTakenMeanwhileGivesWayToTheNextFreeName)
+{
+    data.setup.moves = Moves(40);
+    const std::string others = "another program's file";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& out)> take;
+        bool link;
+    };
+    const Case cases[] = {
+        {"another program makes the file meanwhile",
+         [&](const std::string&) {
+             TestHooks::BeforePdfFileMade([&](const std::string& path) {
+                 std::ofstream(TextCodec::ToNativePath(path), std::ios::binary) << others;
+             });
+         },
+         false},
+        {"a link to nothing holds the name",
+         [](const std::string& out) {
+             std::filesystem::create_symlink(TextCodec::ToNativePath(out + "/nowhere"),
+                                             TextCodec::ToNativePath(out + "/棋譜印刷.pdf"));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string out = folder.Path() + "/" + (c.link ? "link" : "taken");
+        ASSERT_TRUE(std::filesystem::create_directory(TextCodec::ToNativePath(out)));
+        TestHooks::Reset();
+        TestHooks::SimulateNoPrinter(true);
+        TestHooks::SetPdfFolder(out);
+        c.take(out);
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(1, d.printedCount);
+        });
+        const std::string first = TextCodec::ToNativePath(out + "/棋譜印刷.pdf");
+        if (c.link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(first));
+            EXPECT_FALSE(std::filesystem::exists(first)) << "nothing was made through the link";
+        } else {
+            std::ifstream in(first, std::ios::binary);
+            EXPECT_EQ(others, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+        const auto written = PdfFiles(out);
+        ASSERT_EQ(1u, written.count(TextCodec::ToUtf8("棋譜印刷(2).pdf")));
+        EXPECT_TRUE(EndsAsAPdfDoes(written.at(TextCodec::ToUtf8("棋譜印刷(2).pdf"))));
+        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+        EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + out +
+                           "/棋譜印刷(2).pdf",
+                       TestHooks::MessageBoxLog()[0].text);
+    }
 }

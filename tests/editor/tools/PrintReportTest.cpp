@@ -44,7 +44,8 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
 {
     testsupport::TempFolder folder;
     const std::string full = folder.Path() + "/";
-    const PageOutput noPrinter = Failed(PageOutput::kNoPrinter, "/home/go/印刷/");
+    const PageOutput noPrinter = Failed(PageOutput::kNoPrinter, full);
+    const PageOutput noPrinterReadOnly = Failed(PageOutput::kNoPrinter, full, EROFS);
     const PageOutput pdfFailed =
         Failed(PageOutput::kPdfNotWritten, full + "棋譜印刷(2).pdf", ENOSPC);
     const PageOutput pdfCut = Failed(PageOutput::kPdfNotWritten, full + "棋譜印刷.pdf");
@@ -68,7 +69,14 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
         {"one figure, no printer and no folder",
          {noPrinter},
          "図を印刷できませんでした。何も印刷されていません。\r\n"
-         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/",
+         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+             full,
+         MessageBoxFlags::IconError},
+        {"two figures, no printer and a folder on a disk mounted read-only",
+         {noPrinterReadOnly, noPrinterReadOnly},
+         "2図とも印刷できませんでした。何も印刷されていません。\r\n"
+         "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+             full + "\r\n書き込みのできないディスクです。",
          MessageBoxFlags::IconError},
         {"two figures whose PDF files could not be written, on a full disk",
          {pdfFailed, pdfFailed},
@@ -104,7 +112,8 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
          "次のフォルダにPDFファイルを書き込めませんでした。\r\n" +
              full +
              "\r\nディスクの空きが足りません。\r\n"
-             "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n/home/go/印刷/"
+             "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+             full +
              "\r\n\r\n"
              "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
              full + "棋譜印刷.pdf",

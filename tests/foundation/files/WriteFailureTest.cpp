@@ -183,6 +183,12 @@ TEST(WriteFailure, AFailedWriteIsToldWhy)
         {"another error: its number", [] {}, base + "a_1.SGF", ELOOP,
          "書き込み中にエラーが起きました（エラー番号" + StrUtil::FromInt(ELOOP) + "）。"},
         {"nothing told, nothing wrong to see", [] {}, base + "a_1.SGF", 0, ""},
+        // A folder named alone (ending in "/"): why no file can be made in it.
+        {"a folder closed to the user, named alone", [] {}, base, EACCES,
+         "フォルダへの書き込みが許可されていません。"},
+        {"a folder that is a file, named alone", [] {}, base + "plain/", ENOTDIR,
+         "フォルダがありません。"},
+        {"a folder named alone, nothing wrong to see", [] {}, base, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -17,6 +17,7 @@ PageOutput Failed(const PrintJob& job, bool started)
     if (!started) {
         out.failure = PageOutput::kNoPrinter;
         out.where = Printers::PdfFolder();
+        out.error = job.WriteError();
     } else if (job.PrintsToFile()) {
         out.failure = PageOutput::kPdfNotWritten;
         out.where = job.OutputPath();

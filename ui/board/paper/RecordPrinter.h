@@ -23,7 +23,8 @@ struct PageOutput {
     Failure failure = kNone;
     std::string where;
     // With kPdfNotWritten: the system's error number (errno) of the write that failed; 0 when
-    // none was reported (the file was found cut short after the job).
+    // none was reported (the file was found cut short after the job). With kNoPrinter: that of
+    // the check of the folder (EROFS on a disk mounted read-only).
     int error = 0;
 };
 
