@@ -1,5 +1,8 @@
 #include "database/DatabaseDialog.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/shell/ProgramFolder.h"
 #include "app/shell/ProgramIcon.h"
 #include "database/DatabaseIds.h"
@@ -285,21 +288,38 @@ void DatabaseDialog::RestoreRectangle()
     }
 }
 
+// What the start could not make is told at once, with why: on a disk that takes no file
+// (mounted read-only, full) the list opens empty, and the exit's failure would explain it too
+// late.
 void DatabaseDialog::CopyDefaultFiles()
 {
     const std::string folder = ProgramFolder::Get();
     const std::string data = folder + appConfig->dataFolder;
     std::string dataName = appConfig->dataFolder;
     StrUtil::TrimRightChar(dataName, '/');
-    FileSystem::CreateFolder(folder, dataName);
-    StringArray names;
-    FileSystem::ListFiles(folder + "def/", "*.*", names);
+    int error = 0;
+    if (!FileSystem::CreateFolder(folder, dataName, &error)) {
+        // Nothing can be copied into it.
+        UnwrittenFiles folderFailed;
+        folderFailed.AddFailure(data, error);
+        Tell(folderFailed.Text("次のフォルダを作れませんでした。"));
+        return;
+    }
+    StringArray found;
+    FileSystem::ListFiles(folder + "def/", "*.*", found);
+    std::vector<std::string> names(found.begin(), found.end());
+    std::sort(names.begin(), names.end());  // the message names them in a steady order
+    UnwrittenFiles failed;
     for (const std::string& name : names) {
         // A default file carries one character in front of the name it gets in the data folder.
         const std::string target = StrUtil::MidCharsFrom(name, 2);
-        if (!target.empty() && !FileSystem::Exists(data + target)) {
-            FileSystem::CopyFile(folder + "def/" + name, data + target);
+        if (!target.empty() && !FileSystem::Exists(data + target) &&
+            !FileSystem::CopyFile(folder + "def/" + name, data + target, &error)) {
+            failed.AddFailure(data + target, error);
         }
+    }
+    if (!failed.IsEmpty()) {
+        Tell(failed.Text("次のファイルを作れませんでした。"));
     }
 }
 

@@ -113,6 +113,8 @@ public:
     // Asks "データを保存しますか？" when there are unsaved changes; Yes saves. False when the
     // save it asked for failed: the caller then stops.
     bool AskSave();
+    // Copies each file of "def/" that the data folder lacks, making that folder first; one
+    // message names what could not be made, and why.
     void CopyDefaultFiles();
     // Esc and the Ctrl keys of copy, paste and cut; true when the key was taken.
     bool HandleShortcutKey(const KeyMessage& key);

@@ -65,6 +65,15 @@ bool SameFile(const std::string& a, const std::string& b)
     return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// The end of the message of a save as or a new collection whose file could not be made: the
+// window stays on its own file, named.
+std::string StaysOnText(const std::string& path)
+{
+    const std::string nl = StrUtil::NewLine();
+    return nl + nl + "開いている打碁集は元のファイルのままです。" + nl +
+           TextCodec::DisplayPath(path);
+}
+
 // The message of a write that failed: the heading, why, and the file.
 std::string UnwrittenText(const std::string& heading, const std::string& path, int error)
 {
@@ -219,6 +228,27 @@ void DatabaseDialog::OnNewCollection()
     if (chosen.empty()) {
         return;
     }
+    // The empty collection's file is made first: the window moves to it only once the file is
+    // there, and otherwise stays on the collection it had, changes included.
+    CollectionDocument made;
+    made.path = chosen;
+    made.encipher = document.encipher;
+    // A file the open collection could not read is not written over by this save either.
+    made.unreadableFiles = document.unreadableFiles;
+    bool saved = false;
+    {
+        BusyGuard busy(&document);
+        saved = made.Save();
+    }
+    if (!saved) {
+        Tell(made.unsavedFiles.Text("次のファイルを作れませんでした。") +
+             StaysOnText(document.path));
+        return;
+    }
+    const std::string unbacked = CollectionDocument::SaveFailureText({}, made.unbackedFiles);
+    if (!unbacked.empty()) {
+        Tell(unbacked);
+    }
     StoreViewState();
     document.path = chosen;
     document.Clear();
@@ -226,17 +256,7 @@ void DatabaseDialog::OnNewCollection()
     listModel.ApplySearch();
     listModel.SetCurrentRow(1);
     columns.ClearSort();
-    bool saved = false;
-    {
-        BusyGuard busy(&document);
-        saved = document.Save();
-    }
-    const std::string failures =
-        CollectionDocument::SaveFailureText(document.unsavedFiles, document.unbackedFiles);
-    if (!failures.empty()) {
-        Tell(failures);
-    }
-    modified = saved ? 0 : 1;
+    modified = 0;
     ClearCutRange();
     ShowCaptionAtOnce();
     RefreshList(true);
@@ -303,21 +323,49 @@ bool DatabaseDialog::OnSave()
     return saved;
 }
 
+// The window moves to the new file only when the collection was written there; otherwise it
+// stays on its own file, as it was, and the next save writes that file.
 void DatabaseDialog::OnSaveAs()
 {
-    std::string path = document.path;
+    std::string previous = document.path;
     FileDialogParams params;
-    params.folder = FolderOf(path);
-    params.fileName = Path(path).GetTitle();
+    params.folder = FolderOf(previous);
+    params.fileName = Path(previous).GetTitle();
     AddCollectionFilter(params.filters);
     const std::string chosen = params.Save();
     if (chosen.empty()) {
         return;
     }
+    const bool notesModified = document.notes.modified;
     document.path = chosen;
     // The notes belong beside the new file, whether or not they changed since the last save.
     document.notes.modified = true;
-    if (SaveCollection()) {
+    UnwrittenFiles failed;
+    UnwrittenFiles unbacked;
+    bool moved = false;
+    {
+        BusyGuard busy(&document);
+        // The collection first, and the notes only beside a collection written, so that a save
+        // as that fails leaves no file under the new name.
+        document.Save();
+        moved = !document.unsavedFiles.Contains(chosen);
+        failed.AddAll(document.unsavedFiles);
+        unbacked.AddAll(document.unbackedFiles);
+        if (moved) {
+            document.SaveStickyNotes();
+            failed.AddAll(document.unsavedFiles);
+            unbacked.AddAll(document.unbackedFiles);
+        }
+    }
+    if (!moved) {
+        document.path = previous;
+        document.notes.modified = notesModified;
+    }
+    const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
+    if (!failures.empty()) {
+        Tell(failures + (moved ? std::string() : StaysOnText(document.path)));
+    }
+    if (failed.IsEmpty()) {
         modified = 0;
     }
     ClearCutRange();

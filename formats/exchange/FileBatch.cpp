@@ -53,8 +53,11 @@ void FileBatch::ShowFileNumber(int number, int count)
     }
 }
 
-std::string FileBatch::FreePath(const std::string& path)
+std::string FileBatch::FreePath(const std::string& path, int* added)
 {
+    if (added != nullptr) {
+        *added = 0;
+    }
     if (!FileSystem::Exists(path)) {
         return path;
     }
@@ -66,6 +69,9 @@ std::string FileBatch::FreePath(const std::string& path)
         const std::string candidate =
             stem + "(" + StrUtil::FromInt(n) + ")" + (extension.empty() ? "" : "." + extension);
         if (!FileSystem::Exists(candidate)) {
+            if (added != nullptr) {
+                *added = n;
+            }
             return candidate;
         }
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/ProgressBoard.h"
+#include "foundation/containers/IntArray.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 
@@ -32,6 +33,11 @@ public:
     // WriteFailure::Reason; empty when nothing told).
     StringArray unwrittenPaths;
     std::string unwrittenReason;
+    // For each file of writtenPaths and of unwrittenPaths, the number FreePath put into its
+    // planned name because a file or folder had that name ("_2(3).SGF": 3); 0 for a file under
+    // its planned name.
+    IntArray writtenCopies;
+    IntArray unwrittenCopies;
     // The records of an export whose files leave something out or write it otherwise, each
     // named in the error lines.
     int notedRecords = 0;
@@ -55,9 +61,10 @@ public:
     // file, and in between at most every kProgressInterval milliseconds, so that a run over
     // thousands of small files does not stop for the window events at each one.
     void ShowFileNumber(int number, int count);
-    // The path itself when no file has it, else the first free "name(2).ext", "name(3).ext"...
-    // so that an export never replaces a file.
-    static std::string FreePath(const std::string& path);
+    // The path itself when no file or folder has it, else the first free "name(2).ext",
+    // "name(3).ext"... so that an export never replaces a file. `added`, when given, receives the
+    // number put into the name (0 for the path itself).
+    static std::string FreePath(const std::string& path, int* added = nullptr);
 
 private:
     uint32_t progressShownAt_ = 0;

@@ -61,12 +61,14 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
     bool allWritten = true;
     for (int i = 1; i <= batch.collection->GetCount(); ++i) {
         batch.progress.SetInt(i);
+        int added = 0;
         const std::string path =
-            FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension));
+            FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension), &added);
         StringArray problems;
         int error = 0;
         if (kind.write(path, (*batch.collection)[i], problems, error)) {
             batch.writtenPaths.Add(path);
+            batch.writtenCopies.Add(added);
             batch.AddErrors(i, path, problems);
             batch.notedRecords += problems.IsEmpty() ? 0 : 1;
         } else {
@@ -74,6 +76,7 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
                 batch.unwrittenReason = WriteFailure::Reason(path, error);
             }
             batch.unwrittenPaths.Add(path);
+            batch.unwrittenCopies.Add(added);
             batch.errorFlag = true;
             allWritten = false;
         }

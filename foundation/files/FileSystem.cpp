@@ -153,7 +153,7 @@ bool FileSystem::FolderExists(const std::string& folder, const std::string& name
     return EntryExists(folder, name, EntryKind::Folder, recursive, 0);
 }
 
-bool FileSystem::CreateFolder(const std::string& folder, const std::string& name)
+bool FileSystem::CreateFolder(const std::string& folder, const std::string& name, int* error)
 {
     std::string native = TextCodec::ToNativePath(folder + name);
     if (native.empty()) {
@@ -162,7 +162,14 @@ bool FileSystem::CreateFolder(const std::string& folder, const std::string& name
     if (mkdir(native.c_str(), 0777) == 0) {
         return true;
     }
-    return errno == EEXIST && KindOf(native, true) == EntryKind::Folder;
+    const int failed = errno;
+    if (failed == EEXIST && KindOf(native, true) == EntryKind::Folder) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = failed;
+    }
+    return false;
 }
 
 bool FileSystem::CopyFile(const std::string& source, const std::string& target, int* error)

@@ -22,8 +22,10 @@ public:
     static bool FileExists(const std::string& folder, const std::string& name, bool recursive);
     static bool FolderExists(const std::string& folder, const std::string& name, bool recursive);
     // Creates folder + name (one level; the parent must exist). True when the folder exists
-    // afterwards.
-    static bool CreateFolder(const std::string& folder, const std::string& name);
+    // afterwards; else false with the system's error number of the failed call in `error` when
+    // given (EEXIST: something that is not a folder has the name).
+    static bool CreateFolder(const std::string& folder, const std::string& name,
+                             int* error = nullptr);
     // Copies the file over the target; the target is replaced only by a whole copy, so a
     // failed copy leaves an existing target unchanged. True on success. When given, `error`
     // receives the system's error number of the write that failed (see ReplacingFile::Error);

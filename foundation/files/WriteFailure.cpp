@@ -37,6 +37,9 @@ const char* WordsOfNumber(int error)
             return "ファイル名が長すぎます。";
         case EISDIR:
             return kFolderInPlace;
+        // Only the making of a folder meets it: a file has the folder's name.
+        case EEXIST:
+            return "同じ名前のファイルがあります。";
         case EIO:
             return "ディスクの読み書きに失敗しました。";
         default:
@@ -67,8 +70,10 @@ const char* WordsOfDisk(const std::string& folder, bool askFull)
 // cause open.
 const char* WordsOfState(const std::string& path, const std::string& native, int error)
 {
-    // A path without a folder names a file of the current folder.
-    const size_t slash = native.rfind('/');
+    // A path without a folder names a file of the current folder; one that ends in "/" names a
+    // folder, which lies in the folder before it.
+    const size_t slash =
+        native.size() > 1 ? native.rfind('/', native.size() - 2) : std::string::npos;
     const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
     // A path ending in "/" names the folder alone: no file of its own stands in the way.
     const bool folderAlone = native.back() == '/';

@@ -660,6 +660,89 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
     }
 }
 
+// Both exports name every file by the name it was written under: a file or a folder that has a
+// record's planned name gives that record's file a number, and the message names it on its own
+// between the runs of the others, and says what the number is; files that all got the same
+// number (an export repeated into one folder) are one run.
+TEST_F(FileCommands, BothExportsNameEveryFileByTheNameItWasWrittenUnder)
+{
+    const std::string why =
+        "\r\n名前の「(2)」などの番号は、同じ名前のファイルかフォルダがすで"
+        "にあったので付けたものです。";
+    struct Case {
+        const char* what;
+        int records;
+        std::vector<std::string> taken;  // names in the folder before, with {T} and {K}
+        bool folders;                    // taken by folders, not files
+        std::string names;               // the names the message gives, with {T} and {K}
+        std::string after;               // what follows them
+    };
+    const Case cases[] = {
+        {"a folder in record 2's place",
+         10,
+         {"{T}_2.{K}"},
+         true,
+         "{T}_1.{K}、{T}_2(2).{K}、{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
+         why},
+        {"a file in record 2's place",
+         10,
+         {"{T}_2.{K}"},
+         false,
+         "{T}_1.{K}、{T}_2(2).{K}、{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
+         why},
+        {"the first and the last place taken, the first twice",
+         5,
+         {"{T}_1.{K}", "{T}_1(2).{K}", "{T}_5.{K}"},
+         true,
+         "{T}_1(3).{K}、{T}_2.{K} ～ {T}_4.{K}、{T}_5(2).{K}（5ファイル）",
+         "\r\n名前の「(3)」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたも"
+         "のです。"},
+        {"every place taken",
+         3,
+         {"{T}_1.{K}", "{T}_2.{K}", "{T}_3.{K}"},
+         false,
+         "{T}_1(2).{K} ～ {T}_3(2).{K}（3ファイル）",
+         why},
+        {"no place taken", 3, {}, false, "{T}_1.{K} ～ {T}_3.{K}（3ファイル）", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string title = "実戦十局";
+        const std::string collection = dbtest::WriteCollection(
+            Data(title + ".ki5"), c.records, [](GameRecord& r, int) { r.game.title.clear(); });
+        DatabaseDialog window;
+        Run(window, collection, [&](DatabaseDialog& w) {
+            for (const ExportRun& run : {kSgfExport, kIgdExport}) {
+                SCOPED_TRACE(run.extension);
+                const std::string folder = Data(run.folder);
+                const auto fill = [&](const std::string& text) {
+                    return Filled(text, {{"{T}", title}, {"{K}", run.extension}});
+                };
+                fs::remove_all(Native(folder));
+                fs::create_directories(Native(folder));
+                for (const std::string& name : c.taken) {
+                    const std::string path = folder + "/" + fill(name);
+                    if (c.folders) {
+                        fs::create_directories(Native(path));
+                    } else {
+                        WriteBytes(path, "not this export's");
+                    }
+                }
+                const int boxes = dbtest::BoxCount();
+                RunExport(w, run);
+                ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+                EXPECT_SJIS_EQ(fill("次の{K}ファイルを書き出しました。\r\n") + folder + "/\r\n" +
+                                   fill(c.names) + c.after,
+                               TestHooks::MessageBoxLog()[boxes].text);
+                EXPECT_EQ(FilesIn(folder).size(), c.taken.size() + c.records);
+                for (const std::string& name : c.taken) {
+                    EXPECT_EQ(fs::is_directory(Native(folder + "/" + fill(name))), c.folders);
+                }
+            }
+        });
+    }
+}
+
 // The text output says in a message where it wrote, or that it could not and why; the command
 // box shows TextOut完了 or TextOut失敗 as before.
 TEST_F(FileCommands, TheTextOutputSaysWhereItWroteOrWhyItCouldNot)

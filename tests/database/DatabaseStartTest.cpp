@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 #include "database/DatabaseIds.h"
 #include "database/StartDialog.h"
 #include "formats/collection/CollectionDocument.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/files/SettingsFile.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
@@ -154,4 +158,71 @@ TEST_F(DatabaseStart, FilesTheExitCannotWriteAreNamedInOneMessage)
     EXPECT_SJIS_EQ("次のファイルに書き込めませんでした。同じ名前のフォルダがあります。\r\n" +
                        Settings() + "\r\n" + folder.Path() + "kigou.txt",
                    TestHooks::MessageBoxLog()[0].text);
+}
+
+// A start that cannot make the data folder, or copy a default file into it, says so in one
+// message as the window opens, naming each and why; the window opens all the same, on the empty
+// list of the collection that is not there.
+TEST_F(DatabaseStart, WhatTheStartCannotMakeIsToldAtOnce)
+{
+    // The default files as the data folder would hold them, in the order of their names.
+    std::vector<std::string> copies;
+    for (const auto& entry :
+         fs::directory_iterator(TextCodec::ToNativePath(folder.Path() + "def"))) {
+        copies.push_back(entry.path().filename().string().substr(1));
+    }
+    std::sort(copies.begin(), copies.end());
+    ASSERT_NE(std::find(copies.begin(), copies.end(), "default.ki5"), copies.end());
+    std::string unmade;
+    for (const std::string& name : copies) {
+        unmade += "\r\n" + Data(name);
+    }
+    struct Case {
+        const char* what;
+        bool fileInPlace;  // a file where the data folder goes
+        bool sizeLimit;    // the files may not grow past a few bytes, as on a full disk
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a file in the data folder's place", true, false,
+         "次のフォルダを作れませんでした。同じ名前のファイルがあります。\r\n" + Data("")},
+        {"a disk too full for the default files", false, true,
+         "次のファイルを作れませんでした。ファイルが書き込める大きさの上限を超えます。" + unmade},
+    };
+    const std::string data = TextCodec::ToNativePath(folder.Path() + "Data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        if (c.fileInPlace) {
+            filetest::WriteBytes(folder.Path() + "Data", "not a folder");
+        } else {
+            fs::create_directories(data);
+        }
+        const int boxes = dbtest::BoxCount();
+        std::optional<filetest::FileSizeLimit> limit;
+        limit.emplace(64, c.sizeLimit);
+        Start([&](DatabaseDialog& w) {
+            limit.reset();
+            EXPECT_EQ(dbtest::BoxCount(), boxes + 1);
+            if (dbtest::BoxCount() > boxes) {
+                EXPECT_SJIS_EQ(c.told, TestHooks::MessageBoxLog()[boxes].text);
+            }
+            EXPECT_EQ(w.document.path, Data("default.ki5"));
+            EXPECT_EQ(w.listModel.view.Count(), 0);
+            EXPECT_SJIS_EQ("default 0/0  全1Page", w.commandBox.GetText());
+            TestHooks::ClickItem(w, kExitButton);
+        });
+        fs::remove_all(data);
+    }
+    // A start on a data folder that takes the files copies them and says nothing.
+    fs::create_directories(data);
+    const int boxes = dbtest::BoxCount();
+    Start([&](DatabaseDialog& w) {
+        EXPECT_EQ(dbtest::BoxCount(), boxes);
+        EXPECT_GT(w.listModel.view.Count(), 0);
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    for (const std::string& name : copies) {
+        EXPECT_TRUE(dbtest::FileExists(Data(name))) << name;
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "DatabaseTestSupport.h"
 #include "database/DatabaseIds.h"
+#include "formats/collection/StickyNoteFile.h"
 #include "foundation/FileTestHelpers.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
@@ -211,5 +212,86 @@ TEST_F(FailedWrites, EveryMessageOfAFailedWriteSaysWhy)
                 fs::remove_all(Native(Data("gone")), ignored);
             }
         });
+    }
+}
+
+// A save as or a new collection whose file cannot be made leaves the window on the file it had,
+// as it was: its path, its caption, its records and their changes, its notes still to be saved.
+// Nothing is left under the new name, the sticky notes' file included; the message says why and
+// which file the window stays on; and the next save writes that file.
+TEST_F(FailedWrites, ASaveAsOrNewThatCannotMakeItsFileLeavesTheWindowOnItsOwn)
+{
+    const std::string nl = StrUtil::NewLine();
+    struct Command {
+        const char* what;
+        int id;
+        std::vector<int> answers;  // New asks first about the changes: No keeps them
+        const char* heading;
+        rlim_t sizeLimit;  // past the new file's first line, short of the collection
+    };
+    const Command commands[] = {
+        {"save as", kSaveAs, {DialogResult::Ok}, "次のファイルを保存できませんでした。", 64},
+        {"new",
+         kNewCollection,
+         {DialogResult::No, DialogResult::Ok},
+         "次のファイルを作れませんでした。",
+         4},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.what);
+        for (const Failure* failure : {&kTooLarge, &kReadOnly, &kNoFolder, &kFolderInPlace}) {
+            SCOPED_TRACE(failure->what);
+            RunOn(3, [&](DatabaseDialog& w) {
+                const std::string own = Data("test.ki5");
+                ClickRow(w, 1);
+                Click(w, kAppendButton);
+                StickyNote note;
+                note.recordCode = 1;
+                note.text = "n";
+                w.document.notes.notes.Add(note);
+                w.document.notes.modified = true;
+                const std::string path = failure->make(Data(""), "other.ki5");
+                const std::string notes = StickyNoteFile::PathFor(path);
+                // What stands at the new name, a file's bytes or a folder, stays as it was.
+                const auto standing = [&] {
+                    return fs::is_directory(Native(path)) ? std::string("folder")
+                                                           : filetest::ReadBytes(path);
+                };
+                const std::string before = standing();
+                const int boxes = dbtest::BoxCount();
+                TestHooks::AnswerFileDialogs({{path}});
+                TestHooks::AnswerMessageBoxes(command.answers);
+                {
+                    filetest::FileSizeLimit limit(command.sizeLimit, failure->sizeLimit);
+                    Choose(w, command.id);
+                }
+                EXPECT_EQ(w.document.path, own);
+                EXPECT_SJIS_EQ("test 4/4  全1Page", w.commandBox.GetText());
+                EXPECT_EQ(w.modified, 1);
+                EXPECT_TRUE(w.document.notes.modified);
+                EXPECT_EQ(w.listModel.view.Count(), 4);
+                ASSERT_EQ(dbtest::BoxCount(), boxes + static_cast<int>(command.answers.size()));
+                EXPECT_SJIS_EQ(std::string(command.heading) + failure->reason + nl + path + nl +
+                                   nl + "開いている打碁集は元のファイルのままです。" + nl + own,
+                               TestHooks::MessageBoxLog().back().text);
+                EXPECT_FALSE(dbtest::FileExists(notes));
+                EXPECT_EQ(standing(), before);
+                if (failure == &kReadOnly && command.id == kSaveAs) {
+                    TestHooks::RenderToPng(w,
+                                           testsupport::PicturePath("failed-save-as-window.png"));
+                }
+
+                Choose(w, kSave);
+                EXPECT_EQ(w.modified, 0);
+                EXPECT_FALSE(w.HasUnsavedChanges());
+                EXPECT_EQ(dbtest::FileLines(own).size(), 5u);
+                EXPECT_TRUE(dbtest::FileExists(StickyNoteFile::PathFor(own)));
+                std::error_code ignored;
+                fs::permissions(Native(path), fs::perms::owner_all, ignored);
+                fs::remove_all(Native(path), ignored);
+                fs::remove_all(Native(Data("gone")), ignored);
+                fs::remove(Native(StickyNoteFile::PathFor(own)), ignored);
+            });
+        }
     }
 }

@@ -44,19 +44,34 @@ TEST(SgfExport, WritesOneNumberedFilePerRecord)
     }
 }
 
-TEST(SgfExport, NeverReplacesAnExistingFile)
+// A file or a folder that has a record's name is passed over: the record's file gets the next
+// free number, and the batch tells which number each file got.
+TEST(SgfExport, NeverReplacesAnExistingFileOrFolder)
 {
-    testsupport::TempFolder folder;
-    const std::string taken = folder.Path() + "/games_1.SGF";
-    ASSERT_TRUE(ExchangeFile::WriteAll(taken, "keep me"));
-    Collection collection = ThreeGames();
-    SgfExport batch(collection);
-    EXPECT_TRUE(batch.Run(folder.Path() + "/", "games.ki5"));
-    std::string bytes;
-    ASSERT_TRUE(ExchangeFile::ReadAll(taken, bytes));
-    EXPECT_EQ("keep me", bytes);
-    EXPECT_EQ(folder.Path() + "/games_1(2).SGF", batch.writtenPaths[1]);
-    EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/games_1(2).SGF"));
+    for (const bool folderInPlace : {false, true}) {
+        SCOPED_TRACE(folderInPlace ? "a folder" : "a file");
+        testsupport::TempFolder folder;
+        const std::string taken = folder.Path() + "/games_1.SGF";
+        if (folderInPlace) {
+            ASSERT_TRUE(FileSystem::CreateFolder(folder.Path() + "/", "games_1.SGF"));
+        } else {
+            ASSERT_TRUE(ExchangeFile::WriteAll(taken, "keep me"));
+        }
+        Collection collection = ThreeGames();
+        SgfExport batch(collection);
+        EXPECT_TRUE(batch.Run(folder.Path() + "/", "games.ki5"));
+        if (!folderInPlace) {
+            std::string bytes;
+            ASSERT_TRUE(ExchangeFile::ReadAll(taken, bytes));
+            EXPECT_EQ("keep me", bytes);
+        }
+        EXPECT_EQ(folder.Path() + "/games_1(2).SGF", batch.writtenPaths[1]);
+        EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/games_1(2).SGF"));
+        ASSERT_EQ(3, batch.writtenCopies.GetCount());
+        EXPECT_EQ(2, batch.writtenCopies[1]);
+        EXPECT_EQ(0, batch.writtenCopies[2]);
+        EXPECT_EQ(0, batch.writtenCopies[3]);
+    }
 }
 
 TEST(SgfExport, ReportsFilesItCannotWrite)

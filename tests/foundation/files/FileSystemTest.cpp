@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -105,11 +106,15 @@ TEST_F(FileSystemTest, FindsFilesAndFoldersBelowAFolder)
 
 TEST_F(FileSystemTest, FolderCopyAndDeleteReportFailures)
 {
-    EXPECT_TRUE(FileSystem::CreateFolder(root, "bak"));
-    EXPECT_TRUE(FileSystem::CreateFolder(root, "bak"));      // already there
-    EXPECT_FALSE(FileSystem::CreateFolder(root, "no/bak"));  // one level only
+    int error = -1;
+    EXPECT_TRUE(FileSystem::CreateFolder(root, "bak", &error));
+    EXPECT_TRUE(FileSystem::CreateFolder(root, "bak", &error));  // already there
+    EXPECT_EQ(-1, error);
+    EXPECT_FALSE(FileSystem::CreateFolder(root, "no/bak", &error));  // one level only
+    EXPECT_EQ(ENOENT, error);
     Touch("file");
-    EXPECT_FALSE(FileSystem::CreateFolder(root, "file"));  // a file stands in the way
+    EXPECT_FALSE(FileSystem::CreateFolder(root, "file", &error));  // a file stands in the way
+    EXPECT_EQ(EEXIST, error);
 
     Touch("a.ki5", "new");
     Touch("b.ki5", "old");

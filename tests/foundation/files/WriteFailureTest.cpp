@@ -137,10 +137,10 @@ TEST(WriteFailure, TheFirstFailureIsTheOneKept)
     EXPECT_EQ(0, file.Error());
 }
 
-// Why a write failed, in the words of the message: the error number where it names the cause,
-// else what the file and its folder show (a folder in the file's place, a file its owner made
-// read-only, no folder, a folder closed to the user); the administrator, who passes every
-// permission check, is told the same.
+// Why a write failed, in the words of the message: the error number where it names the cause
+// (a file in the place of a folder to be made among them), else what the file and its folder
+// show (a folder in the file's place, a file its owner made read-only, no folder, a folder
+// closed to the user); the administrator, who passes every permission check, is told the same.
 TEST(WriteFailure, AFailedWriteIsToldWhy)
 {
     testsupport::TempFolder folder;
@@ -170,6 +170,12 @@ TEST(WriteFailure, AFailedWriteIsToldWhy)
         {"a folder that is a file", [&] { filetest::WriteBytes(base + "plain", "x"); },
          base + "plain/a_1.SGF", ENOTDIR, "フォルダがありません。"},
         {"a folder that is gone, no number told", [] {}, base + "gone/a_1.SGF", 0,
+         "フォルダがありません。"},
+        {"a file in a folder's place", [] {}, base + "Data/", EEXIST,
+         "同じ名前のファイルがあります。"},
+        {"a folder made in a folder closed to the user", [] {}, base + "Data/", EACCES,
+         "フォルダへの書き込みが許可されていません。"},
+        {"a folder made in a folder that is gone", [] {}, base + "gone/Data/", ENOENT,
          "フォルダがありません。"},
         {"a name too long", [] {}, base + "a_1.SGF", ENAMETOOLONG, "ファイル名が長すぎます。"},
         {"a full disk", [] {}, base + "a_1.SGF", ENOSPC, "ディスクの空きが足りません。"},
