@@ -182,12 +182,15 @@ TEST_F(DatabaseStart, WhatTheStartCannotMakeIsToldAtOnce)
         bool fileInPlace;  // a file where the data folder goes
         bool sizeLimit;    // the files may not grow past a few bytes, as on a full disk
         std::string told;
+        bool readOnlyDisk = false;  // the program folder lies on a disk mounted read-only
     };
     const Case cases[] = {
         {"a file in the data folder's place", true, false,
          "次のフォルダを作れませんでした。同じ名前のファイルがあります。\r\n" + Data("")},
         {"a disk too full for the default files", false, true,
          "次のファイルを作れませんでした。ファイルが書き込める大きさの上限を超えます。" + unmade},
+        {"the program folder on a disk mounted read-only", false, false,
+         "次のファイルを作れませんでした。書き込みのできないディスクです。" + unmade, true},
     };
     const std::string data = TextCodec::ToNativePath(folder.Path() + "Data");
     for (const Case& c : cases) {
@@ -201,8 +204,13 @@ TEST_F(DatabaseStart, WhatTheStartCannotMakeIsToldAtOnce)
         const int boxes = dbtest::BoxCount();
         std::optional<filetest::FileSizeLimit> limit;
         limit.emplace(64, c.sizeLimit);
+        std::optional<filetest::SystemRefusals> refusals;
+        if (c.readOnlyDisk) {
+            refusals.emplace(false, folder.Path());
+        }
         Start([&](DatabaseDialog& w) {
             limit.reset();
+            refusals.reset();
             EXPECT_EQ(dbtest::BoxCount(), boxes + 1);
             if (dbtest::BoxCount() > boxes) {
                 EXPECT_SJIS_EQ(c.told, TestHooks::MessageBoxLog()[boxes].text);

@@ -60,6 +60,15 @@ const Failure kFolderInPlace{"a folder in the file's place",
                              },
                              false, "同じ名前のフォルダがあります。"};
 
+// On a disk mounted read-only: the folder "ro" below the data folder, which the test mounts so
+// while the command runs.
+const Failure kReadOnlyDisk{"a disk mounted read-only",
+                            [](const std::string& data, const std::string& name) {
+                                fs::create_directories(Native(data + "ro"));
+                                return data + "ro/" + name;
+                            },
+                            false, "書き込みのできないディスクです。"};
+
 // A command that writes a file: it runs on the window writing `path` (answering its dialogs),
 // and its message tells of a failed write in `heading`, then why, then the path on the next
 // line (a folder's with a "/" after it).
@@ -210,6 +219,7 @@ TEST_F(FailedWrites, EveryMessageOfAFailedWriteSaysWhy)
                 fs::permissions(Native(path), fs::perms::owner_all, ignored);
                 fs::remove_all(Native(path), ignored);
                 fs::remove_all(Native(Data("gone")), ignored);
+                fs::remove_all(Native(Data("ro")), ignored);
             }
         });
     }
@@ -239,7 +249,8 @@ TEST_F(FailedWrites, ASaveAsOrNewThatCannotMakeItsFileLeavesTheWindowOnItsOwn)
     };
     for (const Command& command : commands) {
         SCOPED_TRACE(command.what);
-        for (const Failure* failure : {&kTooLarge, &kReadOnly, &kNoFolder, &kFolderInPlace}) {
+        for (const Failure* failure :
+             {&kTooLarge, &kReadOnly, &kNoFolder, &kFolderInPlace, &kReadOnlyDisk}) {
             SCOPED_TRACE(failure->what);
             RunOn(3, [&](DatabaseDialog& w) {
                 const std::string own = Data("test.ki5");
@@ -255,7 +266,7 @@ TEST_F(FailedWrites, ASaveAsOrNewThatCannotMakeItsFileLeavesTheWindowOnItsOwn)
                 // What stands at the new name, a file's bytes or a folder, stays as it was.
                 const auto standing = [&] {
                     return fs::is_directory(Native(path)) ? std::string("folder")
-                                                           : filetest::ReadBytes(path);
+                                                          : filetest::ReadBytes(path);
                 };
                 const std::string before = standing();
                 const int boxes = dbtest::BoxCount();
@@ -263,6 +274,8 @@ TEST_F(FailedWrites, ASaveAsOrNewThatCannotMakeItsFileLeavesTheWindowOnItsOwn)
                 TestHooks::AnswerMessageBoxes(command.answers);
                 {
                     filetest::FileSizeLimit limit(command.sizeLimit, failure->sizeLimit);
+                    filetest::SystemRefusals refusals(
+                        false, failure == &kReadOnlyDisk ? Data("ro") : std::string());
                     Choose(w, command.id);
                 }
                 EXPECT_EQ(w.document.path, own);
@@ -290,6 +303,7 @@ TEST_F(FailedWrites, ASaveAsOrNewThatCannotMakeItsFileLeavesTheWindowOnItsOwn)
                 fs::permissions(Native(path), fs::perms::owner_all, ignored);
                 fs::remove_all(Native(path), ignored);
                 fs::remove_all(Native(Data("gone")), ignored);
+                fs::remove_all(Native(Data("ro")), ignored);
                 fs::remove(Native(StickyNoteFile::PathFor(own)), ignored);
             });
         }
