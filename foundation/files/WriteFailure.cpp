@@ -66,31 +66,9 @@ const char* WordsOfDisk(const std::string& folder, bool askFull)
     return askFull && disk.f_blocks > 0 && disk.f_bavail == 0 ? kDiskFull : nullptr;
 }
 
-// Judged from the file and its folder as they are now, for an error number that leaves the
-// cause open.
-const char* WordsOfState(const std::string& path, const std::string& native, int error)
+// Why no file could be written into a folder that is there.
+const char* WordsOfWriting(const std::string& folder, int error)
 {
-    // A path without a folder names a file of the current folder; one that ends in "/" names a
-    // folder, which lies in the folder before it.
-    const size_t slash =
-        native.size() > 1 ? native.rfind('/', native.size() - 2) : std::string::npos;
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
-    // A path ending in "/" names the folder alone: no file of its own stands in the way.
-    const bool folderAlone = native.back() == '/';
-    if (!folderAlone && IsFolder(native)) {
-        return kFolderInPlace;
-    }
-    if (!folderAlone && ReplacingFile::IsReadOnly(path)) {
-        // A file whose mode allows writing is read-only for its disk's sake, when the disk is.
-        struct stat info {};
-        const bool writableMode =
-            stat(native.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-        const char* disk = writableMode ? WordsOfDisk(folder, false) : nullptr;
-        return disk != nullptr ? disk : kReadOnlyFile;
-    }
-    if (!IsFolder(folder)) {
-        return kNoFolder;
-    }
     const bool denied = error == EACCES || error == EPERM;
     if (error == 0 || denied) {
         if (const char* words = WordsOfDisk(folder, error == 0)) {
@@ -101,6 +79,56 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
         return kFolderClosed;
     }
     return nullptr;
+}
+
+// A folder named alone: one a file was to be written into, or one to be made. A folder that
+// is there could not be written into; one that is not there could not be made in the folder
+// before it, unless that one is gone too, or the system said the folder is missing.
+const char* WordsOfFolder(const std::string& native, int error)
+{
+    const std::string named = native.substr(0, native.size() - 1);
+    if (IsFolder(named)) {
+        return WordsOfWriting(native, error);
+    }
+    const size_t slash = named.rfind('/');
+    const std::string parent = slash == std::string::npos ? "." : named.substr(0, slash + 1);
+    if (error == ENOENT || error == ENOTDIR || !IsFolder(parent)) {
+        return kNoFolder;
+    }
+    struct stat info {};
+    if (lstat(named.c_str(), &info) == 0) {
+        return kNoFolder;  // something that is no folder stands in its place
+    }
+    return WordsOfWriting(parent, error);
+}
+
+// Judged from the file and its folder as they are now, for an error number that leaves the
+// cause open.
+const char* WordsOfState(const std::string& path, const std::string& native, int error)
+{
+    // A path ending in "/" names a folder alone: no file of its own stands in the way.
+    const bool folderAlone = native.back() == '/';
+    if (folderAlone) {
+        return WordsOfFolder(native, error);
+    }
+    // A path without a folder names a file of the current folder.
+    const size_t slash = native.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    if (IsFolder(native)) {
+        return kFolderInPlace;
+    }
+    if (ReplacingFile::IsReadOnly(path)) {
+        // A file whose mode allows writing is read-only for its disk's sake, when the disk is.
+        struct stat info {};
+        const bool writableMode =
+            stat(native.c_str(), &info) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+        const char* disk = writableMode ? WordsOfDisk(folder, false) : nullptr;
+        return disk != nullptr ? disk : kReadOnlyFile;
+    }
+    if (!IsFolder(folder)) {
+        return kNoFolder;
+    }
+    return WordsOfWriting(folder, error);
 }
 
 }  // namespace
