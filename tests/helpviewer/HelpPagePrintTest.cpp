@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -59,6 +60,11 @@ protected:
     void SetUp() override
     {
         Platform::EnsureApplication();
+        Prepare();
+    }
+    // No printer, and the PDF files in the test's folder; nothing else set.
+    void Prepare()
+    {
         TestHooks::Reset();
         TestHooks::EndUnscriptedDialogsAfter(20000);
         TestHooks::SimulateNoPrinter(true, true);
@@ -185,43 +191,44 @@ TEST_F(HelpPrinting, WithoutPrinterOrPdfItSaysSo)
     EXPECT_TRUE(ReadBytes(PdfPath()).empty());
 }
 
-// A disk that fills up while the page's PDF file is written leaves no broken file, and the
-// person learns that the page was not printed, where, and why.
-TEST_F(HelpPrinting, APdfTheDiskCannotHoldIsToldAndNotKept)
+// A PDF file that is not written whole leaves no broken file, and the person learns that the
+// page was not printed, where, and why where the system said why: a disk that fills up while
+// the file is written, and a file that fails with no error number to tell (here another
+// program removes it while it is written, so that it is not found whole after the job), which
+// is told as the record print tells it.
+TEST_F(HelpPrinting, APdfNotWrittenWholeIsToldAndNotKept)
 {
-    TestHooks::SimulatePdfDiskRoom(2000);
-    const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
-    RunHelpWindow(file, "Main", [](HelpDialog& help) {
-        TestHooks::ClickItem(help, HelpDialog::kPrintId);
-        TestHooks::PumpEvents();
-    });
-    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::string reason;
+    };
     const std::string nl = "\r\n";
-    EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + nl +
-                       "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
-                       TextCodec::FromNativePath(folder.Path()) + "/" + nl +
-                       "ディスクの空きが足りません。",
-                   TestHooks::MessageBoxLog()[0].text);
-    EXPECT_FALSE(std::filesystem::exists(PdfPath()));
-}
-
-// A PDF file that fails with no error number to say why (here another program removes it while
-// it is written, so that it is not found whole after the job) is told as the record print tells
-// it: the page was not printed, and the folder the file could not be written to.
-TEST_F(HelpPrinting, APdfThatFailsWithoutAnErrorNumberIsToldAsNotWritten)
-{
-    TestHooks::WhilePdfFileWritten(
-        [](const std::string& path) { std::filesystem::remove(TextCodec::ToNativePath(path)); });
-    const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
-    RunHelpWindow(file, "Main", [](HelpDialog& help) {
-        TestHooks::ClickItem(help, HelpDialog::kPrintId);
-        TestHooks::PumpEvents();
-    });
-    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
-    const std::string nl = "\r\n";
-    EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + nl +
-                       "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
-                       TextCodec::FromNativePath(folder.Path()) + "/",
-                   TestHooks::MessageBoxLog()[0].text);
-    EXPECT_FALSE(std::filesystem::exists(PdfPath()));
+    const Case cases[] = {
+        {"a disk that fills up", [] { TestHooks::SimulatePdfDiskRoom(2000); },
+         nl + "ディスクの空きが足りません。"},
+        {"no error number",
+         [] {
+             TestHooks::WhilePdfFileWritten([](const std::string& path) {
+                 std::filesystem::remove(TextCodec::ToNativePath(path));
+             });
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        c.fail();
+        const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
+        RunHelpWindow(file, "Main", [](HelpDialog& help) {
+            TestHooks::ClickItem(help, HelpDialog::kPrintId);
+            TestHooks::PumpEvents();
+        });
+        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+        EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + nl +
+                           "次のフォルダにPDFファイルを書き込めませんでした。" + nl +
+                           TextCodec::FromNativePath(folder.Path()) + "/" + c.reason,
+                       TestHooks::MessageBoxLog()[0].text);
+        EXPECT_FALSE(std::filesystem::exists(PdfPath()));
+    }
 }
