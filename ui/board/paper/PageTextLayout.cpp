@@ -165,17 +165,20 @@ private:
             return;
         }
         if (from > 0) {
-            const int indented = fitter_.TextEnd(0, fitter_.Fit(0));
-            const int flush = fitter_.TextEnd(from, fitter_.Fit(from));
+            const int indented = fitter_.TextEnd(0, RowFit(0));
+            const int flush = fitter_.TextEnd(from, RowFit(from));
             from = std::max(0, indented - from) == flush - from ? 0 : from;
         }
         while (from < n && !Done()) {
-            const int fit = fitter_.Fit(from);
+            const int fit = RowFit(from);
             AddRow(Counting() ? std::string_view()
                               : fitter_.Chars(from, fitter_.TextEnd(from, fit)));
             from = fitter_.SkipBlanks(std::max(fit, from + 1));
         }
     }
+
+    // The end of the row from `from`: a row only counted is found from the characters' widths.
+    int RowFit(int from) { return Counting() ? fitter_.FitCounted(from) : fitter_.Fit(from); }
 
     Painter& painter_;
     Block& block_;
