@@ -9,11 +9,12 @@
 // the window painted: the record editor, the replay and the record game opened on the record
 // and stepped onto the move; the print preview opened from the editor at the move, 縮小, 拡大
 // and a resize; the variation editor opened at the move, stepped onto it, a key typed into its
-// comment box. Each wait is a counter in milliseconds; the benchmark's own time is the longest
+// comment box; and the database window opened on a collection of the record, whose list shows
+// the note. Each wait is a counter in milliseconds; the benchmark's own time is the longest
 // of them. A step or a key is timed a few times (the way back untimed) unless it takes a
-// second. The counters `board_counts`, `page_counts` and `pane_counts` are 1 where the rows the
-// window counts as left out ("…（あと N行）") are those that breaking every row gives, 0 where
-// not (absent where the window shows no such count).
+// second. The counters `board_counts` and `page_counts` are 1 where the rows the board or the
+// page counts as left out ("…（あと N行）") are those that breaking every row gives, 0 where
+// not; `pane_left_out` is the count of rows of the note the information pane writes.
 //
 // The slowest cases take minutes on a program that lays the whole text out: pick them with
 // --benchmark_filter, e.g. 'BM_RecordEditor/shape:0/note:1' (100,000 lines as the note).
@@ -28,11 +29,14 @@
 #include <time.h>
 
 #include "app/shell/PrintSettings.h"
+#include "app/shell/ProgramFolder.h"
+#include "database/DatabaseDialog.h"
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "editor/replay/ReplayDialog.h"
 #include "editor/tools/PrintPreviewDialog.h"
+#include "formats/collection/CollectionFile.h"
 #include "foundation/text/StrUtil.h"
 #include "games/recordgame/GameModeDialog.h"
 #include "platform/Platform.h"
@@ -308,6 +312,7 @@ void BM_RecordEditor(benchmark::State& state)
                                      },
                                      [&] { go(RecordViewModel::kForwardOne); }));
             state.counters["board_counts"] = BoardCountsRight(editor.boardView);
+            state.counters["pane_left_out"] = editor.infoPane.RowsLeftOut();
         });
         waits.Report(state);
     }
@@ -341,6 +346,7 @@ void BM_Replay(benchmark::State& state)
                                          replay.UpdateWindow();
                                      }));
             state.counters["board_counts"] = BoardCountsRight(replay.boardView);
+            state.counters["pane_left_out"] = replay.infoPane.RowsLeftOut();
             replay.EndDialog(DialogResult::Ok);
         });
         replay.DoModal();
@@ -376,6 +382,7 @@ void BM_RecordGame(benchmark::State& state)
                                          game.UpdateWindow();
                                      }));
             state.counters["board_counts"] = BoardCountsRight(game.boardView);
+            state.counters["pane_left_out"] = game.infoPane.RowsLeftOut();
 
             game.EndDialog(DialogResult::Ok);
         });
@@ -488,6 +495,40 @@ void BM_VariationEditor(benchmark::State& state)
     }
 }
 
+// The database window opened on a collection of the one record, in a program folder of its
+// own, until its list is painted: the list shows the note in its 備考 column.
+void BM_DatabaseWindow(benchmark::State& state)
+{
+    Label(state);
+    for (auto _ : state) {
+        World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        Waits waits;
+        std::filesystem::create_directories(world.folder + "/Data");
+        ProgramFolder::SetForTests(world.folder + "/");
+        CollectionHeader header;
+        header.recordCount = 1;
+        header.lastRecordCode = 1;
+        world.record->header.autoCode = 1;
+        CollectionFile file;
+        file.path = world.folder + "/Data/long.ki5";
+        file.header = &header;
+        file.collection = &world.dialogs.document.records;
+        file.Write();
+        DatabaseDialog window;
+        window.document.path = file.path;
+        const double start = Seconds();
+        TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog&) {
+            TestHooks::PumpEvents();
+            window.UpdateWindow();
+            waits.Add("open_ms", Seconds() - start);
+            window.EndDialog(DialogResult::Cancel);
+        });
+        window.DoModal();
+        ProgramFolder::SetForTests("");
+        waits.Report(state);
+    }
+}
+
 void Cases(benchmark::internal::Benchmark* b)
 {
     b->ArgsProduct(
@@ -505,5 +546,6 @@ BENCHMARK(BM_Replay)->Apply(Cases);
 BENCHMARK(BM_RecordGame)->Apply(Cases);
 BENCHMARK(BM_PrintPreview)->Apply(Cases);
 BENCHMARK(BM_VariationEditor)->Apply(Cases);
+BENCHMARK(BM_DatabaseWindow)->Apply(Cases);
 
 BENCHMARK_MAIN();
