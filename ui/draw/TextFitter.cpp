@@ -44,7 +44,12 @@ int TextFitter::Width(int i)
 int TextFitter::CharacterWidth(std::string_view c)
 {
     const auto byte = [&c](size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
-    int& w = c.size() == 2 ? pairWidths_.try_emplace(byte(0) << 8 | byte(1), kUnknown).first->second
+    // A table of every byte pair, made when the first double-byte character is met: a character
+    // is looked up as fast as it is added, for texts whose rows are only counted.
+    if (c.size() == 2 && pairWidths_.empty()) {
+        pairWidths_.assign(size_t{1} << 16, kUnknown);
+    }
+    int& w = c.size() == 2 ? pairWidths_[static_cast<size_t>(byte(0) << 8 | byte(1))]
                            : singleWidths_[static_cast<size_t>(byte(0))];
     if (w == kUnknown) {
         w = Extent(c);

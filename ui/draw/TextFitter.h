@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class Painter;
@@ -81,7 +80,7 @@ private:
     const std::vector<int>* ends_ = &ownEnds_;
     int n_ = 0;
     std::array<int, 256> singleWidths_;
-    std::unordered_map<int, int> pairWidths_;
+    std::vector<int> pairWidths_;
     Sums sums_ = Sums::kUntried;
     mutable int piecesMeasured_ = 0;
 };
