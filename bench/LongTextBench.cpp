@@ -9,8 +9,9 @@
 // the window painted: the record editor, the replay and the record game opened on the record
 // and stepped onto the move; the print preview opened from the editor at the move, 縮小, 拡大
 // and a resize; the variation editor opened at the move, stepped onto it, a key typed into its
-// comment box; and the database window opened on a collection of the record, whose list shows
-// the note. Each wait is a counter in milliseconds; the benchmark's own time is the longest
+// comment box; the database window opened on a collection of the record, whose list shows
+// the note; and, as the floor under the variation editor's box, a bare box given the comment
+// and typed into. Each wait is a counter in milliseconds; the benchmark's own time is the longest
 // of them. A step or a key is timed a few times (the way back untimed) unless it takes a
 // second. The counters `board_counts` and `page_counts` are 1 where the rows the board or the
 // page counts as left out ("…（あと N行）") are those that breaking every row gives, 0 where
@@ -41,6 +42,8 @@
 #include "games/recordgame/GameModeDialog.h"
 #include "platform/Platform.h"
 #include "platform/system/Printing.h"
+#include "platform/windows/Controls.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BenchBoardDialogs.h"
 #include "support/BenchGames.h"
@@ -529,6 +532,53 @@ void BM_DatabaseWindow(benchmark::State& state)
     }
 }
 
+// The floor under the variation editor's box: a bare dialog holding nothing but a multi-line box
+// of the same size and style, given the text (timed until the box is painted, then until it has
+// taken all of it), and "a" typed at its end: what the toolkit's own layout of the text costs.
+void BM_BareBoxFloor(benchmark::State& state)
+{
+    Label(state);
+    constexpr int kDialogId = 953;
+    constexpr int kBoxId = 1026;
+    DialogDefinition definition;
+    definition.resourceId = kDialogId;
+    definition.caption = "コメント";
+    definition.cx = 290;
+    definition.cy = 100;
+    definition.controls = {
+        {ControlKind::Edit, kBoxId, "", 10, 10, 270, 80,
+         Style::Child | Style::Visible | Style::TabStop | Style::Border | Style::EdMultiLine |
+             Style::EdAutoVScroll | Style::EdWantReturn | Style::VScroll},
+    };
+    const std::string& text = state.range(1) == kNote ? std::string() : Text(state.range(0));
+    for (auto _ : state) {
+        Platform::EnsureApplication();
+        TestHooks::Reset();
+        Waits waits;
+        Dialog dialog(kDialogId);
+        dialog.SetDefinition(definition);
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
+            Window& box = *d.Item(kBoxId);
+            double start = Seconds();
+            d.SetItemText(kBoxId, text);
+            d.UpdateWindow();
+            waits.Add("fill_ms", Seconds() - start);
+            start = Seconds();
+            TestHooks::PumpEventsUntil([&box] { return !TestHooks::TextStillComing(box); });
+            waits.Add("whole_ms", Seconds() - start);
+            waits.Add("key_ms", MeanSeconds([&] { TestHooks::PressKey(box, 0x23); },  // End
+                                            [&] {
+                                                TestHooks::TypeText(box, "a");
+                                                TestHooks::PumpEvents();
+                                                box.UpdateWindow();
+                                            }));
+            d.EndDialog(DialogResult::Cancel);
+        });
+        dialog.DoModal();
+        waits.Report(state);
+    }
+}
+
 void Cases(benchmark::internal::Benchmark* b)
 {
     b->ArgsProduct(
@@ -547,5 +597,6 @@ BENCHMARK(BM_RecordGame)->Apply(Cases);
 BENCHMARK(BM_PrintPreview)->Apply(Cases);
 BENCHMARK(BM_VariationEditor)->Apply(Cases);
 BENCHMARK(BM_DatabaseWindow)->Apply(Cases);
+BENCHMARK(BM_BareBoxFloor)->Apply(Cases);
 
 BENCHMARK_MAIN();
