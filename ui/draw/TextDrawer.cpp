@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/text/StrUtil.h"
 #include "platform/draw/DeviceContext.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/Painter.h"
@@ -73,7 +74,41 @@ int TextDrawer::PlacedY(const Rect& box, int height) const
     return box.top;
 }
 
-// The whole text at one place in the box, placed by its extent; not clipped to the box.
+// Every character but a control one is a pixel wide at the least; a control character may take
+// no room, and is not counted.
+size_t TextDrawer::RoomTakingPrefix(int count, bool& reached) const
+{
+    const size_t n = text_.size();
+    size_t at = 0;
+    int counted = 0;
+    while (at < n && counted < count) {
+        const auto byte = static_cast<unsigned char>(text_[at]);
+        counted += byte >= 0x20 && byte != 0x7f ? 1 : 0;
+        at += StrUtil::IsLeadByte(byte) && at + 1 < n ? 2 : 1;
+    }
+    reached = counted >= count;
+    return at;
+}
+
+bool TextDrawer::WiderThan(int width) const
+{
+    bool reached = false;
+    RoomTakingPrefix(width + 1, reached);
+    return reached;
+}
+
+// The characters after as many as the edge is pixels away (and two more, for a glyph that
+// reaches back over its start) begin beyond it.
+size_t TextDrawer::ShowingLength(int x) const
+{
+    bool reached = false;
+    const int reach = std::max(0, painter_.GetDC()->GetClipBox().right - x);
+    return RoomTakingPrefix(reach + 3, reached);
+}
+
+// The whole text at one place in the box, placed by its extent; not clipped to the box. Written
+// from the box's left edge, a text is measured and written only as far as it could show before
+// the painter's clip edge: a note of megabytes in a list's cell costs what its first row does.
 void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
 {
     if (!font.enabled || !font.visible || text_.empty()) {
@@ -81,10 +116,15 @@ void TextDrawer::OneLine(const Rect& box, const FontStyle& font)
     }
     DeviceContext& dc = *painter_.GetDC();
     const bool selected = painter_.Fonts().Select(font);
-    const PixelSize extent = dc.GetTextExtent(text_);
+    const bool fromLeft = placement_.horizontal != TextPlacement::kCentre &&
+                          placement_.horizontal != TextPlacement::kRight;
+    const size_t length = fromLeft ? ShowingLength(box.left) : text_.size();
+    const std::string cut = length < text_.size() ? text_.substr(0, length) : std::string();
+    const std::string& shown = length < text_.size() ? cut : text_;
+    const PixelSize extent = dc.GetTextExtent(shown);
     dc.SetBkMode(BkMode::Transparent);
     dc.SetTextColor(font.color.value);
-    dc.TextOut(PlacedX(box, extent.cx), PlacedY(box, extent.cy), text_);
+    dc.TextOut(PlacedX(box, extent.cx), PlacedY(box, extent.cy), shown);
     if (selected) {
         painter_.Fonts().Release();
     }
@@ -101,7 +141,7 @@ void TextDrawer::Narrowed()
     if (h < 1 || w <= 0) {
         return;
     }
-    if (Width(font_) < w) {
+    if (!WiderThan(w) && Width(font_) < w) {
         OneLine(rect_, font_);
         return;
     }
@@ -213,27 +253,32 @@ std::vector<int> TextDrawer::Advances(const FontStyle& font, const std::vector<i
 
 void TextDrawer::Wrapped()
 {
-    if (Width(font_) < rect_.Width()) {
+    if (!WiderThan(rect_.Width()) && Width(font_) < rect_.Width()) {
         OneLine(rect_, font_);
     } else {
         Wrap(font_);
     }
 }
 
+// A line is cut from no more of the text than could fit it (`Painter::MeasurableLength`: a
+// character more than the box has pixels, of at most two bytes each), so that each costs the
+// same however much text follows.
 std::vector<std::string> TextDrawer::WrapLines(const FontStyle& font)
 {
     std::vector<std::string> lines;
     const bool selected = painter_.Fonts().Select(font);
     const int pitch = font.height + kLineGap;
-    std::string rest = text_;
-    while (!rest.empty() && static_cast<int>(lines.size() + 1) * pitch <= rect_.Height()) {
-        const std::vector<int> ends = Painter::CharacterEnds(rest);
-        int fit = painter_.CharsThatFit(rest, rect_.Width());
+    const size_t reach = 2 * (static_cast<size_t>(std::max(rect_.Width(), 0)) + 2);
+    size_t at = 0;
+    while (at < text_.size() && static_cast<int>(lines.size() + 1) * pitch <= rect_.Height()) {
+        const std::string piece = text_.substr(at, reach);
+        const std::vector<int> ends = Painter::CharacterEnds(piece);
+        int fit = painter_.CharsThatFit(piece, rect_.Width());
         // A box narrower than one character still takes one per line, so the cutting always
         // moves on.
         fit = std::max(fit, 1);
-        lines.push_back(rest.substr(0, ends[fit - 1]));
-        rest.erase(0, ends[fit - 1]);
+        lines.push_back(piece.substr(0, static_cast<size_t>(ends[fit - 1])));
+        at += static_cast<size_t>(ends[fit - 1]);
     }
     if (selected) {
         painter_.Fonts().Release();
@@ -261,12 +306,15 @@ void TextDrawer::Wrap(const FontStyle& font)
     }
 }
 
+// A text of more characters than the lines that fit have pixels is wider than they are in every
+// font: it is not measured, and goes where its measured width would send it.
 void TextDrawer::Automatic()
 {
     const int w = rect_.Width();
     const int h = rect_.Height();
-    const int textWidth = Width(font_);
-    if (textWidth < w) {
+    const bool wide = WiderThan(w);
+    const int textWidth = wide ? 0 : Width(font_);
+    if (!wide && textWidth < w) {
         OneLine(rect_, font_);
         return;
     }
@@ -274,7 +322,17 @@ void TextDrawer::Automatic()
         return;
     }
     const int fitting = h / (font_.height + kLineGap);
-    const double ratio = static_cast<double>(textWidth) / w;
+    if (WiderThan(std::max(fitting, 1) * w)) {
+        if (fitting <= 1) {
+            Narrowed();
+            return;
+        }
+        FontStyle narrow = font_;
+        narrow.width = std::min(narrow.width, 1);
+        Wrap(narrow);
+        return;
+    }
+    const double ratio = static_cast<double>(wide ? Width(font_) : textWidth) / w;
     if (ratio <= 1.0) {
         OneLine(rect_, font_);
     } else if (ratio <= fitting) {

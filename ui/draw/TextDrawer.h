@@ -41,6 +41,14 @@ private:
     void Automatic();
     void Vertical();
     int Width(const FontStyle& font) const;
+    // The bytes of the text's first `count` characters that take room (and of the control
+    // characters among them); `reached`: whether the text has that many.
+    size_t RoomTakingPrefix(int count, bool& reached) const;
+    // Whether the text has more characters that take room than `width` pixels, so that it is
+    // wider in any font.
+    bool WiderThan(int width) const;
+    // The bytes of the text that could show written from x before the painter's clip edge.
+    size_t ShowingLength(int x) const;
 
     Painter& painter_;
     Rect rect_;

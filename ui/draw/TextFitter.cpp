@@ -44,7 +44,12 @@ int TextFitter::Width(int i)
 int TextFitter::CharacterWidth(std::string_view c)
 {
     const auto byte = [&c](size_t k) { return static_cast<int>(static_cast<unsigned char>(c[k])); };
-    int& w = c.size() == 2 ? pairWidths_.try_emplace(byte(0) << 8 | byte(1), kUnknown).first->second
+    // A table of every byte pair, made when the first double-byte character is met: a character
+    // is looked up as fast as it is added, for texts whose rows are only counted.
+    if (c.size() == 2 && pairWidths_.empty()) {
+        pairWidths_.assign(size_t{1} << 16, kUnknown);
+    }
+    int& w = c.size() == 2 ? pairWidths_[static_cast<size_t>(byte(0) << 8 | byte(1))]
                            : singleWidths_[static_cast<size_t>(byte(0))];
     if (w == kUnknown) {
         w = Extent(c);
@@ -69,14 +74,13 @@ int TextFitter::WidthOf(std::string_view text, int enough)
     return sum;
 }
 
-int TextFitter::Fit(int from)
+int TextFitter::FitWidths(int from, int& sum)
 {
-    int sum = 0;
+    sum = 0;
     int end = from;
     while (end < n_) {
         // Measured alone, a tab takes a whole tab stop (the stops' distance) and could end the
-        // row before a tab that fits; in the piece it takes only the room to the next stop. A
-        // piece whose characters measure otherwise together is confirmed or searched below.
+        // row before a tab that fits; in the piece it takes only the room to the next stop.
         int w = Width(end);
         if (w > 0 && Char(end) == "\t") {
             w -= sum % w;
@@ -87,17 +91,42 @@ int TextFitter::Fit(int from)
         sum += w;
         ++end;
     }
-    if (end - from <= 1 || Extent(Chars(from, end)) == sum) {
+    return end;
+}
+
+// A piece whose characters measure otherwise together is searched by measuring pieces.
+int TextFitter::Fit(int from)
+{
+    int sum = 0;
+    const int end = FitWidths(from, sum);
+    if (end - from <= 1) {
         return end;
     }
-    return Search(from, end);
+    ++piecesMeasured_;
+    const bool exact = Extent(Chars(from, end)) == sum;
+    if (sums_ != Sums::kInexact) {
+        sums_ = exact ? Sums::kExact : Sums::kInexact;
+    }
+    return exact ? end : Search(from, end);
+}
+
+int TextFitter::FitCounted(int from)
+{
+    if (sums_ != Sums::kExact) {
+        return Fit(from);
+    }
+    int sum = 0;
+    return FitWidths(from, sum);
 }
 
 // Fit by measuring the pieces themselves, from a guess, in steps that double until they pass
 // the answer, then halve: a few measurements of about a row's length.
 int TextFitter::Search(int from, int guess) const
 {
-    const auto fits = [this, from](int end) { return Extent(Chars(from, end)) <= limit_; };
+    const auto fits = [this, from](int end) {
+        ++piecesMeasured_;
+        return Extent(Chars(from, end)) <= limit_;
+    };
     int low = from;     // fits
     int high = n_ + 1;  // does not fit
     if (fits(guess)) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class Painter;
@@ -16,6 +15,11 @@ class Painter;
 // time in proportion to its length, however many rows it makes. A tab is measured where it
 // stands in the piece, as the painter draws it: it reaches the next tab stop from the piece's
 // start, so its width depends on what comes before it.
+//
+// Rows that are only counted, never written (those past what an area shows), are found from the
+// characters' widths alone (`FitCounted`), without measuring a piece at all, once the font has
+// measured a piece as the sum of its characters' widths: a comment of a hundred thousand rows
+// is counted in the time its characters take to be added up.
 class TextFitter {
 public:
     // `limit`: the widest a piece may be, in pixels. The painter and its font must stay as they
@@ -40,8 +44,15 @@ public:
     // reaches `enough`. Loads nothing.
     int WidthOf(std::string_view text, int enough);
     int Extent(std::string_view text) const;
+    // How many pieces the fitter has measured whole (a character alone not counted).
+    int PiecesMeasured() const { return piecesMeasured_; }
     // The end of the most characters from `from` that fit the limit; `from` when not even one.
     int Fit(int from);
+    // The same for a row that is only counted: from the characters' widths alone while every
+    // piece the fitter has measured was as wide as its characters together (a font that kerns
+    // nothing). Until a piece has been measured, and for a font that measured one otherwise,
+    // as `Fit`.
+    int FitCounted(int from);
 
     // Whether character i is a blank: a space, a tab or a full-width space.
     bool IsBlank(int i) const;
@@ -52,9 +63,15 @@ public:
 
 private:
     int CharacterWidth(std::string_view c);
+    // The end of the most characters from `from` whose widths add up to no more than the limit;
+    // their sum in `sum`.
+    int FitWidths(int from, int& sum);
     int Search(int from, int guess) const;
 
     static constexpr int kUnknown = -1;
+    // What measuring pieces whole has shown: nothing yet, every piece as wide as its characters
+    // together, or one piece otherwise.
+    enum class Sums { kUntried, kExact, kInexact };
 
     const Painter& painter_;
     const int limit_;
@@ -63,5 +80,7 @@ private:
     const std::vector<int>* ends_ = &ownEnds_;
     int n_ = 0;
     std::array<int, 256> singleWidths_;
-    std::unordered_map<int, int> pairWidths_;
+    std::vector<int> pairWidths_;
+    Sums sums_ = Sums::kUntried;
+    mutable int piecesMeasured_ = 0;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,14 +9,18 @@
 #include "app/pickers/SymbolSelectDialog.h"
 #include "editor/StudyBoardDialog.h"
 #include "editor/recordedit/RecordEditDialog.h"
+#include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/files/TextFileUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/ToolTip.h"
+#include "support/GrowingSupport.h"
 #include "support/ScreenTestSupport.h"
 #include "support/StoneTestSupport.h"
 #include "support/TestSupport.h"
+#include "ui/draw/Painter.h"
+#include "ui/draw/TextFitter.h"
 
 using editortest::ClickPass;
 using editortest::ClickPoint;
@@ -673,4 +678,120 @@ TEST_F(EditorSession, SavingAfterTheEditorChangesOnlyTheEditedLine)
     reopened.path = world.document.path;
     ASSERT_TRUE(reopened.Open());
     EXPECT_EQ(MainLineText(reopened.records.records[1]), edited);
+}
+
+namespace {
+
+// A game as an SGF file gives it: players, a date and a result, a root comment of `lines` short
+// lines (read as the game's note) and 40 moves along three lines of the board.
+std::string GameWithNote(int lines)
+{
+    std::string sgf = "(;GM[1]FF[4]SZ[19]PB[黒]PW[白]DT[2004-04-04]RE[B+R]";
+    if (lines > 0) {
+        sgf += "C[";
+        for (int i = 1; i <= lines; ++i) {
+            sgf += "備考行 " + std::to_string(i) + ": 長い備考です\n";
+        }
+        sgf += "]";
+    }
+    for (int i = 0; i < 40; ++i) {
+        sgf += std::string(";") + (i % 2 == 0 ? "B[" : "W[") + static_cast<char>('a' + i % 19) +
+               static_cast<char>('d' + i / 19 * 6) + "]";
+    }
+    return sgf + ")";
+}
+
+// The bands of rows of the pane's picture that hold ink: its lines and rows as written.
+int InkBands(InfoPane& pane)
+{
+    const Rect client = pane.ClientRect();
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < client.bottom; ++y) {
+        bool ink = false;
+        for (int x = 0; x < client.right && !ink; ++x) {
+            ink = pane.offscreen.DC().GetPixel(x, y) != pane.background.value;
+        }
+        bands += ink && !inBand ? 1 : 0;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// What the editor's pane shows at the end of the main line.
+struct ShownNote {
+    int bands = 0;
+    int rowsLeftOut = 0;
+    // The rows the note takes cut one after another in the pane's width and font.
+    int rowsCut = 0;
+    PixelSize least;
+    bool allShown = false;
+};
+
+ShownNote ShowNoteAtTheEnd(EditorWorld& world, int index, const std::string& picture)
+{
+    ShownNote shown;
+    RecordEditDialog editor;
+    world.Prepare(editor, index);
+    RunEditor(editor, [&](RecordEditDialog& e) {
+        Navigate(e, RecordViewModel::kToEnd);
+        EXPECT_TRUE(testsupport::SettleRelayout(e));
+        InfoPane& pane = e.infoPane;
+        TestHooks::RenderToPng(e, testsupport::PicturePath(picture + ".png"));
+        pane.offscreen.Bitmap().SavePng(testsupport::PicturePath(picture + "-pane.png"));
+        shown.bands = InkBands(pane);
+        shown.rowsLeftOut = pane.RowsLeftOut();
+        shown.allShown = pane.AllLinesShown();
+        shown.least = pane.LeastSize(300);
+        // The note is written last but for the lines of the system view, in the font the
+        // printer still holds; each row is measured as it is cut.
+        Painter& painter = *pane.printer.area.painter;
+        const std::string note = TextFileUtil::AsOneLine(e.context.record->game.note);
+        painter.Fonts().Select(pane.printer.style.font);
+        TextFitter fitter(painter, pane.printer.area.rect.Width());
+        fitter.Load(note);
+        for (int from = 0; from < fitter.Count(); ++shown.rowsCut) {
+            from = std::max(fitter.Fit(from), from + 1);
+        }
+        painter.Fonts().Release();
+        TestHooks::PressCloseBox(e);
+    });
+    return shown;
+}
+
+}  // namespace
+
+// A note of 100,000 lines (an SGF file's root comment) at the end of the main line, where the
+// editor's pane writes the note: the pane writes the rows of it it has room for, the last of
+// them ending in the count of the rows left out, and those rows and the count make up every row
+// the note takes cut one after another. The least size of the pane, which the window keeps, is
+// the same for a note of a thousand lines, and no more than the pane's kept rows of a long line
+// above that of a game without a note.
+TEST(EditorNote, ALongNoteIsWrittenInTheRowsThePaneHasAndTheRestAreCounted)
+{
+    StartTest();
+    EditorWorld world;
+    for (int lines : {100000, 1000, 0}) {
+        SgfReader reader;
+        reader.target = &world.document.records.records.emplace_back();
+        reader.ReadBytes(GameWithNote(lines));
+        ASSERT_EQ(world.document.records.records.back().game.note.empty(), lines == 0);
+    }
+    const ShownNote longNote = ShowNoteAtTheEnd(world, 1, "editor-note-100000-lines");
+    const ShownNote thousand = ShowNoteAtTheEnd(world, 2, "editor-note-1000-lines");
+    const ShownNote none = ShowNoteAtTheEnd(world, 3, "editor-without-note");
+
+    for (const ShownNote* shown : {&longNote, &thousand}) {
+        const int written = shown->bands - none.bands;
+        EXPECT_GE(written, 1);
+        EXPECT_GT(shown->rowsLeftOut, 0);
+        EXPECT_EQ(shown->rowsCut, written + shown->rowsLeftOut);
+        EXPECT_TRUE(shown->allShown);
+    }
+    EXPECT_GT(longNote.rowsLeftOut, 50000);
+    EXPECT_EQ(none.rowsLeftOut, 0);
+    EXPECT_EQ(longNote.least.cx, thousand.least.cx);
+    EXPECT_EQ(longNote.least.cy, thousand.least.cy);
+    // At the least fonts a row of the note is far lower than the pane's line height.
+    EXPECT_LE(longNote.least.cy, none.least.cy + InfoPane::kRowsOfALongLine * 30);
 }

@@ -325,4 +325,116 @@ TEST_F(PrintCommandNotes, ALongCommentGivesWayToTheHeaderAndCountsTheLinesLeftOu
     EXPECT_EQ(1, KeepPdfsForALook(folder.Path(), "print-long-comment.pdf"));
 }
 
+// The lines of the text half on the paper with every row of the comment and the note cut, none
+// only counted: the same as `PaperLines` where the rows counted are counted right.
+std::vector<std::string> PaperLinesEveryRowCut(BoardScene& scene)
+{
+    const Rect paper = PageRenderer::PaperPage(Printer::GetPageSize(), scene.scalePercent);
+    const PageTextLayout fitted =
+        PageRenderer(CellPainter(nullptr, paper), &scene).LayOutTextHalf();
+    const Rect half = PageRenderer::TextHalfOf(paper);
+    const Rect area = PageRenderer::TextArea(CellPainter(nullptr, half)).rect;
+    std::vector<std::string> lines;
+    for (const PageTextLayout::Line& line :
+         PageTextLayout::At(scene, paper.MinSide(), Point{area.Width(), half.Height()},
+                            fitted.percent, true)
+             .lines) {
+        lines.push_back(line.text);
+    }
+    return lines;
+}
+
+// The number N of a line that ends in "…（あと N行）"; 0 when it does not.
+int RowsToldLeftOut(const std::string& line)
+{
+    const std::string tail = "行）";
+    const std::string head = "…（あと";
+    const size_t at = line.rfind(head);
+    if (at == std::string::npos || line.size() < tail.size() ||
+        line.compare(line.size() - tail.size(), tail.size(), tail) != 0) {
+        return 0;
+    }
+    const size_t digits = at + head.size();
+    return std::stoi(line.substr(digits, line.size() - tail.size() - digits));
+}
+
+// A game note (備考) of 100,000 lines, an SGF file's root comment, on the printed page of move
+// 12: the header gives the note only the rows the move's evaluation and comment leave, so that
+// the comment stays on the page, and the note's last row written counts the rows left out. With
+// a comment too long for the page as well, the comment gives way to the header, whose note keeps
+// its first rows: each of the two counts the rows it leaves out, as cutting every row counts
+// them. The preview shows every line the paper gets.
+TEST_F(PrintCommandNotes, ALongNoteLeavesTheCommentItsPlaceAndCountsTheRowsLeftOut)
+{
+    std::string note;
+    for (int i = 1; i <= 100000; ++i) {
+        note += "備考行 " + std::to_string(i) + ": 長い備考です\r\n";
+    }
+    std::string longComment;
+    for (int i = 1; i <= 40; ++i) {
+        longComment += "長文" + std::to_string(i) + "行目：この局面の解説です。\r\n";
+    }
+    Record().game.note = note;
+    Record().game.event.name = "本因坊戦";
+    VariationNode* twelve = Record().NodeForKey(12);
+    ASSERT_NE(twelve, nullptr);
+    twelve->positionEvaluation = 2;  // 黒良し
+    struct Case {
+        const char* what;
+        std::string comment;
+        bool commentCut;
+    };
+    const Case cases[] = {
+        {"short comment", "十二手目の短いコメント", false},
+        {"comment of 40 lines", longComment, true},
+    };
+    const char* const header[] = {"日時: ", "棋戦: ", "先番: ", "後番: ", "結果: ", "備考: "};
+    testsupport::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        twelve->comment = c.comment;
+        commandtest::StartTest();
+        TestHooks::SetPdfFolder(folder.Path());
+        TestHooks::SimulateNoPrinter(true);
+        bool previewed = false;
+        commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
+            commandtest::GoToKey(e, 12);
+            TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& dialog) {
+                auto& d = dynamic_cast<PrintPreviewDialog&>(dialog);
+                previewed = true;
+                const std::vector<std::string> lines = PaperLines(d.preview.scene);
+                const auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
+                    return l.rfind("日時: ", 0) == 0;
+                });
+                ASSERT_NE(first, lines.end()) << HoldsInARow(lines, {"日時: "}).message();
+                const size_t comment = static_cast<size_t>(first - lines.begin());
+                // 黒良し, the comment, the header and the note's rows, the last told.
+                ASSERT_GE(comment, 2u);
+                EXPECT_SJIS_EQ("黒良し", lines.front());
+                EXPECT_EQ(0u, lines[1].rfind(c.commentCut ? "長文1行目" : c.comment, 0))
+                    << testsupport::Readable(lines[1]);
+                EXPECT_EQ(c.commentCut, RowsToldLeftOut(lines[comment - 1]) > 0)
+                    << testsupport::Readable(lines[comment - 1]);
+                ASSERT_GT(lines.size(), comment + std::size(header));
+                for (size_t i = 0; i < std::size(header); ++i) {
+                    EXPECT_EQ(0u, lines[comment + i].rfind(header[i], 0))
+                        << testsupport::Readable(lines[comment + i]);
+                }
+                EXPECT_GT(RowsToldLeftOut(lines.back()), 10000)
+                    << testsupport::Readable(lines.back());
+                EXPECT_EQ(lines, PaperLinesEveryRowCut(d.preview.scene));
+                EXPECT_EQ(std::vector<std::string>(), testsupport::LeftOutOfPreview(d.preview));
+                d.UpdateControls(true);
+                TestHooks::RenderToPng(
+                    d, testsupport::PicturePath(std::string("print-preview-long-note-") +
+                                                (c.commentCut ? "long-comment" : "short-comment") +
+                                                ".png"));
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            });
+            commandtest::Command(e, RecordEditCommandSet::kPrint);
+        });
+        EXPECT_TRUE(previewed);
+    }
+}
+
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
@@ -74,6 +78,41 @@ TEST_F(LinePrinterFixture, WrappingIntoALineNarrowerThanACharacterEnds)
     printer.area.rect = MakeRect(10, 10, 11, 69);
     printer.WriteWrapped("碁盤");
     EXPECT_EQ(40, printer.y);
+}
+
+// A wrapped text's first rows are cut out as WriteWrapped writes them, and the rows after them
+// only counted, as many as cutting them out gives: kanji, words, columns parted by tabs, and a
+// line narrower than one character, which takes a row for each.
+TEST_F(LinePrinterFixture, RowsPastThoseCutOutAreCountedAsCuttingGivesThem)
+{
+    std::string kanji;
+    std::string words;
+    std::string table;
+    for (int i = 0; i < 60; ++i) {
+        kanji += "黒は左辺の模様を広げるべきです。";
+        words += "Will white live? If black plays at Q16, it is ko. ";
+        table += std::to_string(i) + "\t黒\tQ16\t";
+    }
+    for (const int right : {109, 107, 11}) {
+        printer.area.rect = MakeRect(10, 10, right, 69);
+        for (const std::string& text : {kanji, words, table}) {
+            SCOPED_TRACE(testing::Message() << right << ": " << text.substr(0, 12));
+            const LinePrinter::WrappedRows all = printer.CutWrapped(text, INT_MAX, false);
+            EXPECT_FALSE(all.cut);
+            ASSERT_GT(all.rows.size(), 3u);
+            for (const int most : {0, 1, 3}) {
+                const LinePrinter::WrappedRows cut = printer.CutWrapped(text, most, true);
+                ASSERT_EQ(static_cast<size_t>(most), cut.rows.size());
+                EXPECT_TRUE(cut.cut);
+                EXPECT_TRUE(std::equal(cut.rows.begin(), cut.rows.end(), all.rows.begin()));
+                EXPECT_EQ(static_cast<int>(all.rows.size()) - most, cut.more);
+            }
+            // WriteWrapped writes the rows there is room for.
+            printer.Home();
+            printer.WriteWrapped(text);
+            EXPECT_EQ(60, printer.y);
+        }
+    }
 }
 
 TEST_F(LinePrinterFixture, DrawBitmapKeepsTheCursor)

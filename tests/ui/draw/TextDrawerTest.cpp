@@ -1,6 +1,11 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DrawingTestSupport.h"
+#include "platform/draw/DeviceContext.h"
+#include "platform/draw/GdiObjects.h"
 #include "ui/draw/CellPainter.h"
 #include "ui/draw/Painter.h"
 #include "ui/draw/TextDrawer.h"
@@ -234,6 +239,59 @@ TEST_F(TextFixture, AutomaticModeChoosesByHowManyLinesFit)
     drawingtest::SaveForInspection(bitmap, "automatic-narrow-wrap");
     EXPECT_LE(Ink().right, w / 5);
     EXPECT_LE(Ink().bottom, 59);
+}
+
+// A note of half a megabyte drawn from the left of its box, as a list's cell draws it (clipped
+// to the cell) or as a box drawn on a bitmap: in one line, narrowed, wrapped and automatic, the
+// pixels that show are those the same drawing on a bitmap far wider than the box shows there,
+// though it writes the note only as far as it can show (its line breaks, which take no room,
+// among them).
+TEST_F(TextFixture, ALongTextShowsWhatItShowsOnAWiderBitmap)
+{
+    std::string note;
+    for (int i = 1; i <= 20000; ++i) {
+        note += "備考行 " + std::to_string(i) + ": 長い備考です\r\n";
+    }
+    struct Case {
+        const char* what;
+        Rect box;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"a list's cell", MakeRect(30, 10, 149, 29), true},
+        {"a box of three lines", MakeRect(30, 40, 149, 99), false},
+        {"a box running past the bitmap", MakeRect(100, 110, 399, 129), false},
+    };
+    const int modes[] = {TextPlacement::kOneLine, TextPlacement::kNarrowed, TextPlacement::kWrapped,
+                         TextPlacement::kAutomatic};
+    OffscreenBitmap wide;
+    wide.Create(nullptr, 3000, 160);
+    Painter widePainter;
+    widePainter.SetDC(&wide.DC());
+    for (const Case& c : cases) {
+        for (const int mode : modes) {
+            SCOPED_TRACE(testing::Message() << c.what << ", mode " << mode);
+            placement.Set(TextPlacement::kTop, TextPlacement::kLeft, mode);
+            Clear();
+            GdiRegion clip;
+            clip.SetRect(PixelRect{c.box.left, c.box.top, c.box.right + 1, c.box.bottom + 1});
+            bitmap.DC().SetClipRegion(c.clipped ? &clip : nullptr);
+            Draw(c.box, note);
+            bitmap.DC().SetClipRegion(nullptr);
+            widePainter.FillRect(MakeRect(0, 0, 3000, 160), kWhite);
+            CellPainter(&widePainter, c.box).DrawTextWith(note, font, placement);
+            const Rect shown = c.clipped ? c.box : MakeRect(0, 0, 239, 159);
+            EXPECT_GT(drawingtest::CountDiffering(bitmap, shown, kWhite), 0);
+            int differing = 0;
+            for (int y = shown.top; y <= shown.bottom; ++y) {
+                for (int x = shown.left; x <= shown.right; ++x) {
+                    differing += bitmap.DC().GetPixel(x, y) != wide.DC().GetPixel(x, y) ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(0, differing);
+        }
+    }
+    widePainter.SetDC(nullptr);
 }
 
 TEST_F(TextFixture, VerticalTextRunsInColumnsFromRightToLeft)

@@ -103,3 +103,38 @@ TEST_F(FitterFixture, BlanksAreSpacesTabsAndFullWidthSpaces)
     EXPECT_EQ(5, fitter.TextEnd(0, 6));
     EXPECT_EQ(2, fitter.TextEnd(2, 4));
 }
+
+// A row only counted is found from the characters' widths alone once one piece measured whole
+// has shown that the font draws characters as wide together as apart: every row is the one
+// measuring finds (a table of tabs, blanks and a word too long for a row among them), and after
+// the first row nothing more is measured, where finding each row measures it.
+TEST_F(FitterFixture, RowsOnlyCountedAreFoundFromTheWidthsOfTheirCharacters)
+{
+    std::string kanji;
+    std::string latin;
+    std::string table;
+    for (int i = 0; i < 200; ++i) {
+        kanji += "黒は左辺の模様を広げるべきです。";
+        latin += "Will white live? If black plays at Q16, it is ko. ";
+        table += std::to_string(i) + "\tQ16\t黒\t0:41\t";
+    }
+    const std::string word(300, 'q');
+    for (const std::string& text : {kanji, latin, table, latin + word + kanji}) {
+        for (const int limit : {251, 600}) {
+            SCOPED_TRACE(testing::Message()
+                         << testsupport::Readable(text.substr(0, 20)) << " in " << limit);
+            TextFitter measured(painter, limit);
+            measured.Load(text);
+            TextFitter counted(painter, limit);
+            counted.Load(text);
+            int rows = 0;
+            for (int from = 0; from < measured.Count(); ++rows) {
+                const int end = std::max(measured.Fit(from), from + 1);
+                ASSERT_EQ(end, std::max(counted.FitCounted(from), from + 1)) << "row " << rows;
+                from = end;
+            }
+            EXPECT_GE(measured.PiecesMeasured(), rows - 1);
+            EXPECT_EQ(1, counted.PiecesMeasured());
+        }
+    }
+}

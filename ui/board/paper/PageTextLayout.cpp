@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kMinimumBlock = 50;
+// The rows the game's note keeps in the header whatever the comment takes.
+constexpr int kLeastNoteRows = 3;
 
 // The lines of a comment as its writer broke them (CR LF, or a lone CR or LF), without the
 // blank lines (empty, or of nothing but blanks) before the first and after the last; blank lines
@@ -72,6 +74,31 @@ public:
 private:
     std::vector<std::string_view> lines_;
     std::unordered_map<size_t, std::vector<int>> ends_;
+};
+
+// The game's note as the header writes it, "備考: " and the note as one line, made once for
+// every size the layout is tried at, with its character ends found the first time it is cut.
+class NoteLine {
+public:
+    explicit NoteLine(const GameInfo* game)
+    {
+        if (game != nullptr) {
+            text_ = PageRenderer::PrefixedText("備考: ", TextFileUtil::AsOneLine(game->note));
+        }
+    }
+
+    const std::string& Text() const { return text_; }
+    const std::vector<int>& Ends()
+    {
+        if (ends_.empty() && !text_.empty()) {
+            ends_ = Painter::CharacterEnds(text_);
+        }
+        return ends_;
+    }
+
+private:
+    std::string text_;
+    std::vector<int> ends_;
 };
 
 // The lines of a block as a line printer cuts them: one text a row, an empty one for a row
@@ -165,17 +192,20 @@ private:
             return;
         }
         if (from > 0) {
-            const int indented = fitter_.TextEnd(0, fitter_.Fit(0));
-            const int flush = fitter_.TextEnd(from, fitter_.Fit(from));
+            const int indented = fitter_.TextEnd(0, RowFit(0));
+            const int flush = fitter_.TextEnd(from, RowFit(from));
             from = std::max(0, indented - from) == flush - from ? 0 : from;
         }
         while (from < n && !Done()) {
-            const int fit = fitter_.Fit(from);
+            const int fit = RowFit(from);
             AddRow(Counting() ? std::string_view()
                               : fitter_.Chars(from, fitter_.TextEnd(from, fit)));
             from = fitter_.SkipBlanks(std::max(fit, from + 1));
         }
     }
+
+    // The end of the row from `from`: a row only counted is found from the characters' widths.
+    int RowFit(int from) { return Counting() ? fitter_.FitCounted(from) : fitter_.Fit(from); }
 
     Painter& painter_;
     Block& block_;
@@ -195,13 +225,14 @@ public:
     // to tell whether everything fits. `cutEveryRow`: those rows are cut and written out, not
     // only counted.
     Builder(const BoardScene& scene, int pageSide, const Point& area, bool countAll,
-            bool cutEveryRow, CommentText& comment, PageTextLayout& out)
+            bool cutEveryRow, CommentText& comment, NoteLine& note, PageTextLayout& out)
         : scene_(scene),
           side_(pageSide),
           area_(area),
           countAll_(countAll),
           cutEveryRow_(cutEveryRow),
           comment_(comment),
+          note_(note),
           out_(out)
     {
         measure_.Create(nullptr, 1, 1);
@@ -213,15 +244,16 @@ public:
     }
 
     // The comment gives way to the header: where both do not fit, the header keeps its lines
-    // and the evaluation block is cut, its last line written telling how many are left out.
+    // and the evaluation block is cut, its last line written telling how many are left out. The
+    // header's note in turn takes only the rows the evaluation block leaves (`HeaderBlock`).
     void Run()
     {
         int y = Titles(0);
         y = OverlapNotes(y);
-        const Block header = scene_.printHeader ? HeaderBlock() : Block{};
+        const Block evaluation = scene_.printEvaluation ? EvaluationBlock() : Block{};
+        const Block header = scene_.printHeader ? HeaderBlock(y, evaluation) : Block{};
         const bool headerHasText = !header.rows.empty();
         if (scene_.printEvaluation) {
-            const Block evaluation = EvaluationBlock();
             if (!NoRoomForBlock(y, evaluation.Total() > 0)) {
                 const int headerRoom = headerHasText ? std::max(header.Height(), kMinimumBlock) : 0;
                 y = PlaceGivingWay(evaluation, y, area_.y - headerRoom);
@@ -283,7 +315,8 @@ private:
     int OverlapNotes(int y);
     Block EvaluationBlock();
     void CountComment(RowCutter& cutter, size_t from);
-    Block HeaderBlock();
+    Block HeaderBlock(int y, const Block& evaluation);
+    void AddNote(Block& header, int y, const Block& evaluation);
     int Place(const Block& block, const std::vector<std::string>& rows, int y);
     std::vector<int> PieceStarts(const std::string& text, const FontStyle& font);
     int PlaceGivingWay(const Block& block, int y, int bottom);
@@ -294,6 +327,7 @@ private:
     const bool countAll_;
     const bool cutEveryRow_;
     CommentText& comment_;
+    NoteLine& note_;
     PageTextLayout& out_;
     OffscreenBitmap measure_;
     Painter painter_;
@@ -486,8 +520,9 @@ void Builder::CountComment(RowCutter& cutter, size_t from)
     }
 }
 
-// The game header: a line for each item of the game information that has a value.
-Block Builder::HeaderBlock()
+// The game header: a line for each item of the game information that has a value, the note
+// last (`AddNote`).
+Block Builder::HeaderBlock(int y, const Block& evaluation)
 {
     const GameInfo& game = *scene_.info;
     const std::string lines[] = {
@@ -496,22 +531,55 @@ Block Builder::HeaderBlock()
         PageRenderer::PrefixedText("先番: ", game.black.DisplayText(false)),
         PageRenderer::PrefixedText("後番: ", game.white.DisplayText(false)),
         PageRenderer::PrefixedText("結果: ", game.result.DisplayText()),
-        PageRenderer::PrefixedText("備考: ", TextFileUtil::AsOneLine(game.note)),
     };
     Block block = TextBlock();
-    RowCutter cutter = WholeCutter(block);
-    for (const std::string& line : lines) {
-        cutter.Cut(line);
+    {
+        RowCutter cutter = WholeCutter(block);
+        for (const std::string& line : lines) {
+            cutter.Cut(line);
+        }
     }
+    AddNote(block, y, evaluation);
     return block;
 }
 
+// The note takes the rows that the evaluation block, whole, and the header's other lines leave
+// in the area below y, and never fewer than `kLeastNoteRows`: a note of many lines then pushes
+// neither the comment nor the header's other lines off the page. Past its rows it is only
+// counted, and its last row written ends in the count of the rows left out, as the comment's
+// does. The note is one line of the header, its writer's line breaks written as blanks.
+void Builder::AddNote(Block& header, int y, const Block& evaluation)
+{
+    if (note_.Text().empty()) {
+        return;
+    }
+    Block note = TextBlock();
+    const int free = area_.y - y - evaluation.Height() - header.Height();
+    const int rows =
+        std::max(kLeastNoteRows, note.lineHeight < 1 ? kLeastNoteRows : free / note.lineHeight);
+    // One row more than it gets tells whether the note has more.
+    const size_t keep =
+        cutEveryRow_ ? std::numeric_limits<size_t>::max() : static_cast<size_t>(rows) + 1;
+    {
+        RowCutter cutter(painter_, note, Width(note), keep, countAll_ || cutEveryRow_);
+        cutter.Cut(note_.Text(), note_.Ends());
+    }
+    const int total = note.Total();
+    if (total > rows) {
+        out_.whole = false;
+        note.rows.resize(static_cast<size_t>(rows));
+        note.rows.back() = BoardSideTexts::WithLinesLeftOut(note.rows.back(), total - rows,
+                                                            painter_, note.font, Width(note));
+    }
+    header.rows.insert(header.rows.end(), note.rows.begin(), note.rows.end());
+}
+
 PageTextLayout LayOut(const BoardScene& scene, int pageSide, const Point& area, int percent,
-                      bool countAll, bool cutEveryRow, CommentText& comment)
+                      bool countAll, bool cutEveryRow, CommentText& comment, NoteLine& note)
 {
     PageTextLayout layout;
     layout.percent = percent;
-    Builder(scene, pageSide, area, countAll, cutEveryRow, comment, layout).Run();
+    Builder(scene, pageSide, area, countAll, cutEveryRow, comment, note, layout).Run();
     return layout;
 }
 
@@ -520,21 +588,23 @@ PageTextLayout LayOut(const BoardScene& scene, int pageSide, const Point& area, 
 PageTextLayout PageTextLayout::Fit(const BoardScene& scene, int pageSide, const Point& area)
 {
     CommentText comment(scene.GetPosition().note.comment);
+    NoteLine note(scene.printHeader ? scene.info : nullptr);
     for (int percent = kFullSize; percent > kSmallestSize; percent -= kSizeStep) {
         // A layout that fits has every row; one that does not is only tried.
-        PageTextLayout layout = LayOut(scene, pageSide, area, percent, false, false, comment);
+        PageTextLayout layout = LayOut(scene, pageSide, area, percent, false, false, comment, note);
         if (layout.whole) {
             return layout;
         }
     }
-    return LayOut(scene, pageSide, area, kSmallestSize, true, false, comment);
+    return LayOut(scene, pageSide, area, kSmallestSize, true, false, comment, note);
 }
 
 PageTextLayout PageTextLayout::At(const BoardScene& scene, int pageSide, const Point& area,
                                   int percent, bool cutEveryRow)
 {
     CommentText comment(scene.GetPosition().note.comment);
-    return LayOut(scene, pageSide, area, percent, true, cutEveryRow, comment);
+    NoteLine note(scene.printHeader ? scene.info : nullptr);
+    return LayOut(scene, pageSide, area, percent, true, cutEveryRow, comment, note);
 }
 
 int PageTextLayout::NoteHeight(int pageSide, int percent)

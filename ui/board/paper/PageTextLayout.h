@@ -52,6 +52,8 @@ public:
     // (in steps) at which all of it fits; when nothing fits whole, at the smallest size, where
     // the comment gives way to the header: the header keeps its lines at the end, the comment
     // is cut above them, and its last line written ends in "…（あと N行）", N the rows left out.
+    // The header's note, its last line, takes only the rows the comment leaves (three at the
+    // least), and its last row written ends in the count of its own rows left out.
     static PageTextLayout Fit(const BoardScene& scene, int pageSide, const Point& area);
     // At one size (cut as `Fit` cuts at the smallest size). Only the rows of the comment that
     // the area could hold are cut and written out, and the rows after them counted, each line

@@ -1,6 +1,7 @@
 #include "ui/board/render/BoardSideTexts.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -82,19 +83,48 @@ public:
     // Adds the line whole where its row's narrowing keeps it legible, else in pieces that fit,
     // each holding more than blanks. Blanks are left out where the line breaks; those that begin
     // its text (after the sign of the line, when it has one) stay only where they push nothing
-    // of it to the next row. A line of nothing but blanks is one empty row.
-    void Add(StringArray& written, const std::string& line)
+    // of it to the next row. A line of nothing but blanks is one empty row. Only the first
+    // `most` rows are written out: those after them are counted as `RowsOf` counts, each an
+    // empty text.
+    void Add(StringArray& written, const std::string& line, int most = INT_MAX)
     {
+        Break(&written, line, most);
+    }
+
+    // How many rows Add would write for the line, found from its characters' widths alone (a
+    // comment of ten thousand paragraphs is counted in time): as Add breaks it, each row as
+    // many characters as the fitter finds from their widths (`TextFitter::FitCounted`).
+    int RowsOf(const std::string& line)
+    {
+        if (fitter_.WidthOf(line, width_) < width_) {
+            return 1;
+        }
+        return Break(nullptr, line, 0);
+    }
+
+private:
+    // Adds the rows of the line to `written`, the first `most` of them written out and the
+    // others as empty texts, or with none only counts them; returns how many.
+    int Break(StringArray* written, const std::string& line, int most)
+    {
+        counting_ = most < 1;
+        int rows = 0;
+        const auto add = [this, written, most, &rows](std::string_view row) {
+            if (written != nullptr) {
+                written->Add(rows < most ? std::string(row) : std::string());
+            }
+            counting_ = ++rows >= most;
+        };
         Load(line);
         if (Fit(0) == n_ || Legible()) {
-            written.Add(line);
-            return;
+            add(line);
+            return 1;
         }
         const int sign = OneOf(Char(0), std::begin(kSigns), std::end(kSigns)) ? 1 : 0;
         const int text = SkipBlanks(sign);
         if (text == n_) {
-            written.Add(std::string(Chars(0, sign)));
-            return;
+            add(Chars(0, sign));
+            return 1;
         }
         if (text > sign) {
             const int held = std::max(0, TextEnd(0, RowEnd(0)) - text);
@@ -106,38 +136,24 @@ public:
         }
         for (int from = 0; from < n_;) {
             const int cut = RowEnd(from);
-            written.Add(std::string(Chars(from, TextEnd(from, cut))));
+            add(counting_ ? std::string_view() : Chars(from, TextEnd(from, cut)));
             from = SkipBlanks(cut);
         }
+        return rows;
     }
 
-    // How many rows Add would write for the line. A line whose characters' widths add up to
-    // less than the row is one row, found without measuring the line whole (a comment of a
-    // hundred thousand short lines is counted in time); any other line is broken as Add breaks
-    // it.
-    int RowsOf(const std::string& line)
-    {
-        if (fitter_.WidthOf(line, width_) < width_) {
-            return 1;
-        }
-        // Too wide for the row, but legible narrowed, as Add finds it.
-        if (static_cast<int>(line.size()) <= width_ && narrowFitter_.WidthOf(line, width_) < width_) {
-            return 1;
-        }
-        scratch_.Clear();
-        Add(scratch_, line);
-        return scratch_.GetCount();
-    }
-
-private:
     int SkipBlanks(int i) const { return fitter_.SkipBlanks(i); }
 
     // Whether the line, too wide for its row, still fits it in half the font's width. A line
-    // of more characters than the row has pixels never does, and is not measured.
+    // of more characters than the row has pixels never does, and is not measured; one only
+    // counted is measured by its characters' widths.
     bool Legible()
     {
         if (n_ > width_) {
             return false;
+        }
+        if (counting_) {
+            return narrowFitter_.WidthOf(line_, width_) < width_;
         }
         return painter_.TextWidth(std::string(line_), narrowest_) < width_;
     }
@@ -153,7 +169,10 @@ private:
     std::string_view Char(int i) const { return fitter_.Char(i); }
     int Width(int i) { return fitter_.Width(i); }
     // The end of the most characters from `from` that are narrower than the row, at least one.
-    int Fit(int from) { return std::max(fitter_.Fit(from), from + 1); }
+    int Fit(int from)
+    {
+        return std::max(counting_ ? fitter_.FitCounted(from) : fitter_.Fit(from), from + 1);
+    }
 
     // Where the row from `from` ends: at the last place where the line may break among the
     // characters that fit, or after all of them where the word after that place is longer than
@@ -213,8 +232,9 @@ private:
     TextFitter narrowFitter_;
     // The line without the blanks that begin its text.
     std::string joined_;
-    StringArray scratch_;
     std::string_view line_;
+    // The rows are only counted.
+    bool counting_ = false;
     int n_ = 0;
 };
 
@@ -248,7 +268,7 @@ StringArray BoardSideTexts::Written(const StringArray& lines, const Orientation&
             breaker.emplace(width, font);
         }
         if (written.GetCount() < rowsWritten) {
-            breaker->Add(written, text);
+            breaker->Add(written, text, rowsWritten - written.GetCount());
             continue;
         }
         for (int row = breaker->RowsOf(text); row > 0; --row) {

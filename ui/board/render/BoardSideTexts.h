@@ -36,9 +36,9 @@ public:
     // more than blanks: blanks at a break are left out, and so are those that begin a line where
     // they leave its first row nothing else. A line that narrowing keeps legible stays whole; so
     // does every line where the width is below one character. Takes time in proportion to the
-    // lines' length. Only the first `rowsWritten` rows (and the rest of the line that reaches
-    // them) are written out: the rows after them, which no drawing has room for, are counted,
-    // each an empty text.
+    // lines' length. Only the first `rowsWritten` rows are written out: the rows after them,
+    // which no drawing has room for, are counted from their characters' widths
+    // (`TextFitter::FitCounted`), each an empty text.
     static StringArray Written(const StringArray& lines, const Orientation& orientation, int width,
                                int rowsWritten = INT_MAX);
     // The last line written where `leftOut` lines after it found no row: it ends in "…" and

@@ -9,6 +9,7 @@
 #include "model/view/PlayController.h"
 #include "model/view/RecordViewModel.h"
 #include "ui/board/BoardDisplaySettings.h"
+#include "ui/board/render/BoardSideTexts.h"
 
 namespace {
 
@@ -87,10 +88,32 @@ void InfoPane::WritePrefixed(const std::string& prefix, const std::string& text,
     // Texts that hold line breaks (the game dates) are written as one line of the pane.
     const std::string line = prefix + TextFileUtil::AsOneLine(text);
     if (wrapped) {
-        printer.WriteWrapped(line);
+        WriteWrapped(line);
     } else {
         WriteOneLine(line);
     }
+}
+
+// In the pane itself a long line takes what room is spare, and as many rows as are left there
+// when the lines do not all fit; its last row then gives up characters to the count.
+void InfoPane::WriteWrapped(const std::string& line)
+{
+    const int height = printer.lineHeight;
+    const int spareRows = measuring_ || height < 1 ? 0 : spare_ / height;
+    const int most = std::min(kRowsOfALongLine + spareRows, printer.RowsWithRoom());
+    LinePrinter::WrappedRows cut = printer.CutWrapped(line, most, !measuring_);
+    const int extra = static_cast<int>(cut.rows.size()) - kRowsOfALongLine;
+    if (extra > 0 && height > 0) {
+        spare_ -= extra * height;
+    }
+    if (cut.more > 0 && !cut.rows.empty()) {
+        std::string& last = cut.rows.back();
+        last = BoardSideTexts::WithLinesLeftOut(last, cut.more, *printer.area.painter,
+                                                printer.style.font,
+                                                printer.CurrentLine().rect.Width());
+        rowsLeftOut_ += cut.more;
+    }
+    printer.WriteRows(cut.rows);
 }
 
 // A line wider than the pane would be cut at its right edge: the lines are written smaller.
@@ -119,7 +142,9 @@ void InfoPane::Redraw()
         needed = WriteAll(true);
     }
     allShown_ = needed <= room && !tooWide_;
+    spare_ = std::max(0, room - needed);
     WriteAll(false);
+    spare_ = 0;
     FitWindow();
 }
 
@@ -132,6 +157,7 @@ PixelSize InfoPane::LeastSize(int width)
     }
     const double scale = scale_;
     const uint8_t result = resultFlag;
+    const LinePrinter written = printer;
     scale_ = kSmallestScale;
     if (resultAppears_) {
         resultFlag = 1;
@@ -140,6 +166,7 @@ PixelSize InfoPane::LeastSize(int width)
     const PixelSize least{widest_ + 2 * kMargin - 1, needed + 2 * kMargin - 1};
     scale_ = scale;
     resultFlag = result;
+    printer = written;
     return least;
 }
 
@@ -172,8 +199,12 @@ int InfoPane::WriteAll(bool open, int openWidth)
     }
     printer.SetDefaults();
     printer.Home();
+    measuring_ = open;
     tooWide_ = false;
     widest_ = 0;
+    if (!open) {
+        rowsLeftOut_ = 0;
+    }
     if (mode == kPositionMode) {
         DrawPositionMode();
     } else if (mode == kRecordMode) {

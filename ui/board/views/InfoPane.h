@@ -24,6 +24,12 @@ class SkinDialog;
 // (below each other, or a line that is not wrapped across the pane), they are written smaller,
 // down to the least font height; lines that still do not fit below the last one are left out,
 // unless the pane keeps its window large enough for them (`KeepLinesInWindow`).
+//
+// A wrapped line of more than `kRowsOfALongLine` rows (a note of many lines, written as one)
+// counts for the fonts' size and the pane's least size with those rows only: beyond them it
+// takes the room the other lines leave, and the last row it is written in ends in the count of
+// its rows left out ("…（あと N行）"). Only the rows written are cut out of it; the others are
+// counted from the characters' widths, so a note of megabytes is written in time.
 class InfoPane : public CanvasWnd {
 public:
     static constexpr int kPositionMode = 1;
@@ -34,6 +40,8 @@ public:
     // The share of the line height and the fonts at which the largest font reaches the least
     // height; below it nothing gets smaller.
     static constexpr double kSmallestScale = kLeastFontHeight / 24.0;
+    // The rows a wrapped line keeps whatever the others take.
+    static constexpr int kRowsOfALongLine = 3;
 
     int mode = kPositionMode;
     Color background;
@@ -65,12 +73,16 @@ public:
     void Redraw();
     // The share of the line height and the fonts the last redraw wrote in (1: as given).
     double Scale() const { return scale_; }
-    // Whether the last redraw wrote every line.
+    // Whether the last redraw wrote every line (a long one in its kept rows at least).
     bool AllLinesShown() const { return allShown_; }
+    // The rows of wrapped lines the last redraw left out and told of.
+    int RowsLeftOut() const { return rowsLeftOut_; }
     // The least pane size at which every line is written, at the least fonts, in a pane
-    // `width` pixels wide: as wide as its widest unwrapped line, as high as all its lines.
+    // `width` pixels wide: as wide as its widest unwrapped line, as high as all its lines (a
+    // long one with its kept rows), whatever the length of a long one.
     // Once the dialog has marked the end of the main line, the result and the note count,
-    // wherever the record is shown, so that the size stays the same along the record.
+    // wherever the record is shown, so that the size stays the same along the record. The
+    // printer is left as the last redraw left it.
     PixelSize LeastSize(int width);
     // Keeps the dialog's client area at least `least` and large enough for the pane, laid out
     // in proportion with it, to write every line at the least fonts; checked again after
@@ -84,8 +96,8 @@ protected:
 
 private:
     // Writes every line from the top, in `scale_`; in an open area, out of sight below the
-    // canvas, far taller and `openWidth` wide, nothing is left out. Returns the height the
-    // lines took.
+    // canvas, far taller and `openWidth` wide, nothing is left out but the rows of long lines
+    // past their kept ones, and nothing is counted. Returns the height the lines took.
     int WriteAll(bool open, int openWidth = 0);
     int Scaled(int pixels) const;
     // A font height in `scale_`, kept at the least height.
@@ -102,6 +114,7 @@ private:
     // Writes prefix + text when the text is not blank.
     void WritePrefixed(const std::string& prefix, const std::string& text, bool wrapped);
     void WriteOneLine(const std::string& line);
+    void WriteWrapped(const std::string& line);
 
     double scale_ = 1.0;
     bool allShown_ = true;
@@ -111,5 +124,10 @@ private:
     int widest_ = 0;
     // The dialog marks the end of its main line: the result and the note may appear.
     bool resultAppears_ = false;
+    // The writing is measuring in the open area.
+    bool measuring_ = false;
+    // The height in the pane that long lines may take beyond their kept rows.
+    int spare_ = 0;
+    int rowsLeftOut_ = 0;
     ChildRoom room_;
 };

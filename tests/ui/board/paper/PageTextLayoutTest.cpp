@@ -564,3 +564,85 @@ TEST_F(PageTextLayoutTest, RowsTheAreaCannotHoldAreCountedAsTheyWouldBeCut)
         }
     }
 }
+
+// The game's note (備考), the header's last line, takes only the rows the evaluation block and
+// the header's other lines leave in the area, never fewer than three: a note of thousands of
+// lines keeps a short comment on the page whole, and the comment of forty lines that gives way
+// to the header keeps its rows above the note's three. The note's last row written ends in the
+// count of its rows left out, the rows it takes in an area with room for all, less those
+// written; the layout is the one every row cut gives. A short note is written whole.
+TEST_F(PageTextLayoutTest, ALongNoteTakesTheRowsTheCommentLeavesAndCountsTheRest)
+{
+    std::string note;
+    for (int i = 1; i <= 3000; ++i) {
+        note += "備考行 " + std::to_string(i) + ": 長い備考です\r\n";
+    }
+    std::string lines40;
+    for (int i = 1; i <= 40; ++i) {
+        lines40 += "長文" + std::to_string(i) + "行目：この局面の解説です。\r\n";
+    }
+    struct Case {
+        const char* what;
+        std::string comment;
+        int commentLines;  // written, the count included; 0: all of them, not cut
+    };
+    const Case cases[] = {
+        {"a short comment", "一行目\r\n二行目", 0},
+        {"a comment of forty lines", lines40, 1},
+    };
+    scene.printEvaluation = 1;
+    scene.ownInfo.note = note;
+    const std::string sign = "…（あと";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.ownPosition.note.comment = c.comment;
+        const PageTextLayout layout = PageTextLayout::Fit(scene, kPageSide, kArea);
+        EXPECT_FALSE(layout.whole);
+        ASSERT_GT(layout.lines.size(), 5u);
+        EXPECT_EQ(Described(PageTextLayout::At(scene, kPageSide, kArea, layout.percent, true)),
+                  Described(layout));
+        // The comment, 先番, 後番, 結果 and the note's rows.
+        size_t first = 0;
+        while (first < layout.lines.size() && layout.lines[first].text.rfind("先番: ", 0) != 0) {
+            ++first;
+        }
+        ASSERT_LT(first + 3, layout.lines.size());
+        const size_t noteRows = layout.lines.size() - first - 3;
+        if (c.commentLines == 0) {
+            ASSERT_EQ(2u, first);
+            EXPECT_SJIS_EQ("二行目", layout.lines[1].text);
+            EXPECT_GT(noteRows, 3u);
+        } else {
+            EXPECT_EQ(3u, noteRows);
+            EXPECT_NE(std::string::npos, layout.lines[first - 1].text.rfind(sign))
+                << testsupport::Readable(layout.lines[first - 1].text);
+        }
+        EXPECT_EQ(0u, layout.lines[first + 3].text.rfind("備考: 備考行 1: ", 0));
+        // The last row: no further one fits below it.
+        const PageTextLayout::Line& last = layout.lines.back();
+        EXPECT_LE(last.band.bottom, kArea.y - 1);
+        EXPECT_GT(last.band.bottom + last.band.Height(), kArea.y - 1);
+
+        // The note alone in an area with room for all its rows.
+        BoardScene alone;
+        alone.printHeader = 1;
+        alone.ownInfo.note = note;
+        const PageTextLayout all =
+            PageTextLayout::At(alone, kPageSide, Point{kArea.x, 10000000}, layout.percent);
+        ASSERT_TRUE(all.whole);
+        const std::string count = sign + std::to_string(all.lines.size() - noteRows) + "行）";
+        ASSERT_GT(last.text.size(), count.size());
+        EXPECT_EQ(count, last.text.substr(last.text.size() - count.size()))
+            << testsupport::Readable(last.text);
+        for (size_t i = 0; i + 1 < noteRows; ++i) {
+            EXPECT_SJIS_EQ(all.lines[i].text, layout.lines[first + 3 + i].text);
+        }
+    }
+
+    scene.ownPosition.note.comment = "一行目";
+    scene.ownInfo.note = "第一期名人戦\r\n挑戦手合第三局";
+    const PageTextLayout fits = PageTextLayout::Fit(scene, kPageSide, kArea);
+    EXPECT_TRUE(fits.whole);
+    ASSERT_FALSE(fits.lines.empty());
+    EXPECT_SJIS_EQ("備考: 第一期名人戦  挑戦手合第三局", fits.lines.back().text);
+}

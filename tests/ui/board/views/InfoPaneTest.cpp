@@ -7,6 +7,7 @@
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
 #include "formats/exchange/sgf/SgfReader.h"
+#include "foundation/files/TextFileUtil.h"
 #include "model/record/GameRecord.h"
 #include "model/view/PlayController.h"
 #include "model/view/RecordViewModel.h"
@@ -14,6 +15,8 @@
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/views/InfoPane.h"
+#include "ui/draw/Painter.h"
+#include "ui/draw/TextFitter.h"
 
 namespace {
 
@@ -266,6 +269,77 @@ TEST_F(InfoPaneTest, RecordModeWithoutTheResultFlagLeavesTheResultOut)
     pane.resultFlag = 1;
     pane.Redraw();
     EXPECT_EQ(without + 1, InkBands(pane).size());
+}
+
+// The rows a text takes cut one after another, each measured, in the font and the width of the
+// pane's printer as the last redraw left it.
+int RowsCut(InfoPane& pane, const std::string& text)
+{
+    Painter& painter = *pane.printer.area.painter;
+    painter.Fonts().Select(pane.printer.style.font);
+    TextFitter fitter(painter, pane.printer.area.rect.Width());
+    fitter.Load(text);
+    int rows = 0;
+    for (int from = 0; from < fitter.Count(); ++rows) {
+        from = std::max(fitter.Fit(from), from + 1);
+    }
+    painter.Fonts().Release();
+    return rows;
+}
+
+std::string NoteOfLines(int lines)
+{
+    std::string note;
+    for (int i = 1; i <= lines; ++i) {
+        note += "備考行 " + std::to_string(i) + ": 長い備考です\r\n";
+    }
+    return note;
+}
+
+// A note of thousands of lines (written as one wrapped line) at the end of the main line: the
+// pane writes its fonts no smaller, and needs no more room, for a note ten times as long; the
+// note takes its three rows and then the room the other lines leave, the extra line below it
+// keeps its place above the bottom margin, and the note's last row ends in the count of its
+// rows left out: with the rows written, all the rows the note takes cut one after another.
+TEST_F(InfoPaneTest, ALongNoteTakesTheRoomTheOtherLinesLeaveAndCountsTheRest)
+{
+    ShowRecord();
+    pane.viewModel = &model;
+    pane.extraLines.Add("局面No = 42");
+    for (const PixelSize size : {PixelSize{301, 273}, PixelSize{420, 640}}) {
+        SCOPED_TRACE(testing::Message() << size.cx << " x " << size.cy);
+        record.game.note.clear();
+        Open(size.cx, size.cy);
+        const size_t without = InkBands(pane).size();
+        const PixelSize leastWithout = pane.LeastSize(size.cx);
+        record.game.note = NoteOfLines(3000);
+        pane.Redraw();
+        drawingtest::SaveForInspection(
+            pane.offscreen,
+            "info-pane-long-note-" + std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        const std::vector<std::pair<int, int>> bands = InkBands(pane);
+        const int written = static_cast<int>(bands.size() - without);
+        const double scale = pane.Scale();
+        const PixelSize least = pane.LeastSize(size.cx);
+        EXPECT_TRUE(pane.AllLinesShown());
+        EXPECT_GE(written, InfoPane::kRowsOfALongLine);
+        EXPECT_LE(bands.back().second, size.cy - 10);
+        // No room for one more row of the note above the extra line.
+        EXPECT_GT(bands.back().first + 2 * pane.printer.lineHeight, size.cy - 10);
+        EXPECT_EQ(RowsCut(pane, TextFileUtil::AsOneLine(record.game.note)),
+                  written + pane.RowsLeftOut());
+        EXPECT_LE(least.cy, leastWithout.cy + InfoPane::kRowsOfALongLine * pane.printer.lineHeight);
+
+        record.game.note = NoteOfLines(30000);
+        pane.Redraw();
+        EXPECT_EQ(scale, pane.Scale());
+        EXPECT_EQ(bands.size(), InkBands(pane).size());
+        EXPECT_EQ(least.cx, pane.LeastSize(size.cx).cx);
+        EXPECT_EQ(least.cy, pane.LeastSize(size.cx).cy);
+        EXPECT_EQ(RowsCut(pane, TextFileUtil::AsOneLine(record.game.note)),
+                  written + pane.RowsLeftOut());
+        pane.Destroy();
+    }
 }
 
 }  // namespace
