@@ -31,6 +31,7 @@
 
 #include "app/shell/PrintSettings.h"
 #include "app/shell/ProgramFolder.h"
+#include "bench/support/BenchMemory.h"
 #include "database/DatabaseDialog.h"
 #include "editor/diagrams/VariationEditDialog.h"
 #include "editor/recordedit/RecordEditCommandSet.h"
@@ -62,13 +63,6 @@ constexpr int kBytes = 1000000;
 // A step or a key is timed at most this often, and no more once the times add up to a second.
 constexpr int kMostRuns = 5;
 constexpr double kEnoughSeconds = 1.0;
-
-double Seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The first `count` characters of a Shift-JIS text.
 std::string FirstCharacters(const std::string& text, int count)
@@ -173,9 +167,9 @@ double MeanSeconds(const std::function<void()>& reset, const std::function<void(
     int runs = 0;
     while (runs < kMostRuns && total < kEnoughSeconds) {
         reset();
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         act();
-        total += Seconds() - start;
+        total += bench::ClockSeconds(CLOCK_MONOTONIC) - start;
         ++runs;
     }
     return total / runs;
@@ -278,21 +272,49 @@ struct World {
     }
 };
 
+// Opens a board dialog on the world's record, timing it into `waits`, and runs `body` in it.
+template <class Board>
+void WithDialog(World& world, Waits& waits, Board& dialog, const std::function<void()>& body)
+{
+    world.Fill(dialog.context);
+    dialog.environment = &world.dialogs.environment;
+    const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
+    TestHooks::OnDialogOpen(Board::kResourceId, [&](Dialog&) {
+        TestHooks::PumpEvents();
+        dialog.UpdateWindow();
+        waits.Add("open_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
+        body();
+        dialog.EndDialog(DialogResult::Ok);
+    });
+    dialog.DoModal();
+}
+
 // Opens the record editor, timing it into `waits`, and runs `body` in it.
 void WithEditor(World& world, Waits& waits, const std::function<void(RecordEditDialog&)>& body)
 {
     RecordEditDialog editor;
-    world.Fill(editor.context);
-    editor.environment = &world.dialogs.environment;
-    const double start = Seconds();
-    TestHooks::OnDialogOpen(RecordEditDialog::kResourceId, [&](Dialog&) {
-        TestHooks::PumpEvents();
-        editor.UpdateWindow();
-        waits.Add("open_ms", Seconds() - start);
-        body(editor);
-        editor.EndDialog(DialogResult::Ok);
-    });
-    editor.DoModal();
+    WithDialog(world, waits, editor, [&] { body(editor); });
+}
+
+// Times the step onto the move in a board dialog open before it (`back`, untimed, goes to the
+// move before; `forward` is the step), and tells whether the board counted its rows left out
+// right and how many rows of the note the information pane left out.
+template <class Board>
+void TimeStep(benchmark::State& state, Waits& waits, Board& dialog,
+              const std::function<void()>& back, const std::function<void()>& forward)
+{
+    waits.Add("step_ms", MeanSeconds(
+                             [&] {
+                                 back();
+                                 dialog.Refresh();
+                                 dialog.UpdateWindow();
+                             },
+                             [&] {
+                                 forward();
+                                 dialog.UpdateWindow();
+                             }));
+    state.counters["board_counts"] = BoardCountsRight(dialog.boardView);
+    state.counters["pane_left_out"] = dialog.infoPane.RowsLeftOut();
 }
 
 void BM_RecordEditor(benchmark::State& state)
@@ -303,19 +325,9 @@ void BM_RecordEditor(benchmark::State& state)
         World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         Waits waits;
         WithEditor(world, waits, [&](RecordEditDialog& editor) {
-            const auto go = [&editor](int code) {
-                editor.OnNavigate(code);
-                editor.UpdateWindow();
-            };
-            waits.Add("step_ms", MeanSeconds(
-                                     [&] {
-                                         editor.model.ReplaySequence(move - 1);
-                                         editor.Refresh();
-                                         editor.UpdateWindow();
-                                     },
-                                     [&] { go(RecordViewModel::kForwardOne); }));
-            state.counters["board_counts"] = BoardCountsRight(editor.boardView);
-            state.counters["pane_left_out"] = editor.infoPane.RowsLeftOut();
+            TimeStep(
+                state, waits, editor, [&] { editor.model.ReplaySequence(move - 1); },
+                [&] { editor.OnNavigate(RecordViewModel::kForwardOne); });
         });
         waits.Report(state);
     }
@@ -329,30 +341,14 @@ void BM_Replay(benchmark::State& state)
         World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         Waits waits;
         ReplayDialog replay;
-        world.Fill(replay.context);
-        replay.environment = &world.dialogs.environment;
-        const double start = Seconds();
-        TestHooks::OnDialogOpen(ReplayDialog::kResourceId, [&](Dialog&) {
-            TestHooks::PumpEvents();
-            replay.UpdateWindow();
-            waits.Add("open_ms", Seconds() - start);
-            waits.Add("step_ms", MeanSeconds(
-                                     [&] {
-                                         replay.model.GoTo(move - 1);
-                                         replay.Refresh();
-                                         replay.UpdateWindow();
-                                     },
-                                     [&] {
-                                         replay.PostMessage(ReplayDialog::kNavigationId,
-                                                            NavigationBar::kForward, 0);
-                                         TestHooks::PumpEvents();
-                                         replay.UpdateWindow();
-                                     }));
-            state.counters["board_counts"] = BoardCountsRight(replay.boardView);
-            state.counters["pane_left_out"] = replay.infoPane.RowsLeftOut();
-            replay.EndDialog(DialogResult::Ok);
+        WithDialog(world, waits, replay, [&] {
+            TimeStep(
+                state, waits, replay, [&] { replay.model.GoTo(move - 1); },
+                [&] {
+                    replay.PostMessage(ReplayDialog::kNavigationId, NavigationBar::kForward, 0);
+                    TestHooks::PumpEvents();
+                });
         });
-        replay.DoModal();
         waits.Report(state);
     }
 }
@@ -365,31 +361,13 @@ void BM_RecordGame(benchmark::State& state)
         World world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         Waits waits;
         GameModeDialog game;
-        world.Fill(game.context);
-        game.environment = &world.dialogs.environment;
         game.rankingPath = world.folder + "/bench_gkifu.kg5";
-        const double start = Seconds();
-        TestHooks::OnDialogOpen(GameModeDialog::kResourceId, [&](Dialog&) {
+        WithDialog(world, waits, game, [&] {
             game.engine.sounds.enabled = 0;
-            TestHooks::PumpEvents();
-            game.UpdateWindow();
-            waits.Add("open_ms", Seconds() - start);
-            waits.Add("step_ms", MeanSeconds(
-                                     [&] {
-                                         game.engine.GoTo(move - 1);
-                                         game.Refresh();
-                                         game.UpdateWindow();
-                                     },
-                                     [&] {
-                                         game.OnNavigate(NavigationBar::kForward);
-                                         game.UpdateWindow();
-                                     }));
-            state.counters["board_counts"] = BoardCountsRight(game.boardView);
-            state.counters["pane_left_out"] = game.infoPane.RowsLeftOut();
-
-            game.EndDialog(DialogResult::Ok);
+            TimeStep(
+                state, waits, game, [&] { game.engine.GoTo(move - 1); },
+                [&] { game.OnNavigate(NavigationBar::kForward); });
         });
-        game.DoModal();
         waits.Report(state);
     }
 }
@@ -408,10 +386,10 @@ void BM_PrintPreview(benchmark::State& state)
             editor.model.ReplaySequence(move);
             editor.Refresh();
             editor.UpdateWindow();
-            const double start = Seconds();
+            const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
             TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
                 d.UpdateWindow();
-                waits.Add("open_ms", Seconds() - start);
+                waits.Add("open_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
                 auto& preview = static_cast<PrintPreviewDialog&>(d);
                 const auto click = [&d](int id) {
                     TestHooks::ClickItem(d, id);
@@ -470,10 +448,10 @@ void BM_VariationEditor(benchmark::State& state)
         dialog.boardSettings = &world.dialogs.board;
         dialog.record = &record;
         dialog.sourceModel = &source;
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         TestHooks::OnDialogOpen(VariationEditDialog::kResourceId, [&](Dialog&) {
             dialog.UpdateWindow();
-            waits.Add("open_ms", Seconds() - start);
+            waits.Add("open_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
             const auto step = [&dialog](int code) {
                 dialog.PostMessage(VariationEditDialog::kNavigationId, static_cast<uintptr_t>(code),
                                    0);
@@ -519,11 +497,11 @@ void BM_DatabaseWindow(benchmark::State& state)
         file.Write();
         DatabaseDialog window;
         window.document.path = file.path;
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog&) {
             TestHooks::PumpEvents();
             window.UpdateWindow();
-            waits.Add("open_ms", Seconds() - start);
+            waits.Add("open_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
             window.EndDialog(DialogResult::Cancel);
         });
         window.DoModal();
@@ -559,13 +537,13 @@ void BM_BareBoxFloor(benchmark::State& state)
         dialog.SetDefinition(definition);
         TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
             Window& box = *d.Item(kBoxId);
-            double start = Seconds();
+            double start = bench::ClockSeconds(CLOCK_MONOTONIC);
             d.SetItemText(kBoxId, text);
             d.UpdateWindow();
-            waits.Add("fill_ms", Seconds() - start);
-            start = Seconds();
+            waits.Add("fill_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
+            start = bench::ClockSeconds(CLOCK_MONOTONIC);
             TestHooks::PumpEventsUntil([&box] { return !TestHooks::TextStillComing(box); });
-            waits.Add("whole_ms", Seconds() - start);
+            waits.Add("whole_ms", bench::ClockSeconds(CLOCK_MONOTONIC) - start);
             waits.Add("key_ms", MeanSeconds([&] { TestHooks::PressKey(box, 0x23); },  // End
                                             [&] {
                                                 TestHooks::TypeText(box, "a");

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "bench/support/BenchGames.h"
+#include "bench/support/BenchMemory.h"
 #include "bench/support/BenchStones.h"
 #include "editor/tools/PrintPreviewDialog.h"
 #include "formats/exchange/sgf/SgfReader.h"
@@ -27,13 +28,6 @@
 #include "ui/board/stones/StoneBitmaps.h"
 
 namespace {
-
-double Seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_PrintFigureToPdf(benchmark::State& state)
 {
@@ -213,10 +207,10 @@ void BM_PreviewOpenWithManyLines(benchmark::State& state)
         dialog.settings = &settings;
         dialog.printData = data;
         double opened = 0;
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
             d.UpdateWindow();
-            opened = Seconds() - start;
+            opened = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
             d.EndDialog(DialogResult::Ok);
         });
         dialog.DoModal();

@@ -15,6 +15,7 @@
 #include "app/collection/OverallInfoDialog.h"
 #include "app/lifedeath/LifeDeathClassDialog.h"
 #include "bench/support/BenchGames.h"
+#include "bench/support/BenchMemory.h"
 #include "bench/support/BenchStones.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/CollectionFile.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr int kRecords = 100000;
-
-double Seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 struct Fixture {
     std::string folder = bench::MakeTempFolder("kiyo-record-dialog-bench");
@@ -56,9 +50,9 @@ struct Fixture {
         file.collection = &collection;
         file.Write();
         document.path = file.path;
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         document.Open();
-        loadSeconds = Seconds() - start;
+        loadSeconds = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
     }
     ~Fixture() { std::filesystem::remove_all(folder); }
 };
@@ -90,9 +84,9 @@ void OpenOverallInformation(benchmark::State& state)
         dialog.environment = &Environment();
         dialog.document = &fixture.document;
         double opened = 0;
-        const double start = Seconds();
+        const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
         TestHooks::OnDialogOpen(OverallInfoDialog::kResourceId, [&](Dialog& d) {
-            opened = Seconds() - start;
+            opened = bench::ClockSeconds(CLOCK_MONOTONIC) - start;
             d.EndDialog(DialogResult::Ok);
         });
         dialog.DoModal();

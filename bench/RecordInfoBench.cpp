@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include "bench/support/BenchMemory.h"
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/sgf/SgfReader.h"
@@ -23,18 +24,11 @@ namespace {
 constexpr int kRecords = 100000;
 constexpr int kRecentCount = 5;
 
-double Now()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 double Seconds(const std::function<void()>& pass)
 {
-    const double start = Now();
+    const double start = bench::ClockSeconds(CLOCK_MONOTONIC);
     pass();
-    return Now() - start;
+    return bench::ClockSeconds(CLOCK_MONOTONIC) - start;
 }
 
 // The collection, made once; empty without the shared data.

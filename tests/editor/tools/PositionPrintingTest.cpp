@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,7 +152,32 @@ int KeepPdfsForALook(const std::string& folder, const std::string& name)
     return pdfs;
 }
 
-using PrintCommandNotes = commandtest::FixtureRecordTest;
+class PrintCommandNotes : public commandtest::FixtureRecordTest {
+protected:
+    // "印刷" in the record editor at the position `key` (after `before` ran in the editor), with
+    // no printer and the PDF files in `folder`: `check` runs in the preview it opens, which is
+    // then closed with OK. A preview that does not open fails the test.
+    void PreviewAt(int key, const std::string& folder,
+                   const std::function<void(RecordEditDialog&)>& before,
+                   const std::function<void(PrintPreviewDialog&)>& check)
+    {
+        commandtest::StartTest();
+        TestHooks::SetPdfFolder(folder);
+        TestHooks::SimulateNoPrinter(true);
+        bool previewed = false;
+        commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
+            commandtest::GoToKey(e, key);
+            before(e);
+            TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
+                previewed = true;
+                check(dynamic_cast<PrintPreviewDialog&>(d));
+                TestHooks::ClickItem(d, DialogResult::Ok);
+            });
+            commandtest::Command(e, RecordEditCommandSet::kPrint);
+        });
+        EXPECT_TRUE(previewed);
+    }
+};
 
 // "印刷" in the editor prints the evaluation and comment the board shows: of a main-line move
 // (a teacher's note of eight lines), of a variation node, of a reference diagram. The preview
@@ -193,56 +219,45 @@ TEST_F(PrintCommandNotes, ThePageCarriesTheEvaluationAndCommentTheBoardShows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        commandtest::StartTest();
-        TestHooks::SetPdfFolder(folder.Path());
-        TestHooks::SimulateNoPrinter(true);
-        bool previewed = false;
-        commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
-            commandtest::GoToKey(e, c.key);
+        PositionNote shown;
+        const auto before = [&](RecordEditDialog& e) {
             if (c.diagram) {
                 commandtest::Command(e, RecordBrowseCommands::kShowDiagramButton);
                 ASSERT_EQ(1, e.diagramIndex);
             }
-            const PositionNote& shown =
+            shown =
                 (c.diagram ? static_cast<RecordViewModel&>(e.diagramModel) : e.model).position.note;
             ASSERT_EQ(c.evaluation, shown.evaluation);
-            const auto check = [&](PrintPreviewDialog& d) {
-                previewed = true;
-                BoardScene& scene = d.preview.scene;
-                EXPECT_EQ(shown, scene.GetPosition().note);
-                std::vector<std::string> expected;
-                if (c.evaluation > 0) {
-                    expected.push_back(
-                        scene.labels->positionEvaluations.ItemByCode(c.evaluation).label);
-                    ASSERT_FALSE(expected.back().empty());
-                }
-                expected.insert(expected.end(), c.comment.begin(), c.comment.end());
-                EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
+        };
+        PreviewAt(c.key, folder.Path(), before, [&](PrintPreviewDialog& d) {
+            BoardScene& scene = d.preview.scene;
+            EXPECT_EQ(shown, scene.GetPosition().note);
+            std::vector<std::string> expected;
+            if (c.evaluation > 0) {
+                expected.push_back(
+                    scene.labels->positionEvaluations.ItemByCode(c.evaluation).label);
+                ASSERT_FALSE(expected.back().empty());
+            }
+            expected.insert(expected.end(), c.comment.begin(), c.comment.end());
+            EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
 
-                // The preview draws a band of ink for every line of the note.
-                const int withNote = PreviewTextBands(d.preview);
-                const PositionNote kept = d.diagram.note;
-                d.diagram.note.Clear();
-                const int withoutNote = PreviewTextBands(d.preview);
-                d.diagram.note = kept;
-                EXPECT_EQ(static_cast<int>(expected.size()), withNote - withoutNote);
-                d.UpdateControls(true);
-                if (c.print) {
-                    TestHooks::RenderToPng(
-                        d, testsupport::PicturePath("print-preview-teachers-note.png"));
-                    TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
-                    EXPECT_EQ(1, d.printedCount);
-                    EXPECT_EQ(1, scene.printing) << "the page went to paper";
-                    EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
-                }
-            };
-            TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& d) {
-                check(dynamic_cast<PrintPreviewDialog&>(d));
-                TestHooks::ClickItem(d, DialogResult::Ok);
-            });
-            commandtest::Command(e, RecordEditCommandSet::kPrint);
+            // The preview draws a band of ink for every line of the note.
+            const int withNote = PreviewTextBands(d.preview);
+            const PositionNote kept = d.diagram.note;
+            d.diagram.note.Clear();
+            const int withoutNote = PreviewTextBands(d.preview);
+            d.diagram.note = kept;
+            EXPECT_EQ(static_cast<int>(expected.size()), withNote - withoutNote);
+            d.UpdateControls(true);
+            if (c.print) {
+                TestHooks::RenderToPng(d,
+                                       testsupport::PicturePath("print-preview-teachers-note.png"));
+                TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+                EXPECT_EQ(1, d.printedCount);
+                EXPECT_EQ(1, scene.printing) << "the page went to paper";
+                EXPECT_TRUE(HoldsInARow(PaperLines(scene), expected));
+            }
         });
-        EXPECT_TRUE(previewed);
     }
     // The page on paper, for a person to look at (pdftoppm makes a picture of it).
     EXPECT_EQ(1, KeepPdfsForALook(folder.Path(), "print-teachers-note.pdf"));
@@ -283,16 +298,10 @@ TEST_F(PrintCommandNotes, ALongCommentGivesWayToTheHeaderAndCountsTheLinesLeftOu
                 << testsupport::Readable(lines[written + 1 + i]);
         }
     };
-    commandtest::StartTest();
-    TestHooks::SetPdfFolder(folder.Path());
-    TestHooks::SimulateNoPrinter(true);
-    bool previewed = false;
-    commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
-        commandtest::GoToKey(e, 12);
-        TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& dialog) {
-            auto& d = dynamic_cast<PrintPreviewDialog&>(dialog);
+    PreviewAt(
+        12, folder.Path(), [](RecordEditDialog&) {},
+        [&](PrintPreviewDialog& d) {
             BoardScene& scene = d.preview.scene;
-            previewed = true;
             for (int zoom = PrintPreviewDialog::kLargestShown;
                  zoom >= PrintPreviewDialog::kSmallestShown;
                  zoom -= PrintPreviewDialog::kZoomStep) {
@@ -316,11 +325,7 @@ TEST_F(PrintCommandNotes, ALongCommentGivesWayToTheHeaderAndCountsTheLinesLeftOu
                     TestHooks::ClickItem(d, PrintPreviewDialog::kShrinkId);
                 }
             }
-            TestHooks::ClickItem(d, DialogResult::Ok);
         });
-        commandtest::Command(e, RecordEditCommandSet::kPrint);
-    });
-    EXPECT_TRUE(previewed);
     // The page on paper, for a person to look at (pdftoppm makes a picture of it).
     EXPECT_EQ(1, KeepPdfsForALook(folder.Path(), "print-long-comment.pdf"));
 }
@@ -393,15 +398,9 @@ TEST_F(PrintCommandNotes, ALongNoteLeavesTheCommentItsPlaceAndCountsTheRowsLeftO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         twelve->comment = c.comment;
-        commandtest::StartTest();
-        TestHooks::SetPdfFolder(folder.Path());
-        TestHooks::SimulateNoPrinter(true);
-        bool previewed = false;
-        commandtest::RunOn(world, 1, [&](RecordEditDialog& e) {
-            commandtest::GoToKey(e, 12);
-            TestHooks::OnDialogOpen(PrintPreviewDialog::kResourceId, [&](Dialog& dialog) {
-                auto& d = dynamic_cast<PrintPreviewDialog&>(dialog);
-                previewed = true;
+        PreviewAt(
+            12, folder.Path(), [](RecordEditDialog&) {},
+            [&](PrintPreviewDialog& d) {
                 const std::vector<std::string> lines = PaperLines(d.preview.scene);
                 const auto first = std::find_if(lines.begin(), lines.end(), [](const auto& l) {
                     return l.rfind("日時: ", 0) == 0;
@@ -429,11 +428,7 @@ TEST_F(PrintCommandNotes, ALongNoteLeavesTheCommentItsPlaceAndCountsTheRowsLeftO
                     d, testsupport::PicturePath(std::string("print-preview-long-note-") +
                                                 (c.commentCut ? "long-comment" : "short-comment") +
                                                 ".png"));
-                TestHooks::ClickItem(d, DialogResult::Ok);
             });
-            commandtest::Command(e, RecordEditCommandSet::kPrint);
-        });
-        EXPECT_TRUE(previewed);
     }
 }
 
