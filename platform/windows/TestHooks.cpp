@@ -140,6 +140,7 @@ QWidget* KeyTarget(Window& window)
 void TestHooks::Reset()
 {
     H() = Hooks();
+    WindowInternal::SetFillPartSizes({});
 }
 
 void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
@@ -590,6 +591,13 @@ PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
 bool TestHooks::TextStillComing(const Window& box)
 {
     return WindowInternal::TextStillComing(static_cast<QWidget*>(box.NativeWidget()));
+}
+
+void TestHooks::TakeTextInParts(int lines, int chars)
+{
+    WindowInternal::SetFillPartSizes(lines > 0 && chars > 0
+                                         ? WindowInternal::FillPartSizes{lines, chars}
+                                         : WindowInternal::FillPartSizes{});
 }
 
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)

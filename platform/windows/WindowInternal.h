@@ -167,6 +167,15 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis);
 void SettleText(QWidget* widget);
 // Whether parts of a multi-line box's text are still to come.
 bool TextStillComing(QWidget* widget);
+// The most lines and characters (UTF-16 units) a multi-line box takes at once and in each part
+// after them (see PlainTextFill.cpp).
+struct FillPartSizes {
+    int lines = 2000;
+    int chars = 16000;
+};
+// Sets the sizes of the parts (a test meets the parts' edges in a short text); returns the
+// sizes before.
+FillPartSizes SetFillPartSizes(const FillPartSizes& sizes);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
 // Paints the widget (with its children) into the bitmap; false for a widget without room.
