@@ -109,6 +109,17 @@ public:
     // Appends nothing more: the box takes another text.
     void Cancel() { Done(); }
 
+    // Whether the text still to come holds a character other than `c`.
+    bool RestHoldsOtherThan(QChar c) const
+    {
+        for (qsizetype at = from_; at < text_.size(); ++at) {
+            if (text_[at] != c) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 protected:
     // What the person does to the box meets the whole text.
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -225,6 +236,22 @@ void SettleText(QWidget* widget)
 bool TextStillComing(QWidget* widget)
 {
     return FillOf(widget) != nullptr;
+}
+
+bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit)
+{
+    const QChar space(QLatin1Char(' '));
+    const QTextDocument& document = *edit->document();
+    // The document ends in the separator of its last paragraph, which is no character of the
+    // text; every other separator is a line break.
+    const int end = document.characterCount() - 1;
+    for (int at = 0; at < end; ++at) {
+        if (document.characterAt(at) != space) {
+            return false;
+        }
+    }
+    const PlainTextFill* pending = FillOf(edit);
+    return pending == nullptr || !pending->RestHoldsOtherThan(space);
 }
 
 FillPartSizes SetFillPartSizes(const FillPartSizes& sizes)

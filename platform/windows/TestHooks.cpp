@@ -600,6 +600,11 @@ void TestHooks::TakeTextInParts(int lines, int chars)
                                          : WindowInternal::FillPartSizes{});
 }
 
+int TestHooks::TextReads(const Window& box)
+{
+    return WindowEvents::ImplOf(box).textReads;
+}
+
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)
 {
     H().pdfFolder = sjisFolder;

@@ -194,6 +194,8 @@ public:
     // breaks), so that a short text meets the parts' edges. (0, 0) and `Reset` give back the
     // program's own sizes.
     static void TakeTextInParts(int lines, int chars);
+    // How many times the program has read the whole text of the edit box (`GetText`).
+    static int TextReads(const Window& box);
     // Where the PDF files of printing without a printer go (default: the program folder).
     static void SetPdfFolder(const std::string& sjisFolder);
     // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no

@@ -75,6 +75,8 @@ struct Window::Impl {
     // The characters this edit box could not keep that the person was last told of
     // (TypedTextLoss).
     std::string toldLost;
+    // How many times the program has read the box's whole text (TestHooks::TextReads).
+    int textReads = 0;
 };
 
 // Calls the handlers of a window for the events its native widget receives.
@@ -100,6 +102,7 @@ public:
     static bool PreTranslate(Window& w, const KeyMessage& key) { return w.PreTranslateKey(key); }
     static bool Help(Window& w) { return w.OnHelp(); }
     static Window::Impl& ImplOf(Window& w) { return *w.impl_; }
+    static const Window::Impl& ImplOf(const Window& w) { return *w.impl_; }
 };
 
 // What a person typed into an edit box or a combo box's edit field, as the program takes it:
@@ -167,6 +170,9 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis);
 void SettleText(QWidget* widget);
 // Whether parts of a multi-line box's text are still to come.
 bool TextStillComing(QWidget* widget);
+// Whether a multi-line box's text, the parts still to come with it, holds nothing but spaces
+// (or nothing); read no further than the first other character, and without settling the box.
+bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit);
 // The most lines and characters (UTF-16 units) a multi-line box takes at once and in each part
 // after them (see PlainTextFill.cpp).
 struct FillPartSizes {

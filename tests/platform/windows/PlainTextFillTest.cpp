@@ -333,3 +333,37 @@ TEST_F(PlainTextFillTest, LongTextsInPartsAtTheProgramsOwnSizes)
         }
     });
 }
+
+// Whether the box holds only spaces is found without reading its whole text nor taking in the
+// parts still to come, which count as the box's text all the same.
+TEST_F(PlainTextFillTest, HoldsOnlySpacesReadsNoFurtherThanItMust)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool spaces;
+    };
+    const Case cases[] = {
+        {"nothing", "", true},
+        {"spaces", "   ", true},
+        {"a letter after spaces", "   a", false},
+        {"a line break", " \r\n ", false},
+        {"a full-width space", "　", false},
+        {"spaces still coming", std::string(40, ' '), true},
+        {"a letter still coming", std::string(40, ' ') + "a", false},
+        {"a line break still coming", std::string(40, ' ') + "\r\n", false},
+        {"a letter first", "a" + std::string(40, ' '), false},
+    };
+    TestHooks::TakeTextInParts(3, 5);
+    Run([&](CommentDialog&, EditControl& box) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            box.SetText(c.text);
+            const bool coming = TestHooks::TextStillComing(box);
+            const int reads = TestHooks::TextReads(box);
+            EXPECT_EQ(c.spaces, box.HoldsOnlySpaces());
+            EXPECT_EQ(reads, TestHooks::TextReads(box));
+            EXPECT_EQ(coming, TestHooks::TextStillComing(box));
+        }
+    });
+}
