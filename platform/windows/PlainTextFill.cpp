@@ -214,6 +214,7 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis)
         pending->Cancel();
     }
     QString text = Plain(sjis);
+    WrapFor(edit, text);
     const qsizetype first = EndOfPart(text, 0);
     if (first == text.size()) {
         edit->setPlainText(text);

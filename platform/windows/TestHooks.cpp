@@ -600,6 +600,11 @@ void TestHooks::TakeTextInParts(int lines, int chars)
                                          : WindowInternal::FillPartSizes{});
 }
 
+bool TestHooks::WrapsAnywhere(const Window& box)
+{
+    return WindowInternal::WrapsAnywhere(static_cast<QWidget*>(box.NativeWidget()));
+}
+
 int TestHooks::TextReads(const Window& box)
 {
     return WindowEvents::ImplOf(box).textReads;

@@ -194,6 +194,9 @@ public:
     // breaks), so that a short text meets the parts' edges. (0, 0) and `Reset` give back the
     // program's own sizes.
     static void TakeTextInParts(int lines, int chars);
+    // Whether a multi-line box wraps its lines anywhere, as it does while it holds a word longer
+    // than any row, rather than where words end.
+    static bool WrapsAnywhere(const Window& box);
     // How many times the program has read the whole text of the edit box (`GetText`).
     static int TextReads(const Window& box);
     // Where the PDF files of printing without a printer go (default: the program folder).

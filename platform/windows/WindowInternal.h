@@ -182,6 +182,13 @@ struct FillPartSizes {
 // Sets the sizes of the parts (a test meets the parts' edges in a short text); returns the
 // sizes before.
 FillPartSizes SetFillPartSizes(const FillPartSizes& sizes);
+// A multi-line box wraps every line anywhere while it holds a word longer than any row, which
+// Qt would measure again for each row it fills (see PlainTextWrap.cpp). `WatchLongWords` looks
+// at each change of the box's text; `WrapFor` readies the box for a text it is about to be
+// given; `WrapsAnywhere` tells how the box wraps now.
+void WatchLongWords(QPlainTextEdit* edit);
+void WrapFor(QPlainTextEdit* edit, const QString& text);
+bool WrapsAnywhere(QWidget* widget);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
 // Paints the widget (with its children) into the bitmap; false for a widget without room.
