@@ -285,8 +285,8 @@ void BM_StepOntoManyLineComment(benchmark::State& state)
 
 // The long comments a person may paste at move 20 of the made game (state.range(0)): one line
 // of 1 MB in UTF-8 of Japanese with ASCII (725 KB here, 451,000 characters), one line of 1 MB of
-// ASCII words, 100,000 short lines, 10,000 paragraphs of 200 characters, and one line of 1 MB of
-// words parted by tabs.
+// ASCII words, 100,000 short lines, 10,000 paragraphs of 200 characters, one line of 1 MB of
+// words parted by tabs, and one line of 1 MB of letters without a blank (a pasted log).
 std::string LongComment(int64_t kind)
 {
     std::string text;
@@ -322,10 +322,13 @@ std::string LongComment(int64_t kind)
                 text += paragraph.substr(0, at) + "\r\n";
             }
             break;
-        default:
+        case 4:
             for (int i = 1; text.size() < 1000000; ++i) {
                 text += "r\t次の手\t候補" + std::to_string(i) + "\t";
             }
+            break;
+        default:
+            text.assign(1000000, 'a');
             break;
     }
     return text;
@@ -503,7 +506,7 @@ BENCHMARK(BM_StepOntoManyLineComment)
     ->ArgsProduct({{0, 1}, {0, 100000}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongCommentInVariationEditor)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1, 2, 3, 4, 5, 6, 7, 8}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6, 7, 8}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
