@@ -57,12 +57,13 @@ bool MayEndAt(const QString& text, qsizetype at)
     return !(before.isHighSurrogate() && after.isLowSurrogate());
 }
 
-// Where the part that starts at `from` ends. A part ends before the line break that closes its
-// `lines`th line, so that the part after it starts with that break; a part that has reached
-// `chars` characters ends before the next line break. The first part alone may end inside a
-// line, at `chars` characters: it is what the box shows at once, and the box lays a line out
-// whole each time text is added to it where it can be seen. Parts after it end only at line
-// breaks, so that each adds lines the box does not lay out until they come into view.
+// Where the part that starts at `from` ends; it holds one character at least. A part ends
+// before the line break that closes its `lines`th line, so that the part after it starts with
+// that break; a part that has reached `chars` characters ends before the next line break. The
+// first part alone may end inside a line, at `chars` characters: it is what the box shows at
+// once, and the box lays a line out whole each time text is added to it where it can be seen.
+// Parts after it end only at line breaks, so that each adds lines the box does not lay out
+// until they come into view.
 qsizetype EndOfPart(const QString& text, qsizetype from)
 {
     const qsizetype size = text.size();
@@ -75,7 +76,8 @@ qsizetype EndOfPart(const QString& text, qsizetype from)
     int lines = 0;
     for (; at < size; ++at) {
         if (IsBreak(text[at]) && MayEndAt(text, at)) {
-            if (++lines == partSizes.lines || at - from >= partSizes.chars) {
+            ++lines;
+            if (at > from && (lines >= partSizes.lines || at - from >= partSizes.chars)) {
                 return at;
             }
         } else if (from == 0 && at >= partSizes.chars && MayEndAt(text, at)) {

@@ -117,6 +117,29 @@ std::string Readable(const std::string& sjis)
     return testsupport::Readable(out);
 }
 
+// The text given to the box in parts of at most `lines` lines and `chars` characters reads back
+// as the text given at once, when every part has gone in while events ran and when the parts
+// after the first are taken in by the reading.
+void ExpectPartsReadAsAtOnce(EditControl& box, const std::string& text, int lines, int chars)
+{
+    TestHooks::TakeTextInParts(1 << 30, 1 << 30);
+    box.SetText(text);
+    const std::string atOnce = box.GetText();
+
+    TestHooks::TakeTextInParts(lines, chars);
+    box.SetText(text);
+    ASSERT_TRUE(TestHooks::TextStillComing(box));
+    for (int i = 0; i < 100 && TestHooks::TextStillComing(box); ++i) {
+        TestHooks::PumpEvents();
+    }
+    EXPECT_FALSE(TestHooks::TextStillComing(box));
+    EXPECT_EQ(Readable(atOnce), Readable(box.GetText())) << "every part taken in";
+
+    box.SetText(text);
+    TestHooks::PumpEvents();
+    EXPECT_EQ(Readable(atOnce), Readable(box.GetText())) << "the rest read at once";
+}
+
 class PlainTextFillTest : public testing::Test {
 protected:
     void SetUp() override
@@ -242,10 +265,10 @@ TEST_F(PlainTextFillTest, TypingOrANewTextWhilePartsAreComing)
 }
 
 // Where two parts meet, the box takes neither more nor less than from a fill at once, whatever
-// falls there: parts of at most 3 lines and 5 characters put each kind of line break, and
-// double-byte characters, at every place of a part's edge, the first part's edge inside a line
-// included. A CR before a CR LF ("\r\r\n") is one line break in a box that takes the text at
-// once, and stays one where the parts meet.
+// falls there: parts of at most 3 lines and 5 characters, and of one line and one character,
+// put each kind of line break, and double-byte characters, at every place of a part's edge, the
+// first part's edge inside a line included. A CR before a CR LF ("\r\r\n") is one line break in a
+// box that takes the text at once, and stays one where the parts meet.
 TEST_F(PlainTextFillTest, ABoxFilledInPartsHoldsTheTextOfABoxFilledAtOnce)
 {
     struct Case {
@@ -265,30 +288,20 @@ TEST_F(PlainTextFillTest, ABoxFilledInPartsHoldsTheTextOfABoxFilledAtOnce)
         {"double-byte characters and CR CR LF", "漢字\r\r\n"},
         {"half-width kana", "ｱｲｳ"},
     };
+    const std::pair<int, int> sizes[] = {{3, 5}, {1, 1}};
     Run([&](CommentDialog&, EditControl& box) {
-        for (const Case& c : cases) {
-            for (int shift = 0; shift < 8; ++shift) {
-                SCOPED_TRACE(testing::Message() << c.what << ", shifted by " << shift);
-                std::string text(shift, 'x');
-                for (int i = 0; i < 8; ++i) {
-                    text += c.piece + "yz";
+        for (const auto& [lines, chars] : sizes) {
+            for (const Case& c : cases) {
+                for (int shift = 0; shift < 8; ++shift) {
+                    SCOPED_TRACE(testing::Message()
+                                 << c.what << ", shifted by " << shift << ", parts of " << lines
+                                 << " lines and " << chars << " characters");
+                    std::string text(shift, 'x');
+                    for (int i = 0; i < 8; ++i) {
+                        text += c.piece + "yz";
+                    }
+                    ExpectPartsReadAsAtOnce(box, text + c.piece + "end", lines, chars);
                 }
-                text += c.piece + "end";
-                TestHooks::TakeTextInParts(1 << 30, 1 << 30);
-                box.SetText(text);
-                const std::string atOnce = box.GetText();
-
-                TestHooks::TakeTextInParts(3, 5);
-                box.SetText(text);
-                ASSERT_TRUE(TestHooks::TextStillComing(box));
-                for (int i = 0; i < 100 && TestHooks::TextStillComing(box); ++i) {
-                    TestHooks::PumpEvents();
-                }
-                EXPECT_EQ(Readable(atOnce), Readable(box.GetText())) << "every part taken in";
-
-                box.SetText(text);
-                TestHooks::PumpEvents();
-                EXPECT_EQ(Readable(atOnce), Readable(box.GetText())) << "the rest read at once";
             }
         }
     });
