@@ -22,9 +22,10 @@ namespace {
 
 constexpr const char* kFillName = "kiyoPlainTextFill";
 
-// The most lines and characters (UTF-16 units) put in at once, and in each part after them. A
-// part of short lines takes a few milliseconds; so does the start of a long line, which is all
-// of it the box shows.
+// The most lines and characters (UTF-16 units) put in at once, and in each part after them. The
+// first part is what the box shows at once, and lays out: the start of a long line and a few
+// hundred short ones take a few milliseconds. A part after it takes a few milliseconds for as
+// many characters as it goes in without being laid out.
 WindowInternal::FillPartSizes partSizes;
 
 // The text as the box holds it: line breaks as line feeds alone. The whole text is converted at
@@ -59,14 +60,15 @@ bool MayEndAt(const QString& text, qsizetype at)
 
 // Where the part that starts at `from` ends; it holds one character at least. A part ends
 // before the line break that closes its `lines`th line, so that the part after it starts with
-// that break; a part that has reached `chars` characters ends before the next line break. The
-// first part alone may end inside a line, at `chars` characters: it is what the box shows at
-// once, and the box lays a line out whole each time text is added to it where it can be seen.
-// Parts after it end only at line breaks, so that each adds lines the box does not lay out
-// until they come into view.
+// that break; a part that has reached its characters ends before the next line break. The
+// first part alone may end inside a line, at `firstChars` characters: it is what the box shows
+// at once, and the box lays a line out whole each time text is added to it where it can be
+// seen. Parts after it end only at line breaks, so that each adds lines the box does not lay
+// out until they come into view.
 qsizetype EndOfPart(const QString& text, qsizetype from)
 {
     const qsizetype size = text.size();
+    const int chars = from == 0 ? partSizes.firstChars : partSizes.chars;
     qsizetype at = from;
     if (from > 0 && at < size && IsBreak(text[at])) {
         at += text[at] == QLatin1Char('\r') && at + 1 < size && text[at + 1] == QLatin1Char('\n')
@@ -77,10 +79,10 @@ qsizetype EndOfPart(const QString& text, qsizetype from)
     for (; at < size; ++at) {
         if (IsBreak(text[at]) && MayEndAt(text, at)) {
             ++lines;
-            if (at > from && (lines >= partSizes.lines || at - from >= partSizes.chars)) {
+            if (at > from && (lines >= partSizes.lines || at - from >= chars)) {
                 return at;
             }
-        } else if (from == 0 && at >= partSizes.chars && MayEndAt(text, at)) {
+        } else if (from == 0 && at >= chars && MayEndAt(text, at)) {
             return at;
         }
     }

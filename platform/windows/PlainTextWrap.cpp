@@ -1,7 +1,7 @@
 // A multi-line box wraps its lines where a word ends, and a word longer than a row anywhere.
 // Qt measures such a word again from each row it fills up to the word's end, so that a word of a
 // megabyte without a space (a pasted log, a damaged file) takes a minute to show, and as long
-// again for each key typed into it. A box that holds a word longer than any row can be wraps
+// again for each key typed into it. A box that holds a word longer than any row can hold wraps
 // every line anywhere instead: that word shows as before, and the time grows with the text
 // alone. It goes back to wrapping at words when it is given a text without such a word.
 

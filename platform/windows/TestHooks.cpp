@@ -596,7 +596,7 @@ bool TestHooks::TextStillComing(const Window& box)
 void TestHooks::TakeTextInParts(int lines, int chars)
 {
     WindowInternal::SetFillPartSizes(lines > 0 && chars > 0
-                                         ? WindowInternal::FillPartSizes{lines, chars}
+                                         ? WindowInternal::FillPartSizes{lines, chars, chars}
                                          : WindowInternal::FillPartSizes{});
 }
 

@@ -177,7 +177,8 @@ bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit);
 // after them (see PlainTextFill.cpp).
 struct FillPartSizes {
     int lines = 2000;
-    int chars = 16000;
+    int firstChars = 16000;
+    int chars = 200000;
 };
 // Sets the sizes of the parts (a test meets the parts' edges in a short text); returns the
 // sizes before.
