@@ -171,6 +171,7 @@ private:
         QTextCursor end(edit_->document());
         end.movePosition(QTextCursor::End);
         const QSignalBlocker quiet(edit_.data());
+        const WindowInternal::GivingText given;
         end.insertText(text_.sliced(from_, to - from_));
         from_ = to;
     }
@@ -220,6 +221,7 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis)
     QString text = Plain(sjis);
     WrapFor(edit, text);
     const qsizetype first = EndOfPart(text, 0);
+    const GivingText given;
     if (first == text.size()) {
         edit->setPlainText(text);
         return;
@@ -259,11 +261,9 @@ bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit)
     return pending == nullptr || !pending->RestHoldsOtherThan(space);
 }
 
-FillPartSizes SetFillPartSizes(const FillPartSizes& sizes)
+void SetFillPartSizes(const FillPartSizes& sizes)
 {
-    const FillPartSizes before = partSizes;
     partSizes = sizes;
-    return before;
 }
 
 }  // namespace WindowInternal

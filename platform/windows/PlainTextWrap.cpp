@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -30,19 +31,40 @@ bool EndsAWord(QChar c)
            (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF);
 }
 
-// Whether the characters `at(from)` .. `at(to - 1)` hold a word longer than kLongestWord.
-template <class CharAt>
-bool HoldsALongWord(int from, int to, CharAt at)
+// Whether the characters `from` .. `to - 1` of the text hold a word longer than kLongestWord.
+bool HoldsALongWord(const QString& text, qsizetype from, qsizetype to)
 {
     int word = 0;
-    for (int i = from; i < to; ++i) {
-        word = EndsAWord(at(i)) ? 0 : word + 1;
+    for (qsizetype i = from; i < to; ++i) {
+        word = EndsAWord(text[i]) ? 0 : word + 1;
         if (word > kLongestWord) {
             return true;
         }
     }
     return false;
 }
+
+// Whether a change of the document at `from` (`added` characters put in) made a word longer
+// than kLongestWord. Such a word crosses the change, and a line's end ends it: it is found in
+// the lines the change touched, within kLongestWord characters of it.
+bool ChangeMadeALongWord(const QTextDocument& document, int from, int added)
+{
+    const int first = from - kLongestWord;
+    const int last = from + added + kLongestWord;
+    for (QTextBlock block = document.findBlock(from);
+         block.isValid() && block.position() <= from + added; block = block.next()) {
+        const QString line = block.text();
+        const qsizetype start = std::max(0, first - block.position());
+        const qsizetype end = std::min<qsizetype>(line.size(), last - block.position());
+        if (HoldsALongWord(line, start, end)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Texts being given to boxes, whose words `WrapFor` has looked at already.
+int textsBeingGiven = 0;
 
 void WrapAnywhere(QPlainTextEdit* edit, bool anywhere)
 {
@@ -54,29 +76,33 @@ void WrapAnywhere(QPlainTextEdit* edit, bool anywhere)
 
 namespace WindowInternal {
 
-// A change of the box's text (a key, a paste, a part of a text given) is looked at where it
-// took place, as far as a word that crosses it could reach; the box turns to wrapping anywhere
-// before it lays the change out.
+// A change the person makes (a key, a paste) is looked at where it took place; the box turns to
+// wrapping anywhere before it lays the change out.
 void WatchLongWords(QPlainTextEdit* edit)
 {
     QTextDocument* document = edit->document();
     QObject::connect(
         document, &QTextDocument::contentsChange, edit, [edit, document](int from, int, int added) {
-            if (edit->wordWrapMode() == QTextOption::WrapAnywhere) {
-                return;
-            }
-            const int first = std::max(0, from - kLongestWord);
-            const int end = std::min(document->characterCount(), from + added + kLongestWord + 1);
-            if (HoldsALongWord(first, end,
-                               [document](int i) { return document->characterAt(i); })) {
+            if (textsBeingGiven == 0 && edit->wordWrapMode() != QTextOption::WrapAnywhere &&
+                ChangeMadeALongWord(*document, from, added)) {
                 WrapAnywhere(edit, true);
             }
         });
 }
 
+GivingText::GivingText()
+{
+    ++textsBeingGiven;
+}
+
+GivingText::~GivingText()
+{
+    --textsBeingGiven;
+}
+
 void WrapFor(QPlainTextEdit* edit, const QString& text)
 {
-    const bool anywhere = HoldsALongWord(0, int(text.size()), [&text](int i) { return text[i]; });
+    const bool anywhere = HoldsALongWord(text, 0, text.size());
     if (anywhere == (edit->wordWrapMode() == QTextOption::WrapAnywhere)) {
         return;
     }

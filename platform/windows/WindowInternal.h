@@ -180,15 +180,22 @@ struct FillPartSizes {
     int firstChars = 16000;
     int chars = 200000;
 };
-// Sets the sizes of the parts (a test meets the parts' edges in a short text); returns the
-// sizes before.
-FillPartSizes SetFillPartSizes(const FillPartSizes& sizes);
+// Sets the sizes of the parts (a test meets the parts' edges in a short text).
+void SetFillPartSizes(const FillPartSizes& sizes);
 // A multi-line box wraps every line anywhere while it holds a word longer than any row, which
 // Qt would measure again for each row it fills (see PlainTextWrap.cpp). `WatchLongWords` looks
-// at each change of the box's text; `WrapFor` readies the box for a text it is about to be
-// given; `WrapsAnywhere` tells how the box wraps now.
+// at each change the person makes to the box's text; `WrapFor` readies the box for a text it is
+// about to be given, which then goes in within `GivingText`; `WrapsAnywhere` tells how the box
+// wraps now.
 void WatchLongWords(QPlainTextEdit* edit);
 void WrapFor(QPlainTextEdit* edit, const QString& text);
+class GivingText {
+public:
+    GivingText();
+    ~GivingText();
+    GivingText(const GivingText&) = delete;
+    GivingText& operator=(const GivingText&) = delete;
+};
 bool WrapsAnywhere(QWidget* widget);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
