@@ -7,7 +7,6 @@
 #include "editor/BoardDialogParts.h"
 #include "editor/EvaluationRadios.h"
 #include "formats/collection/CodeTable.h"
-#include "foundation/text/StrUtil.h"
 #include "platform/PlatformTypes.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/board/views/BoardViewSet.h"
@@ -285,6 +284,6 @@ void ReferenceDiagramDialog::UpdateControls()
             control->Show(phrases != nullptr);
         }
     }
-    enable(kAddPhraseId, !StrUtil::IsBlank(commentEdit.GetText()));
+    enable(kAddPhraseId, !commentEdit.HoldsOnlySpaces());
     evaluationButtons.Enable(v);
 }

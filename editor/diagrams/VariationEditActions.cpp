@@ -104,6 +104,8 @@ bool VariationEditDialog::RunButton(int id)
     return true;
 }
 
+// The box is not read for a key typed: whether the comment differs from the stored one is found
+// when it is stored (StoreTypedComment).
 void VariationEditDialog::OnCommentChanged()
 {
     // The box tells a change for the node's comment it was just given: that is no edit, and the
@@ -111,13 +113,7 @@ void VariationEditDialog::OnCommentChanged()
     if (loadingComment) {
         return;
     }
-    // A position without a node stays without one while its comment box is empty.
-    const VariationNode* node = workRecord.NodeForKey(model.currentKey);
-    const std::string text = commentEdit.GetText();
-    commentBlank = StrUtil::IsBlank(text);
-    if (node != nullptr ? node->comment == text : text.empty()) {
-        return;
-    }
+    commentBlank = commentEdit.HoldsOnlySpaces();
     dirty = 1;
 }
 

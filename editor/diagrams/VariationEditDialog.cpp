@@ -110,9 +110,7 @@ void VariationEditDialog::SetUpTips()
 // A comment typed since the last tick reaches the copy before it is written back.
 void VariationEditDialog::OnOK()
 {
-    if (dirty != 0) {
-        StoreNode();
-    }
+    StorePendingComment();
     *record = workRecord;
     changed = 1;
     resultKey = model.currentKey;
@@ -123,11 +121,9 @@ void VariationEditDialog::OnOK()
 void VariationEditDialog::OnTimer(int id)
 {
     BaseDialog::OnTimer(id);
-    if (id != kStoreTimerId || dirty == 0) {
+    if (id != kStoreTimerId || dirty == 0 || !StoreTypedComment()) {
         return;
     }
-    dirty = 0;
-    StoreNode();
     model.Refresh();
     Refresh(false);
 }
@@ -204,10 +200,15 @@ void VariationEditDialog::EnterPoint(const Move& move)
 // nodes carry move codes of 10 and more have no radio for them.
 void VariationEditDialog::StoreNode()
 {
+    StoreNode(commentEdit.GetText());
+}
+
+void VariationEditDialog::StoreNode(const std::string& comment)
+{
     const int moveRadio = GetCheckedRadioButton(kFirstMoveRadioId, kLastMoveRadioId);
     const int selected = evaluationButtons.GetSelectedIndex();
     VariationNode value;
-    value.comment = commentEdit.GetText();
+    value.comment = comment;
     value.positionEvaluation = selected > 0 ? evaluationButtons.GetSelectedValue() : 0;
     VariationNode* node = workRecord.NodeForKey(model.currentKey);
     if (node != nullptr) {
@@ -230,9 +231,24 @@ void VariationEditDialog::StoreNode()
 void VariationEditDialog::StorePendingComment()
 {
     if (dirty != 0) {
-        dirty = 0;
-        StoreNode();
+        StoreTypedComment();
     }
+}
+
+// The box is read here, once for all the keys typed since the last store, and not at each key:
+// a comment of a megabyte would be read whole for every key. What was typed is stored only when
+// it differs from the stored comment; a position without a node stays without one while its
+// comment box is empty. Whether something was stored.
+bool VariationEditDialog::StoreTypedComment()
+{
+    dirty = 0;
+    const std::string text = commentEdit.GetText();
+    const VariationNode* node = workRecord.NodeForKey(model.currentKey);
+    if (node != nullptr ? node->comment == text : text.empty()) {
+        return false;
+    }
+    StoreNode(text);
+    return true;
 }
 
 void VariationEditDialog::StoreAndReplay()

@@ -82,7 +82,8 @@ public:
     GdiFont buttonFont;
     Menu menu;
     ToolTip tooltip;
-    // The comment or an evaluation differs from what `workRecord` holds.
+    // The comment box was changed since the comment was last stored or given to it: it may
+    // differ from what `workRecord` holds.
     uint8_t dirty = 0;
     // The comment box is being given the current node's comment.
     uint8_t loadingComment = 0;
@@ -119,6 +120,8 @@ private:
     bool RunButton(int id);
     void OnBoardMessage(int code, const Move& move);
     void OnCommentChanged();
+    bool StoreTypedComment();
+    void StoreNode(const std::string& comment);
     void ShowBestResult();
     void FindUnevaluatedLeaf();
     void FindEvaluationError();

@@ -186,6 +186,19 @@ void EditControl::ReplaceSel(const std::string& sjis)
     }
 }
 
+bool EditControl::HoldsOnlySpaces() const
+{
+    auto* widget = static_cast<QWidget*>(NativeWidget());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
+        return WindowInternal::PlainTextHoldsOnlySpaces(edit);
+    }
+    QString typed;
+    if (!WindowInternal::TypedText(widget, typed)) {
+        return GetText().find_first_not_of(' ') == std::string::npos;
+    }
+    return std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 void EditControl::SetReadOnly(bool readOnly)
 {
     ModifyStyle(readOnly ? 0 : Style::EdReadOnly, readOnly ? Style::EdReadOnly : 0);

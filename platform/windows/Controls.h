@@ -43,6 +43,9 @@ public:
     void SetSel(int start, int end);
     void GetSel(int& start, int& end) const;
     void ReplaceSel(const std::string& sjis);
+    // Whether the box holds nothing but half-width spaces, or nothing. Reads the text no further
+    // than its first other character, so that a key typed into a long text does not read it all.
+    bool HoldsOnlySpaces() const;
     void SetReadOnly(bool readOnly);
     // The most bytes the user may type (0 = no limit).
     void SetLimitText(int bytes);

@@ -1,9 +1,9 @@
-// A multi-line edit box takes a text of many lines in parts: the lines a box can show at once go
-// in at once, the rest a part at a time while the program waits for events, so that putting a
-// comment of a hundred thousand lines into a box costs the step that shows it no more than a
-// short one. The box is whole before anything reads it or the person acts on it.
+// A multi-line edit box takes a long text in parts: what the box shows at once goes in at once,
+// the rest a part at a time while the program waits for events, so that putting a comment of a
+// hundred thousand lines, or of one line of a megabyte, into a box costs the step that shows it
+// no more than a short one. The box is whole before anything reads it or the person acts on it,
+// and then holds exactly what it holds when it takes the same text at once.
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -13,48 +13,88 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
-#include <string_view>
+#include <utility>
 
 #include "platform/text/QtText.h"
 #include "platform/windows/WindowInternal.h"
 
 namespace {
 
-// Lines put in at once, and in each part after them. A part takes a few milliseconds.
-constexpr int kLinesAtOnce = 2000;
 constexpr const char* kFillName = "kiyoPlainTextFill";
 
-// Where the `lines` lines of a Shift-JIS text after `from` end: at the line break after them
-// (before its CR where it is a CR LF pair), so that each part of the text starts with the break
-// that parts it from the one before; the text's end when no more lines follow. A line feed is
-// never part of a double-byte character.
-size_t EndOfLines(const std::string& sjis, size_t from, int lines)
+// The most lines and characters (UTF-16 units) put in at once, and in each part after them. The
+// first part is what the box shows at once, and lays out: the start of a long line and a few
+// hundred short ones take a few milliseconds. A part after it takes a few milliseconds for as
+// many characters as it goes in without being laid out.
+WindowInternal::FillPartSizes partSizes;
+
+// The text as the box holds it: line breaks as line feeds alone. The whole text is converted at
+// once, so that where the parts meet changes nothing of it: a double-byte character, a CR LF
+// pair, or a CR before one ("\r\r\n", which leaves the pair "\r\n" that the box takes for one
+// line break) is never cut.
+QString Plain(const std::string& sjis)
 {
-    // A part after the first starts with the break before its first line.
-    size_t next = from > 0 ? sjis.find('\n', from) + 1 : 0;
-    size_t at = 0;
-    for (int i = 0; i < lines; ++i) {
-        at = sjis.find('\n', next);
-        if (at == std::string::npos) {
-            return sjis.size();
-        }
-        next = at + 1;
-    }
-    return at > from && sjis[at - 1] == '\r' ? at - 1 : at;
+    return QtText::FromSjis(sjis).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
-// A piece of a box's text as the box holds it: line breaks as line feeds alone.
-QString Plain(std::string_view sjis)
+// The box ends a line at a line feed, at a CR alone, and at a CR LF pair.
+bool IsBreak(QChar c)
 {
-    return QtText::FromSjis(std::string(sjis)).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// Whether a part may end before `at`: not inside a CR LF pair, which the box takes for one line
+// break, nor between the halves of a character beyond U+FFFF.
+bool MayEndAt(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size()) {
+        return true;
+    }
+    const QChar before = text[at - 1];
+    const QChar after = text[at];
+    if (before == QLatin1Char('\r') && after == QLatin1Char('\n')) {
+        return false;
+    }
+    return !(before.isHighSurrogate() && after.isLowSurrogate());
+}
+
+// Where the part that starts at `from` ends; it holds one character at least. A part ends
+// before the line break that closes its `lines`th line, so that the part after it starts with
+// that break; a part that has reached its characters ends before the next line break. The
+// first part alone may end inside a line, at `firstChars` characters: it is what the box shows
+// at once, and the box lays a line out whole each time text is added to it where it can be
+// seen. Parts after it end only at line breaks, so that each adds lines the box does not lay
+// out until they come into view.
+qsizetype EndOfPart(const QString& text, qsizetype from)
+{
+    const qsizetype size = text.size();
+    const int chars = from == 0 ? partSizes.firstChars : partSizes.chars;
+    qsizetype at = from;
+    if (from > 0 && at < size && IsBreak(text[at])) {
+        at += text[at] == QLatin1Char('\r') && at + 1 < size && text[at + 1] == QLatin1Char('\n')
+                  ? 2
+                  : 1;
+    }
+    int lines = 0;
+    for (; at < size; ++at) {
+        if (IsBreak(text[at]) && MayEndAt(text, at)) {
+            ++lines;
+            if (at > from && (lines >= partSizes.lines || at - from >= chars)) {
+                return at;
+            }
+        } else if (from == 0 && at >= chars && MayEndAt(text, at)) {
+            return at;
+        }
+    }
+    return size;
 }
 
 // The rest of a box's text, appended part by part. It lives as a child of the box and goes
 // with it; a new text given to the box replaces it.
 class PlainTextFill : public QObject {
 public:
-    PlainTextFill(QPlainTextEdit* edit, std::string sjis, size_t from)
-        : QObject(edit), edit_(edit), sjis_(std::move(sjis)), from_(from)
+    PlainTextFill(QPlainTextEdit* edit, QString text, qsizetype from)
+        : QObject(edit), edit_(edit), text_(std::move(text)), from_(from)
     {
         setObjectName(QLatin1String(kFillName));
         undo_ = edit->document()->isUndoRedoEnabled();
@@ -67,11 +107,22 @@ public:
     // Appends all that is left now.
     void Finish()
     {
-        Append(sjis_.size());
+        Append(text_.size());
         Done();
     }
     // Appends nothing more: the box takes another text.
     void Cancel() { Done(); }
+
+    // Whether the text still to come holds a character other than `c`.
+    bool RestHoldsOtherThan(QChar c) const
+    {
+        for (qsizetype at = from_; at < text_.size(); ++at) {
+            if (text_[at] != c) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 protected:
     // What the person does to the box meets the whole text.
@@ -100,8 +151,8 @@ private:
             if (done_) {
                 return;
             }
-            Append(EndOfLines(sjis_, from_, kLinesAtOnce));
-            if (from_ < sjis_.size()) {
+            Append(EndOfPart(text_, from_));
+            if (from_ < text_.size()) {
                 Schedule();
             } else {
                 Done();
@@ -109,9 +160,9 @@ private:
         });
     }
 
-    // Appends the text up to `to` (a line break, or the end) at the end of the box, where the
-    // person's caret is not; the box tells no change, as it told none for the text it was given.
-    void Append(size_t to)
+    // Appends the text up to `to` at the end of the box, where the person's caret is not; the
+    // box tells no change, as it told none for the text it was given.
+    void Append(qsizetype to)
     {
         if (done_ || edit_ == nullptr || to <= from_) {
             from_ = std::max(from_, to);
@@ -120,7 +171,8 @@ private:
         QTextCursor end(edit_->document());
         end.movePosition(QTextCursor::End);
         const QSignalBlocker quiet(edit_.data());
-        end.insertText(Plain(std::string_view(sjis_).substr(from_, to - from_)));
+        const WindowInternal::GivingText given;
+        end.insertText(text_.sliced(from_, to - from_));
         from_ = to;
     }
 
@@ -136,12 +188,13 @@ private:
             edit_->viewport()->removeEventFilter(this);
         }
         setObjectName(QString());
+        text_.clear();
         deleteLater();
     }
 
     QPointer<QPlainTextEdit> edit_;
-    std::string sjis_;
-    size_t from_ = 0;
+    QString text_;
+    qsizetype from_ = 0;
     bool undo_ = true;
     bool done_ = false;
 };
@@ -165,13 +218,19 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis)
     if (PlainTextFill* pending = FillOf(edit)) {
         pending->Cancel();
     }
-    const size_t first = EndOfLines(sjis, 0, kLinesAtOnce);
+    QString text = Plain(sjis);
+    WrapFor(edit, text);
+    const qsizetype first = EndOfPart(text, 0);
+    const GivingText given;
+    if (first == text.size()) {
+        edit->setPlainText(text);
+        return;
+    }
     // The rest is on its way before the box tells of its new text, so that whatever reads the
     // box then finds it whole.
-    if (first < sjis.size()) {
-        new PlainTextFill(edit, sjis, first);
-    }
-    edit->setPlainText(Plain(std::string_view(sjis).substr(0, first)));
+    const QString shown = text.first(first);
+    new PlainTextFill(edit, std::move(text), first);
+    edit->setPlainText(shown);
 }
 
 void SettleText(QWidget* widget)
@@ -184,6 +243,27 @@ void SettleText(QWidget* widget)
 bool TextStillComing(QWidget* widget)
 {
     return FillOf(widget) != nullptr;
+}
+
+bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit)
+{
+    const QChar space(QLatin1Char(' '));
+    const QTextDocument& document = *edit->document();
+    // The document ends in the separator of its last paragraph, which is no character of the
+    // text; every other separator is a line break.
+    const int end = document.characterCount() - 1;
+    for (int at = 0; at < end; ++at) {
+        if (document.characterAt(at) != space) {
+            return false;
+        }
+    }
+    const PlainTextFill* pending = FillOf(edit);
+    return pending == nullptr || !pending->RestHoldsOtherThan(space);
+}
+
+void SetFillPartSizes(const FillPartSizes& sizes)
+{
+    partSizes = sizes;
 }
 
 }  // namespace WindowInternal

@@ -143,6 +143,7 @@ QWidget* KeyTarget(Window& window)
 void TestHooks::Reset()
 {
     H() = Hooks();
+    WindowInternal::SetFillPartSizes({});
 }
 
 void TestHooks::AnswerMessageBoxes(const std::vector<int>& answers)
@@ -593,6 +594,23 @@ PixelSize TestHooks::WrappedTextSize(const Window& label, int width)
 bool TestHooks::TextStillComing(const Window& box)
 {
     return WindowInternal::TextStillComing(static_cast<QWidget*>(box.NativeWidget()));
+}
+
+void TestHooks::TakeTextInParts(int lines, int chars)
+{
+    WindowInternal::SetFillPartSizes(lines > 0 && chars > 0
+                                         ? WindowInternal::FillPartSizes{lines, chars, chars}
+                                         : WindowInternal::FillPartSizes{});
+}
+
+bool TestHooks::WrapsAnywhere(const Window& box)
+{
+    return WindowInternal::WrapsAnywhere(static_cast<QWidget*>(box.NativeWidget()));
+}
+
+int TestHooks::TextReads(const Window& box)
+{
+    return WindowEvents::ImplOf(box).textReads;
 }
 
 void TestHooks::SetPdfFolder(const std::string& sjisFolder)

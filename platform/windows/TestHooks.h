@@ -189,6 +189,16 @@ public:
     // Whether a multi-line edit box still has parts of the text it was given to take in (the
     // parts go in while events run; reading the box or acting on it takes them all at once).
     static bool TextStillComing(const Window& box);
+    // Multi-line boxes take a text in parts of at most `lines` lines and `chars` characters
+    // (UTF-16 units; the first part may end inside a line at `chars`, the others end at line
+    // breaks), so that a short text meets the parts' edges. (0, 0) and `Reset` give back the
+    // program's own sizes.
+    static void TakeTextInParts(int lines, int chars);
+    // Whether a multi-line box wraps its lines anywhere, as it does while it holds a word longer
+    // than any row, rather than where words end.
+    static bool WrapsAnywhere(const Window& box);
+    // How many times the program has read the whole text of the edit box (`GetText`).
+    static int TextReads(const Window& box);
     // Where the PDF files of printing without a printer go (default: the program folder).
     static void SetPdfFolder(const std::string& sjisFolder);
     // Makes the machine look as if it had no printer (and, with `pdfPossible` false, as if no

@@ -404,6 +404,7 @@ std::string Window::GetText() const
 {
     QString typed;
     if (TypedText(impl_->widget, typed)) {
+        ++impl_->textReads;
         return TypedTextLoss::Take(this, impl_->toldLost, typed);
     }
     return impl_->text;

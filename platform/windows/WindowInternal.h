@@ -75,6 +75,8 @@ struct Window::Impl {
     // The characters this edit box could not keep that the person was last told of
     // (TypedTextLoss).
     std::string toldLost;
+    // How many times the program has read the box's whole text (TestHooks::TextReads).
+    int textReads = 0;
 };
 
 // Calls the handlers of a window for the events its native widget receives.
@@ -100,6 +102,7 @@ public:
     static bool PreTranslate(Window& w, const KeyMessage& key) { return w.PreTranslateKey(key); }
     static bool Help(Window& w) { return w.OnHelp(); }
     static Window::Impl& ImplOf(Window& w) { return *w.impl_; }
+    static const Window::Impl& ImplOf(const Window& w) { return *w.impl_; }
 };
 
 // What a person typed into an edit box or a combo box's edit field, as the program takes it:
@@ -167,6 +170,33 @@ void FillPlainText(QPlainTextEdit* edit, const std::string& sjis);
 void SettleText(QWidget* widget);
 // Whether parts of a multi-line box's text are still to come.
 bool TextStillComing(QWidget* widget);
+// Whether a multi-line box's text, the parts still to come with it, holds nothing but spaces
+// (or nothing); read no further than the first other character, and without settling the box.
+bool PlainTextHoldsOnlySpaces(QPlainTextEdit* edit);
+// The most lines and characters (UTF-16 units) a multi-line box takes at once and in each part
+// after them (see PlainTextFill.cpp).
+struct FillPartSizes {
+    int lines = 2000;
+    int firstChars = 16000;
+    int chars = 200000;
+};
+// Sets the sizes of the parts (a test meets the parts' edges in a short text).
+void SetFillPartSizes(const FillPartSizes& sizes);
+// A multi-line box wraps every line anywhere while it holds a word longer than any row, which
+// Qt would measure again for each row it fills (see PlainTextWrap.cpp). `WatchLongWords` looks
+// at each change the person makes to the box's text; `WrapFor` readies the box for a text it is
+// about to be given, which then goes in within `GivingText`; `WrapsAnywhere` tells how the box
+// wraps now.
+void WatchLongWords(QPlainTextEdit* edit);
+void WrapFor(QPlainTextEdit* edit, const QString& text);
+class GivingText {
+public:
+    GivingText();
+    ~GivingText();
+    GivingText(const GivingText&) = delete;
+    GivingText& operator=(const GivingText&) = delete;
+};
+bool WrapsAnywhere(QWidget* widget);
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
 // Paints the widget (with its children) into the bitmap; false for a widget without room.

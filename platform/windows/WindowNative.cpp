@@ -388,6 +388,7 @@ QWidget* MakeEdit(Window& w, QWidget* parent)
         auto* edit = new NativeHost<QPlainTextEdit>(&w, parent);
         edit->setReadOnly(w.GetStyle() & Style::EdReadOnly);
         UseClassicLook(edit);
+        WatchLongWords(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                          [edit] { NotifyParent(edit, Notify::Change); });
         return edit;

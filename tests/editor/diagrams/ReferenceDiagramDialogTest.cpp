@@ -200,6 +200,27 @@ TEST_F(DiagramEditor, TimerWhileTypingKeepsTheComment)
     }
 }
 
+// A diagram's long comment goes into the comment box while the dialog waits, as the variation
+// editor's does: showing the dialog's controls does not read the box (which would take in all
+// of it at once) to know whether "定型文に追加" may be used, and OK hands the comment back as
+// it was.
+TEST_F(DiagramEditor, ALongCommentGoesInWhileTheDialogWaits)
+{
+    std::string line;
+    for (int i = 0; i < 10000; ++i) {
+        line += "黒の打ち込みABC白の応手xyz123形勢判断";
+    }
+    Record().diagrams[1].comment = line;
+    ASSERT_EQ(CommentsAt(8).front(), line);
+    Edit(8, 1, [&](D& d) {
+        EXPECT_EQ(0, TestHooks::TextReads(d.commentEdit));
+        EXPECT_TRUE(d.Item(D::kAddPhraseId)->IsEnabled());
+        TestHooks::PumpEventsUntil([&] { return !TestHooks::TextStillComing(d.commentEdit); });
+        Click(d, DialogResult::Ok);
+    });
+    EXPECT_TRUE(CommentsAt(8).front() == line);
+}
+
 TEST_F(DiagramEditor, DeleteTheLastAndTheOnly)
 {
     Edit(8, 2, [&](D& d) {

@@ -243,38 +243,106 @@ TEST_F(VariationEditor, EveryPositionRadioHasTheGroupsFont)
 
 }  // namespace
 
-// A step onto a position whose comment has many lines (a pasted list, its lines parted by line
-// feeds alone) shows the comment without taking it for an edit: the box takes the lines it
-// shows at once and the rest while the dialog waits, the comment is not stored back (its line
-// breaks stay as they were), and the box then holds the whole comment.
-TEST_F(VariationEditor, ACommentOfManyLinesIsShownWithoutBeingTakenForAnEdit)
+// A step onto a position with a long comment shows it without taking it for an edit: the box
+// takes what it shows at once (the first lines, or the start of a long line) and the rest while
+// the dialog waits, the comment is not stored back (its line breaks stay as they were), and the
+// box then holds the whole comment. So for a pasted list of many lines parted by line feeds
+// alone, for one line of a few hundred thousand characters, and for such a line among others.
+TEST_F(VariationEditor, ALongCommentIsShownWithoutBeingTakenForAnEdit)
 {
-    std::string comment;
+    std::string lines;
     for (int i = 1; i <= 30000; ++i) {
-        comment += "行 " + std::to_string(i) + ": 短い行です\n";
+        lines += "行 " + std::to_string(i) + ": 短い行です\n";
     }
-    Record().NodeForKey(12)->comment = comment;
-    std::string shown;
-    Edit(11, [&](V& v) {
+    std::string line;
+    for (int i = 0; i < 10000; ++i) {
+        line += "黒の打ち込みABC白の応手xyz123形勢判断";
+    }
+    struct Case {
+        const char* what;
+        std::string comment;
+    };
+    const Case cases[] = {
+        {"many lines", lines},
+        {"one long line", line},
+        {"a long line among others", "一行目\n" + line + "\n" + lines},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record().NodeForKey(12)->comment = c.comment;
+        std::string shown;
+        Edit(11, [&](V& v) {
+            TestHooks::HoldTimers(v, true);
+            v.SendMessage(V::kNavigationId, NavigationBar::kForward, 0);
+            EXPECT_EQ(v.model.currentKey, 12);
+            EXPECT_TRUE(TestHooks::TextStillComing(v.commentEdit));
+            EXPECT_FALSE(v.dirty);
+            TestHooks::PumpEventsUntil([&] { return !TestHooks::TextStillComing(v.commentEdit); });
+            TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
+            EXPECT_FALSE(v.dirty);
+            EXPECT_TRUE(v.Item(V::kAddPhraseId)->IsEnabled());
+            shown = v.commentEdit.GetText();
+            TestHooks::ClickItem(v, DialogResult::Ok);
+        });
+        std::string crlf;
+        for (const char ch : c.comment) {
+            crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        }
+        EXPECT_TRUE(shown == crlf) << "the box holds the whole comment";
+        EXPECT_TRUE(Record().NodeForKey(12)->comment == c.comment);
+    }
+}
+
+// Keys typed into the comment box do not read it, however long its comment: the box is read
+// once for all of them, when the timer stores what was typed, and not again until more is
+// typed.
+TEST_F(VariationEditor, KeysTypedReadTheBoxOnlyWhenTheCommentIsStored)
+{
+    Edit(kFirstNode, [&](V& v) {
         TestHooks::HoldTimers(v, true);
-        v.SendMessage(V::kNavigationId, NavigationBar::kForward, 0);
-        EXPECT_EQ(v.model.currentKey, 12);
-        EXPECT_TRUE(TestHooks::TextStillComing(v.commentEdit));
-        EXPECT_FALSE(v.dirty);
-        TestHooks::PumpEventsUntil([&] { return !TestHooks::TextStillComing(v.commentEdit); },
-                                   10000);
+        const int reads = TestHooks::TextReads(v.commentEdit);
+        TestHooks::TypeText(v.commentEdit, "四つの鍵");
+        EXPECT_EQ(reads, TestHooks::TextReads(v.commentEdit)) << "no key read the box";
+        EXPECT_TRUE(v.dirty);
+        TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
+        EXPECT_EQ(reads + 1, TestHooks::TextReads(v.commentEdit));
+        const std::string stored = v.workRecord.NodeForKey(kFirstNode)->comment;
+        EXPECT_NE(stored.find("四つの鍵"), std::string::npos) << testsupport::Readable(stored);
+        TestHooks::AdvanceTimers(v, 3 * V::kStoreTimerInterval);
+        EXPECT_EQ(reads + 1, TestHooks::TextReads(v.commentEdit));
+        TestHooks::ClickItem(v, DialogResult::Cancel);
+    });
+}
+
+// Whether the typed comment differs from the stored one is found when it is stored: a comment
+// typed and taken out again before the timer's tick stores nothing, so a main-line position
+// without an annotation stays without one. "定型文に追加" follows whether the box holds only
+// spaces.
+TEST_F(VariationEditor, ACommentTypedAndTakenOutAgainStoresNothing)
+{
+    constexpr int kKey = 3;
+    ASSERT_EQ(Record().NodeForKey(kKey), nullptr);
+    Edit(kKey, [&](V& v) {
+        TestHooks::HoldTimers(v, true);
+        EXPECT_FALSE(v.Item(V::kAddPhraseId)->IsEnabled());
+        TestHooks::TypeText(v.commentEdit, "消す");
+        TestHooks::PressKey(v.commentEdit, Vk::Back);
+        TestHooks::PressKey(v.commentEdit, Vk::Back);
         TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
         EXPECT_FALSE(v.dirty);
+        EXPECT_EQ(v.workRecord.NodeForKey(kKey), nullptr);
+
+        TestHooks::TypeText(v.commentEdit, "  ");
+        TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
+        ASSERT_NE(v.workRecord.NodeForKey(kKey), nullptr);
+        EXPECT_EQ(v.workRecord.NodeForKey(kKey)->comment, "  ");
+        EXPECT_FALSE(v.Item(V::kAddPhraseId)->IsEnabled());
+        TestHooks::TypeText(v.commentEdit, "a");
+        TestHooks::AdvanceTimers(v, V::kStoreTimerInterval);
+        EXPECT_EQ(v.workRecord.NodeForKey(kKey)->comment, "  a");
         EXPECT_TRUE(v.Item(V::kAddPhraseId)->IsEnabled());
-        shown = v.commentEdit.GetText();
-        TestHooks::ClickItem(v, DialogResult::Ok);
+        TestHooks::ClickItem(v, DialogResult::Cancel);
     });
-    std::string crlf;
-    for (const char c : comment) {
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    }
-    EXPECT_TRUE(shown == crlf) << "the box holds the whole comment";
-    EXPECT_TRUE(Record().NodeForKey(12)->comment == comment);
 }
 
 // A comment typed less than a second before the dialog moves on (the timer has not stored it
