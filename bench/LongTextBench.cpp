@@ -537,6 +537,9 @@ void BM_BareBoxFloor(benchmark::State& state)
         dialog.SetDefinition(definition);
         TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
             Window& box = *d.Item(kBoxId);
+            // The box has its size and is painted before it takes the text, as in a dialog
+            // that is open: a box not yet laid out takes a text and a key at a width of its own.
+            d.UpdateWindow();
             double start = bench::ClockSeconds(CLOCK_MONOTONIC);
             d.SetItemText(kBoxId, text);
             d.UpdateWindow();
