@@ -105,4 +105,30 @@ std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16
     return b;
 }
 
+DialogDefinition CommentBoxDefinition(int dialogId, int boxId)
+{
+    const uint32_t child = Style::Child | Style::Visible;
+    DialogDefinition d;
+    d.resourceId = dialogId;
+    d.caption = "コメント";
+    d.cx = 220;
+    d.cy = 150;
+    d.controls = {
+        {ControlKind::Edit, boxId, "", 10, 10, 200, 100,
+         child | Style::Border | Style::TabStop | Style::EdMultiLine},
+        {ControlKind::Button, DialogResult::Ok, "OK", 90, 130, 50, 14, child | Style::BtnDefPush},
+    };
+    return d;
+}
+
+std::string Words(size_t chars)
+{
+    std::string words;
+    while (words.size() < chars) {
+        words += "black invades at the three-three point ";
+    }
+    words.resize(chars);
+    return words;
+}
+
 }  // namespace platformtest

@@ -6,6 +6,7 @@
 
 #include "platform/draw/DeviceContext.h"
 #include "platform/draw/GdiObjects.h"
+#include "platform/windows/Dialog.h"
 
 // Helpers of the platform tests: an offscreen picture to draw on and pixel questions.
 namespace platformtest {
@@ -55,5 +56,11 @@ std::vector<uint8_t> TemplateBlock(const std::u16string& caption, const std::u16
 // The folder of pictures saved for a person to look at (build/test-pictures/), made when
 // missing; with a trailing "/".
 std::string PictureFolder();
+
+// A dialog of one multi-line comment box (`boxId`, 200 x 100 dialog units) and an OK button.
+DialogDefinition CommentBoxDefinition(int dialogId, int boxId);
+
+// `chars` characters of ASCII words, without a line break.
+std::string Words(size_t chars);
 
 }  // namespace platformtest

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlatformTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialog.h"
@@ -15,23 +16,14 @@
 // while events run, and whatever reads the box or acts on it meets the whole text.
 namespace {
 
+using platformtest::Words;
+
 constexpr int kDialogId = 952;
 constexpr int kComment = 1001;
 
 DialogDefinition CommentDefinition()
 {
-    const uint32_t child = Style::Child | Style::Visible;
-    DialogDefinition d;
-    d.resourceId = kDialogId;
-    d.caption = "コメント";
-    d.cx = 220;
-    d.cy = 150;
-    d.controls = {
-        {ControlKind::Edit, kComment, "", 10, 10, 200, 100,
-         child | Style::Border | Style::TabStop | Style::EdMultiLine},
-        {ControlKind::Button, DialogResult::Ok, "OK", 90, 130, 50, 14, child | Style::BtnDefPush},
-    };
-    return d;
+    return platformtest::CommentBoxDefinition(kDialogId, kComment);
 }
 
 // Counts the box's change notifications, and reads the box at each of them when asked to.
@@ -92,17 +84,6 @@ std::string LongLine(int chars)
         line += unit;
     }
     return line;
-}
-
-// `chars` characters of ASCII words, without a line break.
-std::string Words(size_t chars)
-{
-    std::string words;
-    while (words.size() < chars) {
-        words += "black invades at the three-three point ";
-    }
-    words.resize(chars);
-    return words;
 }
 
 // A text with its line breaks shown, for a readable failure.

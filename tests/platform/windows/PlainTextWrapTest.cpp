@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PlatformTestSupport.h"
 #include "platform/Platform.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/Dialog.h"
@@ -13,23 +14,14 @@
 // row, which it could otherwise take a minute to lay out.
 namespace {
 
+using platformtest::Words;
+
 constexpr int kDialogId = 953;
 constexpr int kComment = 1001;
 
 DialogDefinition CommentDefinition()
 {
-    const uint32_t child = Style::Child | Style::Visible;
-    DialogDefinition d;
-    d.resourceId = kDialogId;
-    d.caption = "コメント";
-    d.cx = 220;
-    d.cy = 150;
-    d.controls = {
-        {ControlKind::Edit, kComment, "", 10, 10, 200, 100,
-         child | Style::Border | Style::TabStop | Style::EdMultiLine},
-        {ControlKind::Button, DialogResult::Ok, "OK", 90, 130, 50, 14, child | Style::BtnDefPush},
-    };
-    return d;
+    return platformtest::CommentBoxDefinition(kDialogId, kComment);
 }
 
 // Runs the script on the dialog's comment box.
@@ -42,17 +34,6 @@ void WithCommentBox(const std::function<void(EditControl&)>& script)
         TestHooks::ClickItem(dialog, DialogResult::Ok);
     });
     dialog.DoModal();
-}
-
-// `chars` characters of ASCII words.
-std::string Words(size_t chars)
-{
-    std::string words;
-    while (words.size() < chars) {
-        words += "black invades at the three-three point ";
-    }
-    words.resize(chars);
-    return words;
 }
 
 std::string Repeated(const std::string& piece, int times)
