@@ -297,7 +297,9 @@ private:
     void AfterImport(int rowsBefore);
     StringArray ChooseFiles(const std::string& title, const std::string& filter,
                             const std::string& extension);
+    // Saves the collection and its sticky notes; false when a file was not written.
     bool SaveCollection();
+    bool WriteCollection(const std::string& leftPath, bool& allWritten);
     void SaveOnce(bool enciphered);
     void ExportRecords(bool igd);
     // Says what an export wrote, what it could not write and what its files leave out.

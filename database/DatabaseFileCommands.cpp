@@ -286,27 +286,48 @@ void DatabaseDialog::OnOpen()
 
 // ---- saving ---------------------------------------------------------------------------------
 
-// The sticky notes, then the collection (dated backup, the file, its changed tables). Every
-// file not written is named; the caller keeps the collection modified then.
-bool DatabaseDialog::SaveCollection()
+// The sticky notes, then the collection (dated backup, the file, its changed tables). Every file
+// not written and every backup not made are named in one message; the caller keeps the
+// collection modified when a file was not written (`allWritten`). `leftPath`, for a save as: the
+// file the window had. The collection then goes first and the notes only beside it once it is
+// written, so that a save as that fails leaves no file under the new name, and its message says
+// the window stays on that file. Returns whether the collection file itself was written.
+bool DatabaseDialog::WriteCollection(const std::string& leftPath, bool& allWritten)
 {
     UnwrittenFiles failed;
     UnwrittenFiles unbacked;
+    bool written = false;
+    const auto told = [&] {
+        failed.AddAll(document.unsavedFiles);
+        unbacked.AddAll(document.unbackedFiles);
+    };
     {
         BusyGuard busy(&document);
-        document.SaveStickyNotes();
-        failed.AddAll(document.unsavedFiles);
-        unbacked.AddAll(document.unbackedFiles);
+        if (leftPath.empty()) {
+            document.SaveStickyNotes();
+            told();
+        }
         document.Save();
-        failed.AddAll(document.unsavedFiles);
-        unbacked.AddAll(document.unbackedFiles);
+        written = !document.unsavedFiles.Contains(document.path);
+        told();
+        if (written && !leftPath.empty()) {
+            document.SaveStickyNotes();
+            told();
+        }
     }
-    // Every file not written and every backup not made, in one message.
+    allWritten = failed.IsEmpty();
     const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
     if (!failures.empty()) {
-        Tell(failures);
+        Tell(failures + (written || leftPath.empty() ? std::string() : StaysOnText(leftPath)));
     }
-    return failed.IsEmpty();
+    return written;
+}
+
+bool DatabaseDialog::SaveCollection()
+{
+    bool allWritten = false;
+    WriteCollection({}, allWritten);
+    return allWritten;
 }
 
 bool DatabaseDialog::OnSave()
@@ -340,32 +361,13 @@ void DatabaseDialog::OnSaveAs()
     document.path = chosen;
     // The notes belong beside the new file, whether or not they changed since the last save.
     document.notes.modified = true;
-    UnwrittenFiles failed;
-    UnwrittenFiles unbacked;
-    bool moved = false;
-    {
-        BusyGuard busy(&document);
-        // The collection first, and the notes only beside a collection written, so that a save
-        // as that fails leaves no file under the new name.
-        document.Save();
-        moved = !document.unsavedFiles.Contains(chosen);
-        failed.AddAll(document.unsavedFiles);
-        unbacked.AddAll(document.unbackedFiles);
-        if (moved) {
-            document.SaveStickyNotes();
-            failed.AddAll(document.unsavedFiles);
-            unbacked.AddAll(document.unbackedFiles);
-        }
-    }
+    bool allWritten = false;
+    const bool moved = WriteCollection(previous, allWritten);
     if (!moved) {
         document.path = previous;
         document.notes.modified = notesModified;
     }
-    const std::string failures = CollectionDocument::SaveFailureText(failed, unbacked);
-    if (!failures.empty()) {
-        Tell(failures + (moved ? std::string() : StaysOnText(document.path)));
-    }
-    if (failed.IsEmpty()) {
+    if (allWritten) {
         modified = 0;
     }
     ClearCutRange();
