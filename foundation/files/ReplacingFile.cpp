@@ -14,15 +14,25 @@
 
 namespace {
 
-mode_t ModeForNewFile(const std::string& nativePath)
+// Gives the new copy of the file at `nativePath` the old file's group and permissions, so that a
+// file shared through a group stays writable for the group's other members; a new file takes
+// the writer's mask. The group goes first, since changing it may clear the set-group-id bit that
+// the mode then puts back. A group the writer may not give (one it is not a member of) is left
+// as the system made it: the write goes on in the writer's own group. Returns the error number
+// of a mode that could not be set, or 0.
+int KeepOwnershipOf(int fd, const std::string& nativePath)
 {
     struct stat old {};
-    if (stat(nativePath.c_str(), &old) == 0) {
-        return old.st_mode & 07777;
+    if (stat(nativePath.c_str(), &old) != 0) {
+        mode_t mask = umask(0);
+        umask(mask);
+        return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
     }
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
+    struct stat made {};
+    if (fstat(fd, &made) == 0 && made.st_gid != old.st_gid) {
+        (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
 std::string FolderOf(const std::string& nativePath)
@@ -211,8 +221,8 @@ bool ReplacingFile::Commit()
     if (!failed_ && fsync(fd) != 0) {
         Fail(errno);
     }
-    if (fchmod(fd, ModeForNewFile(nativePath_)) != 0) {
-        Fail(errno);
+    if (const int refused = KeepOwnershipOf(fd, nativePath_)) {
+        Fail(refused);
     }
     if (fclose(stream_) != 0) {
         Fail(errno);
@@ -275,8 +285,8 @@ bool ReplacingFile::PutInPlace(const std::string& copy, const std::string& path,
         if (fsync(fd) != 0) {
             failed = errno;
         }
-        if (failed == 0 && fchmod(fd, ModeForNewFile(nativePath)) != 0) {
-            failed = errno;
+        if (failed == 0) {
+            failed = KeepOwnershipOf(fd, nativePath);
         }
         close(fd);
     }

@@ -40,8 +40,9 @@ public:
     // Marks the new version failed; `error` is the system's error number of the call that
     // failed, for a writer that wrote to Stream itself (0 when none told).
     void MarkFailed(int error = 0);
-    // Flushes the new version to the disk and renames it over the old file. False, with the
-    // temporary file removed and the old file unchanged, when anything failed.
+    // Flushes the new version to the disk, gives it the old file's group and permissions and
+    // renames it over the old file. False, with the temporary file removed and the old file
+    // unchanged, when anything failed.
     bool Commit();
     // Commit, after marking the new version failed with `error` unless it was all written.
     bool Finish(bool written, int error = 0);
@@ -66,7 +67,7 @@ public:
     static int RefusalOf(const std::string& path);
     // The end of a replacing write whose writer made the new version itself, as a whole copy
     // of the file in the same folder that it changed and closed: the copy is synced to the
-    // disk, takes the file's permissions and is renamed over it. False, with the copy removed,
+    // disk, takes the file's group and permissions and is renamed over it. False, with the copy removed,
     // the file unchanged and the system's error number in `error` when given, when a step
     // failed.
     static bool PutInPlace(const std::string& copy, const std::string& path, int* error = nullptr);

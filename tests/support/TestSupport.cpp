@@ -8,6 +8,9 @@
 #include <fstream>
 #include <utility>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/text/TextCodec.h"
 
 namespace testsupport {
@@ -115,6 +118,28 @@ long long BytesReadSoFar()
     while (io >> key >> value) {
         if (key == "rchar:") {
             return value;
+        }
+    }
+    return -1;
+}
+
+long GroupOf(const std::string& path)
+{
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<long>(info.st_gid) : -1;
+}
+
+long OtherGroupFor(const std::string& path)
+{
+    const long own = GroupOf(path);
+    if (geteuid() == 0) {
+        return own == 100 ? 101 : 100;
+    }
+    gid_t groups[256];
+    const int count = getgroups(256, groups);
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<long>(groups[i]) != own) {
+            return static_cast<long>(groups[i]);
         }
     }
     return -1;

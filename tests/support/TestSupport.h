@@ -55,6 +55,13 @@ std::string OnePerLine(const Lines& lines)
 // "rchar"), or -1 where the system does not tell. Two readings show what an action read.
 long long BytesReadSoFar();
 
+// The group of the file at the (native) path, -1 when it cannot be read.
+long GroupOf(const std::string& path);
+// A group other than the file's own that this process may give it: any for the administrator
+// (the "users" group, 100), else one of the process's other groups; -1 when there is none, and
+// a test of a file shared through a group then skips.
+long OtherGroupFor(const std::string& path);
+
 // The two kinds of picture file the program refuses with a message, written into a folder:
 // `huge` ("大きすぎる.bmp") a .bmp whose headers ask for 32768 x 32768 pixels, `damaged` four
 // bytes that are no picture.

@@ -138,6 +138,42 @@ TEST_F(CollectionDocumentTest, SaveBacksUpThePreviousVersionAndSavesModifiedTabl
     EXPECT_EQ("achangedc", Titles(reopened.records));
 }
 
+// A collection a class shares through a group keeps, with its table and its sticky notes, the
+// group and the mode it had, so that the group's next member may still save it.
+TEST_F(CollectionDocumentTest, SaveKeepsTheGroupOfSharedFiles)
+{
+    namespace fs = std::filesystem;
+    WriteSample();
+    const std::string notes = folder.Path() + "/games_付箋.ktx";
+    filebytes::Write(notes, "iN12_C11x\r\n");
+    const std::vector<std::string> shared = {document.path, folder.Path() + "/kisi.ktb", notes};
+    const long group = testsupport::OtherGroupFor(document.path);
+    if (group < 0) {
+        GTEST_SKIP() << "this user belongs to no second group to share a file through";
+    }
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read | fs::perms::group_write;
+    for (const std::string& path : shared) {
+        const std::string native = TextCodec::ToNativePath(path);
+        ASSERT_EQ(0, chown(native.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)));
+        fs::permissions(native, mode);
+    }
+    ASSERT_TRUE(document.Open());
+    document.records[2].game.title = "changed";
+    document.records[2].modified = true;
+    document.playerTable.RowAt(1).name = "新名";
+    document.playerTable.modified = true;
+    document.notes.modified = true;
+    ASSERT_TRUE(document.Save());
+    for (const std::string& path : shared) {
+        SCOPED_TRACE(testsupport::Readable(path));
+        const std::string native = TextCodec::ToNativePath(path);
+        EXPECT_EQ(group, testsupport::GroupOf(native));
+        EXPECT_EQ(mode, fs::status(native).permissions());
+    }
+    EXPECT_NE(std::string::npos, filebytes::Read(document.path).find("changed"));
+}
+
 TEST_F(CollectionDocumentTest, FailedSaveIsReported)
 {
     document.path = folder.Path() + "/missing/games.ki5";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,86 @@ TEST(ReplacingFile, KeepsThePermissionsOfTheOldFile)
                   std::filesystem::perms::group_read,
               std::filesystem::status(path).permissions());
     EXPECT_EQ("", ReadBytes(path));
+}
+
+// The two ends of a replacing write: Commit of the file written through Open, and PutInPlace of
+// a copy its writer made. Each writes "new" over the file at `path`.
+struct ReplacingWrite {
+    const char* what;
+    bool (*write)(const std::string& path);
+};
+const ReplacingWrite kReplacingWrites[] = {
+    {"Commit",
+     [](const std::string& path) {
+         return ReplacingFile::WriteWhole(path, "new", ReplacingFile::Sweep::Leftovers);
+     }},
+    {"PutInPlace",
+     [](const std::string& path) {
+         WriteBytes(path + ".copy", "new");
+         return ReplacingFile::PutInPlace(path + ".copy", path);
+     }},
+};
+
+// A file shared through a group (the folder not set-group-id) keeps its group as well as its
+// mode, so that the group's next member may still write it.
+TEST(ReplacingFile, KeepsTheGroupOfASharedFile)
+{
+    using std::filesystem::perms;
+    for (const ReplacingWrite& write : kReplacingWrites) {
+        SCOPED_TRACE(write.what);
+        testsupport::TempFolder folder;
+        const std::string path = folder.Path() + "/shared.ki5";
+        WriteBytes(path, "old");
+        const long group = testsupport::OtherGroupFor(path);
+        if (group < 0) {
+            GTEST_SKIP() << "this user belongs to no second group to share a file through";
+        }
+        ASSERT_EQ(0, chown(path.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)));
+        const perms shared = perms::owner_read | perms::owner_write | perms::group_read |
+                             perms::group_write | perms::others_read;
+        std::filesystem::permissions(path, shared);
+        ASSERT_TRUE(write.write(path));
+        EXPECT_EQ("new", ReadBytes(path));
+        EXPECT_EQ(group, testsupport::GroupOf(path));
+        EXPECT_EQ(shared, std::filesystem::status(path).permissions());
+        EXPECT_EQ(1, EntriesIn(folder.Path()));
+    }
+}
+
+// A writer that may not give the file its group (a member of the file's group no more) still
+// writes it, in its own group, with the file's mode.
+TEST(ReplacingFile, WritesInItsOwnGroupWhereTheOldGroupIsRefused)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the administrator can write as a user outside the file's group";
+    }
+    const uid_t nobody = 65534;
+    for (const ReplacingWrite& write : kReplacingWrites) {
+        SCOPED_TRACE(write.what);
+        testsupport::TempFolder folder;
+        const std::string path = folder.Path() + "/shared.ki5";
+        WriteBytes(path, "old");
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+        ASSERT_EQ(0, chown(path.c_str(), nobody, 100));
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read | std::filesystem::perms::group_write);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const bool becameNobody =
+                setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0;
+            _exit(!becameNobody ? 2 : write.write(path) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(child, waitpid(child, &status, 0));
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_NE(2, WEXITSTATUS(status)) << "the test could not become user nobody";
+        EXPECT_EQ(0, WEXITSTATUS(status));
+        EXPECT_EQ("new", ReadBytes(path));
+        EXPECT_EQ(static_cast<long>(nobody), testsupport::GroupOf(path));
+        EXPECT_EQ(0660, static_cast<int>(std::filesystem::status(path).permissions()));
+    }
 }
 
 TEST(ReplacingFile, RefusesAFolderThatIsNotThere)

@@ -22,6 +22,7 @@
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/FixedClock.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -262,21 +263,28 @@ TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplace
     }
 }
 
-// The changed copy that replaces a ranking file takes its permissions: a file a class shares
-// stays writable for its group, a private one stays private.
+// The changed copy that replaces a ranking file takes its permissions and its group: a file a
+// class shares through a group stays writable for the group, a private one stays private.
 TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
 {
     namespace fs = std::filesystem;
     using P = fs::perms;
     RankingTable table = Loaded();
+    const long group = testsupport::OtherGroupFor(path);
+    if (group >= 0) {
+        ASSERT_EQ(0, chown(path.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)));
+    }
+    const long before = testsupport::GroupOf(path);
     for (const P perms : {P::owner_read | P::owner_write | P::group_read | P::group_write,
                           P::owner_read | P::owner_write}) {
         fs::permissions(path, perms);
         table.Add(1, 10);
         ASSERT_EQ(table.Save(), RankingTable::kSaved);
         EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+        EXPECT_EQ(before, testsupport::GroupOf(path));
         ASSERT_TRUE(table.Append(ResultRecord()));
         EXPECT_EQ(static_cast<int>(fs::status(path).permissions()), static_cast<int>(perms));
+        EXPECT_EQ(before, testsupport::GroupOf(path));
     }
     ExpectSameList(Loaded().list, table.list);
 }
