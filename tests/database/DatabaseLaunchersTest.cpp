@@ -202,6 +202,27 @@ TEST_F(Launchers, HelpAndPlayerResultsOpenForReal)
     EXPECT_EQ(dbtest::BoxCount(), 0);
 }
 
+// バージョン情報 shows the running program's version without reading the program's file, which
+// a build with its debugging information makes larger than a hundred megabytes.
+TEST_F(Launchers, TheAboutBoxShowsTheVersionWithoutReadingTheProgramFile)
+{
+    DatabaseDialog window;
+    std::string shown;
+    long long read = 0;
+    Run(window, dbtest::WriteCollection(Data("about.ki5"), 1), [&](DatabaseDialog& w) {
+        TestHooks::OnDialogOpen(AboutDialog::kResourceId, [&](Dialog& d) {
+            shown = d.GetItemText(AboutDialog::kTextId);
+            d.EndDialog(DialogResult::Ok);
+        });
+        const long long before = testsupport::BytesReadSoFar();
+        Choose(w, kAbout);
+        read = testsupport::BytesReadSoFar() - before;
+    });
+    // The test program states no version of its own: it carries the layer's.
+    EXPECT_SJIS_EQ("棋譜Kurabox\nVer1.0.0.0\nBy Varendholt", shown);
+    EXPECT_LT(read, 1 << 20);
+}
+
 // The record editor opens on the current record from its button, a double click and Enter
 // with "E:編集"; what it changes marks the collection and the record.
 TEST_F(Launchers, TheRecordEditorOpensOnTheCurrentRecord)

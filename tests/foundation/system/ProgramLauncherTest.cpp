@@ -11,6 +11,7 @@
 #include "foundation/system/ProgramLauncher.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/TestHooks.h"
+#include "support/ProgramFileImage.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST(Module, NamesTheRunningProgramAndItsFolder)
     EXPECT_EQ(path.substr(0, path.rfind('/') + 1), Module::GetFolder());
 }
 
-// A version stamp built at run time, so that this test program holds no stamp of its own.
+// A version stamp built at run time.
 std::string Stamp(const std::string& numbers)
 {
     return "\n@Kiyo" + std::string("Version:") + numbers + ";";
@@ -67,12 +68,7 @@ TEST(FileVersion, ReadsTheStampOfAProgramFileAndFormatsIt)
 {
     testsupport::TempFolder folder;
     const std::string file = folder.Path() + "/program";
-    std::ofstream(TextCodec::ToNativePath(file), std::ios::binary)
-        << std::string(
-               "\x7f"
-               "ELF...",
-               7)
-        << Stamp("2.1.1.0") << std::string(5, '\0');
+    ASSERT_TRUE(testsupport::WriteProgramFile(TextCodec::ToNativePath(file), Stamp("2.1.1.0")));
     FileVersion version;
     version.path = file;
     ASSERT_TRUE(version.Read());
