@@ -59,19 +59,42 @@ int TextFitter::CharacterWidth(std::string_view c)
 
 int TextFitter::WidthOf(std::string_view text, int enough)
 {
+    return Sum(text, enough, false);
+}
+
+int TextFitter::RowWidth(std::string_view text, int enough)
+{
+    return Sum(text, enough, true);
+}
+
+int TextFitter::Sum(std::string_view text, int enough, bool whereTheyStand)
+{
     int sum = 0;
     for (size_t i = 0; i < text.size() && sum < enough;) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (StrUtil::IsLeadByte(byte) && i + 1 < text.size()) {
-            sum += CharacterWidth(text.substr(i, 2));
-            i += 2;
-            continue;
-        }
-        const int known = singleWidths_[byte];
-        sum += known != kUnknown ? known : CharacterWidth(text.substr(i, 1));
-        ++i;
+        const size_t size = StrUtil::IsLeadByte(byte) && i + 1 < text.size() ? 2 : 1;
+        const std::string_view c = text.substr(i, size);
+        const int known = size == 1 && byte != '\t' ? singleWidths_[byte] : kUnknown;
+        sum += known != kUnknown ? known : WidthAt(c, whereTheyStand ? sum : kAnywhere);
+        i += size;
     }
     return sum;
+}
+
+// A tab reaches the next tab stop, counted from where the piece starts. A lead byte that a tab
+// follows makes no character with it: the painter draws a sign in its place and then the tab as
+// any tab, so such a pair reaches the next stop after its sign.
+int TextFitter::WidthAt(std::string_view c, int x)
+{
+    if (c.back() != '\t') {
+        return CharacterWidth(c);
+    }
+    const int sign = c.size() > 1 ? CharacterWidth(c.substr(0, c.size() - 1)) : 0;
+    const int stop = CharacterWidth(c.substr(c.size() - 1));
+    if (stop < 1) {
+        return sign;
+    }
+    return x == kAnywhere ? sign + stop : sign + stop - (x + sign) % stop;
 }
 
 int TextFitter::FitWidths(int from, int& sum)
@@ -79,12 +102,7 @@ int TextFitter::FitWidths(int from, int& sum)
     sum = 0;
     int end = from;
     while (end < n_) {
-        // Measured alone, a tab takes a whole tab stop (the stops' distance) and could end the
-        // row before a tab that fits; in the piece it takes only the room to the next stop.
-        int w = Width(end);
-        if (w > 0 && Char(end) == "\t") {
-            w -= sum % w;
-        }
+        const int w = WidthAt(Char(end), sum);
         if (sum + w > limit_) {
             break;
         }

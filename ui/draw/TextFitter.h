@@ -14,7 +14,8 @@ class Painter;
 // is searched by measuring pieces. A text of a megabyte (a pasted log, a damaged file) so takes
 // time in proportion to its length, however many rows it makes. A tab is measured where it
 // stands in the piece, as the painter draws it: it reaches the next tab stop from the piece's
-// start, so its width depends on what comes before it.
+// start, so its width depends on what comes before it (and so does that of a lead byte that a
+// tab follows, drawn as a sign and the tab).
 //
 // Rows that are only counted, never written (those past what an area shows), are found from the
 // characters' widths alone (`FitCounted`), without measuring a piece at all, once the font has
@@ -40,9 +41,14 @@ public:
     // The width of character i alone (a tab: a whole tab stop, as at a piece's start).
     int Width(int i);
     // The widths of the characters of any text added up, each character measured alone as
-    // `Width` measures it (once, whatever text it is met in); the sum stops growing once it
-    // reaches `enough`. Loads nothing.
+    // `Width` measures it (once, whatever text it is met in), a tab as a whole tab stop: no
+    // less than the text takes anywhere in a row of a font that draws characters as wide
+    // together as apart. The sum stops growing once it reaches `enough`. Loads nothing.
     int WidthOf(std::string_view text, int enough);
+    // The same with each tab taking the room to the next tab stop from where it stands, as the
+    // painter measures the text written as one row: in a font that draws characters as wide
+    // together as apart, the text's width itself.
+    int RowWidth(std::string_view text, int enough);
     int Extent(std::string_view text) const;
     // How many pieces the fitter has measured whole (a character alone not counted).
     int PiecesMeasured() const { return piecesMeasured_; }
@@ -63,12 +69,17 @@ public:
 
 private:
     int CharacterWidth(std::string_view c);
+    // The width of character c standing `x` pixels from where its piece starts; at
+    // `kAnywhere`, the most it takes anywhere.
+    int WidthAt(std::string_view c, int x);
+    int Sum(std::string_view text, int enough, bool whereTheyStand);
     // The end of the most characters from `from` whose widths add up to no more than the limit;
     // their sum in `sum`.
     int FitWidths(int from, int& sum);
     int Search(int from, int guess) const;
 
     static constexpr int kUnknown = -1;
+    static constexpr int kAnywhere = -1;
     // What measuring pieces whole has shown: nothing yet, every piece as wide as its characters
     // together, or one piece otherwise.
     enum class Sums { kUntried, kExact, kInexact };

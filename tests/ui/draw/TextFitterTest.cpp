@@ -1,8 +1,10 @@
+#include <climits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "TabTexts.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/OffscreenBitmap.h"
 #include "ui/draw/FontStyle.h"
@@ -135,6 +137,43 @@ TEST_F(FitterFixture, RowsOnlyCountedAreFoundFromTheWidthsOfTheirCharacters)
             }
             EXPECT_GE(measured.PiecesMeasured(), rows - 1);
             EXPECT_EQ(1, counted.PiecesMeasured());
+        }
+    }
+}
+
+// A tab's width depends on where it stands, and so does a lead byte that a tab follows (the
+// painter draws a sign for it and then the tab): a row only counted, from the characters'
+// widths, holds what the same row measured whole holds, from every character of texts with tabs
+// anywhere, with nothing measured after the first piece. The width of a text written as one row
+// is found from its characters' widths as the painter measures it whole; their widths added up,
+// each tab a whole tab stop, are never less.
+TEST_F(FitterFixture, RowsOnlyCountedHoldWhatMeasuredRowsHoldWhereverTheirTabsStand)
+{
+    for (const std::string& line : tabtexts::Lines()) {
+        const std::string text = tabtexts::Repeated(line, 3);
+        for (const int limit : {80, 150, 400}) {
+            SCOPED_TRACE(testsupport::Readable(line) + " in " + std::to_string(limit));
+            TextFitter measured(painter, limit);
+            measured.Load(text);
+            TextFitter counted(painter, limit);
+            // A piece measured whole shows the font draws characters as wide together as apart.
+            counted.Load("黒は左辺の模様を広げるべきです。");
+            counted.Fit(0);
+            counted.Load(text);
+            for (int from = 0; from < counted.Count(); ++from) {
+                ASSERT_EQ(FitMeasuredWhole(measured, from, limit), counted.FitCounted(from))
+                    << "from " << from;
+            }
+            EXPECT_EQ(1, counted.PiecesMeasured());
+        }
+        SCOPED_TRACE(testsupport::Readable(line));
+        TextFitter fitter(painter, 1000);
+        fitter.Load(text);
+        for (int end = 1; end <= fitter.Count(); ++end) {
+            const std::string_view piece = fitter.Chars(0, end);
+            const int extent = fitter.Extent(piece);
+            EXPECT_EQ(extent, fitter.RowWidth(piece, INT_MAX)) << end << " characters";
+            EXPECT_GE(fitter.WidthOf(piece, INT_MAX), extent) << end << " characters";
         }
     }
 }

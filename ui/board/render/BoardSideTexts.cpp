@@ -146,14 +146,15 @@ private:
 
     // Whether the line, too wide for its row, still fits it in half the font's width. A line
     // of more characters than the row has pixels never does, and is not measured; one only
-    // counted is measured by its characters' widths.
+    // counted is measured by its characters' widths, its tabs where they stand, as the line
+    // written is measured.
     bool Legible()
     {
         if (n_ > width_) {
             return false;
         }
         if (counting_) {
-            return narrowFitter_.WidthOf(line_, width_) < width_;
+            return narrowFitter_.RowWidth(line_, width_) < width_;
         }
         return painter_.TextWidth(std::string(line_), narrowest_) < width_;
     }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "TabTexts.h"
 #include "model/rules/Move.h"
 #include "model/rules/Orientation.h"
 #include "support/TestSupport.h"
@@ -563,6 +565,96 @@ TEST_F(PageTextLayoutTest, RowsTheAreaCannotHoldAreCountedAsTheyWouldBeCut)
             }
         }
     }
+}
+
+namespace {
+
+// A page of a fixture: bytes 0-1 the text area's width less one (little-endian, mod 4500), 2-3
+// its height less one (mod 3000), 4-5 the page's smaller side less one (mod 7000), 6 the flags
+// (1 the header, 2 the evaluation), 7 the size (50 + the byte mod 51 percent), 8 the number of
+// notes (moves played on one point); then, parted by "\n--8<--\n", the comment, black, white, the
+// event, the game's note, the first text and the result's remarks.
+struct PageFixture {
+    Point area;
+    int side = 0;
+    int percent = 0;
+};
+
+PageFixture ReadPage(const std::string& relative, BoardScene& scene)
+{
+    constexpr size_t kHeader = 9;
+    const tabtexts::Fixture fixture = tabtexts::ReadFixture(relative, kHeader);
+    PageFixture page;
+    if (fixture.bytes.empty()) {
+        return page;
+    }
+    page.area = Point{fixture.Word(0) % 4500 + 1, fixture.Word(2) % 3000 + 1};
+    page.side = fixture.Word(4) % 7000 + 1;
+    scene.printHeader = fixture.Byte(6) & 1;
+    scene.printEvaluation = (fixture.Byte(6) & 2) != 0 ? 1 : 0;
+    page.percent = 50 + fixture.Byte(7) % 51;
+    for (int i = 1; i <= fixture.Byte(8); ++i) {
+        scene.ownPosition.overlaps.Add(
+            OverlapEntry{i % 2 == 1 ? 1 : 2, Move::At(4, 4), 200 + i, i});
+    }
+    // The texts are parted byte by byte, whatever character a byte before the parting ends.
+    const std::string& bytes = fixture.bytes;
+    const std::string parting = "\n--8<--\n";
+    std::vector<std::string> texts;
+    for (size_t at = kHeader; texts.size() < 7;) {
+        const size_t next = std::min(bytes.find(parting, at), bytes.size());
+        texts.push_back(at < next ? bytes.substr(at, next - at) : std::string());
+        at = next + parting.size();
+    }
+    scene.ownPosition.note.comment = texts[0];
+    GameInfo& info = scene.ownInfo;
+    info.black.name = texts[1];
+    info.white.name = texts[2];
+    info.event.name = texts[3];
+    info.note = texts[4];
+    scene.firstText = texts[5];
+    info.result.remarks = texts[6];
+    return page;
+}
+
+}  // namespace
+
+// Rows with tabs past those the area holds are counted as cutting every row cuts them: a tab
+// takes the room to the next tab stop from where it stands in its row, and so does a lead byte
+// that a tab follows. A comment of lines with tabs anywhere, one row long to several, at sizes
+// from the full one to the smallest and in narrow and wide areas, and the fixture's page of a
+// comment of 528 tabs.
+TEST_F(PageTextLayoutTest, RowsWithTabsAreCountedAsTheyWouldBeCut)
+{
+    // Prose first, more than the area holds: the rows cut from it show that the font draws
+    // characters as wide together as apart, so the lines with tabs after it are counted from
+    // their characters' widths.
+    std::string comment;
+    for (int i = 1; i <= 80; ++i) {
+        comment += "変化" + std::to_string(i) + ": この局面では白が厚い。\r\n";
+    }
+    for (int i = 0; i < 12; ++i) {
+        for (const std::string& line : tabtexts::Lines()) {
+            comment += tabtexts::Repeated(line, 1 + i % 6) + "\r\n";
+        }
+    }
+    scene.printEvaluation = 1;
+    scene.ownPosition.note.evaluation = 1;
+    scene.ownPosition.note.comment = comment;
+    for (const Point& area : {Point{600, 800}, Point{300, 2000}, kArea}) {
+        for (const int percent : {100, 75, 50}) {
+            SCOPED_TRACE(testing::Message() << area.x << " x " << area.y << " at " << percent);
+            EXPECT_EQ(Described(PageTextLayout::At(scene, kPageSide, area, percent, true)),
+                      Described(PageTextLayout::At(scene, kPageSide, area, percent)));
+        }
+    }
+
+    BoardScene fixture;
+    const PageFixture page = ReadPage("tabs/page-comment-of-528-tabs.in", fixture);
+    const PageTextLayout counted = PageTextLayout::At(fixture, page.side, page.area, page.percent);
+    EXPECT_FALSE(counted.whole);
+    EXPECT_EQ(Described(PageTextLayout::At(fixture, page.side, page.area, page.percent, true)),
+              Described(counted));
 }
 
 // The game's note (備考), the header's last line, takes only the rows the evaluation block and

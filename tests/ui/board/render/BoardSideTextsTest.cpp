@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardTestSupport.h"
+#include "TabTexts.h"
 #include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/text/StrUtil.h"
 #include "model/record/GameRecord.h"
@@ -820,6 +821,75 @@ TEST(BoardSideTexts, RowsNoDrawingHasRoomForAreCountedAsTheyWouldBeWritten)
                     }
                 }
             }
+        }
+    }
+}
+
+namespace {
+
+// The board's side texts of a fixture: bytes 0-1 the rows' width less one (little-endian, mod
+// 1200), byte 2 the board's orientation (symmetry 1 + the byte mod 8, colours swapped with
+// 0x80), then the lines parted by CR LF.
+struct SideTextsFixture {
+    int width = 0;
+    Orientation orientation;
+    StringArray lines;
+};
+
+SideTextsFixture ReadSideTexts(const std::string& relative)
+{
+    constexpr size_t kHeader = 3;
+    const tabtexts::Fixture file = tabtexts::ReadFixture(relative, kHeader);
+    SideTextsFixture fixture;
+    if (file.bytes.empty()) {
+        return fixture;
+    }
+    fixture.width = file.Word(0) % 1200 + 1;
+    fixture.orientation.symmetry = 1 + file.Byte(2) % 8;
+    fixture.orientation.colourSwap = (file.Byte(2) & 0x80) != 0;
+    fixture.lines.Split(file.bytes.substr(kHeader), "\r\n", false);
+    return fixture;
+}
+
+}  // namespace
+
+// A line with tabs, too wide for its row, is written whole where it is legible narrowed (its
+// tabs measured where they stand) and broken otherwise; rows no drawing has room for are counted
+// as they would be written. Every line with tabs cut short at each of its characters, at the
+// widths of a board window and of a small one, and the fixtures' side texts.
+TEST(BoardSideTexts, LinesWithTabsAreCountedAsTheyAreWritten)
+{
+    std::vector<SideTextsFixture> cases;
+    for (const int width : {401, 451, 100}) {
+        SideTextsFixture c;
+        c.width = width;
+        for (const std::string& line : tabtexts::Lines()) {
+            const std::string text = tabtexts::Repeated(line, 2);
+            for (const int end : Painter::CharacterEnds(text)) {
+                c.lines.Add(text.substr(0, static_cast<size_t>(end)));
+            }
+        }
+        cases.push_back(c);
+    }
+    for (int i = 1; i <= 4; ++i) {
+        cases.push_back(ReadSideTexts("tabs/side-texts-" + std::to_string(i) + ".in"));
+    }
+    for (const SideTextsFixture& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width << ", " << c.lines.GetCount()
+                                        << " lines, symmetry " << c.orientation.symmetry);
+        for (int i = 1; i <= c.lines.GetCount(); ++i) {
+            StringArray line;
+            line.Add(c.lines[i]);
+            EXPECT_EQ(BoardSideTexts::Written(line, c.orientation, c.width).GetCount(),
+                      BoardSideTexts::Written(line, c.orientation, c.width, 0).GetCount())
+                << testsupport::Readable(c.lines[i]);
+        }
+        const int whole = BoardSideTexts::Written(c.lines, c.orientation, c.width).GetCount();
+        for (const int rowsWritten : {0, 1, 4}) {
+            EXPECT_EQ(
+                whole,
+                BoardSideTexts::Written(c.lines, c.orientation, c.width, rowsWritten).GetCount())
+                << rowsWritten << " rows written";
         }
     }
 }

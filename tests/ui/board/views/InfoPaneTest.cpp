@@ -6,6 +6,7 @@
 
 #include "ControlHost.h"
 #include "DrawingTestSupport.h"
+#include "TabTexts.h"
 #include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/files/TextFileUtil.h"
 #include "model/record/GameRecord.h"
@@ -340,6 +341,31 @@ TEST_F(InfoPaneTest, ALongNoteTakesTheRoomTheOtherLinesLeaveAndCountsTheRest)
                   written + pane.RowsLeftOut());
         pane.Destroy();
     }
+}
+
+// A note of lines with tabs (written as one wrapped line) past the rows the pane shows is
+// counted as cutting every row cuts it: a tab takes the room to the next tab stop from where it
+// stands in its row, and so does a lead byte that a tab follows.
+TEST_F(InfoPaneTest, ANoteWithTabsCountsTheRowsCuttingEveryRowGives)
+{
+    ShowRecord();
+    pane.viewModel = &model;
+    // No row of the note holds nothing but blanks at this width, so each written row shows.
+    Open(420, 640);
+    const size_t without = InkBands(pane).size();
+    std::string note;
+    for (int i = 0; i < 100; ++i) {
+        for (const std::string& line : tabtexts::Lines()) {
+            note += line + "\r\n";
+        }
+    }
+    record.game.note = note;
+    pane.Redraw();
+    const int written = static_cast<int>(InkBands(pane).size() - without);
+    EXPECT_GE(written, InfoPane::kRowsOfALongLine);
+    EXPECT_GT(pane.RowsLeftOut(), 0);
+    EXPECT_EQ(RowsCut(pane, TextFileUtil::AsOneLine(note)), written + pane.RowsLeftOut());
+    pane.Destroy();
 }
 
 }  // namespace
