@@ -164,8 +164,11 @@ private:
     std::string TurnText() const;
     void AddRunningLines();
     void AddEndLines();
-    void RecordResult(int rank, double score, int time);
-    void ShowResult(int rank, double score, bool completed);
+    // kept: whether the ranking file could take the result when the game ended; a ranked
+    // result it could not is told with its rank in place of the ranking dialog.
+    void RecordResult(int rank, double score, int time, bool kept);
+    // rankShown: whether the result's line of its rank is shown.
+    void ShowResult(int rank, double score, bool completed, bool rankShown);
     void ShowRanking(int rank);
     void SaveRanking();
     // Tells that the file was not written, and why.

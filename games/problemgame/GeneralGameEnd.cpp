@@ -57,18 +57,24 @@ void GeneralGameDialog::EndGame()
     }
     const int time = settings.useTime ? totalSeconds : 0;
     // A ranking file that could not be read gave no list: a place in it would be a place among
-    // none, so the result is not ranked and no rank is shown.
+    // none, so the result is not ranked and no rank is shown. One that cannot take the result
+    // is known before a name is asked for it: the result is not put in the list, which stays
+    // the file's, and only the place it would have taken is told.
     const bool rankable = !settings.recordRanking || ranking.IsReadable();
-    const int rank = rankable ? ranking.Add(score, time) : 0;
+    const bool kept = !settings.recordRanking || ranking.CanKeep();
+    int rank = 0;
+    if (rankable) {
+        rank = kept ? ranking.Add(score, time) : ranking.list.RankOf(score, time, ranking.capacity);
+    }
     Refresh();
-    ShowResult(rank, score, completed);
+    ShowResult(rank, score, completed, kept || rank == 0);
     if (!settings.recordRanking) {
         return;
     }
-    RecordResult(rank, score, time);
+    RecordResult(rank, score, time, kept);
 }
 
-void GeneralGameDialog::ShowResult(int rank, double score, bool completed)
+void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool rankShown)
 {
     GameResultDialog result(this);
     result.environment = environment;
@@ -79,7 +85,7 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed)
     result.distance = static_cast<int>(score);
     result.problemCount = problems.GetCount();
     result.totalSeconds = totalSeconds;
-    result.showRank = settings.recordRanking && ranking.IsReadable();
+    result.showRank = settings.recordRanking && ranking.IsReadable() && rankShown;
     result.showAccuracy = settings.showAccuracy;
     result.showCorrectCount = settings.showCorrectCount;
     const std::string& comment =
@@ -90,7 +96,7 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed)
     result.DoModal();
 }
 
-void GeneralGameDialog::RecordResult(int rank, double score, int time)
+void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept)
 {
     if (ranking.path.empty()) {
         return;
@@ -123,10 +129,9 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time)
         !wrongAnswers.Save(wrongAnswerPath, &error)) {
         ReportUnwritten(wrongAnswerPath, WriteFailure::Reason(wrongAnswerPath, error));
     }
-    if (!ranking.IsReadable()) {
-        MessageBox::Show("成績ファイル " + ranking.path +
-                             " を読み込めなかったため、成績を書き込みませんでした。",
-                         settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+    if (!ranking.IsReadable() || (!kept && rank > 0)) {
+        MessageBox::Show(ranking.NotKeptText(rank), settings.title,
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
     } else if (rank > 0) {
         ShowRanking(rank);
         SaveRanking();

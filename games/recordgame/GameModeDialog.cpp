@@ -8,7 +8,6 @@
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "model/info/DataKind.h"
-#include "platform/text/TextCodec.h"
 #include "platform/windows/MessageBox.h"
 #include "ui/controls/NotifyWnd.h"
 
@@ -278,14 +277,16 @@ void GameModeDialog::EndGame()
     result.gameInfo = &engine.info.game;
     result.DoModal();
     const int rank = gameSession.Finish();
-    int written = gameSession.appended ? RankingTable::kSaved : RankingTable::kNotWritten;
-    if (rank >= 1 && rank <= score.capacity) {
+    const bool ranked = rank >= 1 && rank <= score.capacity;
+    // A file that did not take the result is told of, with the place it would have taken,
+    // before any name is asked: no name is asked for a result that is not kept.
+    if (!gameSession.appended) {
+        ReportRankingFile(ranked ? rank : 0);
+    } else if (ranked) {
         ShowRanking(rank);
-        const int saved = score.Save();
-        written = written == RankingTable::kSaved ? saved : written;
-    }
-    if (written != RankingTable::kSaved) {
-        ReportRankingFile();
+        if (score.Save() != RankingTable::kSaved) {
+            ReportRankingFile(0);
+        }
     }
     running = 0;
     Refresh();
@@ -301,13 +302,9 @@ void GameModeDialog::ShowRanking(int rank)
     dialog.DoModal();
 }
 
-void GameModeDialog::ReportRankingFile()
+void GameModeDialog::ReportRankingFile(int rank)
 {
-    const RankingTable& table = gameSession.scoreKeeper;
-    const std::string reason = table.IsReadable()
-                                   ? " に書き込めませんでした。" + table.FailureReason()
-                                   : " を読み込めなかったため、成績を書き込みませんでした。";
-    MessageBox::Show("成績ファイル " + TextCodec::DisplayPath(table.path) + reason, kCaption,
+    MessageBox::Show(gameSession.scoreKeeper.NotKeptText(rank), kCaption,
                      MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
 }
 

@@ -111,7 +111,9 @@ private:
     void ReplyNow();
     // The top list with the new entry at the rank (0: none) for its name.
     void ShowRanking(int rank);
-    void ReportRankingFile();
+    // Tells that the ranking file was not read or not written, and why; with the rank a result
+    // would have taken when above 0.
+    void ReportRankingFile(int rank);
     void RestoreCandidateSwitches();
     // The board look and its result caption; the pane; the bar; the buttons.
     void RefreshBoard(bool atEnd);

@@ -116,9 +116,11 @@ int RecordGameSession::Finish()
     result.playedAt.SetNow();
     result.score = scoreKeeper.counters.Accuracy();
     result.players = engine->info.game.PlayersText();
-    if (rank >= 1 && rank <= scoreKeeper.capacity) {
+    appended = scoreKeeper.Append(result);
+    // A file that did not take the result will not take the list either: the list stays the
+    // file's, and the rank tells only the place the result would have taken.
+    if (appended && rank >= 1 && rank <= scoreKeeper.capacity) {
         scoreKeeper.Insert(rank, result);
     }
-    appended = scoreKeeper.Append(result);
     return rank;
 }

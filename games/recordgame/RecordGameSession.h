@@ -47,9 +47,9 @@ public:
     // and clicks where no main-line move follows are ignored; a click where the user's pass
     // is next lets the program play it.
     int JudgeMove(const Move& point);
-    // Ends the count, enters the result in the top list when it ranks and adds it to the file
-    // in every case; returns the rank (0: not ranked, as always when the ranking file could not
-    // be read).
+    // Ends the count, adds the result to the file in every case and, when the file took it,
+    // enters it in the top list when it ranks; returns the rank (0: not ranked, as always when
+    // the ranking file could not be read), the place it would have taken when not entered.
     int Finish();
     // Back at move 1 with more than one counter, the count starts again.
     void RestartCount();

@@ -1,6 +1,7 @@
 #include "games/results/RankingTable.h"
 
 #include "games/results/ResultFile.h"
+#include "platform/text/TextCodec.h"
 
 int RankingTable::Add(double score, int time)
 {
@@ -43,11 +44,37 @@ int RankingTable::Save()
         return kUnreadable;
     }
     ResultFile file(path, capacity);
-    if (file.SaveList(list)) {
-        return kSaved;
+    const bool saved = file.SaveList(list);
+    if (!saved) {
+        failureReason_ = file.failureReason;
     }
-    failureReason_ = file.failureReason;
-    return kNotWritten;
+    // A write that failed half-way, or a file another player's game changed meanwhile, leaves
+    // the file with another list than this one.
+    Load();
+    return saved ? kSaved : kNotWritten;
+}
+
+bool RankingTable::CanKeep()
+{
+    if (!readable_) {
+        return false;
+    }
+    const ResultFile file(path, capacity);
+    failureReason_ = file.Refusal();
+    return failureReason_.empty();
+}
+
+std::string RankingTable::NotKeptText(int rank) const
+{
+    const std::string shown = TextCodec::DisplayPath(path);
+    if (!readable_) {
+        return "成績ファイル " + shown + " を読み込めなかったため、成績を書き込みませんでした。";
+    }
+    if (rank > 0) {
+        return "総合 " + std::to_string(rank) + "位に入る成績でしたが、成績ファイル " + shown +
+               " に書き込めないため、成績を書き込みませんでした。" + failureReason_;
+    }
+    return "成績ファイル " + shown + " に書き込めませんでした。" + failureReason_;
 }
 
 bool RankingTable::Append(const ResultRecord& record)

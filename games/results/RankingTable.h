@@ -27,13 +27,25 @@ public:
     ResultRecord& Insert(int rank, const ResultRecord& record);
     // The top list from the file (made when missing); false when the file cannot be read.
     bool Load();
+    // Writes the list to the file, then reads it back whatever the write did: from then on the
+    // list is the one the file holds (a result the file did not take is not in it), so that no
+    // list shown afterwards holds a result the file does not.
     int Save();
     // Adds the result after the file's last record; false when not written.
     bool Append(const ResultRecord& record);
     // Whether the file could be read at the last `Load` (also before any).
     bool IsReadable() const { return readable_; }
-    // Why the last `Save` or `Append` that failed did not write the file (WriteFailure's
-    // words); empty when none failed.
+    // Whether the file, its folder and its disk, as they are now, let the file take a result:
+    // asked before a name is asked for one. False, with the reason in FailureReason, when the
+    // file may only be read, the folder takes no working copy or the disk is read-only or
+    // full; false without one when the file could not be read.
+    bool CanKeep();
+    // The message that a result was not kept: the file could not be read, or the file cannot
+    // take a change (FailureReason says why), with the rank the result would have taken when
+    // above 0. The path as a person reads it.
+    std::string NotKeptText(int rank) const;
+    // Why the last `Save` or `Append` that failed did not write the file, or why `CanKeep`
+    // found that the file cannot take a result (WriteFailure's words); empty when none failed.
     const std::string& FailureReason() const { return failureReason_; }
 
 private:

@@ -73,6 +73,13 @@ bool ResultFile::AppendResult(const ResultRecord& record)
     return Change([&record](Kd6File& file) { return file.Append(record.ToText()); });
 }
 
+// The state that WriteFailure judges a failed write by is the state that would make this one
+// fail: a file that only reads, a folder or a disk that takes no working copy.
+std::string ResultFile::Refusal() const
+{
+    return WriteFailure::Reason(path, 0);
+}
+
 // Why a step failed is judged as it fails, from the error number of the call that failed; where
 // none tells, the file and its disk as they are then (the copy still taking its room) decide.
 bool ResultFile::Change(const std::function<bool(Kd6File&)>& change)

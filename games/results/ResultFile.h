@@ -36,6 +36,9 @@ public:
     bool SaveList(const ResultList& list);
     // Adds the result as a record after the last one. False when not written.
     bool AppendResult(const ResultRecord& record);
+    // Why a change would be refused now, judged from the file, its folder and its disk
+    // (WriteFailure's words); empty when nothing stands in the way.
+    std::string Refusal() const;
 
 private:
     bool Change(const std::function<bool(Kd6File&)>& change);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,33 +107,45 @@ protected:
         other.DoModal();
     }
     // Answers the first problem with its main line's first move; the result and ranking windows
-    // that the end of the game opens will be closed with OK, `atResult` run in the result window
-    // first when given.
+    // that the end of the game opens will be closed with OK, `atResult` and `atRanking` run in
+    // them first when given.
     static void AnswerFirstProblem(GeneralGameDialog& played,
-                                   const std::function<void(Dialog&)>& atResult = {})
+                                   const std::function<void(Dialog&)>& atResult = {},
+                                   const std::function<void(Dialog&)>& atRanking = {})
     {
         int x = 0;
         int y = 0;
         ASSERT_TRUE(MainLineMove(played, 0, x, y));
         ClickPoint(played.board, x, y);
-        const auto ok = [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); };
-        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, [atResult](Dialog& r) {
-            if (atResult) {
-                atResult(r);
-            }
-            TestHooks::ClickItem(r, DialogResult::Ok);
-        });
-        TestHooks::OnDialogOpen(RankingDialog::kResourceId, ok);
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId, ThenOk(atResult));
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, ThenOk(atRanking));
     }
-    // What the end of a game showed.
+    // A dialog's script: `first` when given, then OK.
+    static std::function<void(Dialog&)> ThenOk(const std::function<void(Dialog&)>& first)
+    {
+        return [first](Dialog& d) {
+            if (first) {
+                first(d);
+            }
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        };
+    }
+    // What the end of a game showed, and 過去の成績 in the same window after it.
     struct EndSeen {
         std::vector<std::string> rankLines;  // the result's lines that speak of a rank
-        bool rankingShown = false;
+        // The rank a name was asked for (0: none was), the list it was asked in and how many
+        // messages had been shown by then.
+        int askedRank = 0;
+        ResultList asked;
+        size_t messagesBeforeAsking = 0;
         std::vector<std::string> messages;
+        ResultList past;
     };
-    // Plays a game of the settings: the first problem answered, then "途中終了". The result
-    // window is saved as the picture when one is named.
-    EndSeen AnswerOneAndStop(const std::string& picture = std::string())
+    // Plays a game of the settings: the first problem answered, then "途中終了"; then opens
+    // "過去の成績". The result window is saved as the picture when one is named; a name asked
+    // for is "C3", typed, and `whileAsked` runs while it is asked.
+    EndSeen AnswerOneAndStop(const std::string& picture = std::string(),
+                             const std::function<void()>& whileAsked = {})
     {
         EndSeen seen;
         TestHooks::Reset();
@@ -141,33 +154,45 @@ protected:
         played.environment = &world.environment;
         played.context = &world.context;
         played.settings = game.settings;
+        const auto atRanking = [&](Dialog& r) {
+            const auto& ranking = static_cast<RankingDialog&>(r);
+            if (ranking.newRank == 0) {
+                seen.past = *ranking.results;
+                return;
+            }
+            seen.askedRank = ranking.newRank;
+            seen.asked = *ranking.results;
+            seen.messagesBeforeAsking = TestHooks::MessageBoxLog().size();
+            TestHooks::TypeText(*r.Item(RankingDialog::kCommentId), "C3");
+            if (whileAsked) {
+                whileAsked();
+            }
+        };
+        const auto atResult = [&](Dialog& r) {
+            for (const std::string& line : static_cast<GameResultDialog&>(r).Lines()) {
+                if (line.find("ランク") != std::string::npos) {
+                    seen.rankLines.push_back(line);
+                }
+            }
+            if (!picture.empty()) {
+                TestHooks::RenderToPng(r, testsupport::PicturePath(picture));
+            }
+        };
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-            AnswerFirstProblem(played, [&](Dialog& r) {
-                for (const std::string& line : static_cast<GameResultDialog&>(r).Lines()) {
-                    if (line.find("ランク") != std::string::npos) {
-                        seen.rankLines.push_back(line);
-                    }
-                }
-                if (!picture.empty()) {
-                    TestHooks::RenderToPng(r, testsupport::PicturePath(picture));
-                }
-            });
+            AnswerFirstProblem(played, atResult, atRanking);
             TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+            TestHooks::PumpEvents();
+            TestHooks::OnDialogOpen(RankingDialog::kResourceId, ThenOk(atRanking));
+            TestHooks::ClickItem(d, GeneralGameDialog::kPastResultsId);
             TestHooks::PumpEvents();
             TestHooks::ClickItem(d, DialogResult::Ok);
         });
         played.DoModal();
-        const std::vector<int>& opened = TestHooks::OpenedDialogs();
-        seen.rankingShown =
-            std::count(opened.begin(), opened.end(), RankingDialog::kResourceId) > 0;
         for (const TestHooks::MessageBoxRecord& box : TestHooks::MessageBoxLog()) {
             seen.messages.push_back(box.text);
         }
-        rankedList = played.ranking.list;
         return seen;
     }
-    // The top list of the last game of AnswerOneAndStop as it ended.
-    ResultList rankedList;
     void Next(Dialog& d)
     {
         TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
@@ -841,11 +866,15 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
     const std::string tooLarge = "ファイルが書き込める大きさの上限を超えます。";
     const std::string inPlace = "同じ名前のフォルダがあります。";
     const std::string locked = "ファイルが読み取り専用になっています。";
+    // A file of the end that was not written, and the message that told why.
+    const auto unwritten = [](const std::string& path, const std::string& reason) {
+        return std::pair{path, "ファイル " + path + " に書き込めませんでした。" + reason};
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
         bool sizeLimit;
-        std::vector<std::pair<std::string, std::string>> told;  // each file and why
+        std::vector<std::pair<std::string, std::string>> told;  // each file and its message
     };
     const Case cases[] = {
         {"each stopped in its own way",
@@ -860,11 +889,17 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
              readOnly(ranking);
          },
          false,
-         {{results, inPlace}, {order, locked}, {wrong, inPlace}, {ranking, locked}}},
+         // The ranking, known not to take the result before a name is asked, is told of with
+         // the place the result would have taken.
+         {unwritten(results, inPlace),
+          unwritten(order, locked),
+          unwritten(wrong, inPlace),
+          {ranking, "総合 1位に入る成績でしたが、成績ファイル " + ranking +
+                        " に書き込めないため、成績を書き込みませんでした。" + locked}}},
         {"past the size the system allows",
          [] {},
          true,
-         {{results, tooLarge}, {order, tooLarge}, {ranking, tooLarge}}},
+         {unwritten(results, tooLarge), unwritten(order, tooLarge), unwritten(ranking, tooLarge)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -876,7 +911,7 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         c.make();
         const auto contents = [&c] {
             std::string text;
-            for (const auto& [path, reason] : c.told) {
+            for (const auto& [path, message] : c.told) {
                 text += fs::is_directory(path) ? "folder\n" : gametest::ReadBytes(path) + "\n";
             }
             return text;
@@ -902,9 +937,7 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
         ASSERT_EQ(log.size(), boxes + c.told.size());
         for (size_t i = 0; i < c.told.size(); ++i) {
-            const auto& [path, reason] = c.told[i];
-            EXPECT_SJIS_EQ("ファイル " + path + " に書き込めませんでした。" + reason,
-                           log[boxes + i].text);
+            EXPECT_SJIS_EQ(c.told[i].second, log[boxes + i].text);
         }
         EXPECT_EQ(before, contents());
     }
@@ -947,16 +980,38 @@ protected:
         std::filesystem::permissions(ranking, perms);
     }
     // The result entered third, between the results of 200 and 100,000 seconds.
-    void ExpectRankedThird()
+    static void ExpectRankedThird(const ResultList& list)
     {
-        ASSERT_EQ(rankedList.GetCount(), 4);
-        EXPECT_EQ(rankedList[2].time, 200);
-        EXPECT_GE(rankedList[3].time, 540);
-        EXPECT_EQ(rankedList[4].time, 100000);
+        ASSERT_EQ(list.GetCount(), 4);
+        EXPECT_EQ(list[2].time, 200);
+        EXPECT_GE(list[3].time, 540);
+        EXPECT_EQ(list[4].time, 100000);
+    }
+    // One entry a line, as the file writes it.
+    static std::string ListText(const ResultList& list)
+    {
+        std::string text;
+        for (const ResultRecord& entry : list.Items()) {
+            text += entry.ToText() + "\n";
+        }
+        return text;
+    }
+    // The top list the ranking file holds now: none when it cannot be read.
+    std::string FilesList() const
+    {
+        RankingTable table;
+        table.path = ranking;
+        table.Load();
+        return ListText(table.list);
     }
     std::string Unwritten(const std::string& reason) const
     {
         return "ファイル " + ranking + " に書き込めませんでした。" + reason;
+    }
+    std::string NotKept(const std::string& reason) const
+    {
+        return "総合 3位に入る成績でしたが、成績ファイル " + ranking +
+               " に書き込めないため、成績を書き込みませんでした。" + reason;
     }
 
     std::string ranking;
@@ -964,7 +1019,8 @@ protected:
 };
 
 // A ranking file that cannot be read gives no list to rank against: the end shows no rank,
-// opens no ranking and says once that the file could not be read; the file stays as it was.
+// asks no name and says once that the file could not be read; the file stays as it was, and the
+// past results show none.
 TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
 {
     namespace fs = std::filesystem;
@@ -984,21 +1040,22 @@ TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
         const filetest::SystemRefusals asUser(true);
         const EndSeen seen = AnswerOneAndStop("game-149-result-unread-ranking.png");
         EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
-        EXPECT_FALSE(seen.rankingShown);
+        EXPECT_EQ(seen.askedRank, 0);
         EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
                            "成績ファイル " + ranking +
                            " を読み込めなかったため、成績を書き込みませんでした。"}),
                        testsupport::OnePerLine(seen.messages));
-        EXPECT_EQ(rankedList.GetCount(), 0);
+        EXPECT_EQ(seen.past.GetCount(), 0);
         fs::permissions(ranking, fs::perms::owner_all);
         EXPECT_EQ(gametest::ReadBytes(ranking), c.bytes);
     }
 }
 
-// A ranking file that may only be read, for its permissions or for its disk, is read: the result
-// is ranked against its list and shown so, and the end says in the file's own words why it was
-// not written. The file stays byte for byte.
-TEST_F(RankingFileTest, AFileThatCanOnlyBeReadIsRankedAgainstAndToldWhy)
+// A ranking file that may only be read, for its permissions or for its disk, is read and known
+// not to take the result before any name is asked: the end asks none and says once, in place of
+// the ranking, the rank the result would have taken and why it is not kept. The past results
+// in the same window are the file's, which stays byte for byte.
+TEST_F(RankingFileTest, AFileThatCanOnlyBeReadIsToldOfBeforeAnyName)
 {
     namespace fs = std::filesystem;
     struct Case {
@@ -1019,17 +1076,18 @@ TEST_F(RankingFileTest, AFileThatCanOnlyBeReadIsRankedAgainstAndToldWhy)
         Make(listed, c.perms);
         const filetest::SystemRefusals asUser(true, c.readOnlyDisk ? world.GameFolder() : "");
         const EndSeen seen = AnswerOneAndStop(c.picture);
-        EXPECT_SJIS_EQ("総合 3位にランクイン！！！\n", testsupport::OnePerLine(seen.rankLines));
-        EXPECT_TRUE(seen.rankingShown);
-        ExpectRankedThird();
-        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{Unwritten(c.reason)}),
+        EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
+        EXPECT_EQ(seen.askedRank, 0);
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{NotKept(c.reason)}),
                        testsupport::OnePerLine(seen.messages));
+        EXPECT_EQ(seen.past.GetCount(), 3);
+        EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
         EXPECT_EQ(gametest::ReadBytes(ranking), listed);
     }
 }
 
 // The same as a user who is not the administrator, through the system's own refusal alone.
-TEST_F(RankingFileTest, AsAUserARankingFileMadeReadOnlyIsRankedAgainst)
+TEST_F(RankingFileTest, AsAUserARankingFileMadeReadOnlyIsToldOfBeforeAnyName)
 {
     if (geteuid() == 0) {
         GTEST_SKIP() << "the administrator may write a read-only file; the hooks stand in for it";
@@ -1037,12 +1095,57 @@ TEST_F(RankingFileTest, AsAUserARankingFileMadeReadOnlyIsRankedAgainst)
     namespace fs = std::filesystem;
     Make(listed, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const EndSeen seen = AnswerOneAndStop();
-    EXPECT_SJIS_EQ("総合 3位にランクイン！！！\n", testsupport::OnePerLine(seen.rankLines));
-    ExpectRankedThird();
-    EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
-                       Unwritten("ファイルが読み取り専用になっています。")}),
+    EXPECT_EQ(seen.askedRank, 0);
+    EXPECT_SJIS_EQ(testsupport::OnePerLine(
+                       std::vector<std::string>{NotKept("ファイルが読み取り専用になっています。")}),
                    testsupport::OnePerLine(seen.messages));
+    EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
     EXPECT_EQ(gametest::ReadBytes(ranking), listed);
+}
+
+// A write that fails after the name was asked (past the size the system allows, or the file
+// made read-only or replaced meanwhile) is told with why, and the list shown afterwards is the
+// one the file holds: the result the file did not take is in no list.
+TEST_F(RankingFileTest, AWriteThatFailsAfterTheNameLeavesOnlyTheFilesList)
+{
+    namespace fs = std::filesystem;
+    std::optional<filetest::FileSizeLimit> limit;
+    const std::string damaged = "kd6\r\nnot a ranking file\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> whileAsked;
+        std::string bytes;  // the file afterwards
+        const char* reason;
+        int past;
+    };
+    const Case cases[] = {
+        {"past the size the system allows", [&] { limit.emplace(8); }, listed,
+         "ファイルが書き込める大きさの上限を超えます。", 3},
+        {"made read-only while the name was asked",
+         [&] { fs::permissions(ranking, fs::perms::owner_read); }, listed,
+         "ファイルが読み取り専用になっています。", 3},
+        {"replaced by a damaged file while the name was asked",
+         [&] { gametest::WriteBytes(ranking, damaged); }, damaged, "kd6ファイルではありません。",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(listed, fs::perms::owner_read | fs::perms::owner_write);
+        EndSeen seen;
+        {
+            const filetest::SystemRefusals asUser(true);
+            seen = AnswerOneAndStop("", c.whileAsked);
+            limit.reset();
+        }
+        EXPECT_EQ(seen.askedRank, 3);
+        ExpectRankedThird(seen.asked);
+        EXPECT_EQ(seen.messagesBeforeAsking, 0u);
+        ASSERT_EQ(seen.messages.size(), 1u);
+        EXPECT_SJIS_EQ(Unwritten(c.reason), seen.messages[0]);
+        EXPECT_EQ(seen.past.GetCount(), c.past);
+        EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
+        EXPECT_EQ(gametest::ReadBytes(ranking), c.bytes);
+    }
 }
 
 // A click beside the board names no point: nothing is judged, and a survival race goes on.

@@ -160,7 +160,7 @@ RankingContents ReadRanking(const std::string& path)
 {
     RankingContents contents;
     Kd6File file(path);
-    if (!file.Open()) {
+    if (!file.Open(false)) {
         ADD_FAILURE() << "cannot open " << path;
         return contents;
     }
@@ -684,30 +684,49 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
     EXPECT_EQ(ReadBytes(rankingPath), damaged);
 }
 
-// A ranking file that reads but cannot be written ranks the result against its list, is named
-// with why it was not written, and stays as it was. The permissions are those of a user who is
-// not the administrator.
+// The top list a ranking file holds, one entry a line as the file writes it; none when the
+// file cannot be read.
+std::string FilesList(const std::string& path)
+{
+    RankingTable table;
+    table.path = path;
+    table.Load();
+    std::string text;
+    for (const ResultRecord& entry : table.list.Items()) {
+        text += entry.ToText() + "\n";
+    }
+    return text;
+}
+
+// A ranking file that reads but cannot take the result ranks it against its list, and says so
+// before any name is asked: no name is asked, and one message tells the rank the result would
+// have taken and why it is not kept. A write that fails after the name was asked is told with
+// why. Either way "過去の成績" in the same window then shows the file's own list. The
+// permissions are those of a user who is not the administrator.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
 {
     namespace fs = std::filesystem;
     // room: how far past its present size the file may grow while the game writes it (the
-    // size limit then lets the working copy be made and stops the ranking's own write); -1
-    // for a limit of 64 bytes, which stops the copy.
+    // size limit then lets the working copy be made and stops the appended result); -1 for a
+    // limit of 64 bytes, which stops the copy.
     struct Case {
         const char* what;
         bool readOnly;
         bool readOnlyDisk;
         bool sizeLimit;
         int room;
+        bool readOnlyWhileAsked;
         const char* reason;
     };
+    const char* locked = "ファイルが読み取り専用になっています。";
+    const char* tooLarge = "ファイルが書き込める大きさの上限を超えます。";
     const Case cases[] = {
-        {"made read-only", true, false, false, -1, "ファイルが読み取り専用になっています。"},
-        {"on a disk mounted read-only", false, true, false, -1, "書き込みのできないディスクです。"},
-        {"past the size the system allows", false, false, true, -1,
-         "ファイルが書き込める大きさの上限を超えます。"},
-        {"growing past the size the system allows", false, false, true, 10,
-         "ファイルが書き込める大きさの上限を超えます。"},
+        {"made read-only", true, false, false, -1, false, locked},
+        {"on a disk mounted read-only", false, true, false, -1, false,
+         "書き込みのできないディスクです。"},
+        {"past the size the system allows", false, false, true, -1, false, tooLarge},
+        {"growing past the size the system allows", false, false, true, 10, false, tooLarge},
+        {"made read-only while the name was asked", false, false, false, -1, true, locked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -728,30 +747,61 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
             fs::permissions(rankingPath, fs::perms::owner_read);
         }
         const std::string before = ReadBytes(rankingPath);
-        const size_t boxes = TestHooks::MessageBoxLog().size();
-        int rankShown = 0;
-        int listShown = 0;
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        int rankAsked = 0;
+        size_t messagesBeforeAsking = 0;
+        std::string pastList = "not shown";
+        const auto atRanking = [&](Dialog& r) {
+            const auto& ranking = static_cast<RankingDialog&>(r);
+            if (ranking.newRank == 0) {
+                pastList.clear();
+                for (const ResultRecord& entry : ranking.results->Items()) {
+                    pastList += entry.ToText() + "\n";
+                }
+            } else {
+                rankAsked = ranking.newRank;
+                messagesBeforeAsking = TestHooks::MessageBoxLog().size();
+                TestHooks::TypeText(*r.Item(RankingDialog::kCommentId), "C3");
+                if (c.readOnlyWhileAsked) {
+                    fs::permissions(rankingPath, fs::perms::owner_read);
+                }
+            }
+            TestHooks::ClickItem(r, DialogResult::Ok);
+        };
         TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
                                 [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-        TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& r) {
-            rankShown = static_cast<RankingDialog&>(r).newRank;
-            listShown = static_cast<RankingDialog&>(r).results->GetCount();
-            TestHooks::ClickItem(r, DialogResult::Ok);
-        });
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, atRanking);
         {
             const filetest::SystemRefusals asUser(true, c.readOnlyDisk ? world.GameFolder() : "");
             Run(GameOfSize(19), [&](GameModeDialog& d) {
-                filetest::FileSizeLimit limit(c.room < 0 ? 64 : before.size() + c.room,
-                                              c.sizeLimit);
-                PlayToTheEnd(d, 1);
+                {
+                    filetest::FileSizeLimit limit(c.room < 0 ? 64 : before.size() + c.room,
+                                                  c.sizeLimit);
+                    PlayToTheEnd(d, 1);
+                }
+                TestHooks::OnDialogOpen(RankingDialog::kResourceId, atRanking);
+                TestHooks::ClickItem(d, GameModeDialog::kPastResultsButton);
+                TestHooks::PumpEvents();
             });
         }
-        EXPECT_EQ(rankShown, 3);
-        EXPECT_EQ(listShown, 3);
-        ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
-        EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
-                       TestHooks::MessageBoxLog()[boxes].text);
-        EXPECT_EQ(ReadBytes(rankingPath), before);
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        if (c.readOnlyWhileAsked) {
+            EXPECT_EQ(rankAsked, 3);
+            EXPECT_EQ(messagesBeforeAsking, 0u);
+            EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
+                           TestHooks::MessageBoxLog()[0].text);
+            // The result was appended before the name was asked; the list stayed.
+            EXPECT_EQ(ReadRanking(rankingPath).appended.size(), 1u);
+        } else {
+            EXPECT_EQ(rankAsked, 0);
+            EXPECT_SJIS_EQ("総合 3位に入る成績でしたが、成績ファイル " + rankingPath +
+                               " に書き込めないため、成績を書き込みませんでした。" + c.reason,
+                           TestHooks::MessageBoxLog()[0].text);
+            EXPECT_EQ(ReadBytes(rankingPath), before);
+        }
+        EXPECT_EQ(ReadRanking(rankingPath).top.size(), 2u);
+        EXPECT_SJIS_EQ(FilesList(rankingPath), pastList);
     }
     fs::permissions(rankingPath, fs::perms::owner_all);
 }

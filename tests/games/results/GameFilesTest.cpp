@@ -219,8 +219,9 @@ TEST_F(GameFilesTest, AnUnreadableRankingFileIsNeverOverwritten)
 }
 
 // A ranking file that may only be read, for its permissions (as for a user who is not the
-// administrator) or for its disk, gives its list; a save and an appended result are refused in
-// the file's own words, and the file stays byte for byte.
+// administrator) or for its disk, gives its list and is known not to take a result before one
+// is offered; a save and an appended result are refused in the file's own words, the list is
+// the file's again afterwards, and the file stays byte for byte.
 TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplaced)
 {
     namespace fs = std::filesystem;
@@ -250,9 +251,12 @@ TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplace
             readOnly.path = path;
             EXPECT_TRUE(readOnly.Load());
             ExpectSameList(readOnly.list, table.list);
+            EXPECT_FALSE(readOnly.CanKeep());
+            EXPECT_SJIS_EQ(c.reason, readOnly.FailureReason());
             EXPECT_EQ(readOnly.Add(4, 150), 2);
             EXPECT_EQ(readOnly.Save(), RankingTable::kNotWritten);
             EXPECT_SJIS_EQ(c.reason, readOnly.FailureReason());
+            ExpectSameList(readOnly.list, table.list);
             EXPECT_FALSE(readOnly.Append(ResultRecord()));
             EXPECT_SJIS_EQ(c.reason, readOnly.FailureReason());
         }
@@ -367,11 +371,14 @@ TEST_F(GameFilesTest, ABadByteInTheFirstIndexLineCostsNoRankedResult)
     ExpectSameList(Loaded().list, damaged.list);
 }
 
+// A folder that takes no working copy: the ranking is known not to take a result before one is
+// offered, a save is refused with the list left the file's, and the old files stay.
 TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
 {
     RankingTable table;
     table.path = path;
     ASSERT_TRUE(table.Load());
+    EXPECT_TRUE(table.CanKeep());
     table.Add(1, 10);
     ASSERT_EQ(table.Save(), RankingTable::kSaved);
     const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
@@ -382,8 +389,12 @@ TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
     if (!locked.Ok()) {
         GTEST_SKIP() << "no way to make a folder unwritable here";
     }
+    const ResultList kept = table.list;
+    EXPECT_FALSE(table.CanKeep());
+    EXPECT_SJIS_EQ("フォルダへの書き込みが許可されていません。", table.FailureReason());
     table.Add(2, 10);
     EXPECT_EQ(table.Save(), RankingTable::kNotWritten);
+    ExpectSameList(table.list, kept);
     EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/02,2,10"));
     EXPECT_EQ(gametest::ReadBytes(path), oldRanking);
     EXPECT_EQ(gametest::ReadBytes(log), oldLog);
