@@ -328,6 +328,7 @@ void Dialog::ShowFrame(bool focusFirst)
         frame->setAttribute(Qt::WA_Moved, false);
     }
     frame->setWindowModality(Qt::ApplicationModal);
+    TestHooks::DialogShowing(*this);
     frame->show();
     frame->activateWindow();
     QApplication::setActiveWindow(frame);
