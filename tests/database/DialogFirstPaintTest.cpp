@@ -4,10 +4,14 @@
 // relayout tick is run by hand with the delay passed. Where they differ, both pictures are saved
 // in build/test-pictures/dialogs/ (<id>-first.png, <id>-settled.png).
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "DialogCases.h"
+#include "ProgramFolderCopy.h"
+#include "database/DatabaseDialog.h"
+#include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
 #include "platform/windows/TestHooks.h"
 #include "support/ShownPixels.h"
@@ -29,6 +33,28 @@ void RunRelayoutTick(Dialog& dialog)
     }
     TestHooks::PumpEvents();
     dialog.UpdateWindow();
+}
+
+// The database window as it comes back at the rectangle of the last run: a place and a size of
+// its own, other than those it opens at.
+void OpenReturningDatabase(LayoutWorld& w)
+{
+    ProgramFolderCopy folder(false);
+    const PixelSize screen = Platform::ScreenSize();
+    w.environment.mainRect.Set(10, 20, 10 + screen.cx * 3 / 4, 20 + screen.cy * 3 / 4);
+    DatabaseDialog window;
+    window.environment = &w.environment;
+    window.document.path = w.document.path;
+    window.DoModal();
+}
+
+std::vector<DialogCase> FirstPaintCases()
+{
+    std::vector<DialogCase> cases = Cases();
+    cases.push_back(
+        DialogCase("DatabaseReturning", DatabaseDialog::kResourceId, OpenReturningDatabase)
+            .Variant("returning"));
+    return cases;
 }
 
 using DialogFirstPaint = DialogTest<DialogCase>;
@@ -64,4 +90,5 @@ TEST_P(DialogFirstPaint, WhatShowsFirstStaysAfterTheRelayoutDelay)
     EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogFirstPaint, testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(BothPrograms, DialogFirstPaint, testing::ValuesIn(FirstPaintCases()),
+                         CaseName);
