@@ -18,9 +18,6 @@ namespace {
 
 using namespace DatabaseIds;
 
-// Posted to itself at start-up: the saved rectangle is applied once the window is shown (the
-// window system places a new window itself when it first shows it).
-constexpr unsigned kRestoreRectangleMessage = 0x7F01;
 constexpr int kLeastRestoredSide = 200;
 constexpr int kRestoreTolerance = 20;
 constexpr const char* kShowAllTip = "追加・削除などの編集が可能になります";
@@ -142,7 +139,9 @@ bool DatabaseDialog::OnInitDialog()
             OnGeneralGame();
         }
     }
-    PostMessage(kRestoreRectangleMessage, 0, 0);
+    // Before the window is shown: it opens at the rectangle of the last run, laid out there,
+    // rather than moving and laying itself out again once on the screen.
+    RestoreRectangle();
     ShowGuiPicture();
     return true;
 }
@@ -355,10 +354,6 @@ intptr_t DatabaseDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t 
         } else {
             OnGridNotify(code, static_cast<int>(lParam));
         }
-        return 0;
-    }
-    if (message == kRestoreRectangleMessage) {
-        RestoreRectangle();
         return 0;
     }
     if (message == static_cast<unsigned>(kOpenButton) && code == BitmapButton::kReleased) {

@@ -289,6 +289,11 @@ int Dialog::DoModal()
     state_->running = true;
     state_->ended = false;
     state_->result = -1;
+    // A dialog stands where it opens before it initialises, as on the desktop: what it does
+    // with its rectangle meanwhile starts from there.
+    if (!OwnerCentres()) {
+        CentreOnScreen();
+    }
     const QPoint placed = state_->frame->pos();
     // The window active before the dialog gets the keyboard back when it ends, as a dialog's
     // owner does; a dialog without a parent would otherwise leave no window active (with no
@@ -314,13 +319,24 @@ int Dialog::DoModal()
     return state_->result;
 }
 
+bool Dialog::OwnerCentres() const
+{
+    return state_->parent != nullptr && state_->frame->parentWidget() != nullptr;
+}
+
+void Dialog::CentreOnScreen()
+{
+    DialogFrame* frame = state_->frame;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
+    frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+}
+
 void Dialog::ShowFrame(bool focusFirst)
 {
     DialogFrame* frame = state_->frame;
-    if (!state_->placedByInit && (state_->parent == nullptr || frame->parentWidget() == nullptr)) {
-        QScreen* screen = QGuiApplication::primaryScreen();
-        QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-        frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    if (!state_->placedByInit && !OwnerCentres()) {
+        CentreOnScreen();  // at the size it opens at
     } else if (!state_->placedByInit) {
         // A size given while the dialog initialised (a page layout, a dialog widened to show
         // all its buttons) is no place of its own: the window system still centres it over
@@ -328,6 +344,7 @@ void Dialog::ShowFrame(bool focusFirst)
         frame->setAttribute(Qt::WA_Moved, false);
     }
     frame->setWindowModality(Qt::ApplicationModal);
+    TestHooks::DialogShowing(*this);
     frame->show();
     frame->activateWindow();
     QApplication::setActiveWindow(frame);

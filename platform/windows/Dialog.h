@@ -105,6 +105,9 @@ private:
     void MakeFrame(const DialogDefinition& d);
     void AttachDefinedMenu(const DialogDefinition& d);
     void BuildControls(const std::vector<ControlDefinition>& controls);
+    // Whether the window system centres the dialog over its owner as it shows it.
+    bool OwnerCentres() const;
+    void CentreOnScreen();
     void ShowFrame(bool focusFirst);
     void TearDown();
     void HandleFrameKey(int virtualKey);

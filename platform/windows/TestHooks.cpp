@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "platform/Platform.h"
@@ -65,6 +66,8 @@ struct Hooks {
     int pdfFolderError = 0;
     std::function<void(const std::string&)> beforePdfMade;
     std::function<void(const std::string&)> whilePdfWritten;
+    bool keepFirstPictures = false;
+    std::map<const Dialog*, std::shared_ptr<GdiBitmap>> firstPictures;
 };
 
 Hooks& H()
@@ -138,6 +141,44 @@ QWidget* KeyTarget(Window& window)
     return widget;
 }
 
+// Watches a dialog's top-level window until its first paint has reached the screen, and keeps
+// what the dialog's client area shows then. The window paints while it handles its expose or
+// update request: the watcher lets it handle the event first and looks afterwards.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(Dialog& dialog, QWindow* window) : QObject(window), dialog_(dialog)
+    {
+        picture_ = std::make_shared<GdiBitmap>();
+        H().firstPictures[&dialog] = nullptr;
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Expose && e->type() != QEvent::UpdateRequest) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        window->removeEventFilter(this);
+        watched->event(e);
+        if (!window->isExposed() || !dialog_.GrabShown(*picture_)) {
+            window->installEventFilter(this);  // not painted yet: the next one
+            return true;
+        }
+        auto kept = H().firstPictures.find(&dialog_);
+        if (kept != H().firstPictures.end() && kept->second == nullptr) {
+            kept->second = picture_;
+        }
+        deleteLater();
+        return true;
+    }
+
+private:
+    Dialog& dialog_;
+    std::shared_ptr<GdiBitmap> picture_;
+};
+
 }  // namespace
 
 void TestHooks::Reset()
@@ -188,6 +229,32 @@ std::vector<int> TestHooks::ShownDialogs()
         }
     }
     return shown;
+}
+
+void TestHooks::KeepFirstPictures(bool on)
+{
+    H().keepFirstPictures = on;
+}
+
+bool TestHooks::FirstPicture(const Dialog& dialog, GdiBitmap& target)
+{
+    auto kept = H().firstPictures.find(&dialog);
+    if (kept == H().firstPictures.end() || kept->second == nullptr) {
+        return false;
+    }
+    target = *kept->second;
+    return true;
+}
+
+void TestHooks::DialogShowing(Dialog& dialog)
+{
+    auto* client = static_cast<QWidget*>(dialog.NativeWidget());
+    if (!H().keepFirstPictures || client == nullptr) {
+        return;
+    }
+    QWidget* top = client->window();
+    top->winId();  // the window the system shows, made now to be watched from its first event
+    new FirstPaintWatcher(dialog, top->windowHandle());
 }
 
 void TestHooks::DialogOpened(Dialog& dialog)

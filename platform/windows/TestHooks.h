@@ -177,6 +177,13 @@ public:
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
     static bool RenderToPng(Window& window, const std::string& sjisPath);
+    // From now on (until `Reset`) each dialog that opens keeps what the screen showed of its
+    // client area once its first paint was done: the picture a person sees first, before any
+    // event or timer that comes after it.
+    static void KeepFirstPictures(bool on);
+    // The picture the dialog's first paint left on the screen; false while none is kept (the
+    // dialog has not been painted yet, or opened before `KeepFirstPictures`).
+    static bool FirstPicture(const Dialog& dialog, GdiBitmap& target);
     // Paints a dialog's menu bar into a bitmap; false when it has none.
     static bool RenderMenuBar(Dialog& dialog, GdiBitmap& target);
     // What the screen shows of the window's client area now: the pixels its top-level window's
@@ -232,6 +239,7 @@ public:
     // ---- used by the layer itself
     static bool RecordProcessStart(const ProcessRecord& record);  // true: intercepted
     static void RecordOpenedDocument(const std::string& sjisTarget);
+    static void DialogShowing(Dialog& dialog);  // before its frame is first shown
     static void DialogOpened(Dialog& dialog);
     static std::optional<int> TakeMessageBoxAnswer();
     static std::optional<std::vector<int>> TakeMessageBoxKeys();

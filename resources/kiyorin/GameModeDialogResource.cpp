@@ -4,9 +4,10 @@ namespace {
 
 constexpr uint32_t kButton = Style::Child | Style::Visible | Style::TabStop;
 
-// The record game's window; opening attaches its menu bar (165). The pass box shows the
-// main line's passes as they are played. The information pane is tall enough for a game's
-// information, its move and prisoners and the game's score line below them.
+// The record game's window. Its menu bar takes its room from the start, so that the window opens
+// at the size its controls are laid out for; opening attaches the menu again (165). The pass box
+// shows the main line's passes as they are played. The information pane is tall enough for a
+// game's information, its move and prisoners and the game's score line below them.
 const DialogTable kGameModeDialog({
     .resourceId = 162,
     .caption = "ゲームモード",
@@ -17,7 +18,7 @@ const DialogTable kGameModeDialog({
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
     .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
-    .menuId = 0,
+    .menuId = 165,
     .controls =
         {
             {.kind = ControlKind::Static,

@@ -7,6 +7,20 @@
 
 namespace testsupport {
 
+int DifferingPixels(const GdiBitmap& a, const GdiBitmap& b)
+{
+    if (a.Size() != b.Size()) {
+        return -1;
+    }
+    int differing = 0;
+    for (int y = 0; y < a.Size().cy; ++y) {
+        for (int x = 0; x < a.Size().cx; ++x) {
+            differing += a.GetPixel(x, y) != b.GetPixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 int PixelsShownOtherwise(Window& window, std::string_view pictureName)
 {
     GdiBitmap shown;
@@ -16,13 +30,7 @@ int PixelsShownOtherwise(Window& window, std::string_view pictureName)
         return -1;
     }
     shown.SavePng(PicturePath(pictureName));
-    int differing = 0;
-    for (int y = 0; y < fresh.Size().cy; ++y) {
-        for (int x = 0; x < fresh.Size().cx; ++x) {
-            differing += shown.GetPixel(x, y) != fresh.GetPixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
+    return DifferingPixels(shown, fresh);
 }
 
 }  // namespace testsupport

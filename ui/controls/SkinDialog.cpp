@@ -32,29 +32,44 @@ bool SkinDialog::OnInitDialog()
 void SkinDialog::OnSize(int width, int height)
 {
     Default();
-    if (background.attached && (width != lastWidth || height != lastHeight)) {
-        relayoutPending = 1;
-    }
+    const bool changed = width != lastWidth || height != lastHeight;
     lastWidth = width;
     lastHeight = height;
+    if (!background.attached || !changed) {
+        return;
+    }
+    if (paintCount == 0) {
+        // Not drawn yet: the size the window opens at (a menu bar that took its room, a size
+        // the dialog gave itself while it initialised) is laid out before the first paint, so
+        // that what shows first stays. Only a size given to a window on the screen waits until
+        // the resizing has stopped.
+        Relayout();
+        return;
+    }
+    relayoutPending = 1;
 }
 
 void SkinDialog::OnTimer(int /*id*/)
 {
     if (relayoutPending && stopwatch.Elapsed().value > relayoutDelay) {
         relayoutPending = 0;
-        // The buffer first: a child that draws the dialog's background under itself when it
-        // is moved and sized (a board beside its grid) draws it from the new size's buffer.
-        background.Rebind(this);
-        background.BlitBackground();
-        if (relayoutChildren) {
-            layout.MoveChildren();
-        }
-        OnBackgroundRebuilt();
+        Relayout();
         stopwatch.Start();
         Invalidate(false);
     }
     Default();
+}
+
+void SkinDialog::Relayout()
+{
+    // The buffer first: a child that draws the dialog's background under itself when it is
+    // moved and sized (a board beside its grid) draws it from the new size's buffer.
+    background.Rebind(this);
+    background.BlitBackground();
+    if (relayoutChildren) {
+        layout.MoveChildren();
+    }
+    OnBackgroundRebuilt();
 }
 
 void SkinDialog::OnPaint()

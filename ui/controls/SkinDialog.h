@@ -12,9 +12,10 @@
 class PictureRefusals;
 
 // A dialog with a painted background (a picture or a plain colour) that lays its children out
-// in proportion when it is resized. The relayout waits until the size has stopped changing for
-// the delay, checked on a 300 ms timer; while one is pending the background alone is painted,
-// over the whole new size.
+// in proportion when it is resized. A size the window takes before it is first painted is laid
+// out at once; a size given on the screen waits until it has stopped changing for the delay,
+// checked on a 300 ms timer, and while that relayout is pending the background alone is
+// painted, over the whole new size.
 class SkinDialog : public Dialog {
 public:
     static constexpr int kTimerId = 1;
@@ -67,4 +68,9 @@ protected:
     bool OnEraseBackground(DeviceContext& dc) override;
     void OnSize(int width, int height) override;
     void OnTimer(int id) override;
+
+private:
+    // The background buffer made again at the client's size and the children moved to their
+    // recorded places scaled to it.
+    void Relayout();
 };

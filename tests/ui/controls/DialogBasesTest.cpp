@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,11 @@
 #include "foundation/text/PropertyList.h"
 #include "platform/Platform.h"
 #include "platform/windows/Controls.h"
+#include "platform/windows/Menu.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/TextRoom.h"
 #include "support/GrowingSupport.h"
+#include "support/ShownPixels.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/bitmaps/PictureRefusals.h"
@@ -93,13 +96,103 @@ PixelRect PlaceOf(Window& dialog, int id)
     return dialog.Item(id)->RectInParent();
 }
 
+// A dialog that changes its window while it initialises, once the base has recorded the
+// children at the size of the definition.
+class OpeningDialog : public BaseDialog {
+public:
+    explicit OpeningDialog(std::function<void(OpeningDialog&)> opening)
+        : BaseDialog(kDialogId), opening_(std::move(opening))
+    {
+        SetDefinition(LayoutDefinition());
+        ownEnvironment.pictureFile = boardtest::StoneFolder() + "AQ020c.bmp";
+    }
+    Menu menu;
+
+protected:
+    bool OnInitDialog() override
+    {
+        BaseDialog::OnInitDialog();
+        opening_(*this);
+        return true;
+    }
+
+private:
+    std::function<void(OpeningDialog&)> opening_;
+};
+
+struct OpeningCase {
+    const char* name;
+    std::function<void(OpeningDialog&)> opening;
+};
+
+// The recorded place of a child scaled to the client size now, as the relayout puts it.
+PixelRect ScaledPlace(const SkinDialog& d, int id)
+{
+    const ChildEntry& e = d.layout.EntryById(id);
+    const PixelRect client = d.ClientRect();
+    const Rect& reference = d.layout.reference;
+    const double sx = double(client.right - client.left) / (reference.right - reference.left);
+    const double sy = double(client.bottom - client.top) / (reference.bottom - reference.top);
+    return {int(e.left * sx), int(e.top * sy), int(e.right * sx), int(e.bottom * sy)};
+}
+
 }  // namespace
+
+// What a dialog does to its size while it opens (a menu bar that takes its room, a size of its
+// own) is laid out before its first paint: what shows first is what stays once the relayout's
+// delay has passed, run here by hand on the held timer.
+TEST(SkinDialog, ASizeTakenWhileOpeningIsLaidOutBeforeTheFirstPaint)
+{
+    Platform::EnsureApplication();
+    const OpeningCase cases[] = {
+        {"menu-bar-attached",
+         [](OpeningDialog& d) {
+             d.menu.AppendSubmenu("ファイル(&F)").AppendItem(32771, "終　了(&X)");
+             d.SetMenu(&d.menu);
+         }},
+        {"size-of-its-own",
+         [](OpeningDialog& d) {
+             const PixelRect w = d.WindowRect();
+             d.MoveWindow(w.left, w.top, w.Width() * 3 / 2, w.Height() * 5 / 4);
+         }},
+        {"size-of-the-definition", [](OpeningDialog&) {}},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHooks::Reset();
+        TestHooks::KeepFirstPictures(true);
+        OpeningDialog dialog(c.opening);
+        TestHooks::OnDialogOpen(kDialogId, [&dialog, &c](Dialog&) {
+            OpeningDialog& d = dialog;
+            TestHooks::HoldTimers(d, true);
+            GdiBitmap first;
+            ASSERT_TRUE(
+                TestHooks::PumpEventsUntil([&] { return TestHooks::FirstPicture(d, first); }));
+            EXPECT_EQ(d.relayoutPending, 0);
+            for (int id : {1002, 1004, 1005}) {
+                EXPECT_EQ(PlaceOf(d, id), ScaledPlace(d, id)) << "control " << id;
+            }
+            d.stopwatch.start -= static_cast<uint32_t>(d.relayoutDelay + 1);
+            TestHooks::AdvanceTimers(d, SkinDialog::kTimerInterval);
+            d.UpdateWindow();
+            GdiBitmap settled;
+            ASSERT_TRUE(d.GrabShown(settled));
+            EXPECT_EQ(testsupport::DifferingPixels(first, settled), 0);
+            first.SavePng(
+                testsupport::PicturePath(std::string("ui-dialog-opening-") + c.name + ".png"));
+            d.EndDialog(DialogResult::Ok);
+        });
+        EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+    }
+}
 
 TEST(SkinDialog, ResizingMovesTheChildrenHiddenOnesTooInProportionOnlyAfterTheDelay)
 {
     Platform::EnsureApplication();
     TestHooks::Reset();
     ScriptedDialog dialog([](ScriptedDialog& d) {
+        // A person resizes a window that shows.
+        ASSERT_TRUE(TestHooks::PumpEventsUntil([&d] { return d.paintCount > 0; }));
         const PixelRect before = PlaceOf(d, 1003);
         const std::vector<Window*> labels = ChildrenWithId(d, -1);
         ASSERT_EQ(labels.size(), 2u);
@@ -190,6 +283,8 @@ TEST(SkinDialog, PagesAreLaidOverTheFirstFrameAndShownOneAtATime)
     Platform::EnsureApplication();
     TestHooks::Reset();
     ScriptedDialog dialog([](ScriptedDialog& d) {
+        // A dialog of pages places them itself: the size it takes for them moves nothing else.
+        d.relayoutChildren = 0;
         PagedLayout pages;
         pages.Attach(&d, 1001);
         pages.AddPage(1001);
