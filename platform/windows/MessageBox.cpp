@@ -1,9 +1,12 @@
 #include "platform/windows/MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -89,6 +92,40 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// The box wraps a text with a line wider than a fixed share of the screen, and a Japanese text
+// at any character, also inside a file's name. The label is given the width of the widest line
+// of at most kWholeLineColumns bytes, so that no such line is wrapped whatever the font, as far
+// as three quarters of the widest box the system allows.
+void KeepShortLinesWhole(QMessageBox& box, const std::string& text)
+{
+    QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        return;
+    }
+    const QString whole = label->text();
+    const QStringList rows = whole.split(QLatin1Char('\n'));
+    QStringList shortRows;
+    size_t from = 0;
+    for (const QString& row : rows) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const size_t bytes = end - from - (end > from && text[end - 1] == '\r' ? 1 : 0);
+        if (bytes <= static_cast<size_t>(MessageBox::kWholeLineColumns)) {
+            shortRows.append(QString(row).remove(QLatin1Char('\r')));
+        }
+        from = std::min(end + 1, text.size());
+    }
+    if (shortRows.isEmpty()) {
+        return;
+    }
+    box.ensurePolished();
+    label->setText(shortRows.join(QLatin1Char('\n')));
+    const int width = label->sizeHint().width();
+    label->setText(whole);
+    const int screen = box.screen()->availableGeometry().width();
+    const int widest = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    label->setMinimumWidth(std::min(width, widest * 3 / 4));
+}
+
 // Runs a test's check and presses its keys in the open box as the keyboard would; a box they
 // leave open is closed without an answer.
 void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys,
@@ -126,6 +163,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
     box.setText(
         QString::fromStdString(escapes ? TextCodec::ToNativePath(text) : TextCodec::ToUtf8(text)));
     box.setIcon(IconOf(flags));
+    KeepShortLinesWhole(box, text);
     std::vector<std::pair<QPushButton*, int>> made;
     const ButtonSpec* escape = EscapeButton(buttons);
     QPushButton* escapeButton = nullptr;

@@ -58,6 +58,10 @@ public:
     static void PressKeysInNextMessageBox(const std::vector<int>& virtualKeys,
                                           std::function<void()> whileShown = {});
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
+    // The lines of the text of the message box on the screen that it shows on more than one row,
+    // being too wide for it (Shift-JIS, in order); empty when no box is shown. For the
+    // `whileShown` of PressKeysInNextMessageBox.
+    static std::vector<std::string> WrappedMessageBoxLines();
 
     // ---- modal dialogs
     // When a dialog with the resource id opens (the next one only), the script runs in it. A

@@ -174,3 +174,44 @@ TempFolder::~TempFolder()
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
+        lines.push_back(text.substr(from, at - from));
+    }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::vector<std::string> NamesOnLine(const std::string& line)
+{
+    std::string rest = line;
+    const std::string counted = "ファイル）";
+    const size_t count = rest.rfind("（");
+    if (count != std::string::npos && rest.size() >= counted.size() &&
+        rest.compare(rest.size() - counted.size(), counted.size(), counted) == 0) {
+        rest.erase(count);
+    }
+    for (const std::string separator : {"、", " ～ ", " ～"}) {
+        for (size_t at; (at = rest.find(separator)) != std::string::npos;) {
+            rest.replace(at, separator.size(), "|");
+        }
+    }
+    std::vector<std::string> names;
+    size_t from = 0;
+    for (size_t at = 0; at != std::string::npos; from = at + 1) {
+        at = rest.find('|', from);
+        const std::string word = rest.substr(from, at == std::string::npos ? at : at - from);
+        if (!word.empty() && word.rfind("ほか", 0) != 0) {
+            names.push_back(word);
+        }
+    }
+    return names;
+}
+
+}  // namespace testsupport

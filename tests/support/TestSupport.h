@@ -51,6 +51,13 @@ std::string OnePerLine(const Lines& lines)
     return text;
 }
 
+// The lines of a text with CR LF line ends.
+std::vector<std::string> LinesOf(const std::string& text);
+// The file names a line of a message's list of files gives (Shift-JIS): what stands between
+// "、" and "～", without the count that ends the list ("（60ファイル）") or counts the files
+// not named ("ほか46ファイル").
+std::vector<std::string> NamesOnLine(const std::string& line);
+
 // The bytes this process has read through the system so far (files and pipes: /proc/self/io
 // "rchar"), or -1 where the system does not tell. Two readings show what an action read.
 long long BytesReadSoFar();

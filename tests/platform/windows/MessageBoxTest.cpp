@@ -54,3 +54,30 @@ TEST_F(MessageBoxTest, KeysAnswerAsOnTheDesktop)
 }
 
 }  // namespace
+
+namespace {
+
+// A box's text of several lines, the first and the last as wide as kWholeLineColumns allows, of
+// full-width characters and of file names; the middle one twice as wide.
+TEST_F(MessageBoxTest, ShowsEveryLineWithinTheWholeLineColumnsOnOneRow)
+{
+    const std::string nl = "\r\n";
+    std::string kanji;
+    while (kanji.size() + 2 <= static_cast<size_t>(MessageBox::kWholeLineColumns)) {
+        kanji += "棋";
+    }
+    const std::string names = "実戦十局_1.SGF、実戦十局_2(2).SGF、実戦十局_3.SGF ～ 実戦十局_9.SGF";
+    ASSERT_LE(names.size(), static_cast<size_t>(MessageBox::kWholeLineColumns));
+    const std::string wide = kanji + kanji;
+    for (unsigned icon : {MessageBoxFlags::IconInformation, MessageBoxFlags::IconWarning}) {
+        SCOPED_TRACE(icon);
+        std::vector<std::string> wrapped = {"none read"};
+        TestHooks::PressKeysInNextMessageBox(
+            {Vk::Return}, [&] { wrapped = TestHooks::WrappedMessageBoxLines(); });
+        MessageBox::Show(kanji + nl + "書き出しました。" + nl + wide + nl + names, "",
+                         MessageBoxFlags::Ok | icon);
+        EXPECT_EQ(std::vector<std::string>{wide}, wrapped);
+    }
+}
+
+}  // namespace
