@@ -164,9 +164,10 @@ const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
     return H().messageBoxLog;
 }
 
-// Each line is laid out alone by a label set up as the box's own, at the box's label's width:
-// a line that takes more height there than at a width without end is wrapped.
-std::vector<std::string> TestHooks::WrappedMessageBoxLines()
+// Each line is laid out alone by a label set up as the box's own, at the box's label's width: a
+// line that takes more height there than at a width without end is too wide; the box's label
+// wraps it, or, not wrapping, cuts it.
+TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     QLabel* label =
@@ -182,14 +183,15 @@ std::vector<std::string> TestHooks::WrappedMessageBoxLines()
     probe.setTextFormat(label->textFormat());
     probe.setTextInteractionFlags(label->textInteractionFlags());
     probe.setWordWrap(true);
-    std::vector<std::string> wrapped;
+    MessageBoxLines lines;
     for (QString line : label->text().split(QLatin1Char('\n'))) {
         probe.setText(line.remove(QLatin1Char('\r')));
         if (probe.heightForWidth(label->width()) > probe.heightForWidth(100000)) {
-            wrapped.push_back(TextCodec::ToSjis(line.toStdString()));
+            (label->wordWrap() ? lines.wrapped : lines.cut)
+                .push_back(TextCodec::ToSjis(line.toStdString()));
         }
     }
-    return wrapped;
+    return lines;
 }
 
 void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script)

@@ -759,11 +759,11 @@ TEST_F(FileCommands, ALongExportMessageBreaksItsLinesBetweenNames)
         WriteBytes(folder + "/" + taken.back(), "not this export's");
     }
     DatabaseDialog window;
-    std::vector<std::string> wrapped = {"not shown.SGF"};
+    TestHooks::MessageBoxLines shown = {{"not shown.SGF"}, {"not shown"}};
     Run(window, collection, [&](DatabaseDialog& w) {
         TestHooks::AnswerFolderDialogs({folder});
-        TestHooks::PressKeysInNextMessageBox(
-            {Vk::Return}, [&] { wrapped = TestHooks::WrappedMessageBoxLines(); });
+        TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                             [&] { shown = TestHooks::LongMessageBoxLines(); });
         Choose(w, kSgfExport.command);
     });
     const std::vector<std::string> files = FilesIn(folder);
@@ -790,9 +790,10 @@ TEST_F(FileCommands, ALongExportMessageBreaksItsLinesBetweenNames)
         }
     }
     EXPECT_EQ(named, 14);  // ten runs: six names alone, four runs by their first and last
-    for (const std::string& line : wrapped) {
+    for (const std::string& line : shown.wrapped) {
         EXPECT_EQ(line.find(".SGF"), std::string::npos) << testsupport::Readable(line);
     }
+    EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
 }
 
 // The text output says in a message where it wrote, or that it could not and why; the command

@@ -424,11 +424,11 @@ TEST_F(PrintPreviewFixture, ThePrintNamesThePdfFilesAsWrittenAndNoOther)
         countNextBox();
         data.setup.moves = Moves(200);
         settings.split = PrintSettings::kEvery50;
-        std::vector<std::string> wrapped = {"not shown.pdf"};
+        TestHooks::MessageBoxLines shown = {{"not shown.pdf"}, {"not shown"}};
         Run([&](PrintPreviewDialog& d) {
             TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
-            TestHooks::PressKeysInNextMessageBox(
-                {Vk::Return}, [&] { wrapped = TestHooks::WrappedMessageBoxLines(); });
+            TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                                 [&] { shown = TestHooks::LongMessageBoxLines(); });
             TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
             EXPECT_EQ(d.printedCount, 4);
         });
@@ -446,10 +446,11 @@ TEST_F(PrintPreviewFixture, ThePrintNamesThePdfFilesAsWrittenAndNoOther)
         EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + out +
                            "/\r\n" + c.names,
                        TestHooks::MessageBoxLog()[0].text);
-        // The box may wrap the sentence on the numbers, never a line of names.
-        for (const std::string& line : wrapped) {
+        // The box may wrap the sentence on the numbers, never a line of names, and cuts none.
+        for (const std::string& line : shown.wrapped) {
             EXPECT_EQ(line.find(".pdf"), std::string::npos) << testsupport::Readable(line);
         }
+        EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
     }
 }
 
