@@ -2,24 +2,13 @@
 
 #include <algorithm>
 
+#include "formats/exchange/common/ExchangeFile.h"
 #include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {
 
 using File = FileRuns::File;
-
-std::string FolderOf(const std::string& path)
-{
-    std::string copy = path;
-    return Path(copy).GetDirectory();
-}
-
-std::string NameOf(const std::string& path)
-{
-    std::string copy = path;
-    return Path(copy).GetFileName();
-}
 
 // The files not written: why, then the files, by runs when none was written, else by name, one
 // a line, the first few of a long list.
@@ -32,10 +21,11 @@ std::string UnwrittenText(const FileBatch& batch, const std::string& kind)
     if (batch.written.empty()) {
         return text + FileRuns::Text(files);
     }
-    text += FolderOf(files.front().path);
+    std::string first = files.front().path;
+    text += Path(first).GetDirectory();
     const size_t listed = std::min(files.size(), static_cast<size_t>(ExportReport::kListedFiles));
     for (size_t i = 0; i < listed; ++i) {
-        text += nl + NameOf(files[i].path);
+        text += nl + ExchangeFile::FileName(files[i].path);
     }
     if (files.size() > listed) {
         text +=

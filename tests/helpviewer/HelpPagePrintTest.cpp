@@ -183,30 +183,11 @@ TEST_F(HelpPrinting, AWidenedWindowIsPrintedToFit)
 // print's words: the folder and, where the system tells, the reason. The window stays as it was.
 TEST_F(HelpPrinting, WithNeitherPrinterNorAFolderForThePdfItSaysWhichFolderAndWhy)
 {
-    const std::string blocked = folder.Path() + "/pdf";
-    struct Case {
-        const char* what;
-        bool simulated;
-        int folderError;
-        std::string pdfFolder;
-        std::string why;  // the line after the folder
-    };
-    const Case cases[] = {
-        {"the machine says no PDF can be written", true, 0, folder.Path(), ""},
-        {"a folder on a disk mounted read-only", false, EROFS, folder.Path(),
-         "\r\n書き込みのできないディスクです。"},
-        {"a folder closed to the program", false, EACCES, folder.Path(),
-         "\r\nフォルダへの書き込みが許可されていません。"},
-        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
-    };
     const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
-    std::ofstream(blocked) << "a file, not a folder";
-    for (const Case& c : cases) {
+    for (const testsupport::NoPdfFolder& c : testsupport::NoPdfFolders(folder.Path())) {
         SCOPED_TRACE(c.what);
         Prepare();
-        TestHooks::SimulateNoPrinter(true, !c.simulated);
-        TestHooks::SimulatePdfFolderError(c.folderError);
-        TestHooks::SetPdfFolder(TextCodec::FromNativePath(c.pdfFolder));
+        c.Set();
         std::string page;
         RunHelpWindow(file, "Main", [&](HelpDialog& help) {
             TestHooks::ClickItem(help, HelpDialog::kPrintId);
@@ -214,10 +195,7 @@ TEST_F(HelpPrinting, WithNeitherPrinterNorAFolderForThePdfItSaysWhichFolderAndWh
             page = helptest::PageName(help.document);
         });
         ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
-        EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) +
-                           "\r\nプリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。"
-                           "\r\n" +
-                           TextCodec::FromNativePath(c.pdfFolder) + "/" + c.why,
+        EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + "\r\n" + c.Told(),
                        TestHooks::MessageBoxLog()[0].text);
         EXPECT_EQ("Main", page);
         EXPECT_TRUE(ReadBytes(PdfPath()).empty());

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "platform/text/TextCodec.h"
+#include "platform/windows/TestHooks.h"
 
 namespace testsupport {
 
@@ -212,6 +214,37 @@ std::vector<std::string> NamesOnLine(const std::string& line)
         }
     }
     return names;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+void NoPdfFolder::Set() const
+{
+    TestHooks::SimulateNoPrinter(true, !simulated);
+    TestHooks::SimulatePdfFolderError(folderError);
+    TestHooks::SetPdfFolder(TextCodec::FromNativePath(pdfFolder));
+}
+
+std::string NoPdfFolder::Told() const
+{
+    return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+           TextCodec::FromNativePath(pdfFolder) + "/" + why;
+}
+
+std::vector<NoPdfFolder> NoPdfFolders(const std::string& folder)
+{
+    const std::string blocked = folder + "/pdf";
+    std::ofstream(blocked) << "a file, not a folder";
+    return {
+        {"the machine says no PDF can be written", true, 0, folder, ""},
+        {"a folder on a disk mounted read-only", false, EROFS, folder,
+         "\r\n書き込みのできないディスクです。"},
+        {"a folder closed to the program", false, EACCES, folder,
+         "\r\nフォルダへの書き込みが許可されていません。"},
+        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
+    };
 }
 
 }  // namespace testsupport

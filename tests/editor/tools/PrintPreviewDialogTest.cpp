@@ -518,29 +518,10 @@ TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorPdfSaysSo)
 // own, only to fail the same way. No PDF.
 TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysNothingWasPrinted)
 {
-    const std::string blocked = folder.Path() + "/pdf";
-    std::ofstream(TextCodec::ToNativePath(blocked)) << "a file, not a folder";
-    struct Case {
-        const char* what;
-        bool simulated;
-        int folderError;  // as the system's check of the folder says
-        std::string pdfFolder;
-        std::string why;  // the line after the folder
-    };
-    const Case cases[] = {
-        {"the machine says no PDF can be written", true, 0, folder.Path(), ""},
-        {"a folder on a disk mounted read-only", false, EROFS, folder.Path(),
-         "\r\n書き込みのできないディスクです。"},
-        {"a folder closed to the program", false, EACCES, folder.Path(),
-         "\r\nフォルダへの書き込みが許可されていません。"},
-        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::NoPdfFolder& c : testsupport::NoPdfFolders(folder.Path())) {
         SCOPED_TRACE(c.what);
         TestHooks::Reset();
-        TestHooks::SimulateNoPrinter(true, !c.simulated);
-        TestHooks::SimulatePdfFolderError(c.folderError);
-        TestHooks::SetPdfFolder(c.pdfFolder);
+        c.Set();
         data.setup.moves = Moves(250);
         settings.split = PrintSettings::kEvery50;
         int progressBoxes = 0;
@@ -571,11 +552,8 @@ TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysN
                   0);
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
         const auto& box = TestHooks::MessageBoxLog()[0];
-        EXPECT_SJIS_EQ(
-            "5図とも印刷できませんでした。何も印刷されていません。\r\n"
-            "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
-                c.pdfFolder + "/" + c.why,
-            box.text);
+        EXPECT_SJIS_EQ("5図とも印刷できませんでした。何も印刷されていません。\r\n" + c.Told(),
+                       box.text);
         EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconError));
         EXPECT_TRUE(PdfFiles(folder.Path()).empty());
     }
