@@ -609,7 +609,7 @@ void DatabaseDialog::TellExport(const FileBatch& batch, const std::string& kind)
 {
     const std::string nl = StrUtil::NewLine();
     std::string text = ExportReport::Text(batch, kind);
-    bool failed = !batch.unwrittenPaths.IsEmpty();
+    bool failed = !batch.unwritten.empty();
     const StringArray& lines = batch.errorLines;
     if (!lines.IsEmpty()) {
         LineFile list(ErrorListPath());

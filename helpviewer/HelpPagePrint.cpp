@@ -50,12 +50,8 @@ bool HelpPagePrint::Run(const MarkupView& view, const MarkupDocument& document, 
     if (Print(picture, &failure)) {
         return true;
     }
-    if (failure.empty()) {
-        MessageBox::Show(kNoPrinterText, {}, MessageBoxFlags::Ok, owner);
-    } else {
-        MessageBox::Show(kNotPrintedText + StrUtil::NewLine() + failure, {},
-                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, owner);
-    }
+    MessageBox::Show(kNotPrintedText + StrUtil::NewLine() + failure, {},
+                     MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, owner);
     return false;
 }
 
@@ -95,18 +91,16 @@ double HelpPagePrint::FitScale(PixelSize picture, PixelSize page)
 bool HelpPagePrint::Print(const OffscreenBitmap& picture, std::string* failure)
 {
     PrintJob job;
-    if (!job.Start(kJobName)) {
-        return false;
-    }
-    if (PrintPicture(job, picture) && job.End()) {
+    const bool started = job.Start(kJobName);
+    if (started && PrintPicture(job, picture) && job.End()) {
         Printer::ReportOutput(job);
         return true;
     }
-    // A PDF file that could not be made or written whole is gone, also where no error number
-    // tells why (found cut short, the painter refusing): the person learns where, and why where
-    // the system or the folder tells, in the record print's words.
-    if (failure != nullptr && job.PrintsToFile()) {
-        *failure = Printer::UnwrittenPdfText(job.OutputPath(), job.WriteError());
+    // The person learns why, in the record print's words: no printer and a PDF folder that takes
+    // no file (which folder, and why where the system tells), a PDF file not made or written
+    // whole (it is gone), or a printer that did not take the job.
+    if (failure != nullptr) {
+        *failure = Printer::FailureText(job, started);
     }
     return false;
 }

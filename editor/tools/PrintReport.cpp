@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "foundation/files/WriteFailure.h"
 #include "foundation/system/Printer.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/windows/MessageBox.h"
@@ -16,20 +15,13 @@ std::string MoveRange(int first, int last)
 
 std::string Reason(const PageOutput& output)
 {
-    const std::string nl = StrUtil::NewLine();
     switch (output.failure) {
-        case PageOutput::kNoPrinter: {
-            // Why the folder takes no file, as the other commands say it of the same disk.
-            const std::string why = WriteFailure::Reason(output.where, output.error);
-            return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl +
-                   output.where + (why.empty() ? std::string() : nl + why);
-        }
+        case PageOutput::kNoPrinter:
+            return Printer::NoPrinterText(output.where, output.error);
         case PageOutput::kPdfNotWritten:
             return Printer::UnwrittenPdfText(output.where, output.error);
         case PageOutput::kPrinterFailed:
-            return output.where.empty()
-                       ? std::string("プリンタが印刷を受け付けませんでした。")
-                       : "プリンタ「" + output.where + "」が印刷を受け付けませんでした。";
+            return Printer::RefusedText(output.where);
         default:
             return std::string();
     }

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/containers/IntArray.h"
+#include "foundation/files/FileRuns.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 
@@ -26,18 +27,14 @@ public:
     // The files of an import that were damaged and read only in part (what was whole of them
     // was kept), in order, for the same message.
     StringArray damagedPaths;
-    // Every file an export wrote, in order (with the name it got when the planned one was
-    // taken).
-    StringArray writtenPaths;
+    // Every file an export wrote, in order, with the name it got when the planned one was taken:
+    // its record's number is its place, and the number FreePath put into its planned name its
+    // number ("_2(3).SGF": 3; 0 for a file under its planned name).
+    std::vector<FileRuns::File> written;
     // The files an export could not write, in order, and why the first of them could not (see
     // WriteFailure::Reason; empty when nothing told).
-    StringArray unwrittenPaths;
+    std::vector<FileRuns::File> unwritten;
     std::string unwrittenReason;
-    // For each file of writtenPaths and of unwrittenPaths, the number FreePath put into its
-    // planned name because a file or folder had that name ("_2(3).SGF": 3); 0 for a file under
-    // its planned name.
-    IntArray writtenCopies;
-    IntArray unwrittenCopies;
     // The records of an export whose files leave something out or write it otherwise, each
     // named in the error lines.
     int notedRecords = 0;

@@ -67,16 +67,14 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
         StringArray problems;
         int error = 0;
         if (kind.write(path, (*batch.collection)[i], problems, error)) {
-            batch.writtenPaths.Add(path);
-            batch.writtenCopies.Add(added);
+            batch.written.push_back({path, i, added});
             batch.AddErrors(i, path, problems);
             batch.notedRecords += problems.IsEmpty() ? 0 : 1;
         } else {
-            if (batch.unwrittenPaths.IsEmpty()) {
+            if (batch.unwritten.empty()) {
                 batch.unwrittenReason = WriteFailure::Reason(path, error);
             }
-            batch.unwrittenPaths.Add(path);
-            batch.unwrittenCopies.Add(added);
+            batch.unwritten.push_back({path, i, added});
             batch.errorFlag = true;
             allWritten = false;
         }

@@ -7,8 +7,8 @@
 // Writes every record of the collection as one SGF file in a folder: the collection file's name
 // without its extension, "_", the record's number and ".SGF". A file already there is never
 // replaced: the record gets the next free numbered name, as it does where a folder has the name
-// (writtenCopies and unwrittenCopies tell which). Files that cannot be written are listed
-// (unwrittenPaths); what a written file leaves out of its record (SgfWriter::LeftOut) or writes
+// (the numbers of the files written and unwritten tell which). Files that cannot be written are
+// listed (unwritten); what a written file leaves out of its record (SgfWriter::LeftOut) or writes
 // otherwise than the record holds it (a broken character, a point off the board, a special move)
 // becomes error lines. False when any record was not written.
 class SgfExport : public FileBatch {

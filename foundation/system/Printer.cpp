@@ -1,7 +1,6 @@
 #include "foundation/system/Printer.h"
 
-#include <algorithm>
-
+#include "foundation/files/FileRuns.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
@@ -54,25 +53,45 @@ std::string Printer::UnwrittenPdfText(const std::string& path, int error)
            Path(file).GetDirectory() + (why.empty() ? std::string() : StrUtil::NewLine() + why);
 }
 
+std::string Printer::NoPrinterText(const std::string& folder, int error)
+{
+    // Why the folder takes no file, as the other commands say it of the same disk.
+    const std::string why = WriteFailure::Reason(folder, error);
+    const std::string nl = StrUtil::NewLine();
+    return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl + folder +
+           (why.empty() ? std::string() : nl + why);
+}
+
+std::string Printer::RefusedText(const std::string& printerName)
+{
+    return printerName.empty() ? std::string("プリンタが印刷を受け付けませんでした。")
+                               : "プリンタ「" + printerName + "」が印刷を受け付けませんでした。";
+}
+
+std::string Printer::FailureText(const PrintJob& job, bool started)
+{
+    if (!started) {
+        return NoPrinterText(Printers::PdfFolder(), job.WriteError());
+    }
+    if (job.PrintsToFile()) {
+        return UnwrittenPdfText(job.OutputPath(), job.WriteError());
+    }
+    return RefusedText(Printers::DefaultPrinterName());
+}
+
+// Every file of a print has the document's name for its planned name, numbered where it was
+// taken.
 std::string Printer::PdfsText(const std::vector<std::string>& paths)
 {
     if (paths.empty()) {
         return std::string();
     }
-    const std::string nl = StrUtil::NewLine();
-    std::string first = paths.front();
-    std::string last = paths.back();
-    const std::string folder = Path(first).GetDirectory();
-    std::string files = first;
-    if (paths.size() > 1) {
-        const bool oneFolder = std::all_of(paths.begin(), paths.end(), [&](std::string p) {
-            return Path(p).GetDirectory() == folder;
-        });
-        const std::string range =
-            oneFolder ? Path(first).GetFileName() + " ～ " + Path(last).GetFileName()
-                      : first + nl + "～ " + last;
-        files = (oneFolder ? folder + nl : std::string()) + range + "（" +
-                std::to_string(paths.size()) + "ファイル）";
+    std::vector<FileRuns::File> files;
+    for (const std::string& path : paths) {
+        files.push_back({path, 0, FileRuns::NumberIn(path)});
     }
-    return "プリンタが見つからないため、次のPDFファイルに印刷しました。" + nl + files;
+    const std::string nl = StrUtil::NewLine();
+    const std::string note = FileRuns::NumberNote(files);
+    return "プリンタが見つからないため、次のPDFファイルに印刷しました。" + nl +
+           FileRuns::Text(files) + (note.empty() ? std::string() : nl + note);
 }

@@ -30,8 +30,18 @@ public:
     // folder and, on a line of its own, why, where the system's error number or the folder
     // tells.
     static std::string UnwrittenPdfText(const std::string& path, int error);
-    // What tells the files of one print of several pages or figures, in the order written: one
-    // file by its path; several by their folder, the first and the last file and how many there
-    // are. Empty for an empty list.
+    // What tells that a print went nowhere: no printer, and no PDF file can be made in their
+    // folder; the folder and, on a line of its own, why, where the system's error number of the
+    // check of the folder tells.
+    static std::string NoPrinterText(const std::string& folder, int error);
+    // What tells that the printer (its name; empty when unknown) did not take a job.
+    static std::string RefusedText(const std::string& printerName);
+    // Why a job did not go out, one of the three above: it did not start (no printer, and no
+    // PDF folder), its PDF file was not made or written whole, or the printer did not take it.
+    static std::string FailureText(const PrintJob& job, bool started);
+    // What tells the PDF files of one print of one document, in the order written: their folder,
+    // their names as written, by runs of names that follow one another, and how many, as
+    // FileRuns names files; and, where a name got its number because a file the print did not
+    // write had taken the names before it, the line that says so. Empty for an empty list.
     static std::string PdfsText(const std::vector<std::string>& paths);
 };

@@ -1,9 +1,13 @@
 #include "platform/windows/MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -89,6 +93,59 @@ QMessageBox::Icon IconOf(unsigned flags)
     }
 }
 
+// The width the label needs to show the lines of the text of at most kWholeLineColumns bytes
+// unwrapped, in its own font; 0 when there is none.
+int ShortLinesWidth(QLabel& label, const std::string& text)
+{
+    const QString whole = label.text();
+    QStringList shortRows;
+    size_t from = 0;
+    for (const QString& row : whole.split(QLatin1Char('\n'))) {
+        const size_t end = std::min(text.find('\n', from), text.size());
+        const size_t bytes = end - from - (end > from && text[end - 1] == '\r' ? 1 : 0);
+        if (bytes <= static_cast<size_t>(MessageBox::kWholeLineColumns)) {
+            shortRows.append(QString(row).remove(QLatin1Char('\r')));
+        }
+        from = std::min(end + 1, text.size());
+    }
+    if (shortRows.isEmpty()) {
+        return 0;
+    }
+    label.setText(shortRows.join(QLatin1Char('\n')));
+    const int width = label.sizeHint().width();
+    label.setText(whole);
+    return width;
+}
+
+// Once shown, the box lays its text out a line a row while the text and its icon fit in a fixed
+// width (half the screen, at most 500 pixels), and past it wraps the text at that width, a
+// Japanese text at any character, also inside a file's name. Where that width is too narrow for
+// the widest line of at most kWholeLineColumns bytes, the label is held as wide as that line, so
+// that the box wraps the longer lines only; where the width is enough, a minimum would only keep
+// the box from wrapping the longer lines, and cut them. At most three quarters of the widest box
+// the system allows.
+void KeepShortLinesWhole(QMessageBox& box, const std::string& text)
+{
+    QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || box.layout() == nullptr) {
+        return;
+    }
+    box.ensurePolished();
+    const int width = ShortLinesWidth(*label, text);
+    // What the box needs beside its text: the icon, the margins and the gaps.
+    constexpr int kProbe = 4000;
+    label->setMinimumWidth(kProbe);
+    box.layout()->invalidate();
+    const int besides = box.layout()->totalMinimumSize().width() - kProbe;
+    label->setMinimumWidth(0);
+    const int screen = box.screen()->availableGeometry().width();
+    const int fixed = std::min(screen / 2, 500);
+    const int widest = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    if (width + besides > fixed) {
+        label->setMinimumWidth(std::min(width, widest * 3 / 4));
+    }
+}
+
 // Runs a test's check and presses its keys in the open box as the keyboard would; a box they
 // leave open is closed without an answer.
 void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys,
@@ -126,6 +183,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
     box.setText(
         QString::fromStdString(escapes ? TextCodec::ToNativePath(text) : TextCodec::ToUtf8(text)));
     box.setIcon(IconOf(flags));
+    KeepShortLinesWhole(box, text);
     std::vector<std::pair<QPushButton*, int>> made;
     const ButtonSpec* escape = EscapeButton(buttons);
     QPushButton* escapeButton = nullptr;

@@ -29,6 +29,11 @@ class Window;
 // button. Texts are Shift-JIS.
 class MessageBox {
 public:
+    // A line of the text of at most this many bytes is shown whole, on one row: the box is made
+    // wide enough for the widest such line (up to a share of the screen). Longer lines are
+    // wrapped to the box's width.
+    static constexpr int kWholeLineColumns = 72;
+
     static int Show(const std::string& text, const std::string& caption = {},
                     unsigned flags = MessageBoxFlags::Ok, Window* owner = nullptr);
 };

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -202,6 +203,36 @@ void TestHooks::PressKeysInNextMessageBox(const std::vector<int>& virtualKeys,
 const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
 {
     return H().messageBoxLog;
+}
+
+// Each line is laid out alone by a label set up as the box's own, at the box's label's width: a
+// line that takes more height there than at a width without end is too wide; the box's label
+// wraps it, or, not wrapping, cuts it.
+TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QLabel* label =
+        box != nullptr ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+    if (label == nullptr || !box->isVisible()) {
+        return {};
+    }
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setContentsMargins(label->contentsMargins());
+    probe.setIndent(label->indent());
+    probe.setMargin(label->margin());
+    probe.setTextFormat(label->textFormat());
+    probe.setTextInteractionFlags(label->textInteractionFlags());
+    probe.setWordWrap(true);
+    MessageBoxLines lines;
+    for (QString line : label->text().split(QLatin1Char('\n'))) {
+        probe.setText(line.remove(QLatin1Char('\r')));
+        if (probe.heightForWidth(label->width()) > probe.heightForWidth(100000)) {
+            (label->wordWrap() ? lines.wrapped : lines.cut)
+                .push_back(TextCodec::ToSjis(line.toStdString()));
+        }
+    }
+    return lines;
 }
 
 void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script)

@@ -58,6 +58,14 @@ public:
     static void PressKeysInNextMessageBox(const std::vector<int>& virtualKeys,
                                           std::function<void()> whileShown = {});
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
+    // The lines of the text of the message box on the screen that are too wide for it (Shift-JIS,
+    // in order): those it wraps onto more rows, and those it cuts at its edge. Both empty when no
+    // box is shown. For the `whileShown` of PressKeysInNextMessageBox.
+    struct MessageBoxLines {
+        std::vector<std::string> wrapped;
+        std::vector<std::string> cut;
+    };
+    static MessageBoxLines LongMessageBoxLines();
 
     // ---- modal dialogs
     // When a dialog with the resource id opens (the next one only), the script runs in it. A

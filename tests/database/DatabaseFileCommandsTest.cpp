@@ -615,7 +615,7 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
          "次の{K}ファイルを書き出せませんでした。ファイル名が長すぎます。\r\n{F}/\r\n{T}_10.{K}\r\n"
          "{T}_11.{K}\r\n{T}_12.{K}\r\n{T}_13.{K}\r\n{T}_14.{K}\r\n{T}_15.{K}\r\n{T}_16.{K}\r\n"
          "{T}_17.{K}\r\n{T}_18.{K}\r\n{T}_19.{K}\r\nほか3ファイル\r\n\r\n"
-         "次の{K}ファイルは書き出しました。\r\n{F}/\r\n{T}_1.{K} ～ {T}_9.{K}（9ファイル）",
+         "次の{K}ファイルは書き出しました。\r\n{F}/\r\n{T}_1.{K} ～\r\n{T}_9.{K}\r\n（9ファイル）",
          true,
          9,
          {}},
@@ -682,19 +682,19 @@ TEST_F(FileCommands, BothExportsNameEveryFileByTheNameItWasWrittenUnder)
          10,
          {"{T}_2.{K}"},
          true,
-         "{T}_1.{K}、{T}_2(2).{K}、{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
+         "{T}_1.{K}、{T}_2(2).{K}、\r\n{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
          why},
         {"a file in record 2's place",
          10,
          {"{T}_2.{K}"},
          false,
-         "{T}_1.{K}、{T}_2(2).{K}、{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
+         "{T}_1.{K}、{T}_2(2).{K}、\r\n{T}_3.{K} ～ {T}_10.{K}（10ファイル）",
          why},
         {"the first and the last place taken, the first twice",
          5,
          {"{T}_1.{K}", "{T}_1(2).{K}", "{T}_5.{K}"},
          true,
-         "{T}_1(3).{K}、{T}_2.{K} ～ {T}_4.{K}、{T}_5(2).{K}（5ファイル）",
+         "{T}_1(3).{K}、{T}_2.{K} ～ {T}_4.{K}、\r\n{T}_5(2).{K}（5ファイル）",
          "\r\n名前の「(3)」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたも"
          "のです。"},
         {"every place taken",
@@ -741,6 +741,59 @@ TEST_F(FileCommands, BothExportsNameEveryFileByTheNameItWasWrittenUnder)
             }
         });
     }
+}
+
+// The export of sixty records into a folder where every third record's name is taken: the message
+// names the files by runs over as many lines as they need, in the box as a person sees it every
+// line of names whole on its row, and every name on it one of the files the export made.
+TEST_F(FileCommands, ALongExportMessageBreaksItsLinesBetweenNames)
+{
+    const std::string title = "実戦十局";
+    const std::string collection = dbtest::WriteCollection(
+        Data(title + ".ki5"), 60, [](GameRecord& r, int) { r.game.title.clear(); });
+    const std::string folder = Data(kSgfExport.folder);
+    fs::create_directories(Native(folder));
+    std::vector<std::string> taken;
+    for (int i = 2; i <= 60; i += 3) {
+        taken.push_back(title + "_" + std::to_string(i) + ".SGF");
+        WriteBytes(folder + "/" + taken.back(), "not this export's");
+    }
+    DatabaseDialog window;
+    TestHooks::MessageBoxLines shown = {{"not shown.SGF"}, {"not shown"}};
+    Run(window, collection, [&](DatabaseDialog& w) {
+        TestHooks::AnswerFolderDialogs({folder});
+        TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                             [&] { shown = TestHooks::LongMessageBoxLines(); });
+        Choose(w, kSgfExport.command);
+    });
+    const std::vector<std::string> files = FilesIn(folder);
+    ASSERT_EQ(files.size(), 80u);
+    const auto made = [&](const std::string& name) {
+        return std::count(files.begin(), files.end(), TextCodec::ToUtf8(name)) == 1 &&
+               std::count(taken.begin(), taken.end(), name) == 0;
+    };
+    ASSERT_FALSE(TestHooks::MessageBoxLog().empty());
+    const std::string text = TestHooks::MessageBoxLog().back().text;
+    EXPECT_TRUE(StrUtil::EndsWith(text,
+                                  "ほか46ファイル（60ファイル）\r\n名前の「(2)」などの番号は、"
+                                  "同じ名前のファイルかフォルダがすでにあったので付けたものです。"))
+        << testsupport::Readable(text);
+    int named = 0;
+    for (const std::string& line : testsupport::LinesOf(text)) {
+        if (line.find(".SGF") == std::string::npos) {
+            continue;
+        }
+        SCOPED_TRACE(testsupport::Readable(line));
+        for (const std::string& name : testsupport::NamesOnLine(line)) {
+            EXPECT_TRUE(made(name)) << testsupport::Readable(name);
+            ++named;
+        }
+    }
+    EXPECT_EQ(named, 14);  // ten runs: six names alone, four runs by their first and last
+    for (const std::string& line : shown.wrapped) {
+        EXPECT_EQ(line.find(".SGF"), std::string::npos) << testsupport::Readable(line);
+    }
+    EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
 }
 
 // The text output says in a message where it wrote, or that it could not and why; the command

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -96,9 +97,10 @@ TEST_F(HelpPrinting, PrintsOnePageIntoThePdfWithoutAPrinter)
     // The person is told once where the page went.
     ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
     const std::string told = TestHooks::MessageBoxLog()[0].text;
-    const std::string path = folder.Path() + "/ヘルプの印刷.pdf";
-    EXPECT_EQ(0u, told.rfind("プリンタが見つからないため", 0)) << TextCodec::ToUtf8(told);
-    EXPECT_EQ(told.size() - path.size(), told.rfind(path)) << TextCodec::ToUtf8(told);
+    EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
+                       TextCodec::FromNativePath(folder.Path()) +
+                       "/\r\nヘルプの印刷.pdf（1ファイル）",
+                   told);
 }
 
 // The picture shows what the view shows at its scroll position, on white: its ink lies where
@@ -175,20 +177,29 @@ TEST_F(HelpPrinting, AWidenedWindowIsPrintedToFit)
     EXPECT_EQ(1, CountPdfPages(ReadBytes(PdfPath())));
 }
 
-TEST_F(HelpPrinting, WithoutPrinterOrPdfItSaysSo)
+// Without a printer, and with no folder the PDF file can be written to (the machine says so, the
+// folder is on a disk mounted read-only or closed to the program, or a file stands where the
+// folder should be), the help print says that the page was not printed and why, in the record
+// print's words: the folder and, where the system tells, the reason. The window stays as it was.
+TEST_F(HelpPrinting, WithNeitherPrinterNorAFolderForThePdfItSaysWhichFolderAndWhy)
 {
-    TestHooks::SimulateNoPrinter(true, false);
     const std::string file = helptest::WriteHelpFile(folder.Path(), "help.txt", PrintLines(""));
-    std::string page;
-    RunHelpWindow(file, "Main", [&](HelpDialog& help) {
-        TestHooks::ClickItem(help, HelpDialog::kPrintId);
-        TestHooks::PumpEvents();
-        page = helptest::PageName(help.document);
-    });
-    ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
-    EXPECT_SJIS_EQ(HelpPagePrint::kNoPrinterText, TestHooks::MessageBoxLog()[0].text);
-    EXPECT_EQ("Main", page);  // the window stays as it was
-    EXPECT_TRUE(ReadBytes(PdfPath()).empty());
+    for (const testsupport::NoPdfFolder& c : testsupport::NoPdfFolders(folder.Path())) {
+        SCOPED_TRACE(c.what);
+        Prepare();
+        c.Set();
+        std::string page;
+        RunHelpWindow(file, "Main", [&](HelpDialog& help) {
+            TestHooks::ClickItem(help, HelpDialog::kPrintId);
+            TestHooks::PumpEvents();
+            page = helptest::PageName(help.document);
+        });
+        ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
+        EXPECT_SJIS_EQ(std::string(HelpPagePrint::kNotPrintedText) + "\r\n" + c.Told(),
+                       TestHooks::MessageBoxLog()[0].text);
+        EXPECT_EQ("Main", page);
+        EXPECT_TRUE(ReadBytes(PdfPath()).empty());
+    }
 }
 
 // A PDF file that is not written whole leaves no broken file, and the person learns that the

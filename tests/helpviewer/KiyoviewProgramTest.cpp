@@ -204,7 +204,7 @@ TEST(Kiyoview, APrintPastTheFileSizeLimitIsToldAndTheProgramGoesOn)
         if (c.written) {
             EXPECT_EQ(std::vector<std::string>{TextCodec::ToUtf8("ヘルプの印刷.pdf")}, pdfs);
             EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
-                               where + "ヘルプの印刷.pdf\n",
+                               where + "\r\nヘルプの印刷.pdf（1ファイル）\n",
                            told);
         } else {
             EXPECT_TRUE(pdfs.empty()) << "a PDF file cut short was left";

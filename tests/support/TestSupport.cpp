@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/text/TextCodec.h"
+#include "platform/windows/TestHooks.h"
 
 namespace testsupport {
 
@@ -196,6 +198,78 @@ TempFolder::~TempFolder()
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at; (at = text.find("\r\n", from)) != std::string::npos; from = at + 2) {
+        lines.push_back(text.substr(from, at - from));
+    }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+std::vector<std::string> NamesOnLine(const std::string& line)
+{
+    std::string rest = line;
+    const std::string counted = "ファイル）";
+    const size_t count = rest.rfind("（");
+    if (count != std::string::npos && rest.size() >= counted.size() &&
+        rest.compare(rest.size() - counted.size(), counted.size(), counted) == 0) {
+        rest.erase(count);
+    }
+    for (const std::string separator : {"、", " ～ ", " ～"}) {
+        for (size_t at; (at = rest.find(separator)) != std::string::npos;) {
+            rest.replace(at, separator.size(), "|");
+        }
+    }
+    std::vector<std::string> names;
+    size_t from = 0;
+    for (size_t at = 0; at != std::string::npos; from = at + 1) {
+        at = rest.find('|', from);
+        const std::string word = rest.substr(from, at == std::string::npos ? at : at - from);
+        if (!word.empty() && word.rfind("ほか", 0) != 0) {
+            names.push_back(word);
+        }
+    }
+    return names;
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+void NoPdfFolder::Set() const
+{
+    TestHooks::SimulateNoPrinter(true, !simulated);
+    TestHooks::SimulatePdfFolderError(folderError);
+    TestHooks::SetPdfFolder(TextCodec::FromNativePath(pdfFolder));
+}
+
+std::string NoPdfFolder::Told() const
+{
+    return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
+           TextCodec::FromNativePath(pdfFolder) + "/" + why;
+}
+
+std::vector<NoPdfFolder> NoPdfFolders(const std::string& folder)
+{
+    const std::string blocked = folder + "/pdf";
+    std::ofstream(blocked) << "a file, not a folder";
+    return {
+        {"the machine says no PDF can be written", true, 0, folder, ""},
+        {"a folder on a disk mounted read-only", false, EROFS, folder,
+         "\r\n書き込みのできないディスクです。"},
+        {"a folder closed to the program", false, EACCES, folder,
+         "\r\nフォルダへの書き込みが許可されていません。"},
+        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
+    };
 }
 
 }  // namespace testsupport

@@ -51,6 +51,13 @@ std::string OnePerLine(const Lines& lines)
     return text;
 }
 
+// The lines of a text (a file's bytes) split at CR LF; what follows the last CR LF is the last.
+std::vector<std::string> LinesOf(const std::string& text);
+// The file names a line of a message's list of files gives (Shift-JIS): what stands between
+// "、" and "～", without the count that ends the list ("（60ファイル）") or counts the files
+// not named ("ほか46ファイル").
+std::vector<std::string> NamesOnLine(const std::string& line);
+
 // The bytes this process has read through the system so far (files and pipes: /proc/self/io
 // "rchar"), or -1 where the system does not tell. Two readings show what an action read.
 long long BytesReadSoFar();
@@ -70,6 +77,24 @@ struct RefusedPictures {
     std::string damaged;
 };
 RefusedPictures WriteRefusedPictures(const std::string& folder);
+
+// A machine without a printer whose PDF files have no folder they can be written to: the machine
+// says so, the folder is on a disk mounted read-only or closed to the program, or a file stands
+// where the folder should be (which stops root too).
+struct NoPdfFolder {
+    const char* what;
+    bool simulated;   // the machine says no PDF can be written
+    int folderError;  // as the system's check of the folder says it (0: as the folder is)
+    std::string pdfFolder;
+    std::string why;  // the line after the folder in the message, with its line break
+    // Makes the machine so through the test hooks.
+    void Set() const;
+    // What a print says of it: no printer, the folder, and why.
+    std::string Told() const;
+};
+// The four, with the PDF folder `folder` or, for the file in the folder's place, a file made in
+// it.
+std::vector<NoPdfFolder> NoPdfFolders(const std::string& folder);
 
 // A fresh empty folder under the system's temporary folder, removed by the destructor.
 class TempFolder {

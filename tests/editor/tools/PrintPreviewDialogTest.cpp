@@ -45,6 +45,19 @@ MoveList Moves(int count)
     return list;
 }
 
+std::string NumberNote(const std::string& number)
+{
+    return "名前の「(" + number +
+           ")」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたものです。";
+}
+
+bool EndsAsAPdfDoes(const std::string& pdf)
+{
+    const size_t mark = pdf.rfind("%%EOF");
+    return pdf.rfind("%PDF", 0) == 0 && mark != std::string::npos &&
+           pdf.find_first_not_of("\r\n", mark + 5) == std::string::npos;
+}
+
 // The PDF files of a folder by name, with their bytes.
 std::map<std::string, std::string> PdfFiles(const std::string& folder)
 {
@@ -307,19 +320,18 @@ TEST_F(PrintPreviewFixture, PrintingWithoutAPrinterWritesOnePdfADiagramAndNeverR
         EXPECT_EQ(second.at(name), bytes) << "an earlier print is kept";
     }
     // Each print names the files it wrote once it has ended: two prints, two messages, each
-    // naming the folder, its first and its last file and how many it wrote.
+    // naming the folder, its first and its last file and how many it wrote; the second says why
+    // its names have numbers from (5) on.
     const auto& log = TestHooks::MessageBoxLog();
     ASSERT_EQ(log.size(), 2u);
-    const std::string folderLine = folder.Path() + "/\r\n";
-    const std::string ranges[] = {"棋譜印刷.pdf ～ 棋譜印刷(4).pdf（4ファイル）",
-                                  "棋譜印刷(5).pdf ～ 棋譜印刷(6).pdf（2ファイル）"};
+    const std::string told =
+        "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + folder.Path() + "/\r\n";
+    const std::string texts[] = {
+        told + "棋譜印刷.pdf ～ 棋譜印刷(4).pdf（4ファイル）",
+        told + "棋譜印刷(5).pdf ～ 棋譜印刷(6).pdf（2ファイル）\r\n" + NumberNote("5")};
     for (size_t i = 0; i < log.size(); ++i) {
         SCOPED_TRACE(i);
-        const std::string& text = log[i].text;
-        EXPECT_EQ(text.rfind("プリンタが見つからないため", 0), 0u) << TextCodec::ToUtf8(text);
-        EXPECT_EQ(text.size() - folderLine.size() - ranges[i].size(), text.rfind(folderLine))
-            << TextCodec::ToUtf8(text);
-        EXPECT_EQ(text.size() - ranges[i].size(), text.rfind(ranges[i])) << TextCodec::ToUtf8(text);
+        EXPECT_SJIS_EQ(texts[i], log[i].text);
     }
     for (const char* name :
          {"棋譜印刷.pdf", "棋譜印刷(4).pdf", "棋譜印刷(5).pdf", "棋譜印刷(6).pdf"}) {
@@ -361,6 +373,85 @@ TEST_F(PrintPreviewFixture, SeveralFiguresEndInOneMessageAndAnExtraEnterPrintsNo
     EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
                        folder.Path() + "/\r\n棋譜印刷.pdf ～ 棋譜印刷(5).pdf（5ファイル）",
                    text);
+}
+
+// A print of four figures into a folder where names are taken, by the person's own files before
+// it starts or by another program's while it runs: each figure goes to the next free name, and
+// the one message names the files as they were written, a range only over names all written by
+// the print, and says why they have numbers, each name whole on its line in the box. No one
+// else's file is touched.
+TEST_F(PrintPreviewFixture, ThePrintNamesThePdfFilesAsWrittenAndNoOther)
+{
+    const std::string others = "not the print's";
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;  // in the folder before the print
+        int takenAtFigure;                // 0: none; else another program takes a name then
+        std::vector<std::string> made;    // by the print
+        std::string names;                // what the message says of them
+    };
+    const Case cases[] = {
+        {"the person's own files",
+         {"棋譜印刷.pdf", "棋譜印刷(2).pdf", "棋譜印刷(4).pdf"},
+         0,
+         {"棋譜印刷(3).pdf", "棋譜印刷(5).pdf", "棋譜印刷(6).pdf", "棋譜印刷(7).pdf"},
+         "棋譜印刷(3).pdf、棋譜印刷(5).pdf ～ 棋譜印刷(7).pdf（4ファイル）\r\n" + NumberNote("3")},
+        {"another program's file made while the print runs",
+         {},
+         2,
+         {"棋譜印刷.pdf", "棋譜印刷(3).pdf", "棋譜印刷(4).pdf", "棋譜印刷(5).pdf"},
+         "棋譜印刷.pdf、棋譜印刷(3).pdf ～ 棋譜印刷(5).pdf（4ファイル）\r\n" + NumberNote("3")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string out = folder.Path() + "/" + std::to_string(&c - cases);
+        ASSERT_TRUE(std::filesystem::create_directory(TextCodec::ToNativePath(out)));
+        TestHooks::Reset();
+        TestHooks::SimulateNoPrinter(true);
+        TestHooks::SetPdfFolder(out);
+        for (const std::string& name : c.before) {
+            std::ofstream(TextCodec::ToNativePath(out + "/" + name), std::ios::binary) << others;
+        }
+        int boxes = 0;
+        std::function<void()> countNextBox = [&] {
+            TestHooks::OnDialogOpen(PrintProgressDialog::kResourceId, [&](Dialog&) {
+                if (++boxes == c.takenAtFigure) {
+                    std::ofstream(TextCodec::ToNativePath(out + "/棋譜印刷(2).pdf")) << others;
+                }
+                countNextBox();
+            });
+        };
+        countNextBox();
+        data.setup.moves = Moves(200);
+        settings.split = PrintSettings::kEvery50;
+        TestHooks::MessageBoxLines shown = {{"not shown.pdf"}, {"not shown"}};
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::ClickItem(d, PrintPreviewDialog::kSpeedId);
+            TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                                 [&] { shown = TestHooks::LongMessageBoxLines(); });
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPrintId);
+            EXPECT_EQ(d.printedCount, 4);
+        });
+        const auto files = PdfFiles(out);
+        EXPECT_EQ(files.size(), c.made.size() + (c.takenAtFigure != 0 ? 1 : 0) + c.before.size());
+        for (const std::string& name : c.made) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(files.count(TextCodec::ToUtf8(name)), 1u);
+            EXPECT_TRUE(EndsAsAPdfDoes(files.at(TextCodec::ToUtf8(name))));
+        }
+        for (const std::string& name : c.before) {
+            EXPECT_EQ(files.at(TextCodec::ToUtf8(name)), others) << TextCodec::ToUtf8(name);
+        }
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + out +
+                           "/\r\n" + c.names,
+                       TestHooks::MessageBoxLog()[0].text);
+        // The box may wrap the sentence on the numbers, never a line of names, and cuts none.
+        for (const std::string& line : shown.wrapped) {
+            EXPECT_EQ(line.find(".pdf"), std::string::npos) << testsupport::Readable(line);
+        }
+        EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
+    }
 }
 
 // The box that names the written PDF comes once the printing box has gone: it stands over the
@@ -427,29 +518,10 @@ TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorPdfSaysSo)
 // own, only to fail the same way. No PDF.
 TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysNothingWasPrinted)
 {
-    const std::string blocked = folder.Path() + "/pdf";
-    std::ofstream(TextCodec::ToNativePath(blocked)) << "a file, not a folder";
-    struct Case {
-        const char* what;
-        bool simulated;
-        int folderError;  // as the system's check of the folder says
-        std::string pdfFolder;
-        std::string why;  // the line after the folder
-    };
-    const Case cases[] = {
-        {"the machine says no PDF can be written", true, 0, folder.Path(), ""},
-        {"a folder on a disk mounted read-only", false, EROFS, folder.Path(),
-         "\r\n書き込みのできないディスクです。"},
-        {"a folder closed to the program", false, EACCES, folder.Path(),
-         "\r\nフォルダへの書き込みが許可されていません。"},
-        {"a file where the folder should be", false, 0, blocked, "\r\nフォルダがありません。"},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::NoPdfFolder& c : testsupport::NoPdfFolders(folder.Path())) {
         SCOPED_TRACE(c.what);
         TestHooks::Reset();
-        TestHooks::SimulateNoPrinter(true, !c.simulated);
-        TestHooks::SimulatePdfFolderError(c.folderError);
-        TestHooks::SetPdfFolder(c.pdfFolder);
+        c.Set();
         data.setup.moves = Moves(250);
         settings.split = PrintSettings::kEvery50;
         int progressBoxes = 0;
@@ -480,11 +552,8 @@ TEST_F(PrintPreviewFixture, WithNeitherPrinterNorAFolderForThePdfOneMessageSaysN
                   0);
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
         const auto& box = TestHooks::MessageBoxLog()[0];
-        EXPECT_SJIS_EQ(
-            "5図とも印刷できませんでした。何も印刷されていません。\r\n"
-            "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" +
-                c.pdfFolder + "/" + c.why,
-            box.text);
+        EXPECT_SJIS_EQ("5図とも印刷できませんでした。何も印刷されていません。\r\n" + c.Told(),
+                       box.text);
         EXPECT_EQ(box.flags & 0xF0u, static_cast<unsigned>(MessageBoxFlags::IconError));
         EXPECT_TRUE(PdfFiles(folder.Path()).empty());
     }
@@ -604,17 +673,6 @@ TEST_F(PrintPreviewFixture, EachFigureCarriesTheNoteOfThePositionAfterItsLastMov
         EXPECT_EQ(expected, printed);
     }
 }
-
-namespace {
-
-bool EndsAsAPdfDoes(const std::string& pdf)
-{
-    const size_t mark = pdf.rfind("%%EOF");
-    return pdf.rfind("%PDF", 0) == 0 && mark != std::string::npos &&
-           pdf.find_first_not_of("\r\n", mark + 5) == std::string::npos;
-}
-
-}  // namespace
 
 // A print to PDF files on a disk that fills up counts a figure as printed only when its file was
 // written whole: the file cut short is removed, the figures after it are not tried, and the one
@@ -775,7 +833,7 @@ TEST_F(PrintPreviewFixture, APdfNameTakenMeanwhileGivesWayToTheNextFreeName)
         EXPECT_TRUE(EndsAsAPdfDoes(written.at(TextCodec::ToUtf8("棋譜印刷(2).pdf"))));
         ASSERT_EQ(1u, TestHooks::MessageBoxLog().size());
         EXPECT_SJIS_EQ("プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" + out +
-                           "/棋譜印刷(2).pdf",
+                           "/\r\n棋譜印刷(2).pdf（1ファイル）\r\n" + NumberNote("2"),
                        TestHooks::MessageBoxLog()[0].text);
     }
 }

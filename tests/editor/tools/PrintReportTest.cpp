@@ -66,6 +66,14 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
          "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n/p/\r\n"
          "棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）",
          MessageBoxFlags::IconInformation},
+        {"files by the names written, where other files had taken names before and between",
+         {ToPdf("/p/棋譜印刷(3).pdf"), ToPdf("/p/棋譜印刷(5).pdf"), ToPdf("/p/棋譜印刷(6).pdf"),
+          ToPdf("/p/棋譜印刷(7).pdf")},
+         "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n/p/\r\n"
+         "棋譜印刷(3).pdf、棋譜印刷(5).pdf ～ 棋譜印刷(7).pdf（4ファイル）\r\n"
+         "名前の「(3)」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたもので"
+         "す。",
+         MessageBoxFlags::IconInformation},
         {"one figure, no printer and no folder",
          {noPrinter},
          "図を印刷できませんでした。何も印刷されていません。\r\n"
@@ -116,7 +124,7 @@ TEST(PrintReport, OneMessageTellsWhatThePrintDidAndWhyFiguresWereNotPrinted)
              full +
              "\r\n\r\n"
              "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n" +
-             full + "棋譜印刷.pdf",
+             full + "\r\n棋譜印刷.pdf（1ファイル）",
          MessageBoxFlags::IconWarning},
     };
     for (const Case& c : cases) {

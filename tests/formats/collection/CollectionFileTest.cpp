@@ -24,18 +24,6 @@ GameRecord MakeRecord(const std::string& title, const std::string& note)
     return record;
 }
 
-// Splits a file's bytes at CR LF; the rest after the last CR LF is the final element.
-std::vector<std::string> SplitCrLf(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2) {
-        lines.push_back(bytes.substr(start, end - start));
-    }
-    lines.push_back(bytes.substr(start));
-    return lines;
-}
-
 std::string Deciphered(const std::string& line)
 {
     std::string plain;
@@ -117,9 +105,9 @@ TEST_F(CollectionFileTest, UnmodifiedCollectionIsWrittenBackByteForByte)
     // The fixture mixes plain and enciphered lines, so neither flag changes nothing; each
     // flag keeps the lines of its own form and converts the others.
     const std::string original = filebytes::Read(fixture);
-    const std::vector<std::string> originalLines = SplitCrLf(original);
-    const std::vector<std::string> plainLines = SplitCrLf(Save("plain.ki5", false));
-    const std::vector<std::string> cipherLines = SplitCrLf(Save("cipher.ki5", true));
+    const std::vector<std::string> originalLines = testsupport::LinesOf(original);
+    const std::vector<std::string> plainLines = testsupport::LinesOf(Save("plain.ki5", false));
+    const std::vector<std::string> cipherLines = testsupport::LinesOf(Save("cipher.ki5", true));
     ASSERT_EQ(originalLines.size(), plainLines.size());
     ASSERT_EQ(originalLines.size(), cipherLines.size());
     for (size_t i = 0; i < originalLines.size(); ++i) {
@@ -132,8 +120,8 @@ TEST_F(CollectionFileTest, UnmodifiedCollectionIsWrittenBackByteForByte)
     EXPECT_EQ(StrUtil::EscapeTilde(collection[4].Save()), plainLines[4]);
     // Both converted files read back as the same records, and each is its own fixed point.
     ASSERT_TRUE(Load("cipher.ki5"));
-    EXPECT_EQ(plainLines, SplitCrLf(Save("plain2.ki5", false)));
-    EXPECT_EQ(cipherLines, SplitCrLf(Save("cipher2.ki5", true)));
+    EXPECT_EQ(plainLines, testsupport::LinesOf(Save("plain2.ki5", false)));
+    EXPECT_EQ(cipherLines, testsupport::LinesOf(Save("cipher2.ki5", true)));
 }
 
 TEST_F(CollectionFileTest, ModifiedRecordsKeepTildesAndLineBreaksOnOneLine)
@@ -144,7 +132,7 @@ TEST_F(CollectionFileTest, ModifiedRecordsKeepTildesAndLineBreaksOnOneLine)
     for (bool encipher : {false, true}) {
         SCOPED_TRACE(encipher);
         const std::string bytes = Save("m.ki5", encipher);
-        const std::vector<std::string> lines = SplitCrLf(bytes);
+        const std::vector<std::string> lines = testsupport::LinesOf(bytes);
         ASSERT_EQ(4u, lines.size());  // header, two records, the empty rest
         EXPECT_EQ(std::string::npos, lines[1].find_first_of("\r\n"));
         EXPECT_EQ(encipher, StrUtil::StartsWith(lines[1], ">"));
@@ -186,7 +174,7 @@ TEST_F(CollectionFileTest, RecordsKeepTheirLinesAfterTheFileAndCollectionAreGone
     collection.records.push_back(MakeRecord("一", "表~\r\n"));
     collection.records.push_back(MakeRecord("二", ""));
     collection.records[1].mainLine.SetText("qdpp");
-    const std::vector<std::string> lines = SplitCrLf(Save("first.ki5"));
+    const std::vector<std::string> lines = testsupport::LinesOf(Save("first.ki5"));
     ASSERT_TRUE(Load("first.ki5"));
     std::vector<GameRecord> copies = collection.records;
     Collection other;
@@ -273,7 +261,7 @@ TEST_F(CollectionFileTest, UnusualLinesAreKeptAsRead)
     // mark is dropped.
     for (bool encipher : {false, true}) {
         SCOPED_TRACE(encipher);
-        const std::vector<std::string> lines = SplitCrLf(Save("out.ki5", encipher));
+        const std::vector<std::string> lines = testsupport::LinesOf(Save("out.ki5", encipher));
         ASSERT_EQ(9u, lines.size());
         EXPECT_EQ("bE1bM1iA12", lines[0]);
         // Lines in the other form are converted; the damaged line keeps its bytes inside.
@@ -323,7 +311,7 @@ TEST_F(CollectionFileTest, BoardSidesOutOfRangeReadAsTheDefaultBoard)
         damaged += cases[i].damaged ? 1 : 0;
     }
     EXPECT_EQ(damaged, file.damagedBoardSizes);
-    const std::vector<std::string> written = SplitCrLf(Save("out.ki5"));
+    const std::vector<std::string> written = testsupport::LinesOf(Save("out.ki5"));
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i], written[i + 1]);
     }

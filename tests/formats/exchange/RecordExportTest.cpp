@@ -31,12 +31,12 @@ TEST(SgfExport, WritesOneNumberedFilePerRecord)
     SgfExport batch(collection);
     EXPECT_TRUE(batch.Run(folder.Path(), "/somewhere/打碁集A.ki5"));
     EXPECT_FALSE(batch.errorFlag);
-    ASSERT_EQ(3, batch.writtenPaths.GetCount());
+    ASSERT_EQ(3u, batch.written.size());
     const char* names[] = {"一", "二", "三"};
     for (int i = 1; i <= 3; ++i) {
         const std::string path = folder.Path() + "/打碁集A_" + std::to_string(i) + ".SGF";
         SCOPED_TRACE(path);
-        EXPECT_EQ(path, batch.writtenPaths[i]);
+        EXPECT_EQ((FileRuns::File{path, i, 0}), batch.written[i - 1]);
         GameRecord record;
         SgfReader reader(path, record);
         ASSERT_TRUE(reader.Read());
@@ -65,12 +65,11 @@ TEST(SgfExport, NeverReplacesAnExistingFileOrFolder)
             ASSERT_TRUE(ExchangeFile::ReadAll(taken, bytes));
             EXPECT_EQ("keep me", bytes);
         }
-        EXPECT_EQ(folder.Path() + "/games_1(2).SGF", batch.writtenPaths[1]);
         EXPECT_TRUE(FileSystem::Exists(folder.Path() + "/games_1(2).SGF"));
-        ASSERT_EQ(3, batch.writtenCopies.GetCount());
-        EXPECT_EQ(2, batch.writtenCopies[1]);
-        EXPECT_EQ(0, batch.writtenCopies[2]);
-        EXPECT_EQ(0, batch.writtenCopies[3]);
+        const std::vector<FileRuns::File> written = {{folder.Path() + "/games_1(2).SGF", 1, 2},
+                                                     {folder.Path() + "/games_2.SGF", 2, 0},
+                                                     {folder.Path() + "/games_3.SGF", 3, 0}};
+        EXPECT_EQ(written, batch.written);
     }
 }
 
@@ -79,10 +78,10 @@ TEST(SgfExport, ReportsFilesItCannotWrite)
     Collection collection = ThreeGames();
     SgfExport batch(collection);
     EXPECT_FALSE(batch.Run("/no/such/folder", "games.ki5"));
-    ASSERT_EQ(3, batch.unwrittenPaths.GetCount());
-    EXPECT_EQ("/no/such/folder/games_3.SGF", batch.unwrittenPaths[3]);
+    ASSERT_EQ(3u, batch.unwritten.size());
+    EXPECT_EQ((FileRuns::File{"/no/such/folder/games_3.SGF", 3, 0}), batch.unwritten[2]);
     EXPECT_SJIS_EQ("フォルダがありません。", batch.unwrittenReason);
-    EXPECT_TRUE(batch.writtenPaths.IsEmpty());
+    EXPECT_TRUE(batch.written.empty());
     EXPECT_TRUE(batch.errorLines.IsEmpty());
     EXPECT_TRUE(batch.errorFlag);
 }

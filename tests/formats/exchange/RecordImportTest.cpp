@@ -700,14 +700,17 @@ TEST(IgdImport, TheExportsOwnFilesComeBackWhole)
     collection.records.push_back(long228);
     IgdExport exported(collection);
     ASSERT_TRUE(exported.Run(folder.Path(), folder.Path() + "/games.ki5"));
-    ASSERT_EQ(2, exported.writtenPaths.GetCount());
+    ASSERT_EQ(2u, exported.written.size());
     EXPECT_FALSE(exported.errorFlag);
 
     std::string count600;
-    ASSERT_TRUE(ExchangeFile::ReadAll(exported.writtenPaths[2], count600));
+    ASSERT_TRUE(ExchangeFile::ReadAll(exported.written[1].path, count600));
     count600[856] = static_cast<char>(0x58);  // 600 moves
     count600[857] = static_cast<char>(0x02);
-    StringArray paths = exported.writtenPaths;
+    StringArray paths;
+    for (const FileRuns::File& file : exported.written) {
+        paths.Add(file.path);
+    }
     paths.Add(Write(folder.Path() + "/count600.igd", count600));
     Collection back;
     IgdImport batch(back);

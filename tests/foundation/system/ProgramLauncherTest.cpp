@@ -112,31 +112,40 @@ TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutA
     TestHooks::Reset();
 }
 
-// The files a print wrote for want of a printer are named in one message: one by its path,
-// several by their folder, the first and the last and how many; files of several folders by
-// their whole paths. No file, nothing to tell.
-TEST(Printer, OneMessageNamesTheFilesOfAPrint)
+// The files a print wrote for want of a printer are named in one message by the names they were
+// written under: their folder, the runs of names that follow one another, and how many; where
+// another program's files had taken names before or between them, a word on the numbers. A
+// file of another folder by its path. No file, nothing to tell.
+TEST(Printer, OneMessageNamesTheFilesOfAPrintAsWritten)
 {
     const std::string told = "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n";
+    const auto note = [](const char* number) {
+        return std::string("\r\n名前の「(") + number +
+               ")」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたものです。";
+    };
     struct Case {
         std::vector<std::string> files;
-        const char* named;
+        std::string named;  // empty: nothing told
     };
     const Case cases[] = {
-        {{}, nullptr},
-        {{"/home/先生/bin/棋譜印刷.pdf"}, "/home/先生/bin/棋譜印刷.pdf"},
+        {{}, ""},
+        {{"/home/先生/bin/棋譜印刷.pdf"}, "/home/先生/bin/\r\n棋譜印刷.pdf（1ファイル）"},
         {{"/p/棋譜印刷.pdf", "/p/棋譜印刷(2).pdf"},
          "/p/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf（2ファイル）"},
         {{"/p/棋譜印刷(3).pdf", "/p/棋譜印刷(4).pdf", "/p/棋譜印刷(5).pdf", "/p/棋譜印刷(6).pdf",
           "/p/棋譜印刷(7).pdf"},
-         "/p/\r\n棋譜印刷(3).pdf ～ 棋譜印刷(7).pdf（5ファイル）"},
+         "/p/\r\n棋譜印刷(3).pdf ～ 棋譜印刷(7).pdf（5ファイル）" + note("3")},
+        {{"/p/棋譜印刷(3).pdf", "/p/棋譜印刷(5).pdf", "/p/棋譜印刷(6).pdf", "/p/棋譜印刷(7).pdf"},
+         "/p/\r\n棋譜印刷(3).pdf、棋譜印刷(5).pdf ～ 棋譜印刷(7).pdf（4ファイル）" + note("3")},
+        {{"/p/棋譜印刷.pdf", "/p/棋譜印刷(2).pdf", "/p/棋譜印刷(4).pdf"},
+         "/p/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf、棋譜印刷(4).pdf（3ファイル）" + note("4")},
         {{"/p/棋譜印刷.pdf", "/q/棋譜印刷.pdf"},
-         "/p/棋譜印刷.pdf\r\n～ /q/棋譜印刷.pdf（2ファイル）"},
+         "/p/\r\n棋譜印刷.pdf、/q/棋譜印刷.pdf（2ファイル）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.size());
         const std::string text = Printer::PdfsText(c.files);
-        if (c.named == nullptr) {
+        if (c.named.empty()) {
             EXPECT_TRUE(text.empty());
             continue;
         }

@@ -54,3 +54,49 @@ TEST_F(MessageBoxTest, KeysAnswerAsOnTheDesktop)
 }
 
 }  // namespace
+
+namespace {
+
+// A box shows every line of at most kWholeLineColumns bytes on one row, of full-width characters
+// or of file names, however narrow the box would be for it, and wraps the longer lines, cutting
+// none: beside lines as wide as allowed, and beside a narrow one, where the box has room enough
+// for the short lines already.
+TEST_F(MessageBoxTest, ShowsEveryLineWithinTheWholeLineColumnsOnOneRow)
+{
+    std::string kanji;
+    while (kanji.size() + 2 <= static_cast<size_t>(MessageBox::kWholeLineColumns)) {
+        kanji += "棋";
+    }
+    const std::string names = "実戦十局_1.SGF、実戦十局_2(2).SGF、実戦十局_3.SGF ～ 実戦十局_9.SGF";
+    ASSERT_LE(names.size(), static_cast<size_t>(MessageBox::kWholeLineColumns));
+    const std::string wide = kanji + kanji;
+    const std::string sentence =
+        "名前の「(3)」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたものです。";
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::vector<std::string> wrapped;
+    };
+    const Case cases[] = {
+        {"lines as wide as allowed", {kanji, "書き出しました。", names}, {}},
+        {"lines as wide as allowed and a wider one", {kanji, wide, names}, {wide}},
+        {"a narrow line and a wide one", {"次のファイルに印刷しました。", sentence}, {sentence}},
+    };
+    for (const Case& c : cases) {
+        for (unsigned icon : {static_cast<unsigned>(MessageBoxFlags::IconInformation), 0u}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", icon " << icon);
+            std::string text;
+            for (const std::string& line : c.lines) {
+                text += (text.empty() ? "" : "\r\n") + line;
+            }
+            TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
+            TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                                 [&] { shown = TestHooks::LongMessageBoxLines(); });
+            MessageBox::Show(text, "", MessageBoxFlags::Ok | icon);
+            EXPECT_EQ(c.wrapped, shown.wrapped);
+            EXPECT_TRUE(shown.cut.empty());
+        }
+    }
+}
+
+}  // namespace

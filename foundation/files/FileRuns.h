@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/windows/MessageBox.h"
+
+// How a command that makes many files at once (an export of one file per record, a print of one
+// PDF file per figure) names them in its message: by the names they were made under, in runs,
+// its lines broken between names only.
+class FileRuns {
+public:
+    // One file of the command: its path; the place of its planned name among the command's
+    // planned names (a record's number; the PDF files of a print all have one planned name, and
+    // one place); and the number put into the planned name because that name was taken
+    // ("name(3).ext": 3; 0 for the planned name itself).
+    struct File {
+        std::string path;
+        int place = 0;
+        int number = 0;
+        bool operator==(const File&) const = default;
+    };
+
+    // The most runs a message names; the files after them are counted.
+    static constexpr int kListedRuns = 10;
+    // The longest line the names are put on: one a message box shows whole.
+    static constexpr int kLineColumns = MessageBox::kWholeLineColumns;
+
+    // The folder of the first file on a line of its own, then the files by runs and how many
+    // they are ("（60ファイル）"). A run is a file and the files after it whose names each come
+    // next to the one before (the next place under the same number, or the next number at the
+    // same place: "name.pdf", "name(2).pdf"); it shows as "first ～ last", so that a range never
+    // passes over a name the command did not make. Runs are joined by "、"; the files after the
+    // first kListedRuns runs are counted ("、ほか46ファイル"). Lines break between names only,
+    // none longer than `lineColumns` bytes unless one name is. A file of another folder is named
+    // by its path. Empty for no file.
+    static std::string Text(const std::vector<File>& files, int lineColumns = kLineColumns);
+    // The line that explains the numbers in the names ("名前の「(3)」などの番号は、…"), with
+    // the first number that was put because a name the command did not make was taken; empty
+    // when there is none. `files` are all of the command's, the ones it could not write too.
+    static std::string NumberNote(const std::vector<File>& files);
+    // The number "name(n).ext" carries (n of 2 or more); 0 for a name without one.
+    static int NumberIn(const std::string& path);
+};
