@@ -100,7 +100,7 @@ bool HelpPagePrint::Print(const OffscreenBitmap& picture, std::string* failure)
     // no file (which folder, and why where the system tells), a PDF file not made or written
     // whole (it is gone), or a printer that did not take the job.
     if (failure != nullptr) {
-        *failure = Printer::FailureText(job, started);
+        *failure = Printer::FailureText(Printer::FailureOf(job, started));
     }
     return false;
 }

@@ -13,20 +13,6 @@ std::string MoveRange(int first, int last)
     return std::to_string(first) + "～" + std::to_string(last) + "手";
 }
 
-std::string Reason(const PageOutput& output)
-{
-    switch (output.failure) {
-        case PageOutput::kNoPrinter:
-            return Printer::NoPrinterText(output.where, output.error);
-        case PageOutput::kPdfNotWritten:
-            return Printer::UnwrittenPdfText(output.where, output.error);
-        case PageOutput::kPrinterFailed:
-            return Printer::RefusedText(output.where);
-        default:
-            return std::string();
-    }
-}
-
 }  // namespace
 
 void PrintReport::Add(int first, int last, const PageOutput& output)
@@ -95,7 +81,7 @@ std::string PrintReport::Reasons() const
 {
     std::vector<std::string> told;
     for (const Figure& figure : figures) {
-        const std::string reason = Reason(figure.output);
+        const std::string reason = Printer::FailureText(figure.output);
         if (!reason.empty() && std::find(told.begin(), told.end(), reason) == told.end()) {
             told.push_back(reason);
         }

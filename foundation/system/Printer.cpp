@@ -68,15 +68,29 @@ std::string Printer::RefusedText(const std::string& printerName)
                                : "プリンタ「" + printerName + "」が印刷を受け付けませんでした。";
 }
 
-std::string Printer::FailureText(const PrintJob& job, bool started)
+PrintFailure Printer::FailureOf(const PrintJob& job, bool started)
 {
     if (!started) {
-        return NoPrinterText(Printers::PdfFolder(), job.WriteError());
+        return {PrintFailure::kNoPrinter, Printers::PdfFolder(), job.WriteError()};
     }
     if (job.PrintsToFile()) {
-        return UnwrittenPdfText(job.OutputPath(), job.WriteError());
+        return {PrintFailure::kPdfNotWritten, job.OutputPath(), job.WriteError()};
     }
-    return RefusedText(Printers::DefaultPrinterName());
+    return {PrintFailure::kPrinterFailed, Printers::DefaultPrinterName(), 0};
+}
+
+std::string Printer::FailureText(const PrintFailure& failure)
+{
+    switch (failure.failure) {
+        case PrintFailure::kNoPrinter:
+            return NoPrinterText(failure.where, failure.error);
+        case PrintFailure::kPdfNotWritten:
+            return UnwrittenPdfText(failure.where, failure.error);
+        case PrintFailure::kPrinterFailed:
+            return RefusedText(failure.where);
+        default:
+            return std::string();
+    }
 }
 
 // Every file of a print has the document's name for its planned name, numbered where it was

@@ -7,6 +7,27 @@
 
 class PrintJob;
 
+// Why a print job did not go out, and what it concerns.
+struct PrintFailure {
+    enum Failure {
+        kNone,
+        // No printer, and no PDF file can be written in its folder (`where`) either.
+        kNoPrinter,
+        // The PDF file (`where`) written for want of a printer could not be written whole (a
+        // full disk); it is removed.
+        kPdfNotWritten,
+        // The printer (`where`, its name) did not take the job.
+        kPrinterFailed,
+    };
+
+    Failure failure = kNone;
+    std::string where;
+    // With kPdfNotWritten: the system's error number (errno) of the write that failed; 0 when
+    // none was reported (the file was found cut short after the job). With kNoPrinter: that of
+    // the check of the folder (EROFS on a disk mounted read-only).
+    int error = 0;
+};
+
 // The application's printer: its settings dialog and the size of its page. Where the machine
 // has no printer, the printer is a PDF file in the program folder (see the platform's
 // printing); only when that cannot be written either is there no printer.
@@ -36,9 +57,11 @@ public:
     static std::string NoPrinterText(const std::string& folder, int error);
     // What tells that the printer (its name; empty when unknown) did not take a job.
     static std::string RefusedText(const std::string& printerName);
-    // Why a job did not go out, one of the three above: it did not start (no printer, and no
-    // PDF folder), its PDF file was not made or written whole, or the printer did not take it.
-    static std::string FailureText(const PrintJob& job, bool started);
+    // Why a job that did not go out failed: it never started (no printer, and no PDF folder),
+    // its PDF file was not made or written whole, or the printer did not take it.
+    static PrintFailure FailureOf(const PrintJob& job, bool started);
+    // What tells the failure, one of the three texts above; empty for kNone.
+    static std::string FailureText(const PrintFailure& failure);
     // What tells the PDF files of one print of one document, in the order written: their folder,
     // their names as written, by runs of names that follow one another, and how many, as
     // FileRuns names files; and, where a name got its number because a file the print did not

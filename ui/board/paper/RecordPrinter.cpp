@@ -9,23 +9,10 @@
 
 namespace {
 
-// Why a job that did not go out failed: it never started (no printer and no PDF folder), or the
-// printer or the PDF file did not take it.
 PageOutput Failed(const PrintJob& job, bool started)
 {
     PageOutput out;
-    if (!started) {
-        out.failure = PageOutput::kNoPrinter;
-        out.where = Printers::PdfFolder();
-        out.error = job.WriteError();
-    } else if (job.PrintsToFile()) {
-        out.failure = PageOutput::kPdfNotWritten;
-        out.where = job.OutputPath();
-        out.error = job.WriteError();
-    } else {
-        out.failure = PageOutput::kPrinterFailed;
-        out.where = Printers::DefaultPrinterName();
-    }
+    static_cast<PrintFailure&>(out) = Printer::FailureOf(job, started);
     return out;
 }
 
