@@ -267,6 +267,13 @@ void TestHooks::KeepFirstPictures(bool on)
     H().keepFirstPictures = on;
 }
 
+void TestHooks::SteadyCarets(bool on)
+{
+    Platform::EnsureApplication();
+    static const int blinking = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(on ? 0 : blinking);
+}
+
 bool TestHooks::FirstPicture(const Dialog& dialog, GdiBitmap& target)
 {
     auto kept = H().firstPictures.find(&dialog);

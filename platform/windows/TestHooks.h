@@ -189,6 +189,10 @@ public:
     // client area once its first paint was done: the picture a person sees first, before any
     // event or timer that comes after it.
     static void KeepFirstPictures(bool on);
+    // The text caret of an edit box stands still, shown, instead of blinking on the real clock
+    // (which a test does not drive): two pictures of one window taken apart in time show it
+    // alike, however slowly the machine runs.
+    static void SteadyCarets(bool on);
     // The picture the dialog's first paint left on the screen; false while none is kept (the
     // dialog has not been painted yet, or opened before `KeepFirstPictures`).
     static bool FirstPicture(const Dialog& dialog, GdiBitmap& target);

@@ -65,6 +65,8 @@ TEST_P(DialogFirstPaint, WhatShowsFirstStaysAfterTheRelayoutDelay)
 {
     const DialogCase& c = GetParam();
     TestHooks::KeepFirstPictures(true);
+    // A focused edit box's caret would blink between the two pictures on a slow machine.
+    TestHooks::SteadyCarets(true);
     LayoutWorld world;
     bool checked = false;
     TestHooks::OnDialogOpen(c.resourceId, [&](Dialog& d) {
@@ -86,6 +88,7 @@ TEST_P(DialogFirstPaint, WhatShowsFirstStaysAfterTheRelayoutDelay)
         d.EndDialog(DialogResult::Cancel);
     });
     c.open(world);
+    TestHooks::SteadyCarets(false);
     EXPECT_TRUE(checked) << "the dialog did not open";
     EXPECT_TRUE(TestHooks::TimedOutDialogs().empty());
 }
