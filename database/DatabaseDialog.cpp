@@ -9,6 +9,7 @@
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/UnwrittenFiles.h"
 #include "foundation/text/StrUtil.h"
+#include "platform/Platform.h"
 #include "platform/system/BusyGuard.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/MessageBox.h"
@@ -96,8 +97,10 @@ bool DatabaseDialog::OnInitDialog()
     BaseDialog::OnInitDialog();
     RestorePlacement();
     BringToForeground();
+    // The start dialog steps aside while this window runs: no task bar or window switcher
+    // offers it, and it cannot come over this window.
     if (starter != nullptr) {
-        starter->ShowMinimized();
+        starter->Show(false);
     }
     if (appConfig == nullptr) {
         ownConfig_.SetStartupValues();
@@ -267,14 +270,21 @@ void DatabaseDialog::InitButtons()
     }
 }
 
-// The rectangle of the last run, unless it is too small or hardly differs from where the
-// window stands now.
+// The rectangle of the last run, frame included, unless it is too small or hardly differs from
+// where the window stands now. A window left maximised kept the screen's free area as its
+// rectangle, and comes back maximised.
 void DatabaseDialog::RestoreRectangle()
 {
     const Rect& saved = environment->mainRect;
     const int width = saved.right - saved.left + 1;
     const int height = saved.bottom - saved.top + 1;
     if (width <= kLeastRestoredSide || height <= kLeastRestoredSide) {
+        return;
+    }
+    const PixelRect area = Platform::AvailableScreenArea();
+    if (saved.left <= area.left && saved.top <= area.top && saved.right >= area.right &&
+        saved.bottom >= area.bottom) {
+        ShowMaximized();
         return;
     }
     const PixelRect now = WindowRect();
@@ -464,7 +474,9 @@ bool DatabaseDialog::AskSave()
 
 void DatabaseDialog::StoreChoices()
 {
-    const PixelRect r = WindowRect();
+    // A maximised window keeps the free area it fills, whatever frame the desktop drew round
+    // it then.
+    const PixelRect r = IsMaximized() ? Platform::AvailableScreenArea() : WindowRect();
     environment->mainRect = Rect{r.left, r.top, r.right, r.bottom};
     appConfig->addInputKind = FirstCharCode(addKindBox);
     appConfig->doubleClickAction = FirstCharCode(doubleClickBox);

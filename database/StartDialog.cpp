@@ -118,6 +118,16 @@ void StartDialog::OnDatabase()
     dialog.appConfig = &config;
     dialog.starter = this;
     dialog.DoModal();
+    ComeBack();
+}
+
+// The window it ran has stepped it aside; with its buttons it stays, and shows again.
+void StartDialog::ComeBack()
+{
+    if (config.autoStart <= AppConfig::kShowButtons && IsRunning()) {
+        Show(true);
+        BringToForeground();
+    }
 }
 
 void StartDialog::OnGeneralGame()
@@ -126,4 +136,5 @@ void StartDialog::OnGeneralGame()
     menu.environment = environment;
     menu.appConfig = &config;
     menu.DoModal();
+    ComeBack();
 }

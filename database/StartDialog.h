@@ -53,6 +53,7 @@ protected:
 private:
     void FillEnvironment(const std::string& programFolder);
     void SetUpLabel();
+    void ComeBack();
 
     bool gaveWay_ = false;
 };

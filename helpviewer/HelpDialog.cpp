@@ -19,9 +19,6 @@ constexpr double kSmallestHeightShare = 0.78;
 
 // The link event of the view (its other events, such as the plain left click, change nothing).
 constexpr uintptr_t kLinkEvent = MarkupView::kLinkClicked;
-// Posted to itself at the opening: the head's size is applied once the window is shown, when
-// the window system knows the frame around it.
-constexpr unsigned kApplyHeadSize = 0x8001;
 
 // The corner that keeps a window of the size on the available screen area: the window's own
 // corner, moved in as far as the window would stand out.
@@ -50,7 +47,8 @@ bool HelpDialog::OnInitDialog()
     view.baseFolder = document.baseFolder;
     view.document = &document;
     SetText(CaptionFor(document));
-    PostMessage(kApplyHeadSize, 0, 0);
+    // Before the window shows (its frame is known by then): it opens at the head's size.
+    ApplyHeadWindowSize();
     Refresh();
     return true;
 }
@@ -220,11 +218,6 @@ bool HelpDialog::OnCommand(int id, int notifyCode)
 
 intptr_t HelpDialog::OnMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    if (message == kApplyHeadSize) {
-        ApplyHeadWindowSize();
-        Refresh();
-        return 0;
-    }
     if (message == kViewId) {
         if (wParam == kLinkEvent) {
             OnLinkClicked(static_cast<int>(lParam));

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -72,6 +73,17 @@ void InstallJapanese(QCoreApplication& application)
     }
 }
 
+// The name of the running program's file ("Kiyorin" when it cannot be read).
+std::string ProgramFileName()
+{
+    std::vector<char> buffer(4096);
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
+    std::string path = n > 0 ? std::string(buffer.data(), size_t(n)) : std::string();
+    const size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.empty() ? std::string("Kiyorin") : name;
+}
+
 }  // namespace
 
 void Platform::EnsureApplication()
@@ -83,9 +95,11 @@ void Platform::EnsureApplication()
     if (noDisplay && std::getenv("QT_QPA_PLATFORM") == nullptr) {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     }
+    // The program's own name names its windows' class on the desktop, so that a task bar
+    // keeps each program's windows apart (Kiyoview's from Kiyorin's).
+    static std::string name = ProgramFileName();
     static int argc = 1;
-    static char name[] = "Kiyorin";
-    static char* argv[] = {name, nullptr};
+    static char* argv[] = {name.data(), nullptr};
     InstallJapanese(*new KiyoApplication(argc, argv));
 }
 

@@ -86,6 +86,10 @@ constexpr uint32_t SysMenu = 0x00080000;
 constexpr uint32_t ThickFrame = 0x00040000;
 constexpr uint32_t Group = 0x00020000;
 constexpr uint32_t TabStop = 0x00010000;
+// Top-level windows: the boxes of the title bar (the bits of Group and TabStop, which only
+// controls carry).
+constexpr uint32_t MinimizeBox = 0x00020000;
+constexpr uint32_t MaximizeBox = 0x00010000;
 // Dialogs.
 constexpr uint32_t DlgSetFont = 0x00000040;
 constexpr uint32_t DlgModalFrame = 0x00000080;
@@ -127,6 +131,9 @@ constexpr uint32_t SbVert = 0x1;
 // Extended window styles.
 namespace ExStyle {
 constexpr uint32_t Transparent = 0x00000020;
+// A top-level window of its own on the desktop: the program's main window, listed in the task
+// bar and the window switcher, owned by no other window.
+constexpr uint32_t AppWindow = 0x00040000;
 constexpr uint32_t ClientEdge = 0x00000200;
 }  // namespace ExStyle
 

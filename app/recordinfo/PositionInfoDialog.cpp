@@ -84,7 +84,7 @@ void PositionInfoDialog::WidenToFit(int n)
     const int missing = needed - ClientRect().Width();
     if (missing > 0) {
         const PixelRect w = WindowRect();
-        MoveWindow(w.left, w.top, w.Width() + missing, w.Height());
+        SetWindowSize(w.Width() + missing, w.Height());
     }
 }
 

@@ -43,8 +43,10 @@ bool GameMenuDialog::OnInitDialog()
     BaseDialog::OnInitDialog();
     RestorePlacement();
     BringToForeground();
-    if (Window* owner = Parent()) {
-        owner->ShowMinimized();
+    // The start dialog steps aside while this window runs (no task bar or window switcher
+    // offers it).
+    if (Window* owner = ParentWindow()) {
+        owner->Show(false);
     }
     if (appConfig != nullptr && !StrUtil::IsBlank(appConfig->startPicture)) {
         LoadBackground(environment->bitmapFolder + appConfig->startPicture);

@@ -13,6 +13,7 @@
 
 #include "platform/Platform.h"
 #include "platform/text/TextCodec.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
 
@@ -179,14 +180,5 @@ std::string SingleInstance::SocketPath(const std::string& sjisKey)
 
 void SingleInstance::BringUppermostWindowForward()
 {
-    QWidget* window = UppermostWindow();
-    if (window == nullptr) {
-        return;
-    }
-    if (window->isMinimized()) {
-        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowInternal::BringForward(UppermostWindow());
 }

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -20,8 +21,11 @@
 #include "platform/windows/Controls.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/TestHooks.h"
+#include "platform/windows/WindowInternal.h"
 
 QFont MakeNativeFont(const GdiFont* font);  // DeviceContext.cpp
+
+using namespace WindowInternal;
 
 namespace {
 
@@ -48,8 +52,17 @@ const DialogDefinition* DialogResources::Find(int resourceId)
 // Esc, Enter and the close box become the dialog's commands.
 class DialogFrame : public QDialog {
 public:
-    DialogFrame(Dialog* owner, QWidget* parent) : QDialog(parent), owner_(owner) {}
+    DialogFrame(Dialog* owner, QWidget* parent, Qt::WindowFlags flags)
+        : QDialog(parent, flags), owner_(owner)
+    {
+    }
     void Disown() { owner_ = nullptr; }
+    // A window without a title bar draws a thin line round itself, as a bordered window does.
+    void DrawBorder()
+    {
+        border_ = true;
+        layout()->setContentsMargins(1, 1, 1, 1);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -86,8 +99,19 @@ protected:
         }
     }
 
+    void paintEvent(QPaintEvent* e) override
+    {
+        QDialog::paintEvent(e);
+        if (border_) {
+            QPainter painter(this);
+            painter.setPen(QColor(100, 100, 100));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+    }
+
 private:
     Dialog* owner_;
+    bool border_ = false;
 };
 
 struct Dialog::State {
@@ -139,6 +163,10 @@ int Dialog::ResourceId() const
 void Dialog::SetParentWindow(Window* parent)
 {
     state_->parent = parent;
+}
+Window* Dialog::ParentWindow() const
+{
+    return state_->parent;
 }
 bool Dialog::IsRunning() const
 {
@@ -215,7 +243,9 @@ bool Dialog::Build()
     ModifyStyle(0, Style::Visible);
     AttachDefinedMenu(d);
     int menuHeight = state_->menuBar ? state_->menuBar->sizeHint().height() : 0;
-    state_->frame->resize(client.Width(), client.Height() + menuHeight);
+    const QMargins border = state_->frame->layout()->contentsMargins();
+    state_->frame->resize(client.Width() + border.left() + border.right(),
+                          client.Height() + menuHeight + border.top() + border.bottom());
     if (!sizable) {
         // A dialog without a sizing border keeps the size it is made at, until the program
         // gives it another (`MoveWindow`).
@@ -226,14 +256,46 @@ bool Dialog::Build()
     return true;
 }
 
+namespace {
+
+// What the desktop makes of a dialog, from its definition's styles. The program's main window
+// is a window of its own, with both boxes, listed in the task bar and the window switcher. A
+// window with a sizing border is a work window that can also be minimised and maximised, kept
+// above its owner. Any other window stays a dialog over its owner: a close box only with a
+// system menu, and no title bar at all without a caption.
+Qt::WindowFlags FrameFlags(const DialogDefinition& d)
+{
+    const bool main = (d.exStyle & ExStyle::AppWindow) != 0;
+    const bool sizable = (d.style & Style::ThickFrame) != 0;
+    if (!main && !sizable && (d.style & Style::Caption) != Style::Caption) {
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    }
+    Qt::WindowFlags flags =
+        (main || sizable ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if ((d.style & Style::SysMenu) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (sizable || (d.style & Style::MinimizeBox) != 0) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (sizable || (d.style & Style::MaximizeBox) != 0) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace
+
 // The top-level frame with the dialog's font, caption and dialog units.
 void Dialog::MakeFrame(const DialogDefinition& d)
 {
     QWidget* parentWidget = nullptr;
-    if (state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
+    const bool main = (d.exStyle & ExStyle::AppWindow) != 0;
+    if (!main && state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
     }
-    auto* frame = new DialogFrame(this, parentWidget);
+    const Qt::WindowFlags flags = FrameFlags(d);
+    auto* frame = new DialogFrame(this, parentWidget, flags);
     state_->frame = frame;
     GdiFont dialogFont = DialogFont(d);
     QFont font = MakeNativeFont(&dialogFont);
@@ -247,6 +309,10 @@ void Dialog::MakeFrame(const DialogDefinition& d)
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    if (flags.testFlag(Qt::FramelessWindowHint) &&
+        (d.style & (Style::Border | Style::DlgModalFrame)) != 0) {
+        frame->DrawBorder();
+    }
 }
 
 void Dialog::AttachDefinedMenu(const DialogDefinition& d)
@@ -291,16 +357,15 @@ int Dialog::DoModal()
     state_->result = -1;
     // A dialog stands where it opens before it initialises, as on the desktop: what it does
     // with its rectangle meanwhile starts from there.
-    if (!OwnerCentres()) {
-        CentreOnScreen();
-    }
-    const QPoint placed = state_->frame->pos();
+    WatchWaitingWindows();
+    Centre();
+    impl_->placed = false;
     // The window active before the dialog gets the keyboard back when it ends, as a dialog's
     // owner does; a dialog without a parent would otherwise leave no window active (with no
     // window manager to pick one), and keys such as Esc would reach no window.
     const QPointer<QWidget> before = QApplication::activeWindow();
     bool focusFirst = OnInitDialog();
-    state_->placedByInit = state_->frame != nullptr && state_->frame->pos() != placed;
+    state_->placedByInit = state_->frame != nullptr && impl_->placed;
     if (!state_->ended) {
         ShowFrame(focusFirst);
         TestHooks::DialogOpened(*this);
@@ -319,29 +384,57 @@ int Dialog::DoModal()
     return state_->result;
 }
 
-bool Dialog::OwnerCentres() const
-{
-    return state_->parent != nullptr && state_->frame->parentWidget() != nullptr;
-}
-
-void Dialog::CentreOnScreen()
+// Centred over the owner's window, or on the screen's free area for a dialog without one; as
+// a whole, frame included.
+void Dialog::Centre()
 {
     DialogFrame* frame = state_->frame;
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QRect area = screen != nullptr ? screen->geometry() : QRect(0, 0, 1024, 768);
-    frame->move(area.center() - QPoint(frame->width() / 2, frame->height() / 2));
+    PixelRect over = Platform::AvailableScreenArea();
+    QWidget* owner = frame->parentWidget();
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
+        over = OuterRect(owner->window());
+    }
+    const PixelRect outer = OuterRect(frame);
+    const PixelRect e = FrameEdges(frame);
+    const int x = over.left + (over.Width() - outer.Width()) / 2;
+    const int y = over.top + (over.Height() - outer.Height()) / 2;
+    frame->setGeometry(QRect(QPoint(x + e.left, y + e.top), frame->size()));
+}
+
+// The whole window on the screen's free area, frame included: a window with a sizing border
+// larger than the area takes its size (and lays itself out for it before it is painted), and a
+// window that stands out is moved in, its title bar first. (A dialog of one size keeps it: cut
+// to the screen it would hide its controls for good, where moved they stay within reach.)
+void Dialog::FitIntoScreenArea()
+{
+    DialogFrame* frame = state_->frame;
+    const PixelRect area = Platform::AvailableScreenArea();
+    const PixelRect e = FrameEdges(frame);
+    const QSize room(std::max(1, area.Width() - e.left - e.right),
+                     std::max(1, area.Height() - e.top - e.bottom));
+    const bool sizable = frame->minimumSize() != frame->maximumSize();
+    if (sizable && (frame->width() > room.width() || frame->height() > room.height())) {
+        const QSize fitted = frame->size().boundedTo(room);
+        frame->setMinimumSize(frame->minimumSize().boundedTo(fitted));
+        frame->resize(fitted);
+        frame->layout()->setGeometry(QRect(QPoint(0, 0), frame->size()));
+    }
+    const PixelRect outer = OuterRect(frame);
+    const int x = std::max(area.left, std::min(outer.left, area.right - outer.Width()));
+    const int y = std::max(area.top, std::min(outer.top, area.bottom - outer.Height()));
+    if (x != outer.left || y != outer.top) {
+        frame->setGeometry(QRect(QPoint(x + e.left, y + e.top), frame->size()));
+    }
 }
 
 void Dialog::ShowFrame(bool focusFirst)
 {
     DialogFrame* frame = state_->frame;
-    if (!state_->placedByInit && !OwnerCentres()) {
-        CentreOnScreen();  // at the size it opens at
-    } else if (!state_->placedByInit) {
-        // A size given while the dialog initialised (a page layout, a dialog widened to show
-        // all its buttons) is no place of its own: the window system still centres it over
-        // its owner as it shows it.
-        frame->setAttribute(Qt::WA_Moved, false);
+    if (!state_->placedByInit) {
+        Centre();  // at the size it opens at
+    }
+    if (!frame->isMaximized()) {
+        FitIntoScreenArea();
     }
     frame->setWindowModality(Qt::ApplicationModal);
     TestHooks::DialogShowing(*this);

@@ -34,6 +34,7 @@ struct DialogDefinition {
     std::string fontFace;  // Shift-JIS; empty: the proportional gothic face of dialogs
     int pointSize = 9;
     uint32_t style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame;
+    uint32_t exStyle = 0;
     int menuId = 0;  // a registered menu shown as the dialog's menu bar (0: none)
     std::vector<ControlDefinition> controls;
 };
@@ -72,6 +73,8 @@ public:
     bool IsRunning() const;
     int ResourceId() const;
     void SetParentWindow(Window* parent);
+    // The window the dialog was opened over (null for none).
+    Window* ParentWindow() const;
 
     // Dialog units to pixels of this dialog's font.
     PixelRect MapDialogRect(const PixelRect& units) const;
@@ -105,9 +108,8 @@ private:
     void MakeFrame(const DialogDefinition& d);
     void AttachDefinedMenu(const DialogDefinition& d);
     void BuildControls(const std::vector<ControlDefinition>& controls);
-    // Whether the window system centres the dialog over its owner as it shows it.
-    bool OwnerCentres() const;
-    void CentreOnScreen();
+    void Centre();
+    void FitIntoScreenArea();
     void ShowFrame(bool focusFirst);
     void TearDown();
     void HandleFrameKey(int virtualKey);

@@ -126,7 +126,7 @@ bool Dialog::SetTemplate(const std::vector<uint8_t>& block)
     DialogDefinition d;
     d.resourceId = ResourceId();
     d.style = in.DWord();
-    in.DWord();  // extended style
+    d.exStyle = in.DWord();
     int count = in.Word();
     d.x = in.Short();
     d.y = in.Short();

@@ -1,8 +1,11 @@
 #include "platform/windows/Menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 #include <map>
 
 #include "platform/Platform.h"
@@ -232,6 +235,39 @@ int Menu::TrackPopup(Window& owner, int screenX, int screenY, bool returnCommand
     return chosen;
 }
 
+namespace {
+
+// A menu closed with Esc leaves the bar holding the keys, waiting for arrows or a second Esc,
+// yet the desktop's style shows no menu title highlighted then: the person sees the window
+// ignore its keys (F1 among them). So the keys go back where they were before the menu opened.
+void GiveKeysBackWhenClosed(QMenuBar* bar, QMenu* sub)
+{
+    auto* before = new QPointer<QWidget>();
+    QObject::connect(sub, &QObject::destroyed, [before] { delete before; });
+    QObject::connect(sub, &QMenu::aboutToShow, sub, [bar, before] {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != bar) {
+            *before = focus;
+        }
+    });
+    QObject::connect(sub, &QMenu::aboutToHide, sub, [bar, before] {
+        QPointer<QMenuBar> guard(bar);
+        QTimer::singleShot(0, bar, [guard, before] {
+            if (guard == nullptr || !guard->hasFocus() ||
+                QApplication::activePopupWidget() != nullptr) {
+                return;  // another menu of the bar opened, or the keys went elsewhere
+            }
+            if (*before != nullptr && (*before)->isVisible()) {
+                (*before)->setFocus(Qt::MenuBarFocusReason);
+            } else {
+                guard->clearFocus();
+            }
+        });
+    });
+}
+
+}  // namespace
+
 void* Menu::CreateNativeBar(Menu& menu, Window& owner)
 {
     auto* bar = new QMenuBar();
@@ -243,6 +279,7 @@ void* Menu::CreateNativeBar(Menu& menu, Window& owner)
             QObject::connect(sub, &QMenu::aboutToShow, sub,
                              [sub, source, ownerPtr] { Fill(sub, *source, ownerPtr); });
             Fill(sub, *source, ownerPtr);
+            GiveKeysBackWhenClosed(bar, sub);
         } else if (item.id != 0) {
             QAction* action = bar->addAction(QtText::FromSjis(item.text));
             int id = item.id;

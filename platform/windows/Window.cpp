@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -270,8 +271,10 @@ PixelRect Window::WindowRect() const
         return {};
     }
     if (impl_->frame != nullptr) {
-        QRect f = impl_->frame->frameGeometry();
-        return {f.left(), f.top(), f.left() + f.width(), f.top() + f.height()};
+        return OuterRect(impl_->frame);
+    }
+    if (widget->isWindow()) {
+        return OuterRect(widget);
     }
     QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
     return {topLeft.x(), topLeft.y(), topLeft.x() + widget->width(),
@@ -298,16 +301,22 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
         return;
     }
     if (target->isWindow()) {
-        // A top-level window's rectangle includes its frame; the window system places the
-        // inside.
-        QRect outer = target->frameGeometry(), inner = target->geometry();
-        int left = inner.left() - outer.left(), top = inner.top() - outer.top();
-        int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
-        const QSize size(std::max(1, width - left - right), std::max(1, height - top - bottom));
+        // A top-level window's rectangle includes its frame (known before the window shows);
+        // the window system places the inside.
+        const PixelRect e = FrameEdges(target);
+        const QSize size(std::max(1, width - e.left - e.right),
+                         std::max(1, height - e.top - e.bottom));
         if (impl_->frame != nullptr && !impl_->sizableFrame) {
             target->setFixedSize(size);  // the program's size becomes the only one
         }
-        target->setGeometry(QRect(QPoint(x + left, y + top), size));
+        target->setGeometry(QRect(QPoint(x + e.left, y + e.top), size));
+        QLayout* layout = target->layout();
+        if (layout != nullptr && !target->isVisible()) {
+            // A window not yet shown lays out its client only as it shows: the client takes
+            // its new size now, so that what the program reads meanwhile is right.
+            layout->setGeometry(QRect(QPoint(0, 0), target->size()));
+        }
+        impl_->placed = true;
     } else {
         target->setGeometry(x, y, std::max(0, width), std::max(0, height));
     }
@@ -321,6 +330,14 @@ void Window::MoveWindow(const PixelRect& r, bool repaint)
     MoveWindow(r.left, r.top, r.Width(), r.Height(), repaint);
 }
 
+void Window::SetWindowSize(int width, int height)
+{
+    const bool placed = impl_->placed;
+    const PixelRect r = WindowRect();
+    MoveWindow(r.left, r.top, width, height, true);
+    impl_->placed = placed;
+}
+
 void Window::SetMinimumSize(int width, int height)
 {
     QWidget* target = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
@@ -328,9 +345,12 @@ void Window::SetMinimumSize(int width, int height)
         return;  // a frame without a sizing border keeps the one size it has
     }
     if (target->isWindow() && width > 0 && height > 0) {
-        QRect outer = target->frameGeometry(), inner = target->geometry();
-        width -= outer.width() - inner.width();
-        height -= outer.height() - inner.height();
+        // Never more than the screen's free area can hold, frame and all: a window that needs
+        // more lays itself out smaller rather than stand off the screen.
+        const PixelRect e = FrameEdges(target);
+        const PixelRect area = Platform::AvailableScreenArea();
+        width = std::min(width, area.Width()) - e.left - e.right;
+        height = std::min(height, area.Height()) - e.top - e.bottom;
     }
     target->setMinimumSize(std::max(0, width), std::max(0, height));
 }

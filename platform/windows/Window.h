@@ -81,8 +81,13 @@ public:
     PixelRect RectInParent() const;
     void MoveWindow(int x, int y, int width, int height, bool repaint = true);
     void MoveWindow(const PixelRect& r, bool repaint = true);
+    // A new outer size for a top-level window, which keeps its top-left corner; unlike
+    // `MoveWindow` it gives the window no place of its own (a dialog that sizes itself while it
+    // initialises is still centred as it shows).
+    void SetWindowSize(int width, int height);
     // The smallest size the window takes, by a person's resize or by `MoveWindow` (a top-level
-    // window's size includes its frame). 0 × 0 lifts the limit.
+    // window's size includes its frame, and is never set above the screen's free area).
+    // 0 × 0 lifts the limit.
     void SetMinimumSize(int width, int height);
     PixelPoint ClientToScreen(PixelPoint p) const;
     PixelPoint ScreenToClient(PixelPoint p) const;
@@ -151,8 +156,11 @@ public:
     void SetIcons(const GdiBitmap& large, const GdiBitmap& small);
     void BringToForeground();
     void ShowMinimized();
+    // A top-level window fills the screen's free area (a window not yet shown shows so).
+    void ShowMaximized();
     void ShowNormal();
     bool IsMinimized() const;
+    bool IsMaximized() const;
 
     // Paints the window and its children into a bitmap of the client size.
     bool RenderTo(GdiBitmap& target);

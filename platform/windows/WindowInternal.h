@@ -70,6 +70,8 @@ struct Window::Impl {
     QPaintEvent* paintEvent = nullptr;
     std::optional<GdiRegion> region;
     bool programmatic = false;  // a change made by the program, not the user
+    // The program gave the top-level window a place of its own (`MoveWindow`).
+    bool placed = false;
     bool imeOpen = true;
     int limitText = 0;
     // The characters this edit box could not keep that the person was last told of
@@ -197,6 +199,21 @@ public:
     GivingText& operator=(const GivingText&) = delete;
 };
 bool WrapsAnywhere(QWidget* widget);
+// The thickness of the window manager's frame round a top-level widget, each edge in the
+// rectangle's field of that side; known before the widget is first shown (the window manager is
+// asked for it), 0 for a window without a frame or without a window manager.
+PixelRect FrameEdges(QWidget* top);
+// The widget's frame changes (its kind of window does): the next `FrameEdges` asks again.
+void ForgetFrameEdges(QWidget* top);
+// The rectangle of a top-level widget with its frame, in screen coordinates.
+PixelRect OuterRect(QWidget* top);
+// Restores a top-level window when minimised, raises it and makes it the active window.
+void BringForward(QWidget* window);
+// A person reached a window (a click, a key, its activation): when it waits for a modal window,
+// that one comes forward instead (see WaitingWindows.cpp). True when it did.
+bool ReachedWaitingWindow(QWidget* widget);
+// Watches the window system's input for windows that wait (once, as the application starts).
+void WatchWaitingWindows();
 // The widget stops reporting to its window (the window is going away).
 void DisownWidget(QWidget* widget);
 // Paints the widget (with its children) into the bitmap; false for a widget without room.

@@ -184,11 +184,24 @@ void Window::ShowMinimized()
     }
 }
 
+void Window::ShowMaximized()
+{
+    if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
+        top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    }
+}
+
 void Window::ShowNormal()
 {
     if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
         top->setWindowState(top->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     }
+}
+
+bool Window::IsMaximized() const
+{
+    QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get();
+    return top != nullptr && top->windowState().testFlag(Qt::WindowMaximized);
 }
 
 bool Window::IsMinimized() const

@@ -42,7 +42,9 @@ const DialogTable kDatabaseDialog({
     .cy = 419,
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::ThickFrame |
+             Style::MinimizeBox | Style::MaximizeBox,
+    .exStyle = ExStyle::AppWindow,
     .menuId = 134,
     .controls =
         {

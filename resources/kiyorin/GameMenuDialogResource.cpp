@@ -11,7 +11,9 @@ const DialogTable kGameMenuDialog({
     .cy = 300,
     .fontFace = "ＭＳ Ｐゴシック",
     .pointSize = 9,
-    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame,
+    .style = Style::Popup | Style::Caption | Style::SysMenu | Style::DlgModalFrame |
+             Style::MinimizeBox,
+    .exStyle = ExStyle::AppWindow,
     .menuId = 0,
     .controls =
         {

@@ -19,7 +19,9 @@ inline DialogDefinition HelpDialogDefinition()
     d.cy = 457;
     d.fontFace = "ＭＳ Ｐゴシック";
     d.pointSize = 9;
-    d.style = Style::Popup | Style::Visible | Style::Caption | Style::SysMenu | Style::ThickFrame;
+    d.style = Style::Popup | Style::Visible | Style::Caption | Style::SysMenu | Style::ThickFrame |
+              Style::MinimizeBox | Style::MaximizeBox;
+    d.exStyle = ExStyle::AppWindow;
     d.controls = {
         {ControlKind::Button, 1, "終　了", 301, 438, 50, 14,
          kVisible | Style::TabStop | Style::BtnDefPush},

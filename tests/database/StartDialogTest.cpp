@@ -82,17 +82,21 @@ TEST_F(StartDialogTest, ModeZeroShowsItsButtonsAndFillsTheEnvironment)
             auto& window = static_cast<DatabaseDialog&>(w);
             EXPECT_EQ(window.appConfig, &dialog.config);
             EXPECT_EQ(window.environment, dialog.environment);
+            EXPECT_FALSE(d.IsVisible());  // stepped aside while the window runs
             w.EndDialog(DialogResult::Ok);
         });
         TestHooks::ClickItem(d, kDatabase);
+        EXPECT_TRUE(d.IsVisible());  // and back with its buttons when it returns
         // The game button opens the game menu, over this dialog, with the shared pictures.
-        TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&dialog](Dialog& m) {
+        TestHooks::OnDialogOpen(GameMenuDialog::kResourceId, [&dialog, &d](Dialog& m) {
             auto& menu = static_cast<GameMenuDialog&>(m);
             EXPECT_EQ(menu.environment, dialog.environment);
             EXPECT_EQ(menu.appConfig, &dialog.config);
+            EXPECT_FALSE(d.IsVisible());
             m.EndDialog(DialogResult::Ok);
         });
         TestHooks::ClickItem(d, kGeneralGame);
+        EXPECT_TRUE(d.IsVisible());
         TestHooks::PumpEvents();
         EXPECT_TRUE(d.IsRunning());
         TestHooks::ClickItem(d, kExit);
@@ -124,7 +128,8 @@ TEST_F(StartDialogTest, ModeOneOpensTheDatabaseWindowAtTheThirdTickAndEnds)
     });
     TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
         ticksAtOpening = dialog.tickCount;
-        EXPECT_TRUE(dialog.IsMinimized());
+        // Stepped aside: nothing on the desktop offers it while the database window runs.
+        EXPECT_FALSE(dialog.IsVisible());
         d.EndDialog(DialogResult::Ok);
     });
     EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);

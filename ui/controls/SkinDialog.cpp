@@ -131,8 +131,8 @@ void SkinDialog::FitToScreen()
         return;
     }
     const PixelRect w = WindowRect();
-    const PixelSize screen = Platform::ScreenSize();
-    MoveWindow(w.left, w.top, screen.cx - w.left - 10, screen.cy - w.top - 30, false);
+    const PixelRect area = Platform::AvailableScreenArea();
+    SetWindowSize(area.right - w.left, area.bottom - w.top);
 }
 
 void SkinDialog::MoveTo(int x, int y)

@@ -264,6 +264,5 @@ void PagedLayout::ArrangePages()
         const int dy = frame.top - first.top - 10;
         child->MoveWindow(e.left - dx, e.top - dy, e.right - e.left, e.bottom - e.top, true);
     }
-    const PixelRect w = dialog->WindowRect();
-    dialog->MoveWindow(w.left, w.top, first.Width() + 15, first.Height() + 70, true);
+    dialog->SetWindowSize(first.Width() + 15, first.Height() + 70);
 }
