@@ -11,7 +11,7 @@ namespace {
 using File = FileRuns::File;
 
 // The files not written: why, then the files, by runs when none was written, else by name, one
-// a line, the first few of a long list.
+// a line (a name longer than a line on as many as it needs), the first few of a long list.
 std::string UnwrittenText(const FileBatch& batch, const std::string& kind)
 {
     const std::string nl = StrUtil::NewLine();
@@ -22,10 +22,10 @@ std::string UnwrittenText(const FileBatch& batch, const std::string& kind)
         return text + FileRuns::Text(files);
     }
     std::string first = files.front().path;
-    text += Path(first).GetDirectory();
+    text += FileRuns::Broken(Path(first).GetDirectory());
     const size_t listed = std::min(files.size(), static_cast<size_t>(ExportReport::kListedFiles));
     for (size_t i = 0; i < listed; ++i) {
-        text += nl + ExchangeFile::FileName(files[i].path);
+        text += nl + FileRuns::Broken(ExchangeFile::FileName(files[i].path));
     }
     if (files.size() > listed) {
         text +=

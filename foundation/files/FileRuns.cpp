@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 #include <tuple>
 
 #include "foundation/files/Path.h"
 #include "foundation/text/StrUtil.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 
@@ -99,21 +101,68 @@ std::vector<Piece> Pieces(const std::vector<File>& files, size_t columns)
     return pieces;
 }
 
+// The bytes of the longest start of `text` of at most `columns` bytes that ends between two
+// characters, the escape of a character that Shift-JIS lacks counting as one; at least one
+// character, so that a line narrower than a character still moves on.
+size_t FittingStart(std::string_view text, size_t columns)
+{
+    size_t end = 0;
+    while (end < text.size()) {
+        const size_t escape = TextCodec::EscapeLength(text, end);
+        const size_t next =
+            escape > 0
+                ? end + escape
+                : static_cast<size_t>(StrUtil::NextCharPos(text, static_cast<int>(end) + 1)) - 1;
+        if (next > columns && end > 0) {
+            break;
+        }
+        end = next;
+    }
+    return end;
+}
+
+// Where the first line of a text too long for one ends: after the last "/" the line holds (a
+// path's folders stay whole where they can; "/" is never a trail byte), else between
+// characters.
+size_t LineEnd(std::string_view text, size_t columns)
+{
+    const size_t fits = FittingStart(text, columns);
+    if (fits >= text.size()) {
+        return fits;
+    }
+    const size_t slash = text.substr(0, fits).rfind('/');
+    return slash != std::string_view::npos && slash > 0 ? slash + 1 : fits;
+}
+
 // The pieces on lines of at most `columns` bytes, each piece on the line that has room for it
-// and for what must follow it there; a piece too long for any line stands on a line alone.
+// and for what must follow it there. A piece too long for any line (a run is one only where a
+// line holds it, so a name) starts a line and breaks inside itself, its last line holding what
+// follows it.
 std::string Lines(const std::vector<Piece>& pieces, size_t columns)
 {
     std::string text;
     std::string line;
+    const auto endLine = [&] {
+        StrUtil::TrimRightChar(line, ' ');  // the blank of a " ～ " at the end
+        text += line + StrUtil::NewLine();
+        line.clear();
+    };
     for (const Piece& piece : pieces) {
         std::string end = piece.after;
         StrUtil::TrimRightChar(end, ' ');
         if (!line.empty() && line.size() + piece.text.size() + end.size() > columns) {
-            StrUtil::TrimRightChar(line, ' ');
-            text += line + StrUtil::NewLine();
-            line.clear();
+            endLine();
         }
-        line += piece.text + piece.after;
+        std::string_view rest = piece.text;
+        while (!rest.empty() && rest.size() + end.size() > columns) {
+            // A name that fits a line but not with what follows it leaves room for that.
+            const size_t room =
+                rest.size() <= columns && columns > end.size() ? columns - end.size() : columns;
+            const size_t cut = LineEnd(rest, room);
+            text += std::string(rest.substr(0, cut)) + StrUtil::NewLine();  // every byte kept
+            rest.remove_prefix(cut);
+        }
+        line += std::string(rest) + piece.after;
     }
     return text + line;
 }
@@ -126,8 +175,21 @@ std::string FileRuns::Text(const std::vector<File>& files, int lineColumns)
         return std::string();
     }
     const size_t columns = static_cast<size_t>(std::max(lineColumns, 1));
-    return FolderOf(files.front().path) + StrUtil::NewLine() +
+    return Broken(FolderOf(files.front().path), lineColumns) + StrUtil::NewLine() +
            Lines(Pieces(files, columns), columns);
+}
+
+std::string FileRuns::Broken(const std::string& text, int lineColumns)
+{
+    const size_t columns = static_cast<size_t>(std::max(lineColumns, 1));
+    std::string lines;
+    std::string_view rest = text;
+    while (rest.size() > columns) {
+        const size_t cut = LineEnd(rest, columns);
+        lines += std::string(rest.substr(0, cut)) + StrUtil::NewLine();
+        rest.remove_prefix(cut);
+    }
+    return lines + std::string(rest);
 }
 
 // A number was put because of a name the command did not make when one of the names before it

@@ -7,17 +7,38 @@
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"
 
+namespace {
+
+// Why no print can start on this machine, judged by a trial job as a print judges its own; kNone
+// where one can. A trial that starts is abandoned before its first page, so it makes no file.
+PrintFailure StartFailure()
+{
+    PrintJob trial;
+    if (trial.Start(std::string())) {
+        trial.Abort();
+        return {};
+    }
+    return Printer::FailureOf(trial, false);
+}
+
+}  // namespace
+
 void Printer::Setup()
 {
     if (Printers::HasPrinter()) {
         Printers::ShowSetupDialog(nullptr);
-    } else if (Printers::PdfFallbackPossible()) {
+        return;
+    }
+    const PrintFailure failure = StartFailure();
+    if (failure.failure == PrintFailure::kNone) {
         MessageBox::Show("プリンタが見つかりません。" + StrUtil::NewLine() +
                              "印刷すると、A4の用紙に印刷したPDFファイルを次のフォルダに作ります。" +
-                             StrUtil::NewLine() + Printers::PdfFolder(),
+                             StrUtil::NewLine() + FileRuns::Broken(Printers::PdfFolder()),
                          "", MessageBoxFlags::Ok | MessageBoxFlags::IconInformation);
     } else {
-        MessageBox::Show("プリンタ情報が作成できませんでした", "", MessageBoxFlags::Ok);
+        // In the print's words: the folder, and why where the system tells.
+        MessageBox::Show(FailureText(failure), "",
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning);
     }
 }
 
@@ -25,8 +46,10 @@ Point Printer::GetPageSize()
 {
     PixelSize size;
     if (!Printers::DefaultPageSize(size)) {
-        MessageBox::Show("印刷を開始できませんでした", "",
-                         MessageBoxFlags::Ok | MessageBoxFlags::IconError);
+        const std::string why = FailureText(StartFailure());
+        MessageBox::Show(
+            "印刷を開始できませんでした" + (why.empty() ? std::string() : StrUtil::NewLine() + why),
+            "", MessageBoxFlags::Ok | MessageBoxFlags::IconError);
         return Point(0, 0);
     }
     return Point(size.cx, size.cy);
@@ -50,7 +73,8 @@ std::string Printer::UnwrittenPdfText(const std::string& path, int error)
     const std::string why = WriteFailure::Reason(path, error);
     std::string file = path;
     return "次のフォルダにPDFファイルを書き込めませんでした。" + StrUtil::NewLine() +
-           Path(file).GetDirectory() + (why.empty() ? std::string() : StrUtil::NewLine() + why);
+           FileRuns::Broken(Path(file).GetDirectory()) +
+           (why.empty() ? std::string() : StrUtil::NewLine() + why);
 }
 
 std::string Printer::NoPrinterText(const std::string& folder, int error)
@@ -58,8 +82,8 @@ std::string Printer::NoPrinterText(const std::string& folder, int error)
     // Why the folder takes no file, as the other commands say it of the same disk.
     const std::string why = WriteFailure::Reason(folder, error);
     const std::string nl = StrUtil::NewLine();
-    return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl + folder +
-           (why.empty() ? std::string() : nl + why);
+    return "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。" + nl +
+           FileRuns::Broken(folder) + (why.empty() ? std::string() : nl + why);
 }
 
 std::string Printer::RefusedText(const std::string& printerName)

@@ -34,12 +34,11 @@ struct PrintFailure {
 class Printer {
 public:
     // The settings dialog of the default printer. Without a printer it says that there is none
-    // and where printing will write its PDF files instead, or
-    // "プリンタ情報が作成できませんでした" when there is no printer at all.
+    // and where printing will write its PDF files instead; where there is no printer at all, it
+    // says why in the words a print that could not start uses (FailureText), as a warning.
     static void Setup();
     // The printable width and height of the page in device pixels; (0, 0) after the message
-    // that printing cannot start when there is no printer. Nothing is printed: no job is
-    // started to find the size.
+    // that printing cannot start, and why, when there is no printer. Nothing is printed.
     static Point GetPageSize();
     // After a job has ended: when it went to a PDF file for want of a printer, tells the person
     // which file it wrote; nothing for a job on a printer.

@@ -1,6 +1,8 @@
 #include "platform/windows/MessageBox.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -146,6 +148,45 @@ void KeepShortLinesWhole(QMessageBox& box, const std::string& text)
     }
 }
 
+// The width a box's frame needs to show its caption whole: the caption in the title bar's font
+// (bold, as window managers draw it), beside the title bar's icon, its three buttons and their
+// margins, which take about five times the bar's height.
+int CaptionWidth(const QString& caption)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = metrics.height() + 10;
+    return metrics.horizontalAdvance(caption) + 5 * bar;
+}
+
+// Makes the box as wide as its caption needs: a title bar too narrow for it cuts the caption
+// ("棋譜Kur… endholt") where the text leaves the box narrower. The row of buttons, which spans
+// the box, is held that wide, so that the box takes the width when it lays itself out, as it
+// does again whenever its layout changes; its text only gets more room. Never wider than the
+// box's own limit, nor than the screen's free area, the frame's sides counted as the owner's
+// frame has them.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (buttons == nullptr || box.layout() == nullptr) {
+        return;
+    }
+    const QWidget* owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+    const int sides = owner != nullptr && owner->isVisible()
+                          ? owner->frameGeometry().width() - owner->width()
+                          : 0;
+    const int screen = box.screen()->availableGeometry().width();
+    // The widest box the box itself allows on this screen.
+    const int limit = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    const QMargins margins = box.layout()->contentsMargins();
+    const int wanted = std::min({CaptionWidth(box.windowTitle()), limit, screen - sides}) -
+                       margins.left() - margins.right();
+    if (wanted > buttons->minimumSizeHint().width()) {
+        buttons->setMinimumWidth(wanted);
+    }
+}
+
 // Runs a test's check and presses its keys in the open box as the keyboard would; a box they
 // leave open is closed without an answer.
 void PressKeysWhenShown(QMessageBox& box, const std::vector<int>& keys,
@@ -194,6 +235,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
             escapeButton = made.back().first;
         }
     }
+    MakeRoomForCaption(box);
     box.setDefaultButton(made[DefaultIndex(flags, made.size())].first);
     // The buttons are our own, so the box cannot tell which one cancels; without an escape
     // button it ignores Esc and its close box.

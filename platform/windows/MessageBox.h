@@ -26,7 +26,8 @@ class Window;
 // The system's message box: a text, a caption and buttons; modal; returns the `DialogResult`
 // of the button pressed. Esc and the close box give Cancel in a box with a Cancel button and OK
 // in a box with only OK; a Yes/No or Abort/Retry/Ignore box takes neither, and waits for a
-// button. Texts are Shift-JIS.
+// button. The box is at least as wide as its caption needs in the title bar, beside the window
+// manager's buttons, but never wider than the screen's free area. Texts are Shift-JIS.
 class MessageBox {
 public:
     // A line of the text of at most this many bytes is shown whole, on one row: the box is made

@@ -207,7 +207,8 @@ const std::vector<TestHooks::MessageBoxRecord>& TestHooks::MessageBoxLog()
 
 // Each line is laid out alone by a label set up as the box's own, at the box's label's width: a
 // line that takes more height there than at a width without end is too wide; the box's label
-// wraps it, or, not wrapping, cuts it.
+// wraps it, or, not wrapping, cuts it. A line whose widest row, wrapped as the label wraps it, is
+// wider than the label's text has a word that no row holds: its end is cut, wrapped or not.
 TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -224,15 +225,35 @@ TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
     probe.setTextFormat(label->textFormat());
     probe.setTextInteractionFlags(label->textInteractionFlags());
     probe.setWordWrap(true);
+    const QFontMetrics metrics(label->font());
+    const int room = label->contentsRect().width();
     MessageBoxLines lines;
     for (QString line : label->text().split(QLatin1Char('\n'))) {
-        probe.setText(line.remove(QLatin1Char('\r')));
-        if (probe.heightForWidth(label->width()) > probe.heightForWidth(100000)) {
-            (label->wordWrap() ? lines.wrapped : lines.cut)
-                .push_back(TextCodec::ToSjis(line.toStdString()));
+        line.remove(QLatin1Char('\r'));
+        probe.setText(line);
+        const bool taller = probe.heightForWidth(label->width()) > probe.heightForWidth(100000);
+        const bool overflows =
+            metrics.boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, line).width() > room;
+        if (overflows || (taller && !label->wordWrap())) {
+            lines.cut.push_back(TextCodec::ToSjis(line.toStdString()));
+        } else if (taller) {
+            lines.wrapped.push_back(TextCodec::ToSjis(line.toStdString()));
         }
     }
     return lines;
+}
+
+TestHooks::MessageBoxWidths TestHooks::ShownMessageBoxWidths()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return {};
+    }
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return {box->width(), metrics.horizontalAdvance(box->windowTitle()), metrics.height(),
+            box->screen()->availableGeometry().width()};
 }
 
 void TestHooks::OnDialogOpen(int resourceId, std::function<void(Dialog&)> script)

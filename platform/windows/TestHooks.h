@@ -59,13 +59,23 @@ public:
                                           std::function<void()> whileShown = {});
     static const std::vector<MessageBoxRecord>& MessageBoxLog();
     // The lines of the text of the message box on the screen that are too wide for it (Shift-JIS,
-    // in order): those it wraps onto more rows, and those it cuts at its edge. Both empty when no
-    // box is shown. For the `whileShown` of PressKeysInNextMessageBox.
+    // in order): those it wraps onto more rows, every character shown, and those it cuts at its
+    // edge, unwrapped or with a word longer than a row (a wrapped line with such a word is cut).
+    // Both empty when no box is shown. For the `whileShown` of PressKeysInNextMessageBox.
     struct MessageBoxLines {
         std::vector<std::string> wrapped;
         std::vector<std::string> cut;
     };
     static MessageBoxLines LongMessageBoxLines();
+    // The width of the message box on the screen, of its caption in a bold title-bar font, of a
+    // row of that font's text, and of the screen's free area; all 0 when no box is shown.
+    struct MessageBoxWidths {
+        int box = 0;
+        int caption = 0;
+        int titleHeight = 0;
+        int freeArea = 0;
+    };
+    static MessageBoxWidths ShownMessageBoxWidths();
 
     // ---- modal dialogs
     // When a dialog with the resource id opens (the next one only), the script runs in it. A

@@ -544,7 +544,9 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
         // Makes the folder chosen (or what stands in its place) and what else the case needs.
         std::function<void(const std::string& folder)> prepare;
         // The message and the lines of err.txt (none: no err.txt), with {T} for the collection's
-        // title, {F} for the folder chosen, {K} for "SGF" or "IGD" and {E} for err.txt's path.
+        // title ({B} for it on lines of a message's whole line each, the last with room for the
+        // rest of a name), {F} for the folder chosen, {K} for "SGF" or "IGD" and {E} for
+        // err.txt's path.
         std::string told;
         bool failed;
         int written;  // the files in the folder afterwards
@@ -612,13 +614,22 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
          22,
          untitled,
          madeFolder,
-         "次の{K}ファイルを書き出せませんでした。ファイル名が長すぎます。\r\n{F}/\r\n{T}_10.{K}\r\n"
-         "{T}_11.{K}\r\n{T}_12.{K}\r\n{T}_13.{K}\r\n{T}_14.{K}\r\n{T}_15.{K}\r\n{T}_16.{K}\r\n"
-         "{T}_17.{K}\r\n{T}_18.{K}\r\n{T}_19.{K}\r\nほか3ファイル\r\n\r\n"
-         "次の{K}ファイルは書き出しました。\r\n{F}/\r\n{T}_1.{K} ～\r\n{T}_9.{K}\r\n（9ファイル）",
+         "次の{K}ファイルを書き出せませんでした。ファイル名が長すぎます。\r\n{F}/\r\n{B}_10.{K}\r\n"
+         "{B}_11.{K}\r\n{B}_12.{K}\r\n{B}_13.{K}\r\n{B}_14.{K}\r\n{B}_15.{K}\r\n{B}_16.{K}\r\n"
+         "{B}_17.{K}\r\n{B}_18.{K}\r\n{B}_19.{K}\r\nほか3ファイル\r\n\r\n"
+         "次の{K}ファイルは書き出しました。\r\n{F}/\r\n{B}_1.{K} ～\r\n{B}_9.{K}（9ファイル）",
          true,
          9,
          {}},
+    };
+    // A title of ASCII letters on lines of a message's whole line each.
+    const auto broken = [](const std::string& title) {
+        std::string lines = title;
+        for (size_t at = MessageBox::kWholeLineColumns; at < lines.size();
+             at += MessageBox::kWholeLineColumns + 2) {
+            lines.insert(at, "\r\n");
+        }
+        return lines;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -628,9 +639,11 @@ TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
         Run(window, collection, [&](DatabaseDialog& w) {
             for (const ExportRun& run : {kSgfExport, kIgdExport}) {
                 SCOPED_TRACE(run.extension);
-                const std::string folder = Data(run.folder) + "-" + c.title;
+                // A folder of its own for each case, whose name fits a line.
+                const std::string folder = Data(run.folder) + "-" + std::to_string(&c - cases + 1);
                 const auto fill = [&](const std::string& text) {
                     return Filled(text, {{"{T}", c.title},
+                                         {"{B}", broken(c.title)},
                                          {"{F}", folder},
                                          {"{K}", run.extension},
                                          {"{E}", Data("err.txt")}});
@@ -794,6 +807,71 @@ TEST_F(FileCommands, ALongExportMessageBreaksItsLinesBetweenNames)
         EXPECT_EQ(line.find(".SGF"), std::string::npos) << testsupport::Readable(line);
     }
     EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
+}
+
+// Whether a line of a message holds whole Shift-JIS characters only: no lead byte at its end
+// without the trail byte that belongs to it.
+bool WholeCharacters(const std::string& line)
+{
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (StrUtil::IsLeadByte(static_cast<unsigned char>(line[i])) && ++i == line.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A collection whose name is longer than any line of a message (長い名前の打碁集 and 206 letters,
+// 230 bytes as the system stores names), both exports into a folder where a name is taken: the
+// message names every file, whatever became of it (the one with "(2)" put in has a name too long
+// for the disk's temporary file), with every byte of its name: a name breaks inside itself, at a
+// character boundary, over lines that the box shows whole, none wrapped or cut as a person sees
+// it.
+TEST_F(FileCommands, AnExportMessageShowsEveryByteOfNamesLongerThanALine)
+{
+    const std::string title = "長い名前の打碁集" + std::string(206, 'a');
+    ASSERT_EQ(TextCodec::ToUtf8(title).size(), 230u);
+    const std::string collection = dbtest::WriteCollection(
+        Data(title + ".ki5"), 3, [](GameRecord& r, int) { r.game.title.clear(); });
+    DatabaseDialog window;
+    Run(window, collection, [&](DatabaseDialog& w) {
+        for (const ExportRun& run : {kSgfExport, kIgdExport}) {
+            SCOPED_TRACE(run.extension);
+            const std::string folder = Data(run.folder);
+            const std::string kind = run.extension;
+            fs::create_directories(Native(folder));
+            WriteBytes(folder + "/" + title + "_2." + kind, "not this export's");
+            TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
+            TestHooks::AnswerFolderDialogs({folder});
+            TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                                 [&] { shown = TestHooks::LongMessageBoxLines(); });
+            const int boxes = dbtest::BoxCount();
+            Choose(w, run.command);
+            ASSERT_EQ(dbtest::BoxCount(), boxes + 1);
+            const std::string text = TestHooks::MessageBoxLog()[boxes].text;
+            SCOPED_TRACE(testsupport::Readable(text));
+            std::string joined;
+            for (const std::string& line : testsupport::LinesOf(text)) {
+                joined += line;
+                if (line.find("aaaa") != std::string::npos ||
+                    line.find("長い名前") != std::string::npos) {
+                    EXPECT_LE(line.size(), static_cast<size_t>(MessageBox::kWholeLineColumns))
+                        << testsupport::Readable(line);
+                    EXPECT_TRUE(WholeCharacters(line)) << testsupport::Readable(line);
+                }
+            }
+            for (const std::string& name :
+                 {title + "_1." + kind, title + "_2(2)." + kind, title + "_3." + kind}) {
+                EXPECT_NE(joined.find(name), std::string::npos) << testsupport::Readable(name);
+            }
+            EXPECT_NE(joined.find("名前の「(2)」などの番号は"), std::string::npos);
+            for (const std::string& line : shown.wrapped) {
+                EXPECT_EQ(line.find("aaaa"), std::string::npos) << testsupport::Readable(line);
+            }
+            EXPECT_TRUE(shown.cut.empty())
+                << testsupport::Readable(testsupport::OnePerLine(shown.cut));
+        }
+    });
 }
 
 // The text output says in a message where it wrote, or that it could not and why; the command

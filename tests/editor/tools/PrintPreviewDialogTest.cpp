@@ -500,13 +500,29 @@ TEST_F(PrintPreviewFixture, PaperSetupWithoutAPrinterSaysWherePrintingGoes)
     EXPECT_TRUE(PdfFiles(folder.Path()).empty());  // nothing is printed by it
 }
 
-// Without a printer, 用紙設定 says that there is none at all where no PDF file can be written.
-TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorPdfSaysSo)
+// Without a printer, and with no folder the PDF files can be written to (each of the four ways),
+// 用紙設定 says so as a warning in the words 印刷実行 uses: no printer, the folder, and why where
+// the system tells; in the box as a person sees it, every line whole. No PDF.
+TEST_F(PrintPreviewFixture, PaperSetupWithNeitherPrinterNorAFolderForThePdfSaysWhereAndWhy)
 {
-    TestHooks::SimulateNoPrinter(true, false);
-    Run([&](PrintPreviewDialog& d) { TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId); });
-    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[0].text);
+    for (const testsupport::NoPdfFolder& c : testsupport::NoPdfFolders(folder.Path())) {
+        SCOPED_TRACE(c.what);
+        TestHooks::Reset();
+        c.Set();
+        TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
+        Run([&](PrintPreviewDialog& d) {
+            TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                                 [&] { shown = TestHooks::LongMessageBoxLines(); });
+            TestHooks::ClickItem(d, PrintPreviewDialog::kPaperId);
+        });
+        ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        const auto& box = TestHooks::MessageBoxLog()[0];
+        EXPECT_SJIS_EQ(c.Told(), box.text);
+        EXPECT_EQ(box.flags, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning);
+        EXPECT_TRUE(shown.wrapped.empty());
+        EXPECT_TRUE(shown.cut.empty());
+        EXPECT_TRUE(PdfFiles(folder.Path()).empty());
+    }
 }
 
 // Without a printer, and with no folder the PDF files can be written to (the machine says so,

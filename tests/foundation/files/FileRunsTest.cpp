@@ -80,9 +80,12 @@ TEST(FileRuns, NamesTheFilesByRunsOfNamesMadeInTurn)
     }
 }
 
-// Lines break between names only: a run goes whole onto the next line where the rest of a line
-// cannot hold it, a run no line holds breaks between its first and last name, a name longer than
-// a line stands alone on one, and the count goes with the last name where the line has room.
+// Lines break between names: a run goes whole onto the next line where the rest of a line cannot
+// hold it, a run no line holds breaks between its first and last name, and the count goes with
+// the last name where the line has room. A name longer than a line starts one and breaks inside
+// itself, between characters (a double-byte character that would end past the line begins the
+// next), its last line holding what follows it; so does a name that fits a line but not with
+// the "、" after it.
 TEST(FileRuns, BreaksLinesBetweenNamesOnly)
 {
     struct Case {
@@ -92,6 +95,8 @@ TEST(FileRuns, BreaksLinesBetweenNamesOnly)
         std::string text;
     };
     const std::string longTitle(30, 'n');
+    const std::string n20(20, 'n');
+    const std::string n10(10, 'n');
     const Case cases[] = {
         {"a run onto the next line",
          Exported(
@@ -103,7 +108,13 @@ TEST(FileRuns, BreaksLinesBetweenNamesOnly)
         {"a run no line holds", Exported(longTitle, {{1, 0}, {2, 0}}), 60,
          "/f/\r\n" + longTitle + "_1.SGF ～\r\n" + longTitle + "_2.SGF（2ファイル）"},
         {"names longer than a line", Exported(longTitle, {{1, 0}, {2, 2}}), 20,
-         "/f/\r\n" + longTitle + "_1.SGF、\r\n" + longTitle + "_2(2).SGF\r\n（2ファイル）"},
+         "/f/\r\n" + n20 + "\r\n" + n10 + "_1.SGF、\r\n" + n20 + "\r\n" + n10 +
+             "_2(2).SGF\r\n（2ファイル）"},
+        {"a name of double-byte characters longer than a line",
+         Exported("長い名前の打碁集" + std::string(20, 'a'), {{1, 0}}), 15,
+         "/f/\r\n長い名前の打碁\r\n集aaaaaaaaaaaaa\r\naaaaaaa_1.SGF\r\n（1ファイル）"},
+        {"names as long as a line", Exported(std::string(14, 'n'), {{1, 0}, {3, 0}}), 20,
+         "/f/\r\nnnnnnnnnnnnnnn_1.S\r\nGF、\r\nnnnnnnnnnnnnnn_3.SGF\r\n（2ファイル）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,6 +147,42 @@ TEST(FileRuns, ALongListHasEveryNameWholeOnItsLine)
         for (const std::string& name : testsupport::NamesOnLine(lines[i])) {
             EXPECT_EQ(1u, names.count(name)) << testsupport::Readable(name);
         }
+    }
+}
+
+// A name or a path too long for a line goes on as many lines as it needs, none longer than a
+// line, and together they are the text, every byte of it: broken between characters, a
+// double-byte character never parted from its trail byte (a half-width kana is one byte), the
+// escape of a character that Shift-JIS lacks never parted, and a path after the last "/" that a
+// line holds, between characters where one folder is longer than a line.
+TEST(FileRuns, BreaksATextLongerThanALineBetweenItsCharacters)
+{
+    const std::string a12(12, 'a');
+    const struct {
+        const char* what;
+        std::string text;
+        int columns;
+        std::string lines;
+    } cases[] = {
+        {"a text that fits", "abc", 3, "abc"},
+        {"ASCII", "abcdefghij", 4, "abcd\r\nefgh\r\nij"},
+        {"a double-byte character across the end of a line", "a長い名前", 4, "a長\r\nい名\r\n前"},
+        {"half-width kana", "ｱｲｳｴｵ", 2, "ｱｲ\r\nｳｴ\r\nｵ"},
+        {"an escaped character", "ab〓00e9cd", 6, "ab\r\n〓00e9\r\ncd"},
+        {"a path", "/home/aaaa/bbbb/cc", 12, "/home/aaaa/\r\nbbbb/cc"},
+        {"a path with a folder longer than a line", "/t/" + std::string(30, 'a') + "/x/", 12,
+         "/t/\r\n" + a12 + "\r\n" + a12 + "\r\naaaaaa/x/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string broken = FileRuns::Broken(c.text, c.columns);
+        EXPECT_SJIS_EQ(c.lines, broken);
+        std::string joined;
+        for (const std::string& line : testsupport::LinesOf(broken)) {
+            EXPECT_LE(line.size(), static_cast<size_t>(c.columns)) << testsupport::Readable(line);
+            joined += line;
+        }
+        EXPECT_SJIS_EQ(c.text, joined);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/system/Printer.h"
 #include "foundation/system/ProgramLauncher.h"
 #include "platform/text/TextCodec.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/ProgramFileImage.h"
 #include "support/TestSupport.h"
@@ -104,18 +105,27 @@ TEST(Printer, PageSizeComesFromThePdfPrinterWithoutPrintingAndIsZeroOnlyWithoutA
     EXPECT_EQ(0u, told.rfind("プリンタが見つかりません。", 0));
     EXPECT_EQ(told.size() - folder.Path().size() - 1, told.rfind(folder.Path() + "/"));
 
+    // Without a PDF folder either, both say so, with the folder, in a print's words; the setup
+    // as a warning.
     TestHooks::SimulateNoPrinter(true, false);
     EXPECT_EQ((Point{0, 0}), Printer::GetPageSize());
     Printer::Setup();
     ASSERT_EQ(3u, TestHooks::MessageBoxLog().size());
-    EXPECT_SJIS_EQ("プリンタ情報が作成できませんでした", TestHooks::MessageBoxLog()[2].text);
+    const std::string none =
+        "プリンタが見つからず、PDFファイルを作るフォルダにも書き込めません。\r\n" + folder.Path() +
+        "/";
+    EXPECT_SJIS_EQ("印刷を開始できませんでした\r\n" + none, TestHooks::MessageBoxLog()[1].text);
+    EXPECT_SJIS_EQ(none, TestHooks::MessageBoxLog()[2].text);
+    EXPECT_EQ(MessageBoxFlags::Ok | MessageBoxFlags::IconWarning,
+              TestHooks::MessageBoxLog()[2].flags);
     TestHooks::Reset();
 }
 
 // The files a print wrote for want of a printer are named in one message by the names they were
 // written under: their folder, the runs of names that follow one another, and how many; where
 // another program's files had taken names before or between them, a word on the numbers. A
-// file of another folder by its path. No file, nothing to tell.
+// file of another folder by its path; a folder longer than a line on lines of its own. No file,
+// nothing to tell.
 TEST(Printer, OneMessageNamesTheFilesOfAPrintAsWritten)
 {
     const std::string told = "プリンタが見つからないため、次のPDFファイルに印刷しました。\r\n";
@@ -127,6 +137,7 @@ TEST(Printer, OneMessageNamesTheFilesOfAPrintAsWritten)
         std::vector<std::string> files;
         std::string named;  // empty: nothing told
     };
+    const std::string d70(70, 'd');
     const Case cases[] = {
         {{}, ""},
         {{"/home/先生/bin/棋譜印刷.pdf"}, "/home/先生/bin/\r\n棋譜印刷.pdf（1ファイル）"},
@@ -141,6 +152,8 @@ TEST(Printer, OneMessageNamesTheFilesOfAPrintAsWritten)
          "/p/\r\n棋譜印刷.pdf ～ 棋譜印刷(2).pdf、棋譜印刷(4).pdf（3ファイル）" + note("4")},
         {{"/p/棋譜印刷.pdf", "/q/棋譜印刷.pdf"},
          "/p/\r\n棋譜印刷.pdf、/q/棋譜印刷.pdf（2ファイル）"},
+        // A folder longer than a line goes on two, broken after a "/".
+        {{"/p/" + d70 + "/棋譜印刷.pdf"}, "/p/\r\n" + d70 + "/\r\n棋譜印刷.pdf（1ファイル）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.size());

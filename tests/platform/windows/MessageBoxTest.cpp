@@ -100,3 +100,64 @@ TEST_F(MessageBoxTest, ShowsEveryLineWithinTheWholeLineColumnsOnOneRow)
 }
 
 }  // namespace
+
+namespace {
+
+// A box is as wide as its caption needs in the title bar, beside the window manager's icon and
+// three buttons, where its text would leave it narrower ("データを保存しますか？" under the
+// database window's caption), and keeps its text whole at that width; a box whose text is wider
+// than its caption stays as its text makes it; a caption no screen holds makes the box as wide
+// as the screen's free area, not wider.
+TEST_F(MessageBoxTest, IsAsWideAsItsCaptionNeedsWithinTheScreen)
+{
+    std::string screenWide;
+    for (int i = 0; i < 200; ++i) {
+        screenWide += "棋";
+    }
+    const std::string textLine =
+        "書き出した棋譜は次のフォルダにあります。ファイル名は記録の番号順です。";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string caption;
+        bool captionWider;
+    };
+    const Case cases[] = {
+        {"the save question", "データを保存しますか？", "棋譜Kurabox  By Varendholt", true},
+        {"the delete question", "データを削除します", "棋譜Kurabox  By Varendholt", true},
+        {"a text of two lines under a longer caption", "データを保存しますか？\r\n" + textLine,
+         "棋譜Kurabox  By Varendholt  ―  長い名前の打碁集" + std::string(30, 'a'), true},
+        {"a text wider than its caption", textLine + "\r\n" + textLine, "棋譜Kurabox", false},
+        {"a caption wider than the screen", "データを保存しますか？", screenWide, true},
+    };
+    // The widths of the box and its lines too wide for it, shown under the caption.
+    const auto show = [](const std::string& text, const std::string& caption) {
+        std::pair<TestHooks::MessageBoxWidths, TestHooks::MessageBoxLines> shown;
+        shown.second = {{"not shown"}, {"not shown"}};
+        TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+            shown.first = TestHooks::ShownMessageBoxWidths();
+            shown.second = TestHooks::LongMessageBoxLines();
+        });
+        MessageBox::Show(text, caption, MessageBoxFlags::YesNo | MessageBoxFlags::IconQuestion);
+        return shown;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [widths, lines] = show(c.text, c.caption);
+        const int plain = show(c.text, "K").first.box;
+        ASSERT_GT(widths.box, 0);
+        // An icon and three buttons, each about a title bar's height wide.
+        const int besides = 4 * widths.titleHeight;
+        EXPECT_GE(widths.box, std::min(widths.caption + besides, widths.freeArea));
+        EXPECT_LE(widths.box, widths.freeArea);
+        if (c.captionWider) {
+            EXPECT_GT(widths.box, plain);
+        } else {
+            EXPECT_EQ(widths.box, plain);
+        }
+        EXPECT_TRUE(lines.wrapped.empty());
+        EXPECT_TRUE(lines.cut.empty());
+    }
+}
+
+}  // namespace
