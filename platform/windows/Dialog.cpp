@@ -259,10 +259,10 @@ bool Dialog::Build()
 namespace {
 
 // What the desktop makes of a dialog, from its definition's styles. The program's main window
-// is a window of its own, with both boxes, listed in the task bar and the window switcher. A
-// window with a sizing border is a work window that can also be minimised and maximised, kept
-// above its owner. Any other window stays a dialog over its owner: a close box only with a
-// system menu, and no title bar at all without a caption.
+// is a window of its own, with both boxes, listed in the task bar and the window switcher. Any
+// other window is a dialog kept above its owner: one with a sizing border asks for both boxes
+// too (a desktop may still keep a dialog from being minimised apart from its owner); a close
+// box only with a system menu, and no title bar at all without a caption.
 Qt::WindowFlags FrameFlags(const DialogDefinition& d)
 {
     const bool main = (d.exStyle & ExStyle::AppWindow) != 0;
@@ -271,7 +271,7 @@ Qt::WindowFlags FrameFlags(const DialogDefinition& d)
         return Qt::Dialog | Qt::FramelessWindowHint;
     }
     Qt::WindowFlags flags =
-        (main || sizable ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        (main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if ((d.style & Style::SysMenu) != 0) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
@@ -293,6 +293,10 @@ void Dialog::MakeFrame(const DialogDefinition& d)
     const bool main = (d.exStyle & ExStyle::AppWindow) != 0;
     if (!main && state_->parent != nullptr && state_->parent->NativeWidget() != nullptr) {
         parentWidget = static_cast<QWidget*>(state_->parent->NativeWidget())->window();
+    } else if (!main) {
+        // A dialog opened without an owner belongs to the window it is opened over (the one
+        // that waits for it), as the desktop knows: it stays above that window, and goes with it.
+        parentWidget = QApplication::activeModalWidget();
     }
     const Qt::WindowFlags flags = FrameFlags(d);
     auto* frame = new DialogFrame(this, parentWidget, flags);
@@ -390,7 +394,8 @@ void Dialog::Centre()
 {
     DialogFrame* frame = state_->frame;
     PixelRect over = Platform::AvailableScreenArea();
-    QWidget* owner = frame->parentWidget();
+    // Over the owner it was opened with; one opened without stands in the middle of the screen.
+    QWidget* owner = state_->parent != nullptr ? frame->parentWidget() : nullptr;
     if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
         over = OuterRect(owner->window());
     }

@@ -690,6 +690,33 @@ bool TestHooks::RenderToPng(Window& window, const std::string& sjisPath)
     return window.RenderTo(picture) && picture.SavePng(sjisPath);
 }
 
+unsigned long TestHooks::NativeWindowId(const Window& window)
+{
+    auto* widget = static_cast<QWidget*>(window.NativeWidget());
+    return widget != nullptr ? static_cast<unsigned long>(widget->window()->winId()) : 0;
+}
+
+bool TestHooks::ReachWindow(const Window& window)
+{
+    return WindowInternal::ReachedWaitingWindow(static_cast<QWidget*>(window.NativeWidget()));
+}
+
+bool TestHooks::IsMenuOpen()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+bool TestHooks::KeysGoTo(const Window& window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+        if (w == window.NativeWidget()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TestHooks::RenderMenuBar(Dialog& dialog, GdiBitmap& target)
 {
     auto* client = static_cast<QWidget*>(dialog.NativeWidget());

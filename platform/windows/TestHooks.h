@@ -208,6 +208,19 @@ public:
     static bool FirstPicture(const Dialog& dialog, GdiBitmap& target);
     // Paints a dialog's menu bar into a bitmap; false when it has none.
     static bool RenderMenuBar(Dialog& dialog, GdiBitmap& target);
+
+    // ---- the desktop (tests that run under a real window system)
+    // The window system's id of the window's top-level window (under X, its X window), made
+    // when it does not exist yet; 0 for a window not created.
+    static unsigned long NativeWindowId(const Window& window);
+    // A person reaches the window, as the window system tells of it (a click, a key, its
+    // activation): true when the window waits for a dialog, which comes forward instead.
+    static bool ReachWindow(const Window& window);
+    // Whether a menu (of a menu bar, or a popup menu) is open now.
+    static bool IsMenuOpen();
+    // The widget that has the keyboard focus belongs to the window or one of its children (not
+    // to its menu bar, nor to another window).
+    static bool KeysGoTo(const Window& window);
     // What the screen shows of the window's client area now: the pixels its top-level window's
     // repaints left there. `RenderToPng` paints the window afresh instead, so only this shows
     // what a partial repaint (a control redrawn alone) leaves behind.

@@ -691,3 +691,36 @@ TEST_F(DialogTest, ControlsChangedByTheProgramRepaintOverTheDialogsBackground)
     dialog.DoModal();
     EXPECT_EQ(0, differing);
 }
+
+// A dialog opened without an owner belongs to the window it is opened over, which waits for it:
+// reached by a person (a click, a key, chosen in the task bar) while the dialog is minimised,
+// the waiting window brings the dialog back instead. A window that waits for nothing is left
+// as it is.
+TEST_F(DialogTest, AWindowThatWaitsBringsForwardTheDialogItWaitsFor)
+{
+    DialogDefinition outerDefinition = EntryDefinition();
+    outerDefinition.resourceId = kDialogId + 1;
+    outerDefinition.style |= Style::ThickFrame;
+    Dialog outer(outerDefinition.resourceId);
+    outer.SetDefinition(outerDefinition);
+    bool checked = false;
+    TestHooks::OnDialogOpen(outerDefinition.resourceId, [&](Dialog& o) {
+        EXPECT_FALSE(TestHooks::ReachWindow(o));
+        TestHooks::OnDialogOpen(kDialogId, [&](Dialog& inner) {
+            inner.ShowMinimized();
+            TestHooks::PumpEvents();
+            ASSERT_TRUE(inner.IsMinimized());
+            EXPECT_FALSE(TestHooks::ReachWindow(inner));
+            EXPECT_TRUE(TestHooks::ReachWindow(o));
+            EXPECT_FALSE(inner.IsMinimized());
+            EXPECT_TRUE(inner.IsVisible());
+            checked = true;
+            inner.EndDialog(DialogResult::Cancel);
+        });
+        EntryDialog inner;
+        inner.DoModal();
+        o.EndDialog(DialogResult::Ok);
+    });
+    outer.DoModal();
+    EXPECT_TRUE(checked);
+}

@@ -1,0 +1,94 @@
+// The database window on a desktop: start after start it comes back at the rectangle, frame
+// included, that it was left at, maximised when it was left so, and never beyond the screen's
+// free area.
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "DesktopFixture.h"
+#include "foundation/files/FileSystem.h"
+
+namespace {
+
+using DatabaseWindowOnTheDesktop = DesktopFixture;
+
+// The rectangle the last run left in the settings.
+PixelRect Saved(const dialogcases::LayoutWorld& world)
+{
+    const Rect& r = world.environment.mainRect;
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+TEST_F(DatabaseWindowOnTheDesktop, ComesBackWhereItWasLeftStartAfterStart)
+{
+    const PixelRect area = probe.WorkArea();
+    const PixelRect left{area.left + 40, area.top + 30, area.left + 40 + 980, area.top + 30 + 640};
+    world.environment.mainRect.Set(left.left, left.top, left.right, left.bottom);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        Start([&](Dialog& d, DesktopProbe::Xid id) {
+            EXPECT_EQ(probe.OuterRect(id), left);
+            Close(d, id);
+        });
+        EXPECT_EQ(Saved(world), left);
+    }
+}
+
+// A window left maximised comes back maximised, filling the free area.
+TEST_F(DatabaseWindowOnTheDesktop, ComesBackMaximisedWhenItWasLeftSo)
+{
+    const PixelRect area = probe.WorkArea();
+    auto maximised = [&](DesktopProbe::Xid id) {
+        return probe.Has(id, "MAXIMIZED_VERT") && probe.Has(id, "MAXIMIZED_HORZ");
+    };
+    Start([&](Dialog& d, DesktopProbe::Xid id) {
+        probe.Maximize(id);
+        ASSERT_TRUE(DesktopProbe::WaitFor([&] { return maximised(id); }));
+        Close(d, id);
+    });
+    for (int start = 2; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        Start([&](Dialog& d, DesktopProbe::Xid id) {
+            EXPECT_TRUE(DesktopProbe::WaitFor([&] { return maximised(id); }));
+            EXPECT_TRUE(DesktopProbe::WaitFor([&] { return probe.OuterRect(id) == area; }))
+                << probe.OuterRect(id) << " maximised on the free area " << area;
+            Close(d, id);
+        });
+        EXPECT_EQ(Saved(world), area);
+    }
+}
+
+// A rectangle left partly off the free area (a panel added since, a smaller screen) opens whole
+// on it, its title bar first, at its own size.
+TEST_F(DatabaseWindowOnTheDesktop, NeverComesBackBeyondTheFreeArea)
+{
+    const PixelRect area = probe.WorkArea();
+    struct Case {
+        const char* name;
+        PixelRect saved;
+        PixelRect shown;
+    };
+    const Case cases[] = {
+        {"below the bottom",
+         {100, area.bottom - 300, 1000, area.bottom + 300},
+         {100, area.bottom - 600, 1000, area.bottom}},
+        {"above the top",
+         {120, area.top - 27, 1020, area.top - 27 + 620},
+         {120, area.top, 1020, area.top + 620}},
+        {"off the right",
+         {area.right - 500, 60, area.right + 400, 660},
+         {area.right - 900, 60, area.right, 660}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The rectangle as the last run left it: no settings of the case before.
+        FileSystem::DeleteFile(folder.Path() + "設定.ini");
+        world.environment.mainRect.Set(c.saved.left, c.saved.top, c.saved.right, c.saved.bottom);
+        Start([&](Dialog& d, DesktopProbe::Xid id) {
+            EXPECT_EQ(probe.OuterRect(id), c.shown);
+            Close(d, id);
+        });
+    }
+}

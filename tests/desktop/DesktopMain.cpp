@@ -1,0 +1,52 @@
+// The tests of the program on a desktop: each test program starts a desktop of its own (an X
+// server in memory, a window manager and a panel) before the program's windows exist, and every
+// test is skipped, saying why, where that desktop cannot start.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "DesktopSession.h"
+
+namespace {
+
+DesktopSession session;
+std::string notStarted;
+
+class DesktopEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!notStarted.empty()) {
+            GTEST_SKIP() << "no desktop for the tests: " << notStarted;
+        }
+    }
+    void TearDown() override { session.Stop(); }
+};
+
+bool OnlyListing(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (!OnlyListing(argc, argv)) {
+        if (!session.Start(notStarted) && notStarted.empty()) {
+            notStarted = "the desktop did not start";
+        }
+        // The program's windows go to that desktop, whatever the test command chose.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+    return RUN_ALL_TESTS();
+}

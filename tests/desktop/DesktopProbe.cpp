@@ -1,0 +1,283 @@
+#include "DesktopProbe.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+#include "platform/windows/TestHooks.h"
+#include "platform/windows/Window.h"
+
+namespace {
+
+xcb_connection_t* C(void* c)
+{
+    return static_cast<xcb_connection_t*>(c);
+}
+
+xcb_window_t RootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+}  // namespace
+
+DesktopProbe::DesktopProbe() : c_(xcb_connect(nullptr, nullptr)) {}
+
+DesktopProbe::~DesktopProbe()
+{
+    xcb_disconnect(C(c_));
+}
+
+DesktopProbe::Xid DesktopProbe::IdOf(const Window& window)
+{
+    return static_cast<Xid>(TestHooks::NativeWindowId(window));
+}
+
+uint32_t DesktopProbe::Atom(const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        C(c_), xcb_intern_atom(C(c_), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const uint32_t atom = reply != nullptr ? reply->atom : uint32_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+std::vector<uint32_t> DesktopProbe::Cardinals(Xid window, const char* property, uint32_t type)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        C(c_), xcb_get_property(C(c_), 0, window, Atom(property), type, 0, 1024), nullptr);
+    std::vector<uint32_t> values;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(v, v + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+std::vector<std::string> DesktopProbe::AtomNames(Xid window, const char* property,
+                                                 const char* prefix)
+{
+    std::vector<std::string> names;
+    for (uint32_t atom : Cardinals(window, property, XCB_ATOM_ATOM)) {
+        xcb_get_atom_name_reply_t* reply =
+            xcb_get_atom_name_reply(C(c_), xcb_get_atom_name(C(c_), atom), nullptr);
+        if (reply != nullptr) {
+            std::string name(xcb_get_atom_name_name(reply),
+                             size_t(xcb_get_atom_name_name_length(reply)));
+            if (name.rfind(prefix, 0) == 0) {
+                name.erase(0, std::strlen(prefix));
+            }
+            names.push_back(name);
+        }
+        std::free(reply);
+    }
+    return names;
+}
+
+PixelRect DesktopProbe::WorkArea()
+{
+    const std::vector<uint32_t> area = Cardinals(RootOf(C(c_)), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+    if (area.size() < 4) {
+        return {};
+    }
+    return {int(area[0]), int(area[1]), int(area[0] + area[2]), int(area[1] + area[3])};
+}
+
+PixelRect DesktopProbe::FrameEdges(Xid window)
+{
+    const std::vector<uint32_t> e = Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+    if (e.size() < 4) {
+        return {};
+    }
+    return {int(e[0]), int(e[2]), int(e[1]), int(e[3])};  // left, right, top, bottom
+}
+
+PixelRect DesktopProbe::OuterRect(Xid window)
+{
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        C(c_), xcb_translate_coordinates(C(c_), window, RootOf(C(c_)), 0, 0), nullptr);
+    xcb_get_geometry_reply_t* size =
+        xcb_get_geometry_reply(C(c_), xcb_get_geometry(C(c_), window), nullptr);
+    PixelRect r;
+    if (at != nullptr && size != nullptr) {
+        const PixelRect e = FrameEdges(window);
+        r = {at->dst_x - e.left, at->dst_y - e.top, at->dst_x + size->width + e.right,
+             at->dst_y + size->height + e.bottom};
+    }
+    std::free(at);
+    std::free(size);
+    return r;
+}
+
+bool DesktopProbe::IsFramed(Xid window)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(C(c_), xcb_get_window_attributes(C(c_), window), nullptr);
+    const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(C(c_), xcb_query_tree(C(c_), window), nullptr);
+    const bool taken = tree != nullptr && tree->parent != tree->root;
+    std::free(tree);
+    return viewable && taken && !Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+}
+
+std::vector<std::string> DesktopProbe::AllowedActions(Xid window)
+{
+    return AtomNames(window, "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_");
+}
+
+bool DesktopProbe::Allows(Xid window, const std::string& action)
+{
+    for (const std::string& a : AllowedActions(window)) {
+        if (a == action) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> DesktopProbe::States(Xid window)
+{
+    return AtomNames(window, "_NET_WM_STATE", "_NET_WM_STATE_");
+}
+
+bool DesktopProbe::Has(Xid window, const std::string& state)
+{
+    for (const std::string& s : States(window)) {
+        if (s == state) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PixelSize DesktopProbe::LeastSize(Xid window)
+{
+    const std::vector<uint32_t> hints =
+        Cardinals(window, "WM_NORMAL_HINTS", XCB_ATOM_WM_SIZE_HINTS);
+    constexpr uint32_t kMinSize = 1u << 4;
+    if (hints.size() < 7 || (hints[0] & kMinSize) == 0) {
+        return {};
+    }
+    return {int(hints[5]), int(hints[6])};
+}
+
+std::string DesktopProbe::ClassOf(Xid window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        C(c_), xcb_get_property(C(c_), 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
+        nullptr);
+    std::string value;
+    if (reply != nullptr) {
+        value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     size_t(xcb_get_property_value_length(reply)));
+    }
+    std::free(reply);
+    // instance NUL class NUL: the class
+    const size_t nul = value.find('\0');
+    if (nul == std::string::npos) {
+        return value;
+    }
+    const std::string rest = value.substr(nul + 1);
+    return rest.substr(0, rest.find('\0'));
+}
+
+std::string DesktopProbe::TitleOf(Xid window)
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        C(c_),
+        xcb_get_property(C(c_), 0, window, Atom("_NET_WM_NAME"), Atom("UTF8_STRING"), 0, 1024),
+        nullptr);
+    std::string title;
+    if (reply != nullptr) {
+        title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     size_t(xcb_get_property_value_length(reply)));
+    }
+    std::free(reply);
+    return title;
+}
+
+std::vector<DesktopProbe::Xid> DesktopProbe::ClientList()
+{
+    return Cardinals(RootOf(C(c_)), "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+}
+
+DesktopProbe::Xid DesktopProbe::ActiveWindow()
+{
+    const std::vector<uint32_t> active =
+        Cardinals(RootOf(C(c_)), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.empty() ? 0 : active[0];
+}
+
+void DesktopProbe::SendToRoot(Xid window, const char* message, const std::vector<uint32_t>& data)
+{
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom(message);
+    for (size_t i = 0; i < data.size() && i < 5; ++i) {
+        event.data.data32[i] = data[i];
+    }
+    xcb_send_event(C(c_), 0, RootOf(C(c_)),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(C(c_));
+}
+
+void DesktopProbe::Minimize(Xid window)
+{
+    constexpr uint32_t kIconicState = 3;
+    SendToRoot(window, "WM_CHANGE_STATE", {kIconicState});
+}
+
+void DesktopProbe::Maximize(Xid window)
+{
+    constexpr uint32_t kAdd = 1;
+    constexpr uint32_t kFromPager = 2;
+    SendToRoot(window, "_NET_WM_STATE",
+               {kAdd, Atom("_NET_WM_STATE_MAXIMIZED_VERT"), Atom("_NET_WM_STATE_MAXIMIZED_HORZ"),
+                kFromPager});
+}
+
+void DesktopProbe::Activate(Xid window)
+{
+    constexpr uint32_t kFromPager = 2;
+    SendToRoot(window, "_NET_ACTIVE_WINDOW", {kFromPager, XCB_CURRENT_TIME, 0});
+}
+
+void DesktopProbe::Close(Xid window)
+{
+    constexpr uint32_t kFromPager = 2;
+    SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromPager});
+}
+
+bool DesktopProbe::CanType()
+{
+    return std::system("command -v xdotool >/dev/null 2>&1") == 0;
+}
+
+void DesktopProbe::Keys(const std::string& keys)
+{
+    std::system(("xdotool key --delay 50 " + keys).c_str());
+}
+
+void DesktopProbe::Click(int x, int y)
+{
+    std::system(
+        ("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str());
+}
+
+bool DesktopProbe::WaitFor(const std::function<bool()>& done)
+{
+    return TestHooks::PumpEventsUntil(done);
+}
+
+std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+
+class Window;
+
+// What the window manager and the X server say of the program's windows, asked over a
+// connection of the test's own (as a task bar or a window switcher asks), and what a person
+// does to them: the window manager's requests, and keys and clicks typed on the screen.
+class DesktopProbe {
+public:
+    using Xid = uint32_t;
+
+    DesktopProbe();
+    ~DesktopProbe();
+    DesktopProbe(const DesktopProbe&) = delete;
+    DesktopProbe& operator=(const DesktopProbe&) = delete;
+
+    // The X window of the window's top-level window.
+    static Xid IdOf(const Window& window);
+
+    // The screen's free area (the window manager's work area).
+    PixelRect WorkArea();
+    // The window as a person sees it on the screen, frame included, and its frame's edges (in a
+    // rectangle's fields of the same side).
+    PixelRect OuterRect(Xid window);
+    PixelRect FrameEdges(Xid window);
+    // Whether the window manager has taken the window in and framed it (or knows it has none).
+    bool IsFramed(Xid window);
+    // The actions the window manager offers (the names after "_NET_WM_ACTION_").
+    std::vector<std::string> AllowedActions(Xid window);
+    bool Allows(Xid window, const std::string& action);
+    // Its states (the names after "_NET_WM_STATE_").
+    std::vector<std::string> States(Xid window);
+    bool Has(Xid window, const std::string& state);
+    // The smallest size the window lets a person give its inside.
+    PixelSize LeastSize(Xid window);
+    std::string ClassOf(Xid window);
+    // The title, as the desktop shows it (UTF-8).
+    std::string TitleOf(Xid window);
+    // The windows the window manager offers in task bars and switchers, in the order it keeps.
+    std::vector<Xid> ClientList();
+    Xid ActiveWindow();
+
+    // The requests a person makes through the window manager.
+    void Minimize(Xid window);
+    void Maximize(Xid window);
+    void Activate(Xid window);
+    void Close(Xid window);
+
+    // Typed and clicked on the screen (xdotool's key names: "alt+v", "Escape", "F1").
+    static bool CanType();
+    void Keys(const std::string& keys);
+    void Click(int x, int y);
+
+    // Runs the program's events until `done` holds, asking it again each round; false when it
+    // still does not hold after a long while (only a fault takes that long).
+    static bool WaitFor(const std::function<bool()>& done);
+
+private:
+    void* c_;
+    uint32_t Atom(const char* name);
+    std::vector<uint32_t> Cardinals(Xid window, const char* property, uint32_t type);
+    std::vector<std::string> AtomNames(Xid window, const char* property, const char* prefix);
+    void SendToRoot(Xid window, const char* message, const std::vector<uint32_t>& data);
+};
+
+// A rectangle in a test's message: "(left, top) - (right, bottom)".
+std::ostream& operator<<(std::ostream& out, const PixelRect& r);

@@ -1,0 +1,336 @@
+#include "DesktopSession.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+// How long a program of the desktop may take to come up on a loaded machine.
+constexpr int kStartLimitMs = 30000;
+
+long long NowMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+}
+
+void SleepMs(int ms)
+{
+    usleep(static_cast<useconds_t>(ms) * 1000);
+}
+
+std::string Env(const char* name, const char* otherwise)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : otherwise;
+}
+
+bool OnPath(const std::string& program)
+{
+    const std::string path = Env("PATH", "/usr/bin:/bin");
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find(':', start);
+        const std::string folder = path.substr(start, end == std::string::npos ? end : end - start);
+        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) {
+            return true;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// Starts the program in a process group of its own, which ends with this process; -1 when it
+// could not be started. `keepFd` stays open in the child.
+pid_t Spawn(const std::vector<std::string>& args, int keepFd = -1)
+{
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    for (int fd = 3; fd < 1024; ++fd) {
+        if (fd != keepFd) {
+            close(fd);
+        }
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) {
+        argv.push_back(const_cast<char*>(a.c_str()));
+    }
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void End(pid_t& pid)
+{
+    if (pid <= 0) {
+        return;
+    }
+    kill(-pid, SIGTERM);
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) != 0) {
+            pid = -1;
+            return;
+        }
+        SleepMs(10);
+    }
+    kill(-pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+std::vector<uint32_t> RootCardinals(xcb_connection_t* c, const char* property, xcb_atom_t type)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, Atom(c, property), type, 0, 64), nullptr);
+    std::vector<uint32_t> values;
+    if (reply != nullptr && reply->format == 32) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(v, v + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+// Waits, asking the server afresh each time, until `ready` holds.
+bool WaitFor(xcb_connection_t* c, const std::function<bool(xcb_connection_t*)>& ready)
+{
+    const long long limit = NowMs() + kStartLimitMs;
+    while (NowMs() < limit) {
+        if (ready(c)) {
+            return true;
+        }
+        SleepMs(20);
+    }
+    return false;
+}
+
+bool IsTakenIn(xcb_connection_t* c, xcb_window_t w)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    const bool taken = tree != nullptr && tree->parent != tree->root;
+    std::free(tree);
+    return taken;
+}
+
+// Maps the window until the window manager takes it in (frames it): a window mapped while the
+// manager is still starting may be passed over, and is mapped again.
+bool MapUntilTakenIn(xcb_connection_t* c, xcb_window_t w)
+{
+    const long long limit = NowMs() + kStartLimitMs;
+    while (NowMs() < limit) {
+        xcb_unmap_window(c, w);
+        xcb_map_window(c, w);
+        xcb_flush(c);
+        const long long again = NowMs() + 1000;
+        while (NowMs() < again) {
+            if (IsTakenIn(c, w)) {
+                return true;
+            }
+            SleepMs(20);
+        }
+    }
+    return false;
+}
+
+// The window manager names itself before it takes windows in: it is ready once it has framed a
+// window of the test's own (which then goes).
+bool FramesAWindow(xcb_connection_t* c)
+{
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const bool framed = MapUntilTakenIn(c, w);
+    xcb_destroy_window(c, w);
+    xcb_flush(c);
+    return framed;
+}
+
+}  // namespace
+
+DesktopSession::~DesktopSession()
+{
+    Stop();
+}
+
+bool DesktopSession::Start(std::string& why)
+{
+    wm_ = Env("KIYO_DESKTOP_WM", "openbox");
+    const std::string screen = Env("KIYO_DESKTOP_SCREEN", "1366x768");
+    if (std::sscanf(screen.c_str(), "%dx%d", &width_, &height_) != 2) {
+        why = "KIYO_DESKTOP_SCREEN is not a size such as 1366x768: " + screen;
+        return false;
+    }
+    panel_ = std::atoi(Env("KIYO_DESKTOP_PANEL", "27").c_str());
+    std::string folder = Env("TMPDIR", "/tmp") + "/kiyo-desktop-XXXXXX";
+    if (mkdtemp(folder.data()) == nullptr) {
+        why = "no temporary folder for the desktop's runtime files";
+        return false;
+    }
+    runtimeFolder_ = folder;
+    chmod(folder.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    return StartServer(why) && StartWindowManager(why) && StartPanel(why);
+}
+
+bool DesktopSession::StartServer(std::string& why)
+{
+    if (!OnPath("Xvfb")) {
+        why = "Xvfb is not installed (Debian package xvfb)";
+        return false;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) {
+        why = "no pipe for Xvfb";
+        return false;
+    }
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                     std::to_string(width_) + "x" + std::to_string(height_) + "x24", "-nolisten",
+                     "tcp", "-noreset"},
+                    fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd waiting{fds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&waiting, 1, kStartLimitMs) > 0) {
+        char buffer[16];
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
+        }
+        number.append(buffer, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') == std::string::npos) {
+        why = "Xvfb did not start";
+        return false;
+    }
+    setenv("DISPLAY", (":" + number.substr(0, number.find('\n'))).c_str(), 1);
+    return true;
+}
+
+bool DesktopSession::StartWindowManager(std::string& why)
+{
+    if (!OnPath(wm_)) {
+        why = "the window manager " + wm_ + " is not installed (Debian package " + wm_ + ")";
+        return false;
+    }
+    if (wm_ == "xfwm4") {
+        // xfwm4 keeps its settings through D-Bus; a session bus of its own keeps it apart.
+        std::vector<std::string> args = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+        if (OnPath("dbus-run-session")) {
+            args.insert(args.begin(), {"dbus-run-session", "--"});
+        }
+        manager_ = Spawn(args);
+    } else {
+        manager_ = Spawn({wm_, "--sm-disable"});
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ready =
+        xcb_connection_has_error(c) == 0 &&
+        WaitFor(c,
+                [](xcb_connection_t* x) {
+                    return !RootCardinals(x, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+                }) &&
+        FramesAWindow(c);
+    xcb_disconnect(c);
+    if (!ready) {
+        why = "the window manager " + wm_ + " did not start";
+    }
+    return ready;
+}
+
+// A dock along the top of the screen that keeps its height from the windows, as a desktop's
+// panel does: the window manager leaves it out of the free area.
+bool DesktopSession::StartPanel(std::string& why)
+{
+    if (panel_ <= 0) {
+        return true;
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c) != 0) {
+        why = "no connection to the desktop for the panel";
+        return false;
+    }
+    panelConnection_ = c;
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t w = xcb_generate_id(c);
+    const uint32_t background = 0x303030;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, uint16_t(width_),
+                      uint16_t(panel_), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL, &background);
+    const xcb_atom_t dock = Atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                        32, 1, &dock);
+    const uint32_t strut[12] = {0, 0, uint32_t(panel_),     0, 0, 0, 0,
+                                0, 0, uint32_t(width_ - 1), 0, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                        32, 4, strut);
+    xcb_map_window(c, w);
+    xcb_flush(c);
+    const int top = panel_;
+    if (!WaitFor(c, [top](xcb_connection_t* x) {
+            const std::vector<uint32_t> area = RootCardinals(x, "_NET_WORKAREA", XCB_ATOM_CARDINAL);
+            return area.size() >= 4 && int(area[1]) == top;
+        })) {
+        why = "the window manager " + wm_ + " did not leave the panel out of the free area";
+        return false;
+    }
+    return true;
+}
+
+void DesktopSession::Stop()
+{
+    if (panelConnection_ != nullptr) {
+        xcb_disconnect(static_cast<xcb_connection_t*>(panelConnection_));
+        panelConnection_ = nullptr;
+    }
+    End(manager_);
+    End(server_);
+    if (!runtimeFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeFolder_, ignored);
+        runtimeFolder_.clear();
+    }
+}

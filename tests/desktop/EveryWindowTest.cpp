@@ -1,0 +1,48 @@
+// Every window of both programs on a desktop with a window manager and a panel: each opens
+// whole on the screen's free area, frame and all, and can be made no larger than it; a window
+// with a sizing border can be maximised, a small dialog stays a dialog, and a window without a
+// caption has no title bar.
+#include <gtest/gtest.h>
+
+#include "DesktopProbe.h"
+#include "DialogCases.h"
+#include "platform/windows/Dialog.h"
+
+using namespace dialogcases;
+
+namespace {
+
+bool Inside(const PixelRect& r, const PixelRect& area)
+{
+    return r.left >= area.left && r.top >= area.top && r.right <= area.right &&
+           r.bottom <= area.bottom;
+}
+
+class EveryWindow : public DialogTest<int> {};
+
+}  // namespace
+
+TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
+{
+    DesktopProbe probe;
+    const PixelRect area = probe.WorkArea();
+    ASSERT_GT(area.Height(), 0);
+    for (const DialogCase& c : Cases()) {
+        SCOPED_TRACE(PictureName(c));
+        CheckOpened(c, [&](Dialog& d, const DialogDefinition& definition) {
+            const DesktopProbe::Xid id = DesktopProbe::IdOf(d);
+            ASSERT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(id); }));
+            const PixelRect outer = probe.OuterRect(id);
+            const PixelRect edges = probe.FrameEdges(id);
+            EXPECT_TRUE(Inside(outer, area)) << outer << " on the free area " << area;
+            const PixelSize least = probe.LeastSize(id);
+            EXPECT_LE(least.cx + edges.left + edges.right, area.Width());
+            EXPECT_LE(least.cy + edges.top + edges.bottom, area.Height());
+            const bool sizable = (definition.style & Style::ThickFrame) != 0;
+            EXPECT_EQ(probe.Allows(id, "MAXIMIZE_VERT"), sizable);
+            if ((definition.style & Style::Caption) != Style::Caption) {
+                EXPECT_EQ(edges.top, 0) << "a title bar on a window without a caption";
+            }
+        });
+    }
+}
