@@ -164,18 +164,29 @@ private:
     std::string TurnText() const;
     void AddRunningLines();
     void AddEndLines();
-    // kept: whether the ranking file could take the result when the game ended; a ranked
-    // result it could not is told with its rank in place of the ranking dialog.
+    // Tells what opening the game's files found: the folder "game" that could not be made, a
+    // ranking file that could not be read, or one damaged.
+    void TellGameFiles(const std::string& text);
+    // kept: whether the ranking file took the result when the game ended; a ranked result it
+    // did not take is told with its rank in place of the ranking dialog, in the one message that
+    // names every file the end could not write.
     void RecordResult(int rank, double score, int time, bool kept);
+    // The wrong answers of the games played since the last save, added to the list the file
+    // holds now; false (the file unchanged) when it could not be read or written, with the
+    // system's error number in `error`.
+    bool SaveWrongAnswers(int& error);
     // rankShown: whether the result's line of its rank is shown.
     void ShowResult(int rank, double score, bool completed, bool rankShown);
     void ShowRanking(int rank);
     void SaveRanking();
-    // Tells that the file was not written, and why.
-    void ReportUnwritten(const std::string& path, const std::string& reason);
+
     void KeepDisplaySettings();
     void RestoreDisplaySettings();
 
+    // The wrong answers added since the wrong-answer file was last written, in order.
+    std::vector<WrongAnswer> newWrongAnswers_;
+    // The folder "game" could not be made: no file of the game is written.
+    bool gameFolderMissing_ = false;
     BoardDisplaySettings keptDisplay_;
     bool displayKept_ = false;
 };

@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/FolderLock.h"
+#include "foundation/files/UnwrittenFiles.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
@@ -56,15 +57,22 @@ void GeneralGameDialog::EndGame()
         score = moves;
     }
     const int time = settings.useTime ? totalSeconds : 0;
-    // A ranking file that could not be read gave no list: a place in it would be a place among
-    // none, so the result is not ranked and no rank is shown. One that cannot take the result
-    // is known before a name is asked for it: the result is not put in the list, which stays
-    // the file's, and only the place it would have taken is told.
-    const bool rankable = !settings.recordRanking || ranking.IsReadable();
-    const bool kept = !settings.recordRanking || ranking.CanKeep();
+    // The result goes into the ranking file before anything is shown: its rank is the one it
+    // took in the list the file holds now, beside the results of other players sharing the
+    // file, and a name is asked only for a result the file holds. A file that could not be read
+    // gave no list (the game told so as it opened): the result is not ranked. Without
+    // recordRanking the list was never loaded, and nothing is written.
     int rank = 0;
-    if (rankable) {
-        rank = kept ? ranking.Add(score, time) : ranking.list.RankOf(score, time, ranking.capacity);
+    bool kept = true;
+    if (!settings.recordRanking) {
+        rank = ranking.Add(score, time);
+    } else if (!ranking.path.empty() && ranking.IsReadable()) {
+        ResultRecord result;
+        result.playedAt.SetNow();
+        result.score = score;
+        result.time = time;
+        kept = ranking.Keep(result, false) == RankingTable::kSaved;
+        rank = ranking.LastRank();
     }
     Refresh();
     ShowResult(rank, score, completed, kept || rank == 0);
@@ -96,20 +104,22 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool 
     result.DoModal();
 }
 
+// The folder that could not be made was told of as the game opened: nothing is tried.
 void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept)
 {
-    if (ranking.path.empty()) {
+    if (ranking.path.empty() || gameFolderMissing_) {
         return;
     }
     Date today;
     today.SetToday();
+    UnwrittenFiles unwritten;
     if (settings.recordAllResults) {
         const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
         const std::string line =
             today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time);
         int error = 0;
         if (!GameFiles::AppendLine(path, line, &error)) {
-            ReportUnwritten(path, WriteFailure::Reason(path, error));
+            unwritten.AddFailure(path, error);
         }
     }
     if (settings.writeProblemLog) {
@@ -121,21 +131,52 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept
         }
         int error = 0;
         if (!GameFiles::AppendLine(path, line, &error)) {
-            ReportUnwritten(path, WriteFailure::Reason(path, error));
+            unwritten.AddFailure(path, error);
         }
     }
     int error = 0;
-    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() &&
-        !wrongAnswers.Save(wrongAnswerPath, &error)) {
-        ReportUnwritten(wrongAnswerPath, WriteFailure::Reason(wrongAnswerPath, error));
+    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() && !SaveWrongAnswers(error)) {
+        unwritten.AddFailure(wrongAnswerPath, error);
     }
-    if (!ranking.IsReadable() || (!kept && rank > 0)) {
-        MessageBox::Show(ranking.NotKeptText(rank), settings.title,
-                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
-    } else if (rank > 0) {
+    const std::string nl = StrUtil::NewLine();
+    std::string text = !kept && rank > 0 ? ranking.NotKeptText(rank) : std::string();
+    if (!unwritten.IsEmpty()) {
+        text +=
+            (text.empty() ? "" : nl + nl) + unwritten.Text("次のファイルに書き込めませんでした。");
+    }
+    if (!text.empty()) {
+        MessageBox::Show(text, settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning,
+                         this);
+    }
+    if (kept && rank > 0) {
         ShowRanking(rank);
         SaveRanking();
     }
+}
+
+// Another game may have written the file since this one read it: its entries are read again
+// under the folder's lock, and this game's go in front of them.
+bool GeneralGameDialog::SaveWrongAnswers(int& error)
+{
+    error = 0;
+    const FolderLock lock(wrongAnswerPath);
+    if (!lock.IsHeld()) {
+        error = lock.Error();
+        return false;
+    }
+    WrongAnswerList held;
+    if (!held.Load(wrongAnswerPath)) {
+        return false;  // a file there that cannot be read is never written over
+    }
+    for (const WrongAnswer& entry : newWrongAnswers_) {
+        held.AddRecent(entry.recordCode, entry.moves, WrongAnswerList::kLimit);
+    }
+    if (!held.Save(wrongAnswerPath, &error)) {
+        return false;
+    }
+    wrongAnswers = held;
+    newWrongAnswers_.clear();
+    return true;
 }
 
 void GeneralGameDialog::ShowRanking(int rank)
@@ -154,14 +195,9 @@ void GeneralGameDialog::ShowRanking(int rank)
 void GeneralGameDialog::SaveRanking()
 {
     if (ranking.Save() == RankingTable::kNotWritten) {
-        ReportUnwritten(ranking.path, ranking.FailureReason());
+        MessageBox::Show(ranking.NameNotKeptText(), settings.title,
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
     }
-}
-
-void GeneralGameDialog::ReportUnwritten(const std::string& path, const std::string& reason)
-{
-    MessageBox::Show("ファイル " + path + " に書き込めませんでした。" + reason, settings.title,
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
 }
 
 void GeneralGameDialog::OnPastResults()

@@ -38,6 +38,8 @@ bool GameModeDialog::OnInitDialog()
     infoPane.KeepLinesInWindow(*this, ClientAtShare(*this, kMinimumPercent));
     gameSession.engine = &engine;
     gameSession.rankingPath = rankingPath;
+    int error = 0;
+    const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
     gameSession.LoadRanking();
     running = 0;
     if (menu.LoadDefinition(kMenuId)) {
@@ -45,6 +47,13 @@ bool GameModeDialog::OnInitDialog()
     }
     SetTimer(kReplyTimer, kReplyTimerPeriod);
     Refresh();
+    // What the ranking file is like is told once, as the game opens: the folder's reason says
+    // why no file of the game can be read or written.
+    const std::string told = folderMade ? gameSession.scoreKeeper.OpeningText(true)
+                                        : GameFiles::FolderNotMadeText(rankingPath, error);
+    if (!rankingPath.empty() && !told.empty()) {
+        MessageBox::Show(told, kCaption, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+    }
     return true;
 }
 
@@ -269,23 +278,28 @@ void GameModeDialog::EndGame()
     }
     KillTimer(kReplyWaitTimer);
     gameSession.ClearReplyPending();
+    // The result is in the file before anything is shown: its rank is the one it took there,
+    // and a name is asked only for a result the file holds.
+    const int rank = gameSession.Finish();
+    const bool ranked = rank >= 1 && rank <= score.capacity;
     GameResultDialog result(this);
     result.environment = environment;
-    result.rank = score.RankAccuracy();
+    result.rank = rank;
     result.correctCount = score.counters.CountFirstTry();
     result.problemCount = score.counters.CountSolved();
     result.gameInfo = &engine.info.game;
     result.DoModal();
-    const int rank = gameSession.Finish();
-    const bool ranked = rank >= 1 && rank <= score.capacity;
-    // A file that did not take the result is told of, with the place it would have taken,
-    // before any name is asked: no name is asked for a result that is not kept.
+    // A file that did not take the result is told of, with the place it would have taken; one
+    // that could not be read was told of as the game opened.
     if (!gameSession.appended) {
-        ReportRankingFile(ranked ? rank : 0);
+        if (score.IsReadable()) {
+            ReportRankingFile(ranked ? rank : 0);
+        }
     } else if (ranked) {
         ShowRanking(rank);
         if (score.Save() != RankingTable::kSaved) {
-            ReportRankingFile(0);
+            MessageBox::Show(score.NameNotKeptText(), kCaption,
+                             MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
         }
     }
     running = 0;

@@ -197,6 +197,13 @@ RankingStep TopSaved(const std::vector<ResultRecord>& top)
     };
 }
 
+// The top list with the entry at `k` (0-based) as the game first writes it, before its name.
+std::vector<ResultRecord> WithoutName(std::vector<ResultRecord> top, size_t k)
+{
+    top[k].comment.clear();
+    return top;
+}
+
 // The bytes of a new ranking file after the steps, made anew in `folder`.
 std::string RankingBytes(const std::vector<RankingStep>& steps, const std::string& folder)
 {
@@ -388,9 +395,11 @@ TEST_F(GameModeDialogTest, TheEndButtonGivesAResultFromThirtyFoundMoves)
     EXPECT_EQ(contents.top[0].players, record.game.PlayersText());
     EXPECT_EQ(contents.appended[0].comment, "");
     EXPECT_EQ(contents.appended[0].playedAt, contents.top[0].playedAt);
-    EXPECT_EQ(
-        ReadBytes(rankingPath),
-        RankingBytes({Appended(contents.appended[0]), TopSaved(contents.top)}, world.temp.Path()));
+    // The result went into the file before its name was asked, then took the name.
+    EXPECT_EQ(ReadBytes(rankingPath),
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(contents.top, 0)),
+                            TopSaved(contents.top)},
+                           world.temp.Path()));
     EXPECT_NE(ReadBytes(rankingPath), empty);
 }
 
@@ -460,9 +469,10 @@ TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
     EXPECT_EQ(contents.top[0].comment, "Hanako");
     EXPECT_NEAR(contents.top[0].score, 66.666, 0.01);
     const std::vector<ResultRecord> firstTop = contents.top;
-    EXPECT_EQ(
-        ReadBytes(rankingPath),
-        RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop)}, world.temp.Path()));
+    EXPECT_EQ(ReadBytes(rankingPath),
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(firstTop, 0)),
+                            TopSaved(firstTop)},
+                           world.temp.Path()));
 
     // A second game on the same file: a worse result ranks second, and both are appended.
     TestHooks::Reset();
@@ -475,8 +485,9 @@ TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
     EXPECT_EQ(contents.top[1].comment, "Jiro");
     EXPECT_DOUBLE_EQ(contents.top[1].score, 0.0);
     EXPECT_EQ(ReadBytes(rankingPath),
-              RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop),
-                            Appended(contents.appended[1]), TopSaved(contents.top)},
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(firstTop, 0)),
+                            TopSaved(firstTop), Appended(contents.appended[1]),
+                            TopSaved(WithoutName(contents.top, 1)), TopSaved(contents.top)},
                            world.temp.Path()));
 }
 
@@ -666,21 +677,29 @@ TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
         RankingBytes({TopSaved(contents.top), Appended(contents.appended[0])}, world.temp.Path()));
 }
 
-// A ranking file that cannot be read gives no list to rank against: the game opens no ranking
-// and says once, by the file's name, that it could not be read; the file stays as it was.
+// A ranking file that cannot be read gives no list to rank against: the game says once, as it
+// opens, that it could not be read and what the user can do, with the file on a line of its
+// own; it opens no ranking and says nothing more at the end; the file stays as it was.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
 {
     gametest::WriteBytes(rankingPath, "not a ranking file");
     const std::string damaged = ReadBytes(rankingPath);
     TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
                             [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-    Run(GameOfSize(19), [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
+    size_t toldAtOpening = 0;
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        PlayToTheEnd(d, 1);
+    });
     const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
     EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    EXPECT_EQ(toldAtOpening, 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_SJIS_EQ(
-        "成績ファイル " + rankingPath + " を読み込めなかったため、成績を書き込みませんでした。",
-        TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ("次の成績ファイルを読み込めません。kd6ファイルではありません。\r\n" +
+                       rankingPath +
+                       "\r\n\r\nこのファイルに成績は書き込みません。ファイルを削除するか名前を変"
+                       "えると、次にゲームを開くときに新しい成績ファイルが作られます。",
+                   TestHooks::MessageBoxLog()[0].text);
     EXPECT_EQ(ReadBytes(rankingPath), damaged);
 }
 
@@ -700,9 +719,9 @@ std::string FilesList(const std::string& path)
 
 // A ranking file that reads but cannot take the result ranks it against its list, and says so
 // before any name is asked: no name is asked, and one message tells the rank the result would
-// have taken and why it is not kept. A write that fails after the name was asked is told with
-// why. Either way "過去の成績" in the same window then shows the file's own list. The
-// permissions are those of a user who is not the administrator.
+// have taken and why it is not kept. A name that cannot be written after the result went in is
+// told with why; the result stays without it. Either way "過去の成績" in the same window then
+// shows the file's own list. The permissions are those of a user who is not the administrator.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
 {
     namespace fs = std::filesystem;
@@ -786,21 +805,29 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
             });
         }
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        const std::string nl = "\r\n";
         if (c.readOnlyWhileAsked) {
             EXPECT_EQ(rankAsked, 3);
             EXPECT_EQ(messagesBeforeAsking, 0u);
-            EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
+            EXPECT_SJIS_EQ("入力した名前を次の成績ファイルに書き込めませんでした。" +
+                               std::string(c.reason) + nl + rankingPath + nl + nl +
+                               "成績は名前なしで記録されています。",
                            TestHooks::MessageBoxLog()[0].text);
-            // The result was appended before the name was asked; the list stayed.
+            // The result went in, after the last record and third in the list, before the name
+            // was asked.
             EXPECT_EQ(ReadRanking(rankingPath).appended.size(), 1u);
+            ASSERT_EQ(ReadRanking(rankingPath).top.size(), 3u);
+            EXPECT_EQ(ReadRanking(rankingPath).top[2].comment, "");
         } else {
             EXPECT_EQ(rankAsked, 0);
-            EXPECT_SJIS_EQ("総合 3位に入る成績でしたが、成績ファイル " + rankingPath +
-                               " に書き込めないため、成績を書き込みませんでした。" + c.reason,
-                           TestHooks::MessageBoxLog()[0].text);
+            EXPECT_SJIS_EQ(
+                "総合 3位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を"
+                "書き込みませんでした。" +
+                    std::string(c.reason) + nl + rankingPath,
+                TestHooks::MessageBoxLog()[0].text);
             EXPECT_EQ(ReadBytes(rankingPath), before);
+            EXPECT_EQ(ReadRanking(rankingPath).top.size(), 2u);
         }
-        EXPECT_EQ(ReadRanking(rankingPath).top.size(), 2u);
         EXPECT_SJIS_EQ(FilesList(rankingPath), pastList);
     }
     fs::permissions(rankingPath, fs::perms::owner_all);

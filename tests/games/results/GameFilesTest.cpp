@@ -293,12 +293,13 @@ TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
     ExpectSameList(Loaded().list, table.list);
 }
 
-// A ranking file whose index was damaged before the game, so that a save would write a top
-// entry onto the index itself or onto another entry's line, is not written there: the save is
-// refused and told with what was found, and the file stays as it was, every other record
-// readable. A result is still appended after the last record, the damaged entries left as they
-// were.
-TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
+// A ranking file whose index was damaged before the game, so that an entry of the top list
+// names the index itself or another entry's line, gives the entries that read and names the
+// rank it could not read. A save leaves the damaged entry's bytes as they are: the list's
+// entries take the other rows, in rank order, and read back so; where writing them would land
+// on the line the damaged entry names, the save is refused and told with what was found, and
+// the file stays as it was. A result is still appended after the last record either way.
+TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
 {
     RankingTable table;
     table.path = path;
@@ -310,16 +311,14 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
     struct Case {
         const char* what;
         std::string entry22;
-        int listed;            // entries of the top list as loaded
-        std::string record22;  // as read
-        const char* refused;   // why the save was refused
+        const char* refused;  // why the save was refused; empty when it was written
     };
     const Case cases[] = {
-        {"record 22 on index line 1", "1 0000000250 0000600030", 1, "",
-         "索引 22 の位置または長さが壊れています。"},
-        // Record 21's line is numbered 21: record 22 is not read from it.
-        {"record 22 on record 21's line", saved.substr(entry21, 23), 1, "",
-         "索引 22 の行がレコード 21 のデータに重なっています。"},
+        {"record 22 on index line 1", "1 0000000250 0000600030", ""},
+        // Record 21's line is numbered 21: record 22 is not read from it, and record 21 is not
+        // written where record 22 points.
+        {"record 22 on record 21's line", saved.substr(entry21, 23),
+         "索引 21 の行がレコード 22 のデータに重なっています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,11 +329,27 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         RankingTable damaged;
         damaged.path = path;
         ASSERT_TRUE(damaged.Load());
-        ASSERT_EQ(damaged.list.GetCount(), c.listed);
+        ASSERT_EQ(damaged.list.GetCount(), 1);
+        EXPECT_EQ(damaged.UnreadRanks(), std::vector<int>{2});
         damaged.Add(5, 100);
-        EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
+        const ResultRecord added = damaged.list[1];
+        const bool written = std::string(c.refused).empty();
+        EXPECT_EQ(damaged.Save(), written ? RankingTable::kSaved : RankingTable::kNotWritten);
         EXPECT_SJIS_EQ(c.refused, damaged.FailureReason());
-        EXPECT_EQ(gametest::ReadBytes(path), bytes);
+        const std::string afterSave = gametest::ReadBytes(path);
+        if (written) {
+            // The damaged entry and every byte before the data lines stay.
+            EXPECT_EQ(afterSave.substr(0, entry21 + 50), bytes.substr(0, entry21 + 50));
+            RankingTable reread = Loaded();
+            ASSERT_EQ(reread.list.GetCount(), 2);
+            EXPECT_EQ(reread.list[1].ToText(), added.ToText());
+            EXPECT_EQ(reread.list[2], table.list[1]);
+            EXPECT_EQ(reread.UnreadRanks(), std::vector<int>{2});
+            ExpectSameList(damaged.list, reread.list);
+        } else {
+            EXPECT_EQ(afterSave, bytes);
+            ExpectSameList(damaged.list, table.list);
+        }
 
         ResultRecord played;
         played.dataNumber = 7;
@@ -342,12 +357,12 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         Kd6File file(path);
         ASSERT_TRUE(file.Open());
         EXPECT_EQ(file.GetCount(), 71);
-        EXPECT_EQ(file.Read(21), table.list[1].ToText());
         EXPECT_EQ(file.Read(1), "");
         EXPECT_EQ(file.Read(70), "");
         EXPECT_EQ(file.Read(71), played.ToText());
         EXPECT_EQ(file.GetLastError(), "");
-        EXPECT_EQ(file.Read(22), c.record22);
+        EXPECT_EQ(file.Read(22), "");
+        EXPECT_NE(file.GetLastError(), "");
     }
 }
 
