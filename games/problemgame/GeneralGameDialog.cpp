@@ -162,6 +162,7 @@ void GeneralGameDialog::OpenGameFiles()
         if (!ranking.path.empty()) {
             ranking.Load();
         }
+        rankingReadAtOpening_ = ranking.IsReadable();
         // The folder's reason says why no file of the game can be read or written.
         if (gameFolderMissing_) {
             TellGameFiles(GameFiles::FolderNotMadeText(folder, error));

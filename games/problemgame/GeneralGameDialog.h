@@ -187,6 +187,9 @@ private:
     std::vector<WrongAnswer> newWrongAnswers_;
     // The folder "game" could not be made: no file of the game is written.
     bool gameFolderMissing_ = false;
+    // The ranking file could be read as the game opened: one that cannot be read at the end
+    // has become so since, and was not told of.
+    bool rankingReadAtOpening_ = true;
     BoardDisplaySettings keptDisplay_;
     bool displayKept_ = false;
 };

@@ -139,7 +139,10 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept
         unwritten.AddFailure(wrongAnswerPath, error);
     }
     const std::string nl = StrUtil::NewLine();
-    std::string text = !kept && rank > 0 ? ranking.NotKeptText(rank) : std::string();
+    // A file that could not be read was told of as the game opened, unless it has become so
+    // since.
+    const bool unreadSince = !ranking.IsReadable() && rankingReadAtOpening_;
+    std::string text = (!kept && rank > 0) || unreadSince ? ranking.NotKeptText(rank) : "";
     if (!unwritten.IsEmpty()) {
         text +=
             (text.empty() ? "" : nl + nl) + unwritten.Text("次のファイルに書き込めませんでした。");
@@ -200,8 +203,12 @@ void GeneralGameDialog::SaveRanking()
     }
 }
 
+// The list shown is the one the file holds now, with the results of other players sharing it.
 void GeneralGameDialog::OnPastResults()
 {
+    if (!ranking.path.empty() && !gameFolderMissing_) {
+        ranking.Load();
+    }
     RankingDialog dialog(this);
     dialog.environment = environment;
     dialog.results = &ranking.list;

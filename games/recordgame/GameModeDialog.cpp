@@ -41,6 +41,7 @@ bool GameModeDialog::OnInitDialog()
     int error = 0;
     const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
     gameSession.LoadRanking();
+    rankingReadAtOpening_ = gameSession.scoreKeeper.IsReadable();
     running = 0;
     if (menu.LoadDefinition(kMenuId)) {
         SetMenu(&menu);
@@ -290,9 +291,9 @@ void GameModeDialog::EndGame()
     result.gameInfo = &engine.info.game;
     result.DoModal();
     // A file that did not take the result is told of, with the place it would have taken; one
-    // that could not be read was told of as the game opened.
+    // that could not be read was told of as the game opened, unless it has become so since.
     if (!gameSession.appended) {
-        if (score.IsReadable()) {
+        if (score.IsReadable() || rankingReadAtOpening_) {
             ReportRankingFile(ranked ? rank : 0);
         }
     } else if (ranked) {
@@ -322,8 +323,12 @@ void GameModeDialog::ReportRankingFile(int rank)
                      MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
 }
 
+// The list shown is the one the file holds now, with the results of other players sharing it.
 void GameModeDialog::OnPastResults()
 {
+    if (!rankingPath.empty()) {
+        gameSession.LoadRanking();
+    }
     ShowRanking(0);
     Refresh();
 }

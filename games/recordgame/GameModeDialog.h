@@ -126,4 +126,7 @@ private:
     uint8_t savedShowCandidates_ = 1;
     uint8_t savedCandidateLabelStyle_ = 0;
     bool switchesSaved_ = false;
+    // The ranking file could be read as the game opened: one that cannot be read at the end has
+    // become so since, and was not told of.
+    bool rankingReadAtOpening_ = true;
 };

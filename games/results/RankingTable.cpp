@@ -231,7 +231,7 @@ std::string RankingTable::NotKeptText(int rank) const
 {
     if (!readable_) {
         return FileText("次の成績ファイルを読み込めなかったため、成績を書き込みませんでした。",
-                        path, std::string());
+                        path, loadFailure_);
     }
     if (rank > 0) {
         return FileText("総合 " + std::to_string(rank) +

@@ -16,6 +16,7 @@
 #include "foundation/FileTestHelpers.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/containers/Random.h"
+#include "foundation/files/Kd6File.h"
 #include "foundation/text/StringArray.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GameKind.h"
@@ -143,11 +144,12 @@ protected:
         std::vector<std::string> messages;
         ResultList past;
     };
-    // Plays a game of the settings: the first problem answered, then "途中終了"; then opens
-    // "過去の成績". The result window is saved as the picture when one is named; a name asked
-    // for is "C3", typed, and `whileAsked` runs while it is asked.
+    // Plays a game of the settings: the first problem answered, `beforeStop`, then "途中終了";
+    // then opens "過去の成績". The result window is saved as the picture when one is named; a
+    // name asked for is "C3", typed, and `whileAsked` runs while it is asked.
     EndSeen AnswerOneAndStop(const std::string& picture = std::string(),
-                             const std::function<void()>& whileAsked = {})
+                             const std::function<void()>& whileAsked = {},
+                             const std::function<void()>& beforeStop = {})
     {
         EndSeen seen;
         TestHooks::Reset();
@@ -183,6 +185,9 @@ protected:
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
             seen.messagesAtOpening = TestHooks::MessageBoxLog().size();
             AnswerFirstProblem(played, atResult, atRanking);
+            if (beforeStop) {
+                beforeStop();
+            }
             TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
             TestHooks::PumpEvents();
             TestHooks::OnDialogOpen(RankingDialog::kResourceId, ThenOk(atRanking));
@@ -1068,6 +1073,24 @@ TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
     }
 }
 
+// A ranking file that read as the game opened and was damaged while it ran takes no result:
+// the end shows no rank, asks no name and says once why the file could not be read.
+TEST_F(RankingFileTest, AFileDamagedWhileTheGameRanIsToldAtTheEnd)
+{
+    const std::string damaged = "kd6\r\nnot a ranking file\r\n";
+    const EndSeen seen = AnswerOneAndStop("", {}, [&] { gametest::WriteBytes(ranking, damaged); });
+    EXPECT_EQ(seen.messagesAtOpening, 0u);
+    EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
+    EXPECT_EQ(seen.askedRank, 0);
+    EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
+                       "次の成績ファイルを読み込めなかったため、成績を書き込みませんでした。kd6フ"
+                       "ァイルではありません。\r\n" +
+                       ranking}),
+                   testsupport::OnePerLine(seen.messages));
+    EXPECT_EQ(seen.past.GetCount(), 0);
+    EXPECT_EQ(gametest::ReadBytes(ranking), damaged);
+}
+
 // A ranking file that may only be read, for its permissions or for its disk, is read and known
 // not to take the result before any name is asked: the end asks none and says once, in place of
 // the ranking, the rank the result would have taken and why it is not kept. The past results
@@ -1170,6 +1193,120 @@ TEST_F(RankingFileTest, ANameThatCannotBeWrittenLeavesTheResultWithoutIt)
         } else {
             EXPECT_EQ(seen.past.GetCount(), 0);
             EXPECT_EQ(gametest::ReadBytes(ranking), damaged);
+        }
+    }
+}
+
+// The ranking file of three named results (100, 200 and 100,000 seconds) damaged as a person
+// or a failing disk damages it. The game says, once and as it opens, which ranks it could not
+// read and how many results it kept, with the file on a line of its own; where the file still
+// takes a result, the result goes into the rows that read and every byte of the damaged entry
+// stays; where it does not, that is said at the opening too, no name is asked at the end, and
+// the file stays as it was. Nothing is lost without a word.
+TEST_F(RankingFileTest, ADamagedFileIsToldAsTheGameOpensWithWhatWasKept)
+{
+    namespace fs = std::filesystem;
+    {
+        Make(std::string(), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(ranking);
+        RankingTable table;
+        table.path = ranking;
+        ASSERT_TRUE(table.Load());
+        const std::pair<int, const char*> named[] = {
+            {100, "山田太郎"}, {200, "佐藤花子"}, {100000, "田中一郎"}};
+        for (const auto& [time, name] : named) {
+            ResultRecord entry;
+            entry.time = time;
+            entry.comment = name;
+            table.list.Add(entry);
+        }
+        ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    }
+    const std::string whole = gametest::ReadBytes(ranking);
+    // Record 20 + rank's data line: where it starts and how long it is, its line end included.
+    const auto line = [&](int rank, long& position, int& length) {
+        Kd6File file(ranking);
+        Kd6IndexEntry entry;
+        ASSERT_TRUE(file.Open(false) && file.ReadEntry(20 + rank, entry));
+        position = entry.position;
+        length = entry.length;
+    };
+    long third = 0;
+    int thirdLength = 0;
+    line(3, third, thirdLength);
+    ASSERT_EQ(whole.size(), static_cast<size_t>(third + thirdLength));  // the last line
+    long second = 0;
+    int secondLength = 0;
+    line(2, second, secondLength);
+
+    // A Shift-JIS character of the last name cut in two, the entry set to the shorter line so
+    // that the container is whole: the record's text no longer reads.
+    std::string cutCharacter = whole;
+    cutCharacter.erase(whole.size() - 3, 1);
+    Kd6IndexEntry shorter{true, third, thirdLength - 1, thirdLength - 1};
+    cutCharacter.replace(250 + 22 * 25, 23, shorter.Format());
+    // The second line overwritten by as many bytes of garbage: the third still reads.
+    std::string garbage = whole;
+    garbage.replace(second, secondLength - 2, std::string(secondLength - 2, '#'));
+    // The file cut inside the third line.
+    const std::string cut = whole.substr(0, whole.size() - 10);
+
+    const std::string nl = "\r\n";
+    const auto told = [&](const std::string& ranks, const std::string& reason, int kept) {
+        return "次の成績ファイルの順位表で、" + ranks + "の成績が壊れていて読めません。" + reason +
+               nl + ranking + nl + nl + "読めた " + std::to_string(kept) +
+               " 件の成績を表示します。読めなかった成績はファイルにそのまま残します。";
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string toldAtOpening;
+        std::vector<int> pastTimes;  // the list after the game, its new result (named C3) as 0
+        std::string kept;            // the bytes of the damaged entry, kept as they were
+    };
+    const Case cases[] = {
+        {"a character cut",
+         cutCharacter,
+         told("3位", "成績の記録が壊れています。", 2),
+         {100, 200, 0},
+         cutCharacter.substr(third)},
+        {"a garbage line",
+         garbage,
+         told("2位", "データ行が壊れています。", 2),
+         {100, 0, 100000},
+         garbage.substr(second, secondLength)},
+        {"cut inside a line",
+         cut,
+         told("3位", "索引 23 の位置または長さが壊れています。", 2) + nl +
+             "このままではこのファイルに成績を書き込めません。索引 23 "
+             "がファイルの終わりより先を指しています。",
+         {100, 200},
+         cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.bytes, fs::perms::owner_read | fs::perms::owner_write);
+        const EndSeen seen = AnswerOneAndStop();
+        EXPECT_EQ(seen.messagesAtOpening, 1u);
+        ASSERT_GE(seen.messages.size(), 1u);
+        EXPECT_SJIS_EQ(c.toldAtOpening, seen.messages[0]);
+        std::vector<int> times;
+        for (const ResultRecord& entry : seen.past.Items()) {
+            times.push_back(entry.comment == "C3" ? 0 : entry.time);
+        }
+        EXPECT_EQ(times, c.pastTimes);
+        EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
+        const std::string after = gametest::ReadBytes(ranking);
+        if (c.pastTimes.size() == 3) {
+            // The result went in and took its name; the damaged entry's line is where it was.
+            EXPECT_EQ(seen.askedRank, c.pastTimes[1] == 0 ? 2 : 3);
+            EXPECT_EQ(seen.messages.size(), 1u);
+            EXPECT_NE(after.find(c.kept), std::string::npos);
+        } else {
+            EXPECT_EQ(seen.askedRank, 0);
+            ASSERT_EQ(seen.messages.size(), 2u);
+            EXPECT_NE(seen.messages[1].find("総合 3位に入る成績でしたが"), std::string::npos);
+            EXPECT_EQ(after, c.kept);
         }
     }
 }

@@ -717,6 +717,74 @@ std::string FilesList(const std::string& path)
     return text;
 }
 
+// A game folder that cannot be made is told once, as the game opens, with the folder on a line
+// of its own and the system's reason; the end asks no name and says nothing more.
+TEST_F(GameModeDialogTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    std::filesystem::remove_all(world.GameFolder());
+    std::string data = world.dataFolder;
+    data.pop_back();
+    const gametest::UnwritableFolder locked(data);
+    if (!locked.Ok()) {
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    }
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    size_t toldAtOpening = 0;
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        PlayToTheEnd(d, 1);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    EXPECT_EQ(toldAtOpening, 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_SJIS_EQ(
+        "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
+            world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。",
+        TestHooks::MessageBoxLog()[0].text);
+    EXPECT_FALSE(std::filesystem::exists(world.GameFolder()));
+}
+
+// A ranking file cut inside the line of a result after its list reads whole, but takes no
+// result after its last record: the game tries a write as it opens and says so then, once, with
+// why; at the end it asks no name, says the result was not kept, and leaves the file as it was.
+TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsToldAsTheGameOpens)
+{
+    {
+        RankingTable made;
+        made.path = rankingPath;
+        ASSERT_TRUE(made.Load());
+        ResultRecord played;
+        played.score = 50.0;
+        played.players = "●黒 ○白";
+        ASSERT_TRUE(made.Append(played));
+    }
+    const std::string cut = ReadBytes(rankingPath).substr(0, ReadBytes(rankingPath).size() - 8);
+    gametest::WriteBytes(rankingPath, cut);
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    size_t toldAtOpening = 0;
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        PlayToTheEnd(d, 1);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    EXPECT_EQ(toldAtOpening, 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
+    const std::string nl = "\r\n";
+    const std::string reason = "索引 71 がファイルの終わりより先を指しています。";
+    EXPECT_SJIS_EQ("次の成績ファイルに成績を書き込めません。" + reason + nl + rankingPath,
+                   TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ(
+        "総合 1位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を書き込みま"
+        "せんでした。" +
+            reason + nl + rankingPath,
+        TestHooks::MessageBoxLog()[1].text);
+    EXPECT_EQ(ReadBytes(rankingPath), cut);
+}
+
 // A ranking file that reads but cannot take the result ranks it against its list, and says so
 // before any name is asked: no name is asked, and one message tells the rank the result would
 // have taken and why it is not kept. A name that cannot be written after the result went in is

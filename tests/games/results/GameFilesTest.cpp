@@ -1,16 +1,15 @@
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "GameTestSupport.h"
 #include "foundation/FileTestHelpers.h"
+#include "foundation/files/FolderLock.h"
 #include "foundation/files/Kd6File.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
@@ -20,6 +19,7 @@
 #include "games/results/RankingTable.h"
 #include "games/results/ResultFile.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/FixedClock.h"
 #include "support/TestSupport.h"
@@ -78,55 +78,6 @@ std::string RankingImage(int count, const std::vector<std::pair<int, std::string
     return head + index + data;
 }
 
-// A folder nothing can be written into, for the test's life; also for root, through the
-// file system's immutable flag where chmod is not enough.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(std::string folder) : folder_(std::move(folder))
-    {
-        chmod(folder_.c_str(), 0555);
-        if (Writable()) {
-            SetImmutable(true);
-        }
-        ok_ = !Writable();
-    }
-    ~UnwritableFolder()
-    {
-        SetImmutable(false);
-        chmod(folder_.c_str(), 0755);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    bool Writable() const
-    {
-        const std::string probe = folder_ + "/probe";
-        const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
-        if (fd < 0) {
-            return false;
-        }
-        close(fd);
-        unlink(probe.c_str());
-        return true;
-    }
-    void SetImmutable(bool on) const
-    {
-        const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) {
-            return;
-        }
-        int flags = 0;
-        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        close(fd);
-    }
-
-    std::string folder_;
-    bool ok_ = false;
-};
-
 class GameFilesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -135,7 +86,11 @@ protected:
         TestHooks::EndUnscriptedDialogsAfter(20000);
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { TestHooks::Reset(); }
+    void TearDown() override
+    {
+        TestHooks::Reset();
+        FolderLock::SetWaitForTests(0);
+    }
 
     // The ranking table of the test's file, loaded afresh.
     RankingTable Loaded()
@@ -400,7 +355,7 @@ TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
     ASSERT_TRUE(GameFiles::AppendLine(log, "2024/01/01,1,10"));
     const std::string oldRanking = gametest::ReadBytes(path);
     const std::string oldLog = gametest::ReadBytes(log);
-    UnwritableFolder locked(folder);
+    gametest::UnwritableFolder locked(folder);
     if (!locked.Ok()) {
         GTEST_SKIP() << "no way to make a folder unwritable here";
     }
@@ -482,6 +437,132 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     ASSERT_EQ(ranking.list.GetCount(), 1);
     EXPECT_SJIS_EQ(typed, ranking.list[1].comment);
     EXPECT_EQ("2024/12/31_23:59:59", ranking.list[1].playedAt.Format());
+}
+
+// A game folder that cannot be made (the collection's folder is another's) is told once, as
+// the game opens, with the folder on a line of its own and the system's reason, and that no
+// result is kept; the end then asks no name and tries no file, so says nothing more.
+TEST_F(GameFilesTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    gametest::GameWorld world;
+    std::string data = world.dataFolder;
+    data.pop_back();
+    const gametest::UnwritableFolder locked(data);
+    if (!locked.Ok()) {
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    }
+    GeneralGameDialog game;
+    game.environment = &world.environment;
+    game.context = &world.context;
+    game.ApplyTsumegoPreset();
+    game.settings.title = "詰碁10メートル走";
+    game.settings.fileKey = "gq10m";
+    game.settings.problemCount = 2;
+    game.settings.recordAllResults = 1;
+    game.settings.writeProblemLog = 1;
+    game.settings.keepWrongAnswers = 1;
+    TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
+    TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                         [&] { shown = TestHooks::LongMessageBoxLines(); });
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    size_t toldAtOpening = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_EQ(toldAtOpening, 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_SJIS_EQ(
+        "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
+            world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。",
+        TestHooks::MessageBoxLog()[0].text);
+    const std::vector<int> opened = {GeneralGameDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), opened);
+    // The box may wrap the sentence, never the folder, and cuts nothing.
+    for (const std::string& line : shown.wrapped) {
+        EXPECT_EQ(line.find("game/"), std::string::npos) << testsupport::Readable(line);
+    }
+    EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
+    EXPECT_FALSE(std::filesystem::exists(world.GameFolder()));
+}
+
+// A writer that finds the folder's lock held by another for the whole of its wait writes
+// nothing and says why; once the other lets it go, the same writes go through.
+TEST_F(GameFilesTest, AWriterThatCannotHaveTheLockWritesNothingAndSaysWhy)
+{
+    RankingTable table = Loaded();
+    const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
+    const std::string before = gametest::ReadBytes(path);
+    FolderLock::SetWaitForTests(20);
+    ResultRecord result;
+    result.score = 3;
+    {
+        const FolderLock other(path);
+        ASSERT_TRUE(other.IsHeld());
+        EXPECT_EQ(table.Keep(result, true), RankingTable::kNotWritten);
+        EXPECT_EQ(table.LastRank(), 1);
+        EXPECT_SJIS_EQ(
+            "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。",
+            table.FailureReason());
+        EXPECT_EQ(table.list.GetCount(), 0);
+        int error = 0;
+        EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/01,3,0", &error));
+        EXPECT_EQ(error, EWOULDBLOCK);
+    }
+    EXPECT_EQ(gametest::ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_EQ(table.Keep(result, true), RankingTable::kSaved);
+    EXPECT_EQ(table.LastRank(), 1);
+    EXPECT_TRUE(GameFiles::AppendLine(log, "2024/01/01,3,0"));
+    ASSERT_EQ(Loaded().list.GetCount(), 1);
+}
+
+// Another game of the same collection that wrote its wrong answers while this one ran keeps
+// them: this game's go in front of the entries the file holds when it ends, not of those it
+// read when it opened.
+TEST_F(GameFilesTest, WrongAnswersWrittenMeanwhileAreKept)
+{
+    gametest::GameWorld world;
+    std::filesystem::create_directories(world.GameFolder());
+    const std::string wrong = world.GameFile("default_Fuseikai.txt");
+    gametest::WriteBytes(wrong, "ia11\r\n");
+    GeneralGameDialog game;
+    game.environment = &world.environment;
+    game.context = &world.context;
+    game.settings.title = "練習";
+    game.settings.fileKey = "User1";
+    game.settings.problemCount = 1;
+    game.settings.randomOrder = 0;
+    game.settings.keepWrongAnswers = 1;
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(game.wrongAnswers.GetCount(), 1);
+        gametest::WriteBytes(wrong, "ia12\r\nia11\r\n");  // another game's end
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        EXPECT_EQ(game.ended, 1);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    const int code = world.document.records[game.problems[1].dataIndex].header.autoCode;
+    const std::string mine =
+        "ia" + std::to_string(std::to_string(code).size()) + std::to_string(code) + "\r\n";
+    EXPECT_EQ(gametest::ReadBytes(wrong), mine + "ia12\r\nia11\r\n");
+    EXPECT_EQ(game.wrongAnswers.GetCount(), 3);
 }
 
 // When the ranking file cannot be written the player hears of it, by the file's name, and the
