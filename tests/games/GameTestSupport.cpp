@@ -43,8 +43,17 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+std::string GameFolderNotMadeText(const GameWorld& world)
+{
+    return "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
+           world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。";
+}
+
 UnwritableFolder::UnwritableFolder(std::string folder) : folder_(std::move(folder))
 {
+    if (folder_.size() > 1 && folder_.back() == '/') {
+        folder_.pop_back();
+    }
     chmod(folder_.c_str(), 0555);
     if (Writable()) {
         SetImmutable(true);

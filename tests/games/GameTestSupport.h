@@ -67,9 +67,13 @@ private:
     void SetUp(const std::string& source, const std::string& name);
 };
 
-// A folder nothing can be written into, for the object's life; also for the administrator,
-// through the file system's immutable flag where the permissions are not enough. Ok is false
-// where neither works.
+// The message of a game that could not make the folder "game" in the world's data folder, made
+// unwritable (UnwritableFolder).
+std::string GameFolderNotMadeText(const GameWorld& world);
+
+// A folder (its path may end in "/") nothing can be written into, for the object's life; also for
+// the administrator, through the file system's immutable flag where the permissions are not enough.
+// Ok is false where neither works.
 class UnwritableFolder {
 public:
     explicit UnwritableFolder(std::string folder);

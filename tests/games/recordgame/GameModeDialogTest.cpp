@@ -88,6 +88,11 @@ protected:
         dialog.DoModal();
     }
 
+    // Plays a game on a 19-line record to its end, the result dialog closed with OK, and asks
+    // that no other dialog opened (no name was asked); returns how many messages had been shown
+    // by the time the window had opened.
+    size_t PlayToTheEndAskingNoName();
+
     gametest::GameWorld world;
     InternalClipboard clipboard;
     std::string rankingPath;
@@ -677,13 +682,8 @@ TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
         RankingBytes({TopSaved(contents.top), Appended(contents.appended[0])}, world.temp.Path()));
 }
 
-// A ranking file that cannot be read gives no list to rank against: the game says once, as it
-// opens, that it could not be read and what the user can do, with the file on a line of its
-// own; it opens no ranking and says nothing more at the end; the file stays as it was.
-TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
+size_t GameModeDialogTest::PlayToTheEndAskingNoName()
 {
-    gametest::WriteBytes(rankingPath, "not a ranking file");
-    const std::string damaged = ReadBytes(rankingPath);
     TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
                             [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
     size_t toldAtOpening = 0;
@@ -693,7 +693,17 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
     });
     const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
     EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
-    EXPECT_EQ(toldAtOpening, 1u);
+    return toldAtOpening;
+}
+
+// A ranking file that cannot be read gives no list to rank against: the game says once, as it
+// opens, that it could not be read and what the user can do, with the file on a line of its
+// own; it opens no ranking and says nothing more at the end; the file stays as it was.
+TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
+{
+    gametest::WriteBytes(rankingPath, "not a ranking file");
+    const std::string damaged = ReadBytes(rankingPath);
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
     EXPECT_SJIS_EQ("次の成績ファイルを読み込めません。kd6ファイルではありません。\r\n" +
                        rankingPath +
@@ -722,27 +732,13 @@ std::string FilesList(const std::string& path)
 TEST_F(GameModeDialogTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
 {
     std::filesystem::remove_all(world.GameFolder());
-    std::string data = world.dataFolder;
-    data.pop_back();
-    const gametest::UnwritableFolder locked(data);
+    const gametest::UnwritableFolder locked(world.dataFolder);
     if (!locked.Ok()) {
         GTEST_SKIP() << "no way to make a folder unwritable here";
     }
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-    size_t toldAtOpening = 0;
-    Run(GameOfSize(19), [&](GameModeDialog& d) {
-        toldAtOpening = TestHooks::MessageBoxLog().size();
-        PlayToTheEnd(d, 1);
-    });
-    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
-    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
-    EXPECT_EQ(toldAtOpening, 1u);
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_SJIS_EQ(
-        "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
-            world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。",
-        TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ(gametest::GameFolderNotMadeText(world), TestHooks::MessageBoxLog()[0].text);
     EXPECT_FALSE(std::filesystem::exists(world.GameFolder()));
 }
 
@@ -762,16 +758,7 @@ TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsToldAsTheGameOpens)
     }
     const std::string cut = ReadBytes(rankingPath).substr(0, ReadBytes(rankingPath).size() - 8);
     gametest::WriteBytes(rankingPath, cut);
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-    size_t toldAtOpening = 0;
-    Run(GameOfSize(19), [&](GameModeDialog& d) {
-        toldAtOpening = TestHooks::MessageBoxLog().size();
-        PlayToTheEnd(d, 1);
-    });
-    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
-    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
-    EXPECT_EQ(toldAtOpening, 1u);
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
     const std::string nl = "\r\n";
     const std::string reason = "索引 71 がファイルの終わりより先を指しています。";

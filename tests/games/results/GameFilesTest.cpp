@@ -92,6 +92,28 @@ protected:
         FolderLock::SetWaitForTests(0);
     }
 
+    // A general game over the world's collection, with its title, file key and number of
+    // problems (a preset goes first).
+    static void Prepare(GeneralGameDialog& game, gametest::GameWorld& world,
+                        const std::string& title, const std::string& fileKey, int problems)
+    {
+        game.environment = &world.environment;
+        game.context = &world.context;
+        game.settings.title = title;
+        game.settings.fileKey = fileKey;
+        game.settings.problemCount = problems;
+    }
+    // The next result dialog and, with `ranking`, the next ranking dialog are closed with OK.
+    static void CloseWithOk(bool ranking)
+    {
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                                [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+        if (ranking) {
+            TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                                    [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+        }
+    }
+
     // The ranking table of the test's file, loaded afresh.
     RankingTable Loaded()
     {
@@ -386,11 +408,7 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
 {
     gametest::GameWorld world;
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
-    game.settings.title = "練習";
-    game.settings.fileKey = "User1";
-    game.settings.problemCount = 2;
+    Prepare(game, world, "練習", "User1", 2);
     game.settings.randomOrder = 0;
     game.settings.penaltySeconds = 30;
     game.settings.scoreByCorrectCount = 1;
@@ -398,8 +416,7 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     game.settings.writeProblemLog = 1;
     game.settings.keepWrongAnswers = 1;
     std::string typed = "テスト太郎";
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    CloseWithOk(false);
     TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
         TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), typed);
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-ranking.png"));
@@ -445,27 +462,20 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
 TEST_F(GameFilesTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
 {
     gametest::GameWorld world;
-    std::string data = world.dataFolder;
-    data.pop_back();
-    const gametest::UnwritableFolder locked(data);
+    const gametest::UnwritableFolder locked(world.dataFolder);
     if (!locked.Ok()) {
         GTEST_SKIP() << "no way to make a folder unwritable here";
     }
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
     game.ApplyTsumegoPreset();
-    game.settings.title = "詰碁10メートル走";
-    game.settings.fileKey = "gq10m";
-    game.settings.problemCount = 2;
+    Prepare(game, world, "詰碁10メートル走", "gq10m", 2);
+    CloseWithOk(false);
     game.settings.recordAllResults = 1;
     game.settings.writeProblemLog = 1;
     game.settings.keepWrongAnswers = 1;
     TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
     TestHooks::PressKeysInNextMessageBox({Vk::Return},
                                          [&] { shown = TestHooks::LongMessageBoxLines(); });
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
     size_t toldAtOpening = 0;
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         toldAtOpening = TestHooks::MessageBoxLog().size();
@@ -480,10 +490,7 @@ TEST_F(GameFilesTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
     game.DoModal();
     EXPECT_EQ(toldAtOpening, 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_SJIS_EQ(
-        "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
-            world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。",
-        TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ(gametest::GameFolderNotMadeText(world), TestHooks::MessageBoxLog()[0].text);
     const std::vector<int> opened = {GeneralGameDialog::kResourceId, GameResultDialog::kResourceId};
     EXPECT_EQ(TestHooks::OpenedDialogs(), opened);
     // The box may wrap the sentence, never the folder, and cuts nothing.
@@ -535,17 +542,10 @@ TEST_F(GameFilesTest, WrongAnswersWrittenMeanwhileAreKept)
     const std::string wrong = world.GameFile("default_Fuseikai.txt");
     gametest::WriteBytes(wrong, "ia11\r\n");
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
-    game.settings.title = "練習";
-    game.settings.fileKey = "User1";
-    game.settings.problemCount = 1;
+    Prepare(game, world, "練習", "User1", 1);
+    CloseWithOk(true);
     game.settings.randomOrder = 0;
     game.settings.keepWrongAnswers = 1;
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
-    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         ASSERT_EQ(game.wrongAnswers.GetCount(), 1);
         gametest::WriteBytes(wrong, "ia12\r\nia11\r\n");  // another game's end
@@ -574,16 +574,9 @@ TEST_F(GameFilesTest, AGameTellsOfARankingFileItCannotWrite)
     const std::string kg5 = world.GameFile("default_Survival.kg5");
     gametest::WriteBytes(kg5, "garbage");
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
     game.ApplySurvivalPreset();
-    game.settings.title = "サバイバル";
-    game.settings.fileKey = "Survival";
-    game.settings.problemCount = 1;
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
-    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    Prepare(game, world, "サバイバル", "Survival", 1);
+    CloseWithOk(true);
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
         TestHooks::PumpEvents();
