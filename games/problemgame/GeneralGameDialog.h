@@ -20,6 +20,7 @@
 #include "ui/draw/BoxLabel.h"
 
 class CollectionDocument;
+class UnwrittenFiles;
 struct DialogContext;
 struct GameRecord;
 
@@ -167,10 +168,16 @@ private:
     // Tells what opening the game's files found: the folder "game" that could not be made, a
     // ranking file that could not be read, or one damaged.
     void TellGameFiles(const std::string& text);
+    // The result's rank in the ranking file's list (0: none); `kept` is false when the file did
+    // not take a result that would rank, whose rank it then gives.
+    int RankResult(double score, int time, bool& kept);
     // kept: whether the ranking file took the result when the game ended; a ranked result it
     // did not take is told with its rank in place of the ranking dialog, in the one message that
     // names every file the end could not write.
     void RecordResult(int rank, double score, int time, bool kept);
+    // Appends the game's lines to the result log and the problem log, as the settings ask;
+    // the files not written go to `unwritten`.
+    void WriteLogs(double score, int time, UnwrittenFiles& unwritten);
     // The wrong answers of the games played since the last save, added to the list the file
     // holds now; false (the file unchanged) when it could not be read or written, with the
     // system's error number in `error`.

@@ -57,29 +57,36 @@ void GeneralGameDialog::EndGame()
         score = moves;
     }
     const int time = settings.useTime ? totalSeconds : 0;
-    // The result goes into the ranking file before anything is shown: its rank is the one it
-    // took in the list the file holds now, beside the results of other players sharing the
-    // file, and a name is asked only for a result the file holds. A file that could not be read
-    // gave no list (the game told so as it opened): the result is not ranked. Without
-    // recordRanking the list was never loaded, and nothing is written.
-    int rank = 0;
     bool kept = true;
-    if (!settings.recordRanking) {
-        rank = ranking.Add(score, time);
-    } else if (!ranking.path.empty() && ranking.IsReadable()) {
-        ResultRecord result;
-        result.playedAt.SetNow();
-        result.score = score;
-        result.time = time;
-        kept = ranking.Keep(result, false) == RankingTable::kSaved;
-        rank = ranking.LastRank();
-    }
+    const int rank = RankResult(score, time, kept);
     Refresh();
     ShowResult(rank, score, completed, kept || rank == 0);
     if (!settings.recordRanking) {
         return;
     }
     RecordResult(rank, score, time, kept);
+}
+
+// The result goes into the ranking file before anything is shown: its rank is the one it took
+// in the list the file holds now, beside the results of other players sharing the file, and a
+// name is asked only for a result the file holds. A file that could not be read gave no list
+// (the game told so as it opened): the result is not ranked. Without recordRanking the list was
+// never loaded, and nothing is written.
+int GeneralGameDialog::RankResult(double score, int time, bool& kept)
+{
+    kept = true;
+    if (!settings.recordRanking) {
+        return ranking.Add(score, time);
+    }
+    if (ranking.path.empty() || !ranking.IsReadable()) {
+        return 0;
+    }
+    ResultRecord result;
+    result.playedAt.SetNow();
+    result.score = score;
+    result.time = time;
+    kept = ranking.Keep(result, false) == RankingTable::kSaved;
+    return ranking.LastRank();
 }
 
 void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool rankShown)
@@ -110,30 +117,8 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept
     if (ranking.path.empty() || gameFolderMissing_) {
         return;
     }
-    Date today;
-    today.SetToday();
     UnwrittenFiles unwritten;
-    if (settings.recordAllResults) {
-        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
-        const std::string line =
-            today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time);
-        int error = 0;
-        if (!GameFiles::AppendLine(path, line, &error)) {
-            unwritten.AddFailure(path, error);
-        }
-    }
-    if (settings.writeProblemLog) {
-        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kProblemLog);
-        std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
-        for (int i = 1; i <= problems.GetCount(); ++i) {
-            const ProblemState& state = problems.Dealt(i);
-            line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
-        }
-        int error = 0;
-        if (!GameFiles::AppendLine(path, line, &error)) {
-            unwritten.AddFailure(path, error);
-        }
-    }
+    WriteLogs(score, time, unwritten);
     int error = 0;
     if (settings.keepWrongAnswers && !wrongAnswerPath.empty() && !SaveWrongAnswers(error)) {
         unwritten.AddFailure(wrongAnswerPath, error);
@@ -154,6 +139,30 @@ void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept
     if (kept && rank > 0) {
         ShowRanking(rank);
         SaveRanking();
+    }
+}
+
+void GeneralGameDialog::WriteLogs(double score, int time, UnwrittenFiles& unwritten)
+{
+    Date today;
+    today.SetToday();
+    const auto append = [&unwritten](const std::string& path, const std::string& line) {
+        int error = 0;
+        if (!GameFiles::AppendLine(path, line, &error)) {
+            unwritten.AddFailure(path, error);
+        }
+    };
+    if (settings.recordAllResults) {
+        append(GameFiles::LogPath(ranking.path, GameFiles::kResultLog),
+               today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time));
+    }
+    if (settings.writeProblemLog) {
+        std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
+        for (int i = 1; i <= problems.GetCount(); ++i) {
+            const ProblemState& state = problems.Dealt(i);
+            line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
+        }
+        append(GameFiles::LogPath(ranking.path, GameFiles::kProblemLog), line);
     }
 }
 

@@ -37,25 +37,32 @@ bool GameModeDialog::OnInitDialog()
     // to write its lines legibly.
     infoPane.KeepLinesInWindow(*this, ClientAtShare(*this, kMinimumPercent));
     gameSession.engine = &engine;
-    gameSession.rankingPath = rankingPath;
-    int error = 0;
-    const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
-    gameSession.LoadRanking();
-    rankingReadAtOpening_ = gameSession.scoreKeeper.IsReadable();
+    const std::string told = OpenRankingFile();
     running = 0;
     if (menu.LoadDefinition(kMenuId)) {
         SetMenu(&menu);
     }
     SetTimer(kReplyTimer, kReplyTimerPeriod);
     Refresh();
-    // What the ranking file is like is told once, as the game opens: the folder's reason says
-    // why no file of the game can be read or written.
-    const std::string told = folderMade ? gameSession.scoreKeeper.OpeningText(true)
-                                        : GameFiles::FolderNotMadeText(rankingPath, error);
-    if (!rankingPath.empty() && !told.empty()) {
+    if (!told.empty()) {
         MessageBox::Show(told, kCaption, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
     }
     return true;
+}
+
+// The folder's reason says why no file of the game can be read or written.
+std::string GameModeDialog::OpenRankingFile()
+{
+    gameSession.rankingPath = rankingPath;
+    int error = 0;
+    const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
+    gameSession.LoadRanking();
+    rankingReadAtOpening_ = gameSession.scoreKeeper.IsReadable();
+    if (rankingPath.empty()) {
+        return std::string();
+    }
+    return folderMade ? gameSession.scoreKeeper.OpeningText(true)
+                      : GameFiles::FolderNotMadeText(rankingPath, error);
 }
 
 void GameModeDialog::SetUpBoard()

@@ -97,6 +97,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Makes the folder "game" when it is missing and reads the ranking file; returns what the
+    // game tells of them as it opens, once (empty: nothing).
+    std::string OpenRankingFile();
     void SetUpBoard();
     void SetUpInfoPane();
     void OnBoardMessage(int code);

@@ -269,11 +269,25 @@ std::string RankingTable::OpeningText(bool appends)
                nl + nl + "読めた " + StrUtil::FromInt(list.GetCount()) +
                " 件の成績を表示します。読めなかった成績はファイルにそのまま残します。";
     }
-    // A trial write finds what keeps the file from taking a result; a file that may only be
-    // read is told of with the rank of the result it does not keep.
+    // A file that may only be read is told of with the rank of the result it does not keep.
     if ((unreadRows_.empty() && !appends) || !ResultFile(path, capacity).Refusal().empty()) {
         return text;
     }
+    const std::string refusal = TrialRefusal(appends);
+    if (refusal.empty()) {
+        return text;
+    }
+    if (text.empty()) {
+        return FileText("次の成績ファイルに成績を書き込めません。", path, refusal);
+    }
+    return text + nl + "このままではこのファイルに成績を書き込めません。" + refusal;
+}
+
+// The change a best result would make, tried on a working copy that is then thrown away: what
+// the file holds beyond the list this table read (a damaged record after it, an index that cannot
+// grow) shows only to a write.
+std::string RankingTable::TrialRefusal(bool appends) const
+{
     ResultRecord best;
     best.score = 1e9;
     ResultFile trial(path, capacity);
@@ -283,10 +297,8 @@ std::string RankingTable::OpeningText(bool appends)
         return true;
     };
     if (trial.Change(enter, appends ? &best : nullptr, held, true)) {
-        return text;
+        return std::string();
     }
-    if (text.empty()) {
-        return FileText("次の成績ファイルに成績を書き込めません。", path, trial.failureReason);
-    }
-    return text + nl + "このままではこのファイルに成績を書き込めません。" + trial.failureReason;
+    return trial.failureReason.empty() ? std::string("書き込みに失敗しました。")
+                                       : trial.failureReason;
 }

@@ -84,6 +84,9 @@ public:
 
 private:
     int Write(const ResultRecord* result, const ResultRecord* appended);
+    // Why a trial write of a result (with `appends`, also after the last record) fails; empty
+    // when the file would take it.
+    std::string TrialRefusal(bool appends) const;
     void Take(const ResultFile& file);
 
     bool readable_ = true;

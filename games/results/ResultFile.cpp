@@ -183,6 +183,39 @@ bool ResultFile::WriteRows(Kd6File& file, const ResultList& list,
     return true;
 }
 
+// The change made on the working copy: the file's list read from it, merged, the result
+// appended and the rows written. False, with why in `edit`, when the copy refused a step.
+bool ResultFile::EditCopy(const std::string& copy, const Merge& merge, const ResultRecord* appended,
+                          ResultList& list, Edit& edit)
+{
+    Kd6File file(copy);
+    bool ok = file.Open();
+    if (!ok) {
+        edit.refusal = WhyNotKd6(path, file);
+        return false;
+    }
+    std::vector<std::string> texts;
+    ReadRows(file, list, texts);
+    listRead = true;
+    edit.merged = list;
+    edit.changed = merge(edit.merged);
+    // Rows that do not read keep their bytes: the list may not take the room they hold.
+    const int room = kListRecords - static_cast<int>(unreadRows.size());
+    if (edit.changed && !unreadRows.empty() && edit.merged.GetCount() > room) {
+        ok = false;
+        edit.refusal = kNoRoom;
+    }
+    edit.merged.CutTo(std::min(capacity, kListRecords));
+    ok = ok && (appended == nullptr || file.Append(appended->ToText()));
+    ok = ok && (!edit.changed || WriteRows(file, edit.merged, texts));
+    if (!ok && edit.refusal.empty() && !file.GetLastError().empty()) {
+        edit.refusal = file.GetLastError() + "。";
+    }
+    ok = file.Close() && ok;
+    edit.error = file.Error();
+    return ok;
+}
+
 // Why a step failed is judged as it fails, from the error number of the call that failed; where
 // none tells, the file and its disk as they are then (the copy still taking its room) decide.
 bool ResultFile::Change(const Merge& merge, const ResultRecord* appended, ResultList& list,
@@ -205,53 +238,24 @@ bool ResultFile::Change(const Merge& merge, const ResultRecord* appended, Result
         failureReason = WriteFailure::Reason(path, work.Error());
         return false;
     }
-    bool ok = false;
-    bool changed = false;
-    ResultList merged;
-    std::string refusal;
-    {
-        Kd6File file(work.TemporaryPath());
-        ok = file.Open();
-        if (!ok) {
-            refusal = WhyNotKd6(path, file);
-        } else {
-            std::vector<std::string> texts;
-            ReadRows(file, list, texts);
-            listRead = true;
-            merged = list;
-            changed = merge(merged);
-            const int room = kListRecords - static_cast<int>(unreadRows.size());
-            if (changed && !unreadRows.empty() && merged.GetCount() > room) {
-                ok = false;
-                refusal = kNoRoom;
-            }
-            merged.CutTo(std::min(capacity, kListRecords));
-            ok = ok && (appended == nullptr || file.Append(appended->ToText()));
-            ok = ok && (!changed || WriteRows(file, merged, texts));
-            if (!ok && refusal.empty()) {
-                refusal = file.GetLastError() + "。";
-            }
-        }
-        ok = file.Close() && ok;
-        error = file.Error();
-    }
-    if (ok && (trial || (!changed && appended == nullptr))) {
+    Edit edit;
+    const bool edited = EditCopy(work.TemporaryPath(), merge, appended, list, edit);
+    if (edited && (trial || (!edit.changed && appended == nullptr))) {
         work.Discard();
         return true;
     }
-    if (ok && work.Commit()) {
-        if (changed) {
-            list = merged;
+    if (edited && work.Commit()) {
+        if (edit.changed) {
+            list = edit.merged;
         }
         return true;
     }
-    error = error != 0 ? error : work.Error();
     work.Discard();
-    failureReason = WriteFailure::Reason(path, error);
+    failureReason = WriteFailure::Reason(path, edit.error != 0 ? edit.error : work.Error());
     // A container that refused the change because of what it found (a damaged index, a record
     // too long) says so in its own words; a write the system refused has told its error number.
-    if (failureReason.empty() && !refusal.empty()) {
-        failureReason = refusal;
+    if (failureReason.empty()) {
+        failureReason = edit.refusal;
     }
     return false;
 }

@@ -75,6 +75,16 @@ public:
     bool listRead = false;
 
 private:
+    // What a change made of the working copy.
+    struct Edit {
+        ResultList merged;
+        bool changed = false;
+        std::string refusal;  // the container's own words, or the room's
+        int error = 0;        // the system's error number of a write that failed
+    };
+
+    bool EditCopy(const std::string& copy, const Merge& merge, const ResultRecord* appended,
+                  ResultList& list, Edit& edit);
     bool MakeUnderLock(int& error);
     void ReadRows(Kd6File& file, ResultList& list, std::vector<std::string>& texts);
     bool WriteRows(Kd6File& file, const ResultList& list, const std::vector<std::string>& texts);
