@@ -16,7 +16,7 @@
 class FolderLock {
 public:
     // How long a writer waits for the lock by default.
-    static constexpr int kWaitMilliseconds = 10000;
+    static constexpr int kWaitMilliseconds = 5000;
 
     // Takes the lock of the folder that holds the file `path` (a Shift-JIS path), waiting at
     // most the bound.
