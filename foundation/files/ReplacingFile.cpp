@@ -14,12 +14,14 @@
 
 namespace {
 
-// Gives the new copy of the file at `nativePath` the old file's group and permissions, so that a
-// file shared through a group stays writable for the group's other members; a new file takes
-// the writer's mask. The group goes first, since changing it may clear the set-group-id bit that
-// the mode then puts back. A group the writer may not give (one it is not a member of) is left
-// as the system made it: the write goes on in the writer's own group. Returns the error number
-// of a mode that could not be set, or 0.
+// Gives the new copy of the file at `nativePath` the old file's owner, group and permissions, so
+// that a file shared through a group stays writable for the group's other members, and a user's
+// file that the administrator saved stays the user's; a new file takes the writer's mask. The
+// owner and group go first, since changing them may clear the set-id bits that the mode then
+// puts back. An owner or group the writer may not give (only the administrator gives a file
+// away; others give only a group they are a member of) is left as the system made it: the file
+// is then the writer's, in the old group where the writer may give that. Returns the error
+// number of a mode that could not be set, or 0.
 int KeepOwnershipOf(int fd, const std::string& nativePath)
 {
     struct stat old {};
@@ -29,8 +31,12 @@ int KeepOwnershipOf(int fd, const std::string& nativePath)
         return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
     }
     struct stat made {};
-    if (fstat(fd, &made) == 0 && made.st_gid != old.st_gid) {
-        (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid)) {
+        if (made.st_uid == old.st_uid || fchown(fd, old.st_uid, old.st_gid) != 0) {
+            if (made.st_gid != old.st_gid) {
+                (void)!fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            }
+        }
     }
     return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
@@ -133,7 +139,7 @@ int RemoveLeftoversNative(const std::string& native)
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string path, Sweep sweep)
-    : nativePath_(TextCodec::ToNativePath(path)), sweep_(sweep)
+    : path_(std::move(path)), nativePath_(TextCodec::ToNativePath(path_)), sweep_(sweep)
 {
 }
 
@@ -182,6 +188,50 @@ bool ReplacingFile::Open()
     }
     tempPath_ = pattern;
     return true;
+}
+
+// The new version starts as a copy of the old file's bytes, which its writer then changes in
+// place (through TemporaryPath) before Commit puts it in the old one's place.
+bool ReplacingFile::OpenAsCopy()
+{
+    if (!Open()) {
+        return false;
+    }
+    FILE* old = fopen(nativePath_.c_str(), "rb");
+    if (old == nullptr) {
+        if (errno == ENOENT) {
+            return true;  // nothing to copy: the new version starts empty
+        }
+        Fail(errno);
+        Discard();
+        return false;
+    }
+    char buffer[64 * 1024];
+    size_t read = 0;
+    while ((read = fread(buffer, 1, sizeof buffer, old)) > 0) {
+        Write(buffer, read);
+    }
+    if (ferror(old)) {
+        Fail(errno != 0 ? errno : EIO);
+    }
+    fclose(old);
+    if (!failed_ && fflush(stream_) != 0) {
+        Fail(errno);
+    }
+    if (failed_) {
+        Discard();
+        return false;
+    }
+    return true;
+}
+
+std::string ReplacingFile::TemporaryPath() const
+{
+    if (tempPath_.empty()) {
+        return std::string();
+    }
+    // The temporary name adds only ASCII bytes to the file's own, which read the same in both.
+    return path_ + tempPath_.substr(nativePath_.size());
 }
 
 void ReplacingFile::Fail(int error)

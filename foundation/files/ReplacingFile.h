@@ -32,7 +32,14 @@ public:
     // read-only (IsReadOnly): a file the user protected is never replaced (Error is then
     // EACCES, or EROFS for a file on a disk mounted read-only).
     bool Open();
+    // Open, then the old file's bytes (none when there is no old file) written and flushed as the
+    // start of the new version, for a writer that changes a copy of the file in place through
+    // TemporaryPath. False, with nothing left behind, when the copy could not be made whole.
+    bool OpenAsCopy();
     bool IsOpen() const { return stream_ != nullptr; }
+    // The temporary file's path as a Shift-JIS path, while it is open; empty otherwise. A writer
+    // that opens it itself closes it before Commit, which syncs and renames what is on the disk.
+    std::string TemporaryPath() const;
     // The binary stream of the temporary file; nullptr before Open.
     FILE* Stream() const { return stream_; }
     // Writes bytes; a failure is remembered and makes Commit fail.
@@ -40,9 +47,9 @@ public:
     // Marks the new version failed; `error` is the system's error number of the call that
     // failed, for a writer that wrote to Stream itself (0 when none told).
     void MarkFailed(int error = 0);
-    // Flushes the new version to the disk, gives it the old file's group and permissions and
-    // renames it over the old file. False, with the temporary file removed and the old file
-    // unchanged, when anything failed.
+    // Flushes the new version to the disk, gives it the old file's owner (where the writer may
+    // give it: the administrator), group and permissions and renames it over the old file. False,
+    // with the temporary file removed and the old file unchanged, when anything failed.
     bool Commit();
     // Commit, after marking the new version failed with `error` unless it was all written.
     bool Finish(bool written, int error = 0);
@@ -67,7 +74,8 @@ public:
     static int RefusalOf(const std::string& path);
     // The end of a replacing write whose writer made the new version itself, as a whole copy
     // of the file in the same folder that it changed and closed: the copy is synced to the
-    // disk, takes the file's group and permissions and is renamed over it. False, with the copy removed,
+    // disk, takes the file's owner (where the writer may give it), group and permissions and is
+    // renamed over it. False, with the copy removed,
     // the file unchanged and the system's error number in `error` when given, when a step
     // failed.
     static bool PutInPlace(const std::string& copy, const std::string& path, int* error = nullptr);
@@ -76,6 +84,7 @@ public:
     static int RemoveLeftovers(const std::string& path);
 
 private:
+    std::string path_;
     std::string nativePath_;
     std::string tempPath_;
     Sweep sweep_;

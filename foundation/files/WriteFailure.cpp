@@ -42,6 +42,10 @@ const char* WordsOfNumber(int error)
             return "同じ名前のファイルがあります。";
         case EIO:
             return "ディスクの読み書きに失敗しました。";
+        // Only the lock of a folder's shared files meets it (FolderLock): another writer held
+        // it for the whole wait.
+        case EWOULDBLOCK:
+            return "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。";
         default:
             return nullptr;
     }

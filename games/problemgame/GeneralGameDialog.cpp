@@ -152,18 +152,37 @@ void GeneralGameDialog::OpenGameFiles()
 {
     const CollectionDocument* document = Document();
     const std::string collection = document != nullptr ? document->path : std::string();
+    gameFolderMissing_ = false;
     if (settings.recordRanking) {
-        GameFiles::MakeFolder(collection);
+        int error = 0;
+        const std::string folder = GameFiles::Folder(collection);
+        gameFolderMissing_ = !folder.empty() && !GameFiles::MakeFolder(collection, &error);
         ranking.path = GameFiles::RankingPath(collection, settings.fileKey);
         ranking.capacity = RankingTable::kCapacity;
         if (!ranking.path.empty()) {
             ranking.Load();
         }
+        rankingReadAtOpening_ = ranking.IsReadable();
+        // The folder's reason says why no file of the game can be read or written.
+        if (gameFolderMissing_) {
+            TellGameFiles(GameFiles::FolderNotMadeText(folder, error));
+        } else if (!ranking.path.empty()) {
+            TellGameFiles(ranking.OpeningText(false));
+        }
     }
     wrongAnswerPath = GameFiles::WrongAnswerPath(collection);
     wrongAnswers.Clear();
+    newWrongAnswers_.clear();
     if (!wrongAnswerPath.empty()) {
         wrongAnswers.Load(wrongAnswerPath);
+    }
+}
+
+void GeneralGameDialog::TellGameFiles(const std::string& text)
+{
+    if (!text.empty()) {
+        MessageBox::Show(text, settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning,
+                         this);
     }
 }
 
@@ -314,8 +333,9 @@ void GeneralGameDialog::OnWrong(ProblemState& state)
     statusText = "× 不正解です";
     answered = 1;
     if (settings.keepWrongAnswers) {
-        wrongAnswers.AddRecent(CurrentRecord().header.autoCode, model.Cursor(),
-                               WrongAnswerList::kLimit);
+        const WrongAnswer entry{CurrentRecord().header.autoCode, model.Cursor()};
+        wrongAnswers.AddRecent(entry.recordCode, entry.moves, WrongAnswerList::kLimit);
+        newWrongAnswers_.push_back(entry);
     }
     CheckEnd();
     Refresh();

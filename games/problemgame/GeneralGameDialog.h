@@ -20,6 +20,7 @@
 #include "ui/draw/BoxLabel.h"
 
 class CollectionDocument;
+class UnwrittenFiles;
 struct DialogContext;
 struct GameRecord;
 
@@ -164,18 +165,38 @@ private:
     std::string TurnText() const;
     void AddRunningLines();
     void AddEndLines();
-    // kept: whether the ranking file could take the result when the game ended; a ranked
-    // result it could not is told with its rank in place of the ranking dialog.
+    // Tells what opening the game's files found: the folder "game" that could not be made, a
+    // ranking file that could not be read, or one damaged.
+    void TellGameFiles(const std::string& text);
+    // The result's rank in the ranking file's list (0: none); `kept` is false when the file did
+    // not take a result that would rank, whose rank it then gives.
+    int RankResult(double score, int time, bool& kept);
+    // kept: whether the ranking file took the result when the game ended; a ranked result it
+    // did not take is told with its rank in place of the ranking dialog, in the one message that
+    // names every file the end could not write.
     void RecordResult(int rank, double score, int time, bool kept);
+    // Appends the game's lines to the result log and the problem log, as the settings ask;
+    // the files not written go to `unwritten`.
+    void WriteLogs(double score, int time, UnwrittenFiles& unwritten);
+    // The wrong answers of the games played since the last save, added to the list the file
+    // holds now; false (the file unchanged) when it could not be read or written, with the
+    // system's error number in `error`.
+    bool SaveWrongAnswers(int& error);
     // rankShown: whether the result's line of its rank is shown.
     void ShowResult(int rank, double score, bool completed, bool rankShown);
     void ShowRanking(int rank);
     void SaveRanking();
-    // Tells that the file was not written, and why.
-    void ReportUnwritten(const std::string& path, const std::string& reason);
+
     void KeepDisplaySettings();
     void RestoreDisplaySettings();
 
+    // The wrong answers added since the wrong-answer file was last written, in order.
+    std::vector<WrongAnswer> newWrongAnswers_;
+    // The folder "game" could not be made: no file of the game is written.
+    bool gameFolderMissing_ = false;
+    // The ranking file could be read as the game opened: one that cannot be read at the end
+    // has become so since, and was not told of.
+    bool rankingReadAtOpening_ = true;
     BoardDisplaySettings keptDisplay_;
     bool displayKept_ = false;
 };

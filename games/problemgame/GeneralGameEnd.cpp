@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/FolderLock.h"
+#include "foundation/files/UnwrittenFiles.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
@@ -56,22 +57,36 @@ void GeneralGameDialog::EndGame()
         score = moves;
     }
     const int time = settings.useTime ? totalSeconds : 0;
-    // A ranking file that could not be read gave no list: a place in it would be a place among
-    // none, so the result is not ranked and no rank is shown. One that cannot take the result
-    // is known before a name is asked for it: the result is not put in the list, which stays
-    // the file's, and only the place it would have taken is told.
-    const bool rankable = !settings.recordRanking || ranking.IsReadable();
-    const bool kept = !settings.recordRanking || ranking.CanKeep();
-    int rank = 0;
-    if (rankable) {
-        rank = kept ? ranking.Add(score, time) : ranking.list.RankOf(score, time, ranking.capacity);
-    }
+    bool kept = true;
+    const int rank = RankResult(score, time, kept);
     Refresh();
     ShowResult(rank, score, completed, kept || rank == 0);
     if (!settings.recordRanking) {
         return;
     }
     RecordResult(rank, score, time, kept);
+}
+
+// The result goes into the ranking file before anything is shown: its rank is the one it took
+// in the list the file holds now, beside the results of other players sharing the file, and a
+// name is asked only for a result the file holds. A file that could not be read gave no list
+// (the game told so as it opened): the result is not ranked. Without recordRanking the list was
+// never loaded, and nothing is written.
+int GeneralGameDialog::RankResult(double score, int time, bool& kept)
+{
+    kept = true;
+    if (!settings.recordRanking) {
+        return ranking.Add(score, time);
+    }
+    if (ranking.path.empty() || !ranking.IsReadable()) {
+        return 0;
+    }
+    ResultRecord result;
+    result.playedAt.SetNow();
+    result.score = score;
+    result.time = time;
+    kept = ranking.Keep(result, false) == RankingTable::kSaved;
+    return ranking.LastRank();
 }
 
 void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool rankShown)
@@ -96,46 +111,84 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool 
     result.DoModal();
 }
 
+// The folder that could not be made was told of as the game opened: nothing is tried.
 void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept)
 {
-    if (ranking.path.empty()) {
+    if (ranking.path.empty() || gameFolderMissing_) {
         return;
     }
+    UnwrittenFiles unwritten;
+    WriteLogs(score, time, unwritten);
+    int error = 0;
+    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() && !SaveWrongAnswers(error)) {
+        unwritten.AddFailure(wrongAnswerPath, error);
+    }
+    const std::string nl = StrUtil::NewLine();
+    // A file that could not be read was told of as the game opened, unless it has become so
+    // since.
+    const bool unreadSince = !ranking.IsReadable() && rankingReadAtOpening_;
+    std::string text = (!kept && rank > 0) || unreadSince ? ranking.NotKeptText(rank) : "";
+    if (!unwritten.IsEmpty()) {
+        text +=
+            (text.empty() ? "" : nl + nl) + unwritten.Text("次のファイルに書き込めませんでした。");
+    }
+    if (!text.empty()) {
+        MessageBox::Show(text, settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning,
+                         this);
+    }
+    if (kept && rank > 0) {
+        ShowRanking(rank);
+        SaveRanking();
+    }
+}
+
+void GeneralGameDialog::WriteLogs(double score, int time, UnwrittenFiles& unwritten)
+{
     Date today;
     today.SetToday();
-    if (settings.recordAllResults) {
-        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kResultLog);
-        const std::string line =
-            today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time);
+    const auto append = [&unwritten](const std::string& path, const std::string& line) {
         int error = 0;
         if (!GameFiles::AppendLine(path, line, &error)) {
-            ReportUnwritten(path, WriteFailure::Reason(path, error));
+            unwritten.AddFailure(path, error);
         }
+    };
+    if (settings.recordAllResults) {
+        append(GameFiles::LogPath(ranking.path, GameFiles::kResultLog),
+               today.Format() + "," + Double{score}.ToStringTrimmed() + "," + std::to_string(time));
     }
     if (settings.writeProblemLog) {
-        const std::string path = GameFiles::LogPath(ranking.path, GameFiles::kProblemLog);
         std::string line = today.Format() + "," + std::to_string(totalSeconds) + ",";
         for (int i = 1; i <= problems.GetCount(); ++i) {
             const ProblemState& state = problems.Dealt(i);
             line += std::to_string(state.dataIndex) + "," + (state.correct ? "○" : "×") + ",";
         }
-        int error = 0;
-        if (!GameFiles::AppendLine(path, line, &error)) {
-            ReportUnwritten(path, WriteFailure::Reason(path, error));
-        }
+        append(GameFiles::LogPath(ranking.path, GameFiles::kProblemLog), line);
     }
-    int error = 0;
-    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() &&
-        !wrongAnswers.Save(wrongAnswerPath, &error)) {
-        ReportUnwritten(wrongAnswerPath, WriteFailure::Reason(wrongAnswerPath, error));
+}
+
+// Another game may have written the file since this one read it: its entries are read again
+// under the folder's lock, and this game's go in front of them.
+bool GeneralGameDialog::SaveWrongAnswers(int& error)
+{
+    error = 0;
+    const FolderLock lock(wrongAnswerPath);
+    if (!lock.IsHeld()) {
+        error = lock.Error();
+        return false;
     }
-    if (!ranking.IsReadable() || (!kept && rank > 0)) {
-        MessageBox::Show(ranking.NotKeptText(rank), settings.title,
-                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
-    } else if (rank > 0) {
-        ShowRanking(rank);
-        SaveRanking();
+    WrongAnswerList held;
+    if (!held.Load(wrongAnswerPath)) {
+        return false;  // a file there that cannot be read is never written over
     }
+    for (const WrongAnswer& entry : newWrongAnswers_) {
+        held.AddRecent(entry.recordCode, entry.moves, WrongAnswerList::kLimit);
+    }
+    if (!held.Save(wrongAnswerPath, &error)) {
+        return false;
+    }
+    wrongAnswers = held;
+    newWrongAnswers_.clear();
+    return true;
 }
 
 void GeneralGameDialog::ShowRanking(int rank)
@@ -154,18 +207,17 @@ void GeneralGameDialog::ShowRanking(int rank)
 void GeneralGameDialog::SaveRanking()
 {
     if (ranking.Save() == RankingTable::kNotWritten) {
-        ReportUnwritten(ranking.path, ranking.FailureReason());
+        MessageBox::Show(ranking.NameNotKeptText(), settings.title,
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
     }
 }
 
-void GeneralGameDialog::ReportUnwritten(const std::string& path, const std::string& reason)
-{
-    MessageBox::Show("ファイル " + path + " に書き込めませんでした。" + reason, settings.title,
-                     MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
-}
-
+// The list shown is the one the file holds now, with the results of other players sharing it.
 void GeneralGameDialog::OnPastResults()
 {
+    if (!ranking.path.empty() && !gameFolderMissing_) {
+        ranking.Load();
+    }
     RankingDialog dialog(this);
     dialog.environment = environment;
     dialog.results = &ranking.list;

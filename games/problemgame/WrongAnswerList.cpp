@@ -1,17 +1,19 @@
 #include "games/problemgame/WrongAnswerList.h"
 
 #include "foundation/files/LineFile.h"
+#include "foundation/files/TextFileUtil.h"
 
-void WrongAnswerList::Load(const std::string& path)
+bool WrongAnswerList::Load(const std::string& path)
 {
     Clear();
-    LineFile file(path);
-    file.Load();
-    for (const std::string& line : file.Lines()) {
+    StringArray lines;
+    const bool read = TextFileUtil::ReadExistingLines(path, lines);
+    for (const std::string& line : lines) {
         WrongAnswer entry;
         entry.FromText(line);
         Add(entry);
     }
+    return read;
 }
 
 bool WrongAnswerList::Save(const std::string& path, int* error) const

@@ -11,8 +11,9 @@ class WrongAnswerList : public OneBasedList<WrongAnswer> {
 public:
     static constexpr int kLimit = 50;
 
-    // Empties the list, then reads the file's lines (a missing file leaves it empty).
-    void Load(const std::string& path);
+    // Empties the list, then reads the file's lines (a missing file leaves it empty); false
+    // when a file is there that cannot be read.
+    bool Load(const std::string& path);
     // Writes the whole file anew; false (the old file unchanged) when it cannot be written,
     // with the system's error number of the call that failed in `error` when given.
     bool Save(const std::string& path, int* error = nullptr) const;

@@ -37,15 +37,32 @@ bool GameModeDialog::OnInitDialog()
     // to write its lines legibly.
     infoPane.KeepLinesInWindow(*this, ClientAtShare(*this, kMinimumPercent));
     gameSession.engine = &engine;
-    gameSession.rankingPath = rankingPath;
-    gameSession.LoadRanking();
+    const std::string told = OpenRankingFile();
     running = 0;
     if (menu.LoadDefinition(kMenuId)) {
         SetMenu(&menu);
     }
     SetTimer(kReplyTimer, kReplyTimerPeriod);
     Refresh();
+    if (!told.empty()) {
+        MessageBox::Show(told, kCaption, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
+    }
     return true;
+}
+
+// The folder's reason says why no file of the game can be read or written.
+std::string GameModeDialog::OpenRankingFile()
+{
+    gameSession.rankingPath = rankingPath;
+    int error = 0;
+    const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
+    gameSession.LoadRanking();
+    rankingReadAtOpening_ = gameSession.scoreKeeper.IsReadable();
+    if (rankingPath.empty()) {
+        return std::string();
+    }
+    return folderMade ? gameSession.scoreKeeper.OpeningText(true)
+                      : GameFiles::FolderNotMadeText(rankingPath, error);
 }
 
 void GameModeDialog::SetUpBoard()
@@ -269,23 +286,28 @@ void GameModeDialog::EndGame()
     }
     KillTimer(kReplyWaitTimer);
     gameSession.ClearReplyPending();
+    // The result is in the file before anything is shown: its rank is the one it took there,
+    // and a name is asked only for a result the file holds.
+    const int rank = gameSession.Finish();
+    const bool ranked = rank >= 1 && rank <= score.capacity;
     GameResultDialog result(this);
     result.environment = environment;
-    result.rank = score.RankAccuracy();
+    result.rank = rank;
     result.correctCount = score.counters.CountFirstTry();
     result.problemCount = score.counters.CountSolved();
     result.gameInfo = &engine.info.game;
     result.DoModal();
-    const int rank = gameSession.Finish();
-    const bool ranked = rank >= 1 && rank <= score.capacity;
-    // A file that did not take the result is told of, with the place it would have taken,
-    // before any name is asked: no name is asked for a result that is not kept.
+    // A file that did not take the result is told of, with the place it would have taken; one
+    // that could not be read was told of as the game opened, unless it has become so since.
     if (!gameSession.appended) {
-        ReportRankingFile(ranked ? rank : 0);
+        if (score.IsReadable() || rankingReadAtOpening_) {
+            ReportRankingFile(ranked ? rank : 0);
+        }
     } else if (ranked) {
         ShowRanking(rank);
         if (score.Save() != RankingTable::kSaved) {
-            ReportRankingFile(0);
+            MessageBox::Show(score.NameNotKeptText(), kCaption,
+                             MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
         }
     }
     running = 0;
@@ -308,8 +330,12 @@ void GameModeDialog::ReportRankingFile(int rank)
                      MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
 }
 
+// The list shown is the one the file holds now, with the results of other players sharing it.
 void GameModeDialog::OnPastResults()
 {
+    if (!rankingPath.empty()) {
+        gameSession.LoadRanking();
+    }
     ShowRanking(0);
     Refresh();
 }

@@ -97,6 +97,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Makes the folder "game" when it is missing and reads the ranking file; returns what the
+    // game tells of them as it opens, once (empty: nothing).
+    std::string OpenRankingFile();
     void SetUpBoard();
     void SetUpInfoPane();
     void OnBoardMessage(int code);
@@ -126,4 +129,7 @@ private:
     uint8_t savedShowCandidates_ = 1;
     uint8_t savedCandidateLabelStyle_ = 0;
     bool switchesSaved_ = false;
+    // The ranking file could be read as the game opened: one that cannot be read at the end has
+    // become so since, and was not told of.
+    bool rankingReadAtOpening_ = true;
 };

@@ -106,21 +106,16 @@ int RecordGameSession::JudgeMove(const Move& point)
     return kWrong;
 }
 
+// The result goes after the file's last record and, where it ranks in the list the file holds
+// then, into that list, in one write: a result the file did not take is ranked nowhere.
 int RecordGameSession::Finish()
 {
     scoreKeeper.Finish();
-    // A ranking file that could not be read gave no list to rank against.
-    const int rank = scoreKeeper.IsReadable() ? scoreKeeper.RankAccuracy() : 0;
     ResultRecord result;
     result.dataNumber = engine->record->position;
     result.playedAt.SetNow();
     result.score = scoreKeeper.counters.Accuracy();
     result.players = engine->info.game.PlayersText();
-    appended = scoreKeeper.Append(result);
-    // A file that did not take the result will not take the list either: the list stays the
-    // file's, and the rank tells only the place the result would have taken.
-    if (appended && rank >= 1 && rank <= scoreKeeper.capacity) {
-        scoreKeeper.Insert(rank, result);
-    }
-    return rank;
+    appended = scoreKeeper.Keep(result, true) == RankingTable::kSaved;
+    return scoreKeeper.LastRank();
 }

@@ -47,9 +47,10 @@ public:
     // and clicks where no main-line move follows are ignored; a click where the user's pass
     // is next lets the program play it.
     int JudgeMove(const Move& point);
-    // Ends the count, adds the result to the file in every case and, when the file took it,
-    // enters it in the top list when it ranks; returns the rank (0: not ranked, as always when
-    // the ranking file could not be read), the place it would have taken when not entered.
+    // Ends the count and adds the result to the file in every case, entering it in the top
+    // list the file holds then when it ranks there, in one write (`appended` tells whether the
+    // file took it); returns its rank in that list (0: not ranked, as always when the ranking
+    // file could not be read), the place it would have taken when the file did not take it.
     int Finish();
     // Back at move 1 with more than one counter, the count starts again.
     void RestartCount();

@@ -3,9 +3,12 @@
 #include "app/shell/GameSettings.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/FileSystem.h"
+#include "foundation/files/FolderLock.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/PathFile.h"
 #include "foundation/files/ReplacingFile.h"
+#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/text/StrUtil.h"
 
 namespace {
 
@@ -26,13 +29,31 @@ std::string GameFiles::Folder(const std::string& collectionPath)
     return collectionPath.substr(0, slash + 1) + kFolderName + "/";
 }
 
-bool GameFiles::MakeFolder(const std::string& collectionPath)
+bool GameFiles::MakeFolder(const std::string& collectionPath, int* error)
 {
     const std::string::size_type slash = collectionPath.rfind('/');
     if (slash == std::string::npos) {
         return false;
     }
-    return FileSystem::CreateFolder(collectionPath.substr(0, slash + 1), kFolderName);
+    return FileSystem::CreateFolder(collectionPath.substr(0, slash + 1), kFolderName, error);
+}
+
+bool GameFiles::MakeFolderOf(const std::string& gameFilePath, int* error)
+{
+    const std::string::size_type slash = gameFilePath.rfind('/');
+    if (slash == std::string::npos) {
+        return false;
+    }
+    return MakeFolder(gameFilePath.substr(0, slash), error);
+}
+
+std::string GameFiles::FolderNotMadeText(const std::string& gameFilePath, int error)
+{
+    const std::string::size_type slash = gameFilePath.rfind('/');
+    UnwrittenFiles folder;
+    folder.AddFailure(gameFilePath.substr(0, slash + 1), error);
+    return folder.Text("次のフォルダを作れませんでした。") + StrUtil::NewLine() +
+           StrUtil::NewLine() + "このゲームの成績は記録されません。";
 }
 
 std::string GameFiles::RankingPath(const std::string& collectionPath, const std::string& fileKey)
@@ -63,6 +84,13 @@ bool GameFiles::AppendLine(const std::string& path, const std::string& line, int
 {
     if (error != nullptr) {
         *error = 0;
+    }
+    const FolderLock lock(path);
+    if (!lock.IsHeld()) {
+        if (error != nullptr) {
+            *error = lock.Error();
+        }
+        return false;
     }
     MemoryBlock old;
     const bool exists = FileSystem::Exists(path);

@@ -5,7 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "games/problemgame/GeneralGameDialog.h"
 #include "platform/Platform.h"
@@ -36,6 +41,56 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+std::string GameFolderNotMadeText(const GameWorld& world)
+{
+    return "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
+           world.GameFolder() + "\r\n\r\nこのゲームの成績は記録されません。";
+}
+
+UnwritableFolder::UnwritableFolder(std::string folder) : folder_(std::move(folder))
+{
+    if (folder_.size() > 1 && folder_.back() == '/') {
+        folder_.pop_back();
+    }
+    chmod(folder_.c_str(), 0555);
+    if (Writable()) {
+        SetImmutable(true);
+    }
+    ok_ = !Writable();
+}
+
+UnwritableFolder::~UnwritableFolder()
+{
+    SetImmutable(false);
+    chmod(folder_.c_str(), 0755);
+}
+
+bool UnwritableFolder::Writable() const
+{
+    const std::string probe = folder_ + "/probe";
+    const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+}
+
+void UnwritableFolder::SetImmutable(bool on) const
+{
+    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return;
+    }
+    int flags = 0;
+    if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    close(fd);
 }
 
 GameWorld::GameWorld()

@@ -67,6 +67,29 @@ private:
     void SetUp(const std::string& source, const std::string& name);
 };
 
+// The message of a game that could not make the folder "game" in the world's data folder, made
+// unwritable (UnwritableFolder).
+std::string GameFolderNotMadeText(const GameWorld& world);
+
+// A folder (its path may end in "/") nothing can be written into, for the object's life; also for
+// the administrator, through the file system's immutable flag where the permissions are not enough.
+// Ok is false where neither works.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(std::string folder);
+    ~UnwritableFolder();
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+    bool Ok() const { return ok_; }
+
+private:
+    bool Writable() const;
+    void SetImmutable(bool on) const;
+
+    std::string folder_;
+    bool ok_ = false;
+};
+
 // The controls among `ids` whose text is cut where they stand: wider or taller than the control
 // in the dialog's font (9 points of `face`), with `boxRoom` pixels for the box of a check box
 // or radio button among `boxed` and a few for a button's frame.

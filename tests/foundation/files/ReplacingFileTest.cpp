@@ -8,6 +8,7 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +91,15 @@ const ReplacingWrite kReplacingWrites[] = {
          WriteBytes(path + ".copy", "new");
          return ReplacingFile::PutInPlace(path + ".copy", path);
      }},
+    {"Commit of a copy changed in place",
+     [](const std::string& path) {
+         ReplacingFile file(path);
+         if (!file.OpenAsCopy() || ReadBytes(file.TemporaryPath()) != ReadBytes(path)) {
+             return false;
+         }
+         WriteBytes(file.TemporaryPath(), "new");
+         return file.Commit();
+     }},
 };
 
 // A file shared through a group (the folder not set-group-id) keeps its group as well as its
@@ -114,6 +124,34 @@ TEST(ReplacingFile, KeepsTheGroupOfASharedFile)
         EXPECT_EQ("new", ReadBytes(path));
         EXPECT_EQ(group, testsupport::GroupOf(path));
         EXPECT_EQ(shared, std::filesystem::status(path).permissions());
+        EXPECT_EQ(1, EntriesIn(folder.Path()));
+    }
+}
+
+// The administrator saving a user's file leaves it the user's, in its group, with its mode:
+// the user may still write it.
+TEST(ReplacingFile, TheAdministratorLeavesAUsersFileTheUsers)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the administrator may give a file to another user";
+    }
+    using std::filesystem::perms;
+    const uid_t nobody = 65534;
+    for (const ReplacingWrite& write : kReplacingWrites) {
+        SCOPED_TRACE(write.what);
+        testsupport::TempFolder folder;
+        const std::string path = folder.Path() + "/users.ki5";
+        WriteBytes(path, "old");
+        ASSERT_EQ(0, chown(path.c_str(), nobody, 100));
+        const perms mode = perms::owner_read | perms::owner_write | perms::group_read;
+        std::filesystem::permissions(path, mode);
+        ASSERT_TRUE(write.write(path));
+        EXPECT_EQ("new", ReadBytes(path));
+        struct stat info {};
+        ASSERT_EQ(0, stat(path.c_str(), &info));
+        EXPECT_EQ(nobody, info.st_uid);
+        EXPECT_EQ(100u, info.st_gid);
+        EXPECT_EQ(mode, std::filesystem::status(path).permissions());
         EXPECT_EQ(1, EntriesIn(folder.Path()));
     }
 }

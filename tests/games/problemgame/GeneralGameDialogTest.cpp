@@ -16,6 +16,7 @@
 #include "foundation/FileTestHelpers.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/containers/Random.h"
+#include "foundation/files/Kd6File.h"
 #include "foundation/text/StringArray.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GameKind.h"
@@ -138,14 +139,17 @@ protected:
         int askedRank = 0;
         ResultList asked;
         size_t messagesBeforeAsking = 0;
+        // How many messages the game's opening had shown.
+        size_t messagesAtOpening = 0;
         std::vector<std::string> messages;
         ResultList past;
     };
-    // Plays a game of the settings: the first problem answered, then "途中終了"; then opens
-    // "過去の成績". The result window is saved as the picture when one is named; a name asked
-    // for is "C3", typed, and `whileAsked` runs while it is asked.
+    // Plays a game of the settings: the first problem answered, `beforeStop`, then "途中終了";
+    // then opens "過去の成績". The result window is saved as the picture when one is named; a
+    // name asked for is "C3", typed, and `whileAsked` runs while it is asked.
     EndSeen AnswerOneAndStop(const std::string& picture = std::string(),
-                             const std::function<void()>& whileAsked = {})
+                             const std::function<void()>& whileAsked = {},
+                             const std::function<void()>& beforeStop = {})
     {
         EndSeen seen;
         TestHooks::Reset();
@@ -179,7 +183,11 @@ protected:
             }
         };
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            seen.messagesAtOpening = TestHooks::MessageBoxLog().size();
             AnswerFirstProblem(played, atResult, atRanking);
+            if (beforeStop) {
+                beforeStop();
+            }
             TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
             TestHooks::PumpEvents();
             TestHooks::OnDialogOpen(RankingDialog::kResourceId, ThenOk(atRanking));
@@ -848,6 +856,9 @@ TEST_F(GeneralGameTest, ARandomRaceAsksEveryPlayableProblemOnce)
 
 // Each file the end of a game cannot write (the result and problem logs, the wrong answers, the
 // ranking) is named in a message of its own that says why; the files stay as they were.
+// The files of a game's end that could not be written are told in one message, by reason, each
+// file on a line of its own; the ranking, known not to take the result before a name is asked,
+// comes first with the place the result would have taken. The files stay as they were.
 TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
 {
     namespace fs = std::filesystem;
@@ -863,18 +874,23 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
     const auto readOnly = [](const std::string& path) {
         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
     };
+    const std::string nl = "\r\n";
     const std::string tooLarge = "ファイルが書き込める大きさの上限を超えます。";
     const std::string inPlace = "同じ名前のフォルダがあります。";
     const std::string locked = "ファイルが読み取り専用になっています。";
-    // A file of the end that was not written, and the message that told why.
-    const auto unwritten = [](const std::string& path, const std::string& reason) {
-        return std::pair{path, "ファイル " + path + " に書き込めませんでした。" + reason};
+    const auto notKept = [&](const std::string& reason) {
+        return "総合 "
+               "1位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を書き込みません"
+               "でした。" +
+               reason + nl + ranking + nl + nl;
     };
+    const std::string unwritten = "次のファイルに書き込めませんでした。";
     struct Case {
         const char* what;
         std::function<void()> make;
         bool sizeLimit;
-        std::vector<std::pair<std::string, std::string>> told;  // each file and its message
+        std::vector<std::string> files;  // the files not written
+        std::string told;
     };
     const Case cases[] = {
         {"each stopped in its own way",
@@ -889,17 +905,14 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
              readOnly(ranking);
          },
          false,
-         // The ranking, known not to take the result before a name is asked, is told of with
-         // the place the result would have taken.
-         {unwritten(results, inPlace),
-          unwritten(order, locked),
-          unwritten(wrong, inPlace),
-          {ranking, "総合 1位に入る成績でしたが、成績ファイル " + ranking +
-                        " に書き込めないため、成績を書き込みませんでした。" + locked}}},
+         {ranking, results, order, wrong},
+         notKept(locked) + unwritten + inPlace + nl + results + nl + wrong + nl + nl + unwritten +
+             locked + nl + order},
         {"past the size the system allows",
          [] {},
          true,
-         {unwritten(results, tooLarge), unwritten(order, tooLarge), unwritten(ranking, tooLarge)}},
+         {ranking, results, order},
+         notKept(tooLarge) + unwritten + tooLarge + nl + results + nl + order},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -911,7 +924,7 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         c.make();
         const auto contents = [&c] {
             std::string text;
-            for (const auto& [path, message] : c.told) {
+            for (const std::string& path : c.files) {
                 text += fs::is_directory(path) ? "folder\n" : gametest::ReadBytes(path) + "\n";
             }
             return text;
@@ -924,7 +937,6 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         played.settings = game.settings;
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
             AnswerFirstProblem(played);
-            TestHooks::AnswerMessageBoxes(std::vector<int>(c.told.size(), DialogResult::Ok));
             before = contents();  // the ranking file is made as the game opens
             {
                 filetest::FileSizeLimit limit(8, c.sizeLimit);
@@ -935,10 +947,8 @@ TEST_F(GeneralGameTest, GameFilesThatCannotBeWrittenAreToldWhy)
         });
         played.DoModal();
         const std::vector<TestHooks::MessageBoxRecord>& log = TestHooks::MessageBoxLog();
-        ASSERT_EQ(log.size(), boxes + c.told.size());
-        for (size_t i = 0; i < c.told.size(); ++i) {
-            EXPECT_SJIS_EQ(c.told[i].second, log[boxes + i].text);
-        }
+        ASSERT_EQ(log.size(), boxes + 1);
+        EXPECT_SJIS_EQ(c.told, log[boxes].text);
         EXPECT_EQ(before, contents());
     }
 }
@@ -1004,23 +1014,32 @@ protected:
         table.Load();
         return ListText(table.list);
     }
-    std::string Unwritten(const std::string& reason) const
+    // The messages, with the file on a line of its own.
+    std::string NameNotKept(const std::string& reason) const
     {
-        return "ファイル " + ranking + " に書き込めませんでした。" + reason;
+        return "入力した名前を次の成績ファイルに書き込めませんでした。" + reason + "\r\n" +
+               ranking + "\r\n\r\n成績は名前なしで記録されています。";
     }
     std::string NotKept(const std::string& reason) const
     {
-        return "総合 3位に入る成績でしたが、成績ファイル " + ranking +
-               " に書き込めないため、成績を書き込みませんでした。" + reason;
+        return "総合 3位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を書き込みませ"
+               "んでした。" +
+               reason + "\r\n" + ranking;
+    }
+    std::string Unreadable(const std::string& reason) const
+    {
+        return "次の成績ファイルを読み込めません。" + reason + "\r\n" + ranking +
+               "\r\n\r\nこのファイルに成績は書き込みません。ファイルを削除するか名前を変える"
+               "と、次にゲームを開くときに新しい成績ファイルが作られます。";
     }
 
     std::string ranking;
     std::string listed;
 };
 
-// A ranking file that cannot be read gives no list to rank against: the end shows no rank,
-// asks no name and says once that the file could not be read; the file stays as it was, and the
-// past results show none.
+// A ranking file that cannot be read gives no list to rank against: the game says once, as it
+// opens, why the file could not be read and what the user can do; the end shows no rank, asks
+// no name and says nothing more; the file stays as it was, and the past results show none.
 TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
 {
     namespace fs = std::filesystem;
@@ -1028,11 +1047,15 @@ TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
         const char* what;
         std::string bytes;
         fs::perms perms;
+        const char* reason;
     };
     const Case cases[] = {
-        {"damaged", "kd6\r\nnot a ranking file\r\n",
-         fs::perms::owner_read | fs::perms::owner_write},
-        {"closed to its owner's reading", listed, fs::perms::owner_write},
+        {"damaged", "kd6\r\nnot a ranking file\r\n", fs::perms::owner_read | fs::perms::owner_write,
+         "kd6ファイルではありません。"},
+        {"of 0 bytes", "", fs::perms::owner_read | fs::perms::owner_write,
+         "ファイルが空です（0 バイト）。"},
+        {"closed to its owner's reading", listed, fs::perms::owner_write,
+         "ファイルを読む許可がありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1041,14 +1064,31 @@ TEST_F(RankingFileTest, AFileThatCannotBeReadIsNeverRankedAgainst)
         const EndSeen seen = AnswerOneAndStop("game-149-result-unread-ranking.png");
         EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
         EXPECT_EQ(seen.askedRank, 0);
-        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
-                           "成績ファイル " + ranking +
-                           " を読み込めなかったため、成績を書き込みませんでした。"}),
+        EXPECT_EQ(seen.messagesAtOpening, 1u);
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{Unreadable(c.reason)}),
                        testsupport::OnePerLine(seen.messages));
         EXPECT_EQ(seen.past.GetCount(), 0);
         fs::permissions(ranking, fs::perms::owner_all);
         EXPECT_EQ(gametest::ReadBytes(ranking), c.bytes);
     }
+}
+
+// A ranking file that read as the game opened and was damaged while it ran takes no result:
+// the end shows no rank, asks no name and says once why the file could not be read.
+TEST_F(RankingFileTest, AFileDamagedWhileTheGameRanIsToldAtTheEnd)
+{
+    const std::string damaged = "kd6\r\nnot a ranking file\r\n";
+    const EndSeen seen = AnswerOneAndStop("", {}, [&] { gametest::WriteBytes(ranking, damaged); });
+    EXPECT_EQ(seen.messagesAtOpening, 0u);
+    EXPECT_SJIS_EQ("", testsupport::OnePerLine(seen.rankLines));
+    EXPECT_EQ(seen.askedRank, 0);
+    EXPECT_SJIS_EQ(testsupport::OnePerLine(std::vector<std::string>{
+                       "次の成績ファイルを読み込めなかったため、成績を書き込みませんでした。kd6フ"
+                       "ァイルではありません。\r\n" +
+                       ranking}),
+                   testsupport::OnePerLine(seen.messages));
+    EXPECT_EQ(seen.past.GetCount(), 0);
+    EXPECT_EQ(gametest::ReadBytes(ranking), damaged);
 }
 
 // A ranking file that may only be read, for its permissions or for its disk, is read and known
@@ -1103,10 +1143,11 @@ TEST_F(RankingFileTest, AsAUserARankingFileMadeReadOnlyIsToldOfBeforeAnyName)
     EXPECT_EQ(gametest::ReadBytes(ranking), listed);
 }
 
-// A write that fails after the name was asked (past the size the system allows, or the file
-// made read-only or replaced meanwhile) is told with why, and the list shown afterwards is the
-// one the file holds: the result the file did not take is in no list.
-TEST_F(RankingFileTest, AWriteThatFailsAfterTheNameLeavesOnlyTheFilesList)
+// The result is in the ranking file before its name is asked. A name that cannot be written
+// afterwards (past the size the system allows, or the file made read-only or replaced
+// meanwhile) is told with why, and the list shown afterwards is the one the file holds: the
+// result without the name, or none from a file that no longer reads.
+TEST_F(RankingFileTest, ANameThatCannotBeWrittenLeavesTheResultWithoutIt)
 {
     namespace fs = std::filesystem;
     std::optional<filetest::FileSizeLimit> limit;
@@ -1114,37 +1155,159 @@ TEST_F(RankingFileTest, AWriteThatFailsAfterTheNameLeavesOnlyTheFilesList)
     struct Case {
         const char* what;
         std::function<void()> whileAsked;
-        std::string bytes;  // the file afterwards
         const char* reason;
-        int past;
+        bool resultKept;  // else the file is the damaged one
     };
     const Case cases[] = {
-        {"past the size the system allows", [&] { limit.emplace(8); }, listed,
-         "ファイルが書き込める大きさの上限を超えます。", 3},
+        {"past the size the system allows", [&] { limit.emplace(8); },
+         "ファイルが書き込める大きさの上限を超えます。", true},
         {"made read-only while the name was asked",
-         [&] { fs::permissions(ranking, fs::perms::owner_read); }, listed,
-         "ファイルが読み取り専用になっています。", 3},
+         [&] { fs::permissions(ranking, fs::perms::owner_read); },
+         "ファイルが読み取り専用になっています。", true},
         {"replaced by a damaged file while the name was asked",
-         [&] { gametest::WriteBytes(ranking, damaged); }, damaged, "kd6ファイルではありません。",
-         0},
+         [&] { gametest::WriteBytes(ranking, damaged); }, "kd6ファイルではありません。", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Make(listed, fs::perms::owner_read | fs::perms::owner_write);
         EndSeen seen;
+        std::string heldWhileAsked;
         {
             const filetest::SystemRefusals asUser(true);
-            seen = AnswerOneAndStop("", c.whileAsked);
+            seen = AnswerOneAndStop("", [&] {
+                heldWhileAsked = FilesList();
+                c.whileAsked();
+            });
             limit.reset();
         }
         EXPECT_EQ(seen.askedRank, 3);
         ExpectRankedThird(seen.asked);
+        EXPECT_SJIS_EQ(ListText(seen.asked), heldWhileAsked);
         EXPECT_EQ(seen.messagesBeforeAsking, 0u);
         ASSERT_EQ(seen.messages.size(), 1u);
-        EXPECT_SJIS_EQ(Unwritten(c.reason), seen.messages[0]);
-        EXPECT_EQ(seen.past.GetCount(), c.past);
+        EXPECT_SJIS_EQ(NameNotKept(c.reason), seen.messages[0]);
         EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
-        EXPECT_EQ(gametest::ReadBytes(ranking), c.bytes);
+        if (c.resultKept) {
+            ExpectRankedThird(seen.past);
+            EXPECT_EQ(seen.past[3].comment, "");
+        } else {
+            EXPECT_EQ(seen.past.GetCount(), 0);
+            EXPECT_EQ(gametest::ReadBytes(ranking), damaged);
+        }
+    }
+}
+
+// The ranking file of three named results (100, 200 and 100,000 seconds) damaged as a person
+// or a failing disk damages it. The game says, once and as it opens, which ranks it could not
+// read and how many results it kept, with the file on a line of its own; where the file still
+// takes a result, the result goes into the rows that read and every byte of the damaged entry
+// stays; where it does not, that is said at the opening too, no name is asked at the end, and
+// the file stays as it was. Nothing is lost without a word.
+TEST_F(RankingFileTest, ADamagedFileIsToldAsTheGameOpensWithWhatWasKept)
+{
+    namespace fs = std::filesystem;
+    {
+        Make(std::string(), fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove(ranking);
+        RankingTable table;
+        table.path = ranking;
+        ASSERT_TRUE(table.Load());
+        const std::pair<int, const char*> named[] = {
+            {100, "山田太郎"}, {200, "佐藤花子"}, {100000, "田中一郎"}};
+        for (const auto& [time, name] : named) {
+            ResultRecord entry;
+            entry.time = time;
+            entry.comment = name;
+            table.list.Add(entry);
+        }
+        ASSERT_EQ(table.Save(), RankingTable::kSaved);
+    }
+    const std::string whole = gametest::ReadBytes(ranking);
+    // Record 20 + rank's data line: where it starts and how long it is, its line end included.
+    const auto line = [&](int rank, long& position, int& length) {
+        Kd6File file(ranking);
+        Kd6IndexEntry entry;
+        ASSERT_TRUE(file.Open(false) && file.ReadEntry(20 + rank, entry));
+        position = entry.position;
+        length = entry.length;
+    };
+    long third = 0;
+    int thirdLength = 0;
+    line(3, third, thirdLength);
+    ASSERT_EQ(whole.size(), static_cast<size_t>(third + thirdLength));  // the last line
+    long second = 0;
+    int secondLength = 0;
+    line(2, second, secondLength);
+
+    // A Shift-JIS character of the last name cut in two, the entry set to the shorter line so
+    // that the container is whole: the record's text no longer reads.
+    std::string cutCharacter = whole;
+    cutCharacter.erase(whole.size() - 3, 1);
+    Kd6IndexEntry shorter{true, third, thirdLength - 1, thirdLength - 1};
+    cutCharacter.replace(250 + 22 * 25, 23, shorter.Format());
+    // The second line overwritten by as many bytes of garbage: the third still reads.
+    std::string garbage = whole;
+    garbage.replace(second, secondLength - 2, std::string(secondLength - 2, '#'));
+    // The file cut inside the third line.
+    const std::string cut = whole.substr(0, whole.size() - 10);
+
+    const std::string nl = "\r\n";
+    const auto told = [&](const std::string& ranks, const std::string& reason, int kept) {
+        return "次の成績ファイルの順位表で、" + ranks + "の成績が壊れていて読めません。" + reason +
+               nl + ranking + nl + nl + "読めた " + std::to_string(kept) +
+               " 件の成績を表示します。読めなかった成績はファイルにそのまま残します。";
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string toldAtOpening;
+        std::vector<int> pastTimes;  // the list after the game, its new result (named C3) as 0
+        std::string kept;            // the bytes of the damaged entry, kept as they were
+    };
+    const Case cases[] = {
+        {"a character cut",
+         cutCharacter,
+         told("3位", "成績の記録が壊れています。", 2),
+         {100, 200, 0},
+         cutCharacter.substr(third)},
+        {"a garbage line",
+         garbage,
+         told("2位", "データ行が壊れています。", 2),
+         {100, 0, 100000},
+         garbage.substr(second, secondLength)},
+        {"cut inside a line",
+         cut,
+         told("3位", "索引 23 の位置または長さが壊れています。", 2) + nl +
+             "このままではこのファイルに成績を書き込めません。索引 23 "
+             "がファイルの終わりより先を指しています。",
+         {100, 200},
+         cut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(c.bytes, fs::perms::owner_read | fs::perms::owner_write);
+        const EndSeen seen = AnswerOneAndStop();
+        EXPECT_EQ(seen.messagesAtOpening, 1u);
+        ASSERT_GE(seen.messages.size(), 1u);
+        EXPECT_SJIS_EQ(c.toldAtOpening, seen.messages[0]);
+        std::vector<int> times;
+        for (const ResultRecord& entry : seen.past.Items()) {
+            times.push_back(entry.comment == "C3" ? 0 : entry.time);
+        }
+        EXPECT_EQ(times, c.pastTimes);
+        EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
+        const std::string after = gametest::ReadBytes(ranking);
+        if (c.pastTimes.size() == 3) {
+            // The result went in and took its name; the damaged entry's line is where it was.
+            EXPECT_EQ(seen.askedRank, c.pastTimes[1] == 0 ? 2 : 3);
+            EXPECT_EQ(seen.messages.size(), 1u);
+            EXPECT_NE(after.find(c.kept), std::string::npos);
+        } else {
+            EXPECT_EQ(seen.askedRank, 0);
+            ASSERT_EQ(seen.messages.size(), 2u);
+            EXPECT_NE(seen.messages[1].find("総合 3位に入る成績でしたが"), std::string::npos);
+            EXPECT_EQ(after, c.kept);
+        }
     }
 }
 

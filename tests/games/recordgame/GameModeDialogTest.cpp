@@ -88,6 +88,11 @@ protected:
         dialog.DoModal();
     }
 
+    // Plays a game on a 19-line record to its end, the result dialog closed with OK, and asks
+    // that no other dialog opened (no name was asked); returns how many messages had been shown
+    // by the time the window had opened.
+    size_t PlayToTheEndAskingNoName();
+
     gametest::GameWorld world;
     InternalClipboard clipboard;
     std::string rankingPath;
@@ -195,6 +200,13 @@ RankingStep TopSaved(const std::vector<ResultRecord>& top)
         }
         return ok;
     };
+}
+
+// The top list with the entry at `k` (0-based) as the game first writes it, before its name.
+std::vector<ResultRecord> WithoutName(std::vector<ResultRecord> top, size_t k)
+{
+    top[k].comment.clear();
+    return top;
 }
 
 // The bytes of a new ranking file after the steps, made anew in `folder`.
@@ -388,9 +400,11 @@ TEST_F(GameModeDialogTest, TheEndButtonGivesAResultFromThirtyFoundMoves)
     EXPECT_EQ(contents.top[0].players, record.game.PlayersText());
     EXPECT_EQ(contents.appended[0].comment, "");
     EXPECT_EQ(contents.appended[0].playedAt, contents.top[0].playedAt);
-    EXPECT_EQ(
-        ReadBytes(rankingPath),
-        RankingBytes({Appended(contents.appended[0]), TopSaved(contents.top)}, world.temp.Path()));
+    // The result went into the file before its name was asked, then took the name.
+    EXPECT_EQ(ReadBytes(rankingPath),
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(contents.top, 0)),
+                            TopSaved(contents.top)},
+                           world.temp.Path()));
     EXPECT_NE(ReadBytes(rankingPath), empty);
 }
 
@@ -460,9 +474,10 @@ TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
     EXPECT_EQ(contents.top[0].comment, "Hanako");
     EXPECT_NEAR(contents.top[0].score, 66.666, 0.01);
     const std::vector<ResultRecord> firstTop = contents.top;
-    EXPECT_EQ(
-        ReadBytes(rankingPath),
-        RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop)}, world.temp.Path()));
+    EXPECT_EQ(ReadBytes(rankingPath),
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(firstTop, 0)),
+                            TopSaved(firstTop)},
+                           world.temp.Path()));
 
     // A second game on the same file: a worse result ranks second, and both are appended.
     TestHooks::Reset();
@@ -475,8 +490,9 @@ TEST_F(GameModeDialogTest, TheEndOfTheMainLineGivesTheResultAndTheRanking)
     EXPECT_EQ(contents.top[1].comment, "Jiro");
     EXPECT_DOUBLE_EQ(contents.top[1].score, 0.0);
     EXPECT_EQ(ReadBytes(rankingPath),
-              RankingBytes({Appended(contents.appended[0]), TopSaved(firstTop),
-                            Appended(contents.appended[1]), TopSaved(contents.top)},
+              RankingBytes({Appended(contents.appended[0]), TopSaved(WithoutName(firstTop, 0)),
+                            TopSaved(firstTop), Appended(contents.appended[1]),
+                            TopSaved(WithoutName(contents.top, 1)), TopSaved(contents.top)},
                            world.temp.Path()));
 }
 
@@ -666,21 +682,34 @@ TEST_F(GameModeDialogTest, AResultThatDoesNotRankIsOnlyAppended)
         RankingBytes({TopSaved(contents.top), Appended(contents.appended[0])}, world.temp.Path()));
 }
 
-// A ranking file that cannot be read gives no list to rank against: the game opens no ranking
-// and says once, by the file's name, that it could not be read; the file stays as it was.
+size_t GameModeDialogTest::PlayToTheEndAskingNoName()
+{
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    size_t toldAtOpening = 0;
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        PlayToTheEnd(d, 1);
+    });
+    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    return toldAtOpening;
+}
+
+// A ranking file that cannot be read gives no list to rank against: the game says once, as it
+// opens, that it could not be read and what the user can do, with the file on a line of its
+// own; it opens no ranking and says nothing more at the end; the file stays as it was.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeReadIsNeverRankedAgainst)
 {
     gametest::WriteBytes(rankingPath, "not a ranking file");
     const std::string damaged = ReadBytes(rankingPath);
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
-    Run(GameOfSize(19), [&](GameModeDialog& d) { PlayToTheEnd(d, 1); });
-    const std::vector<int> expected = {GameModeDialog::kResourceId, GameResultDialog::kResourceId};
-    EXPECT_EQ(TestHooks::OpenedDialogs(), expected);
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
-    EXPECT_SJIS_EQ(
-        "成績ファイル " + rankingPath + " を読み込めなかったため、成績を書き込みませんでした。",
-        TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ("次の成績ファイルを読み込めません。kd6ファイルではありません。\r\n" +
+                       rankingPath +
+                       "\r\n\r\nこのファイルに成績は書き込みません。ファイルを削除するか名前を変"
+                       "えると、次にゲームを開くときに新しい成績ファイルが作られます。",
+                   TestHooks::MessageBoxLog()[0].text);
     EXPECT_EQ(ReadBytes(rankingPath), damaged);
 }
 
@@ -698,11 +727,56 @@ std::string FilesList(const std::string& path)
     return text;
 }
 
+// A game folder that cannot be made is told once, as the game opens, with the folder on a line
+// of its own and the system's reason; the end asks no name and says nothing more.
+TEST_F(GameModeDialogTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    std::filesystem::remove_all(world.GameFolder());
+    const gametest::UnwritableFolder locked(world.dataFolder);
+    if (!locked.Ok()) {
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    }
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_SJIS_EQ(gametest::GameFolderNotMadeText(world), TestHooks::MessageBoxLog()[0].text);
+    EXPECT_FALSE(std::filesystem::exists(world.GameFolder()));
+}
+
+// A ranking file cut inside the line of a result after its list reads whole, but takes no
+// result after its last record: the game tries a write as it opens and says so then, once, with
+// why; at the end it asks no name, says the result was not kept, and leaves the file as it was.
+TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsToldAsTheGameOpens)
+{
+    {
+        RankingTable made;
+        made.path = rankingPath;
+        ASSERT_TRUE(made.Load());
+        ResultRecord played;
+        played.score = 50.0;
+        played.players = "●黒 ○白";
+        ASSERT_TRUE(made.Append(played));
+    }
+    const std::string cut = ReadBytes(rankingPath).substr(0, ReadBytes(rankingPath).size() - 8);
+    gametest::WriteBytes(rankingPath, cut);
+    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
+    const std::string nl = "\r\n";
+    const std::string reason = "索引 71 がファイルの終わりより先を指しています。";
+    EXPECT_SJIS_EQ("次の成績ファイルに成績を書き込めません。" + reason + nl + rankingPath,
+                   TestHooks::MessageBoxLog()[0].text);
+    EXPECT_SJIS_EQ(
+        "総合 1位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を書き込みま"
+        "せんでした。" +
+            reason + nl + rankingPath,
+        TestHooks::MessageBoxLog()[1].text);
+    EXPECT_EQ(ReadBytes(rankingPath), cut);
+}
+
 // A ranking file that reads but cannot take the result ranks it against its list, and says so
 // before any name is asked: no name is asked, and one message tells the rank the result would
-// have taken and why it is not kept. A write that fails after the name was asked is told with
-// why. Either way "過去の成績" in the same window then shows the file's own list. The
-// permissions are those of a user who is not the administrator.
+// have taken and why it is not kept. A name that cannot be written after the result went in is
+// told with why; the result stays without it. Either way "過去の成績" in the same window then
+// shows the file's own list. The permissions are those of a user who is not the administrator.
 TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
 {
     namespace fs = std::filesystem;
@@ -786,21 +860,29 @@ TEST_F(GameModeDialogTest, ARankingFileThatCannotBeWrittenIsToldWhy)
             });
         }
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+        const std::string nl = "\r\n";
         if (c.readOnlyWhileAsked) {
             EXPECT_EQ(rankAsked, 3);
             EXPECT_EQ(messagesBeforeAsking, 0u);
-            EXPECT_SJIS_EQ("成績ファイル " + rankingPath + " に書き込めませんでした。" + c.reason,
+            EXPECT_SJIS_EQ("入力した名前を次の成績ファイルに書き込めませんでした。" +
+                               std::string(c.reason) + nl + rankingPath + nl + nl +
+                               "成績は名前なしで記録されています。",
                            TestHooks::MessageBoxLog()[0].text);
-            // The result was appended before the name was asked; the list stayed.
+            // The result went in, after the last record and third in the list, before the name
+            // was asked.
             EXPECT_EQ(ReadRanking(rankingPath).appended.size(), 1u);
+            ASSERT_EQ(ReadRanking(rankingPath).top.size(), 3u);
+            EXPECT_EQ(ReadRanking(rankingPath).top[2].comment, "");
         } else {
             EXPECT_EQ(rankAsked, 0);
-            EXPECT_SJIS_EQ("総合 3位に入る成績でしたが、成績ファイル " + rankingPath +
-                               " に書き込めないため、成績を書き込みませんでした。" + c.reason,
-                           TestHooks::MessageBoxLog()[0].text);
+            EXPECT_SJIS_EQ(
+                "総合 3位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を"
+                "書き込みませんでした。" +
+                    std::string(c.reason) + nl + rankingPath,
+                TestHooks::MessageBoxLog()[0].text);
             EXPECT_EQ(ReadBytes(rankingPath), before);
+            EXPECT_EQ(ReadRanking(rankingPath).top.size(), 2u);
         }
-        EXPECT_EQ(ReadRanking(rankingPath).top.size(), 2u);
         EXPECT_SJIS_EQ(FilesList(rankingPath), pastList);
     }
     fs::permissions(rankingPath, fs::perms::owner_all);

@@ -282,8 +282,9 @@ TEST_F(RecordGameSessionTest, AFinishedGameIsRankedAndAlwaysAppended)
     ASSERT_TRUE(file.Open());
     ASSERT_EQ(file.GetCount(), 71);
     EXPECT_EQ(file.Read(71), list[1].ToText());
-    // The top list itself is the caller's to save, after the name is typed.
-    EXPECT_EQ(file.Read(21), "");
+    // The file's top list holds the result from the first, without a name until one is typed.
+    EXPECT_EQ(file.Read(21), list[1].ToText());
+    EXPECT_EQ(list[1].comment, "");
 }
 
 TEST_F(RecordGameSessionTest, AResultThatDoesNotRankIsOnlyAppended)

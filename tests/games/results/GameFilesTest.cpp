@@ -1,16 +1,15 @@
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "GameTestSupport.h"
 #include "foundation/FileTestHelpers.h"
+#include "foundation/files/FolderLock.h"
 #include "foundation/files/Kd6File.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
@@ -20,6 +19,7 @@
 #include "games/results/RankingTable.h"
 #include "games/results/ResultFile.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/FixedClock.h"
 #include "support/TestSupport.h"
@@ -78,55 +78,6 @@ std::string RankingImage(int count, const std::vector<std::pair<int, std::string
     return head + index + data;
 }
 
-// A folder nothing can be written into, for the test's life; also for root, through the
-// file system's immutable flag where chmod is not enough.
-class UnwritableFolder {
-public:
-    explicit UnwritableFolder(std::string folder) : folder_(std::move(folder))
-    {
-        chmod(folder_.c_str(), 0555);
-        if (Writable()) {
-            SetImmutable(true);
-        }
-        ok_ = !Writable();
-    }
-    ~UnwritableFolder()
-    {
-        SetImmutable(false);
-        chmod(folder_.c_str(), 0755);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    bool Writable() const
-    {
-        const std::string probe = folder_ + "/probe";
-        const int fd = open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
-        if (fd < 0) {
-            return false;
-        }
-        close(fd);
-        unlink(probe.c_str());
-        return true;
-    }
-    void SetImmutable(bool on) const
-    {
-        const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) {
-            return;
-        }
-        int flags = 0;
-        if (ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        close(fd);
-    }
-
-    std::string folder_;
-    bool ok_ = false;
-};
-
 class GameFilesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -135,7 +86,33 @@ protected:
         TestHooks::EndUnscriptedDialogsAfter(20000);
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override { TestHooks::Reset(); }
+    void TearDown() override
+    {
+        TestHooks::Reset();
+        FolderLock::SetWaitForTests(0);
+    }
+
+    // A general game over the world's collection, with its title, file key and number of
+    // problems (a preset goes first).
+    static void Prepare(GeneralGameDialog& game, gametest::GameWorld& world,
+                        const std::string& title, const std::string& fileKey, int problems)
+    {
+        game.environment = &world.environment;
+        game.context = &world.context;
+        game.settings.title = title;
+        game.settings.fileKey = fileKey;
+        game.settings.problemCount = problems;
+    }
+    // The next result dialog and, with `ranking`, the next ranking dialog are closed with OK.
+    static void CloseWithOk(bool ranking)
+    {
+        TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                                [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+        if (ranking) {
+            TestHooks::OnDialogOpen(RankingDialog::kResourceId,
+                                    [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+        }
+    }
 
     // The ranking table of the test's file, loaded afresh.
     RankingTable Loaded()
@@ -293,12 +270,13 @@ TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
     ExpectSameList(Loaded().list, table.list);
 }
 
-// A ranking file whose index was damaged before the game, so that a save would write a top
-// entry onto the index itself or onto another entry's line, is not written there: the save is
-// refused and told with what was found, and the file stays as it was, every other record
-// readable. A result is still appended after the last record, the damaged entries left as they
-// were.
-TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
+// A ranking file whose index was damaged before the game, so that an entry of the top list
+// names the index itself or another entry's line, gives the entries that read and names the
+// rank it could not read. A save leaves the damaged entry's bytes as they are: the list's
+// entries take the other rows, in rank order, and read back so; where writing them would land
+// on the line the damaged entry names, the save is refused and told with what was found, and
+// the file stays as it was. A result is still appended after the last record either way.
+TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
 {
     RankingTable table;
     table.path = path;
@@ -310,16 +288,14 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
     struct Case {
         const char* what;
         std::string entry22;
-        int listed;            // entries of the top list as loaded
-        std::string record22;  // as read
-        const char* refused;   // why the save was refused
+        const char* refused;  // why the save was refused; empty when it was written
     };
     const Case cases[] = {
-        {"record 22 on index line 1", "1 0000000250 0000600030", 1, "",
-         "索引 22 の位置または長さが壊れています。"},
-        // Record 21's line is numbered 21: record 22 is not read from it.
-        {"record 22 on record 21's line", saved.substr(entry21, 23), 1, "",
-         "索引 22 の行がレコード 21 のデータに重なっています。"},
+        {"record 22 on index line 1", "1 0000000250 0000600030", ""},
+        // Record 21's line is numbered 21: record 22 is not read from it, and record 21 is not
+        // written where record 22 points.
+        {"record 22 on record 21's line", saved.substr(entry21, 23),
+         "索引 21 の行がレコード 22 のデータに重なっています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,11 +306,27 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         RankingTable damaged;
         damaged.path = path;
         ASSERT_TRUE(damaged.Load());
-        ASSERT_EQ(damaged.list.GetCount(), c.listed);
+        ASSERT_EQ(damaged.list.GetCount(), 1);
+        EXPECT_EQ(damaged.UnreadRanks(), std::vector<int>{2});
         damaged.Add(5, 100);
-        EXPECT_EQ(damaged.Save(), RankingTable::kNotWritten);
+        const ResultRecord added = damaged.list[1];
+        const bool written = std::string(c.refused).empty();
+        EXPECT_EQ(damaged.Save(), written ? RankingTable::kSaved : RankingTable::kNotWritten);
         EXPECT_SJIS_EQ(c.refused, damaged.FailureReason());
-        EXPECT_EQ(gametest::ReadBytes(path), bytes);
+        const std::string afterSave = gametest::ReadBytes(path);
+        if (written) {
+            // The damaged entry and every byte before the data lines stay.
+            EXPECT_EQ(afterSave.substr(0, entry21 + 50), bytes.substr(0, entry21 + 50));
+            RankingTable reread = Loaded();
+            ASSERT_EQ(reread.list.GetCount(), 2);
+            EXPECT_EQ(reread.list[1].ToText(), added.ToText());
+            EXPECT_EQ(reread.list[2], table.list[1]);
+            EXPECT_EQ(reread.UnreadRanks(), std::vector<int>{2});
+            ExpectSameList(damaged.list, reread.list);
+        } else {
+            EXPECT_EQ(afterSave, bytes);
+            ExpectSameList(damaged.list, table.list);
+        }
 
         ResultRecord played;
         played.dataNumber = 7;
@@ -342,12 +334,12 @@ TEST_F(GameFilesTest, ADamagedIndexNeverHasAResultWrittenOverAnother)
         Kd6File file(path);
         ASSERT_TRUE(file.Open());
         EXPECT_EQ(file.GetCount(), 71);
-        EXPECT_EQ(file.Read(21), table.list[1].ToText());
         EXPECT_EQ(file.Read(1), "");
         EXPECT_EQ(file.Read(70), "");
         EXPECT_EQ(file.Read(71), played.ToText());
         EXPECT_EQ(file.GetLastError(), "");
-        EXPECT_EQ(file.Read(22), c.record22);
+        EXPECT_EQ(file.Read(22), "");
+        EXPECT_NE(file.GetLastError(), "");
     }
 }
 
@@ -385,7 +377,7 @@ TEST_F(GameFilesTest, AFolderThatTakesNoFileKeepsTheOldOnes)
     ASSERT_TRUE(GameFiles::AppendLine(log, "2024/01/01,1,10"));
     const std::string oldRanking = gametest::ReadBytes(path);
     const std::string oldLog = gametest::ReadBytes(log);
-    UnwritableFolder locked(folder);
+    gametest::UnwritableFolder locked(folder);
     if (!locked.Ok()) {
         GTEST_SKIP() << "no way to make a folder unwritable here";
     }
@@ -416,11 +408,7 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
 {
     gametest::GameWorld world;
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
-    game.settings.title = "練習";
-    game.settings.fileKey = "User1";
-    game.settings.problemCount = 2;
+    Prepare(game, world, "練習", "User1", 2);
     game.settings.randomOrder = 0;
     game.settings.penaltySeconds = 30;
     game.settings.scoreByCorrectCount = 1;
@@ -428,8 +416,7 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     game.settings.writeProblemLog = 1;
     game.settings.keepWrongAnswers = 1;
     std::string typed = "テスト太郎";
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    CloseWithOk(false);
     TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
         TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), typed);
         TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-ranking.png"));
@@ -469,6 +456,115 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     EXPECT_EQ("2024/12/31_23:59:59", ranking.list[1].playedAt.Format());
 }
 
+// A game folder that cannot be made (the collection's folder is another's) is told once, as
+// the game opens, with the folder on a line of its own and the system's reason, and that no
+// result is kept; the end then asks no name and tries no file, so says nothing more.
+TEST_F(GameFilesTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    gametest::GameWorld world;
+    const gametest::UnwritableFolder locked(world.dataFolder);
+    if (!locked.Ok()) {
+        GTEST_SKIP() << "no way to make a folder unwritable here";
+    }
+    GeneralGameDialog game;
+    game.ApplyTsumegoPreset();
+    Prepare(game, world, "詰碁10メートル走", "gq10m", 2);
+    CloseWithOk(false);
+    game.settings.recordAllResults = 1;
+    game.settings.writeProblemLog = 1;
+    game.settings.keepWrongAnswers = 1;
+    TestHooks::MessageBoxLines shown = {{"not shown"}, {"not shown"}};
+    TestHooks::PressKeysInNextMessageBox({Vk::Return},
+                                         [&] { shown = TestHooks::LongMessageBoxLines(); });
+    size_t toldAtOpening = 0;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+        TestHooks::PumpEvents();
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_EQ(toldAtOpening, 1u);
+    ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+    EXPECT_SJIS_EQ(gametest::GameFolderNotMadeText(world), TestHooks::MessageBoxLog()[0].text);
+    const std::vector<int> opened = {GeneralGameDialog::kResourceId, GameResultDialog::kResourceId};
+    EXPECT_EQ(TestHooks::OpenedDialogs(), opened);
+    // The box may wrap the sentence, never the folder, and cuts nothing.
+    for (const std::string& line : shown.wrapped) {
+        EXPECT_EQ(line.find("game/"), std::string::npos) << testsupport::Readable(line);
+    }
+    EXPECT_TRUE(shown.cut.empty()) << testsupport::Readable(testsupport::OnePerLine(shown.cut));
+    EXPECT_FALSE(std::filesystem::exists(world.GameFolder()));
+}
+
+// A writer that finds the folder's lock held by another for the whole of its wait writes
+// nothing and says why; once the other lets it go, the same writes go through.
+TEST_F(GameFilesTest, AWriterThatCannotHaveTheLockWritesNothingAndSaysWhy)
+{
+    RankingTable table = Loaded();
+    const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
+    const std::string before = gametest::ReadBytes(path);
+    FolderLock::SetWaitForTests(20);
+    ResultRecord result;
+    result.score = 3;
+    {
+        const FolderLock other(path);
+        ASSERT_TRUE(other.IsHeld());
+        EXPECT_EQ(table.Keep(result, true), RankingTable::kNotWritten);
+        EXPECT_EQ(table.LastRank(), 1);
+        EXPECT_SJIS_EQ(
+            "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。",
+            table.FailureReason());
+        EXPECT_EQ(table.list.GetCount(), 0);
+        int error = 0;
+        EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/01,3,0", &error));
+        EXPECT_EQ(error, EWOULDBLOCK);
+    }
+    EXPECT_EQ(gametest::ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(log));
+    EXPECT_EQ(table.Keep(result, true), RankingTable::kSaved);
+    EXPECT_EQ(table.LastRank(), 1);
+    EXPECT_TRUE(GameFiles::AppendLine(log, "2024/01/01,3,0"));
+    ASSERT_EQ(Loaded().list.GetCount(), 1);
+}
+
+// Another game of the same collection that wrote its wrong answers while this one ran keeps
+// them: this game's go in front of the entries the file holds when it ends, not of those it
+// read when it opened.
+TEST_F(GameFilesTest, WrongAnswersWrittenMeanwhileAreKept)
+{
+    gametest::GameWorld world;
+    std::filesystem::create_directories(world.GameFolder());
+    const std::string wrong = world.GameFile("default_Fuseikai.txt");
+    gametest::WriteBytes(wrong, "ia11\r\n");
+    GeneralGameDialog game;
+    Prepare(game, world, "練習", "User1", 1);
+    CloseWithOk(true);
+    game.settings.randomOrder = 0;
+    game.settings.keepWrongAnswers = 1;
+    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+        ASSERT_EQ(game.wrongAnswers.GetCount(), 1);
+        gametest::WriteBytes(wrong, "ia12\r\nia11\r\n");  // another game's end
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
+        gametest::ClickPoint(game.board, x, y);
+        EXPECT_EQ(game.ended, 1);
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    game.DoModal();
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    const int code = world.document.records[game.problems[1].dataIndex].header.autoCode;
+    const std::string mine =
+        "ia" + std::to_string(std::to_string(code).size()) + std::to_string(code) + "\r\n";
+    EXPECT_EQ(gametest::ReadBytes(wrong), mine + "ia12\r\nia11\r\n");
+    EXPECT_EQ(game.wrongAnswers.GetCount(), 3);
+}
+
 // When the ranking file cannot be written the player hears of it, by the file's name, and the
 // old file stays.
 TEST_F(GameFilesTest, AGameTellsOfARankingFileItCannotWrite)
@@ -478,16 +574,9 @@ TEST_F(GameFilesTest, AGameTellsOfARankingFileItCannotWrite)
     const std::string kg5 = world.GameFile("default_Survival.kg5");
     gametest::WriteBytes(kg5, "garbage");
     GeneralGameDialog game;
-    game.environment = &world.environment;
-    game.context = &world.context;
     game.ApplySurvivalPreset();
-    game.settings.title = "サバイバル";
-    game.settings.fileKey = "Survival";
-    game.settings.problemCount = 1;
-    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
-    TestHooks::OnDialogOpen(RankingDialog::kResourceId,
-                            [](Dialog& d) { TestHooks::ClickItem(d, DialogResult::Ok); });
+    Prepare(game, world, "サバイバル", "Survival", 1);
+    CloseWithOk(true);
     TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
         TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
         TestHooks::PumpEvents();
