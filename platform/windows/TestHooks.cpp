@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -28,6 +30,7 @@
 
 #include "platform/Platform.h"
 #include "platform/draw/GdiObjects.h"
+#include "platform/text/QtText.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/KeyCodes.h"
@@ -694,6 +697,18 @@ unsigned long TestHooks::NativeWindowId(const Window& window)
 {
     auto* widget = static_cast<QWidget*>(window.NativeWidget());
     return widget != nullptr ? static_cast<unsigned long>(widget->window()->winId()) : 0;
+}
+
+bool TestHooks::SaveScreenPng(const std::string& sjisPath)
+{
+    Platform::EnsureApplication();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QString native = QtText::FromPath(sjisPath);
+    if (screen == nullptr || native.isEmpty()) {
+        return false;
+    }
+    QDir().mkpath(QFileInfo(native).absolutePath());
+    return screen->grabWindow(0).save(native, "PNG");
 }
 
 bool TestHooks::ReachWindow(const Window& window)

@@ -213,6 +213,9 @@ public:
     // The window system's id of the window's top-level window (under X, its X window), made
     // when it does not exist yet; 0 for a window not created.
     static unsigned long NativeWindowId(const Window& window);
+    // What the whole screen shows now, the window manager's frames and panels included, as a
+    // PNG file (for a person to look at); false where it cannot be read or written.
+    static bool SaveScreenPng(const std::string& sjisPath);
     // A person reaches the window, as the window system tells of it (a click, a key, its
     // activation): true when the window waits for a dialog, which comes forward instead.
     static bool ReachWindow(const Window& window);

@@ -92,3 +92,21 @@ TEST_F(DatabaseWindowOnTheDesktop, NeverComesBackBeyondTheFreeArea)
         });
     }
 }
+
+// A rectangle left where the window first opens, at a size of its own, is a place like any
+// other: the window comes back there, not centred again at that size.
+TEST_F(DatabaseWindowOnTheDesktop, ComesBackWhereItFirstOpensAtTheSizeItWasLeftAt)
+{
+    PixelRect first;
+    Start([&](Dialog& d, DesktopProbe::Xid id) {
+        first = probe.OuterRect(id);
+        Close(d, id);
+    });
+    const PixelRect left{first.left, first.top, first.left + 900, first.top + 600};
+    world.environment.mainRect.Set(left.left, left.top, left.right, left.bottom);
+    FileSystem::DeleteFile(folder.Path() + "設定.ini");
+    Start([&](Dialog& d, DesktopProbe::Xid id) {
+        EXPECT_EQ(probe.OuterRect(id), left);
+        Close(d, id);
+    });
+}

@@ -29,6 +29,12 @@ DesktopProbe::~DesktopProbe()
     xcb_disconnect(C(c_));
 }
 
+std::string DesktopProbe::WindowManagerName()
+{
+    const char* wm = std::getenv("KIYO_DESKTOP_WM");
+    return wm != nullptr && *wm != '\0' ? wm : "openbox";
+}
+
 DesktopProbe::Xid DesktopProbe::IdOf(const Window& window)
 {
     return static_cast<Xid>(TestHooks::NativeWindowId(window));

@@ -22,6 +22,8 @@ public:
     DesktopProbe(const DesktopProbe&) = delete;
     DesktopProbe& operator=(const DesktopProbe&) = delete;
 
+    // The window manager of the test's desktop ("openbox", "xfwm4").
+    static std::string WindowManagerName();
     // The X window of the window's top-level window.
     static Xid IdOf(const Window& window);
 

@@ -7,6 +7,8 @@
 #include "DesktopProbe.h"
 #include "DialogCases.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/TestHooks.h"
+#include "support/TestSupport.h"
 
 using namespace dialogcases;
 
@@ -33,6 +35,10 @@ TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
             const DesktopProbe::Xid id = DesktopProbe::IdOf(d);
             ASSERT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(id); }));
             const PixelRect outer = probe.OuterRect(id);
+            // What a person sees of it, frame and panel included.
+            TestHooks::PumpEvents();
+            TestHooks::SaveScreenPng(testsupport::PicturePath(
+                "desktop/" + DesktopProbe::WindowManagerName() + "/" + PictureName(c).substr(8)));
             const PixelRect edges = probe.FrameEdges(id);
             EXPECT_TRUE(Inside(outer, area)) << outer << " on the free area " << area;
             const PixelSize least = probe.LeastSize(id);
