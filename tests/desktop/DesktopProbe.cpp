@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include "DesktopProcess.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
 
@@ -42,11 +43,7 @@ DesktopProbe::Xid DesktopProbe::IdOf(const Window& window)
 
 uint32_t DesktopProbe::Atom(const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        C(c_), xcb_intern_atom(C(c_), 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const uint32_t atom = reply != nullptr ? reply->atom : uint32_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
+    return desktop::InternAtom(C(c_), name);
 }
 
 std::vector<uint32_t> DesktopProbe::Cardinals(Xid window, const char* property, uint32_t type)

@@ -1,20 +1,18 @@
 #include "DesktopSession.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
+
+#include "DesktopProcess.h"
 
 namespace {
 
@@ -57,71 +55,11 @@ bool OnPath(const std::string& program)
     return false;
 }
 
-// Starts the program in a process group of its own, which ends with this process; -1 when it
-// could not be started. `keepFd` stays open in the child.
-pid_t Spawn(const std::vector<std::string>& args, int keepFd = -1)
-{
-    const pid_t parent = getpid();
-    const pid_t pid = fork();
-    if (pid != 0) {
-        return pid;
-    }
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (getppid() != parent) {
-        _exit(127);
-    }
-    const int null = open("/dev/null", O_RDWR);
-    dup2(null, STDIN_FILENO);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    for (int fd = 3; fd < 1024; ++fd) {
-        if (fd != keepFd) {
-            close(fd);
-        }
-    }
-    std::vector<char*> argv;
-    for (const std::string& a : args) {
-        argv.push_back(const_cast<char*>(a.c_str()));
-    }
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-}
-
-void End(pid_t& pid)
-{
-    if (pid <= 0) {
-        return;
-    }
-    kill(-pid, SIGTERM);
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) != 0) {
-            pid = -1;
-            return;
-        }
-        SleepMs(10);
-    }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    pid = -1;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 std::vector<uint32_t> RootCardinals(xcb_connection_t* c, const char* property, xcb_atom_t type)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, Atom(c, property), type, 0, 64), nullptr);
+        c, xcb_get_property(c, 0, root, desktop::InternAtom(c, property), type, 0, 64), nullptr);
     std::vector<uint32_t> values;
     if (reply != nullptr && reply->format == 32) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -224,10 +162,10 @@ bool DesktopSession::StartServer(std::string& why)
         why = "no pipe for Xvfb";
         return false;
     }
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                     std::to_string(width_) + "x" + std::to_string(height_) + "x24", "-nolisten",
-                     "tcp", "-noreset"},
-                    fds[1]);
+    server_ = desktop::StartProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                     std::to_string(width_) + "x" + std::to_string(height_) + "x24",
+                                     "-nolisten", "tcp", "-noreset"},
+                                    {}, fds[1]);
     close(fds[1]);
     std::string number;
     pollfd waiting{fds[0], POLLIN, 0};
@@ -260,9 +198,9 @@ bool DesktopSession::StartWindowManager(std::string& why)
         if (OnPath("dbus-run-session")) {
             args.insert(args.begin(), {"dbus-run-session", "--"});
         }
-        manager_ = Spawn(args);
+        manager_ = desktop::StartProcess(args);
     } else {
-        manager_ = Spawn({wm_, "--sm-disable"});
+        manager_ = desktop::StartProcess({wm_, "--sm-disable"});
     }
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool ready =
@@ -298,15 +236,16 @@ bool DesktopSession::StartPanel(std::string& why)
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, uint16_t(width_),
                       uint16_t(panel_), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                       XCB_CW_BACK_PIXEL, &background);
-    const xcb_atom_t dock = Atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
-                        32, 1, &dock);
+    const xcb_atom_t dock = desktop::InternAtom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, desktop::InternAtom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
     const uint32_t strut[12] = {0, 0, uint32_t(panel_),     0, 0, 0, 0,
                                 0, 0, uint32_t(width_ - 1), 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STRUT_PARTIAL"),
-                        XCB_ATOM_CARDINAL, 32, 12, strut);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
-                        32, 4, strut);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w,
+                        desktop::InternAtom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                        strut);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, desktop::InternAtom(c, "_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
     xcb_map_window(c, w);
     xcb_flush(c);
     const int top = panel_;
@@ -326,8 +265,8 @@ void DesktopSession::Stop()
         xcb_disconnect(static_cast<xcb_connection_t*>(panelConnection_));
         panelConnection_ = nullptr;
     }
-    End(manager_);
-    End(server_);
+    desktop::EndProcess(manager_);
+    desktop::EndProcess(server_);
     if (!runtimeFolder_.empty()) {
         std::error_code ignored;
         std::filesystem::remove_all(runtimeFolder_, ignored);

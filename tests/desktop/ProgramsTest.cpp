@@ -1,59 +1,30 @@
 // Both programs, started as a person starts them, on the desktop: each shows its main window
 // with both boxes under a class of its own, whole on the screen's free area, and offers the
 // task bar and the window switcher that one window.
-#include <csignal>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "DesktopProbe.h"
+#include "DesktopProcess.h"
 #include "ProgramFolderCopy.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
 
-// A program started by the test in its folder, with the arguments; killed at the end if it still
-// runs.
+// A program started by the test in its folder; ended at the end if it still runs.
 class Program {
 public:
     Program(const std::string& folder, const std::vector<std::string>& args)
+        : pid_(desktop::StartProcess(args, folder))
     {
-        pid_ = fork();
-        if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) {
-                _exit(127);
-            }
-            std::vector<char*> argv;
-            for (const std::string& a : args) {
-                argv.push_back(const_cast<char*>(a.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
     }
-    ~Program()
-    {
-        if (pid_ > 0 && !Ended()) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool Ended()
-    {
-        if (ended_) {
-            return true;
-        }
-        ended_ = waitpid(pid_, nullptr, WNOHANG) == pid_;
-        return ended_;
-    }
+    ~Program() { desktop::EndProcess(pid_); }
+    bool Ended() { return desktop::HasEnded(pid_); }
 
 private:
-    pid_t pid_ = -1;
-    bool ended_ = false;
+    pid_t pid_;
 };
 
 // The windows of the class that the desktop offers (task bar, window switcher).
