@@ -90,6 +90,17 @@ bool IsTakenIn(xcb_connection_t* c, xcb_window_t w)
     return taken;
 }
 
+// Whether the window's top-left stands at (x, y) of the screen.
+bool StandsAt(xcb_connection_t* c, xcb_window_t w, int x, int y)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+    const bool there = at != nullptr && at->dst_x == x && at->dst_y == y;
+    std::free(at);
+    return there;
+}
+
 // Maps the window until the window manager takes it in (frames it): a window mapped while the
 // manager is still starting may be passed over, and is mapped again.
 bool MapUntilTakenIn(xcb_connection_t* c, xcb_window_t w)
@@ -246,8 +257,34 @@ bool DesktopSession::StartPanel(std::string& why)
                         strut);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, desktop::InternAtom(c, "_NET_WM_STRUT"),
                         XCB_ATOM_CARDINAL, 32, 4, strut);
+    // At the top, where it was put, as a panel asks to stand: its place and size are its own.
+    constexpr uint32_t kOwnPlaceAndSize = 1 | 2 | 16 | 32;  // USPosition, USSize, PMin, PMax
+    const uint32_t hints[18] = {kOwnPlaceAndSize,
+                                0,
+                                0,
+                                uint32_t(width_),
+                                uint32_t(panel_),
+                                uint32_t(width_),
+                                uint32_t(panel_),
+                                uint32_t(width_),
+                                uint32_t(panel_)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     xcb_map_window(c, w);
     xcb_flush(c);
+    // A window manager may place even a panel as it places windows: once it has taken the panel
+    // in, the panel asks for its place again.
+    if (!WaitFor(c, [w](xcb_connection_t* x) { return IsTakenIn(x, w); })) {
+        why = "the window manager " + wm_ + " did not take the panel in";
+        return false;
+    }
+    const uint32_t place[2] = {0, 0};
+    xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(c);
+    if (!WaitFor(c, [w](xcb_connection_t* x) { return StandsAt(x, w, 0, 0); })) {
+        why = "the window manager " + wm_ + " did not let the panel stand at the top";
+        return false;
+    }
     const int top = panel_;
     if (!WaitFor(c, [top](xcb_connection_t* x) {
             const std::vector<uint32_t> area = RootCardinals(x, "_NET_WORKAREA", XCB_ATOM_CARDINAL);

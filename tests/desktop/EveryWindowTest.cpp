@@ -6,6 +6,7 @@
 
 #include "DesktopProbe.h"
 #include "DialogCases.h"
+#include "platform/draw/GdiObjects.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
@@ -29,13 +30,16 @@ TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
     DesktopProbe probe;
     const PixelRect area = probe.WorkArea();
     ASSERT_GT(area.Height(), 0);
+    TestHooks::KeepFirstPictures(true);
     for (const DialogCase& c : Cases()) {
         SCOPED_TRACE(PictureName(c));
         CheckOpened(c, [&](Dialog& d, const DialogDefinition& definition) {
             const DesktopProbe::Xid id = DesktopProbe::IdOf(d);
             ASSERT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(id); }));
             const PixelRect outer = probe.OuterRect(id);
-            // What a person sees of it, frame and panel included.
+            // What a person sees of it, frame and panel included, once it has painted itself.
+            GdiBitmap painted;
+            EXPECT_TRUE(DesktopProbe::WaitFor([&] { return TestHooks::FirstPicture(d, painted); }));
             TestHooks::PumpEvents();
             TestHooks::SaveScreenPng(testsupport::PicturePath(
                 "desktop/" + DesktopProbe::WindowManagerName() + "/" + PictureName(c).substr(8)));
@@ -44,6 +48,10 @@ TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
             const PixelSize least = probe.LeastSize(id);
             EXPECT_LE(least.cx + edges.left + edges.right, area.Width());
             EXPECT_LE(least.cy + edges.top + edges.bottom, area.Height());
+            // Within the frame this desktop draws, every control whole and apart.
+            for (const std::string& fault : layouttest::LayoutFaults(d, definition, c.paging)) {
+                ADD_FAILURE() << fault;
+            }
             const bool sizable = (definition.style & Style::ThickFrame) != 0;
             EXPECT_EQ(probe.Allows(id, "MAXIMIZE_VERT"), sizable);
             if ((definition.style & Style::Caption) != Style::Caption) {

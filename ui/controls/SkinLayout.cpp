@@ -264,5 +264,31 @@ void PagedLayout::ArrangePages()
         const int dy = frame.top - first.top - 10;
         child->MoveWindow(e.left - dx, e.top - dy, e.right - e.left, e.bottom - e.top, true);
     }
-    dialog->SetWindowSize(first.Width() + 15, first.Height() + 70);
+    FitClientToPages(first);
+}
+
+// The dialog keeps its top-left and takes the first page's frame with the room round it that
+// the layout was drawn with: 15 pixels across and 70 down for the whole window, of which a
+// dialog frame of the desktop it was drawn on (3-pixel borders and a 23-pixel caption) took
+// 6 and 29. The client gets the rest whatever frame this desktop draws, a taller title bar
+// included, and at least the room of the controls on no page (the buttons below the pages), so
+// that they stay whole.
+void PagedLayout::FitClientToPages(const Rect& first)
+{
+    constexpr int kDrawnFrameWidth = 6;
+    constexpr int kDrawnFrameHeight = 29;
+    int width = first.Width() + 15 - kDrawnFrameWidth;
+    int height = first.Height() + 70 - kDrawnFrameHeight;
+    for (int i = 1; i <= table.GetCount(); ++i) {
+        const ChildEntry& e = table[i];
+        const bool isFrame = std::find(frames.begin(), frames.end(), e.id) != frames.end();
+        if (e.page == 0 && !isFrame) {
+            width = std::max(width, e.right + first.left);
+            height = std::max(height, e.bottom + first.top);
+        }
+    }
+    const PixelRect outer = dialog->WindowRect();
+    const PixelRect client = dialog->ClientRect();
+    dialog->SetWindowSize(width + outer.Width() - client.Width(),
+                          height + outer.Height() - client.Height());
 }

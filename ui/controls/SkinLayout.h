@@ -68,4 +68,5 @@ public:
 
 private:
     void AssignPages();
+    void FitClientToPages(const Rect& first);
 };
