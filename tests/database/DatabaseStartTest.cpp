@@ -107,11 +107,12 @@ TEST_F(DatabaseStart, FirstStartShowsTheDefaultCollectionAndTheNextRestoresTheVi
             const std::string b = w.CellText(*w.listModel.RecordAt(row + 1), 8, true);
             ASSERT_LE(a, b) << row;
         }
-        const PixelRect now = w.WindowRect();
-        EXPECT_NEAR(now.left, movedTo.left, 20);
-        EXPECT_NEAR(now.top, movedTo.top, 20);
-        EXPECT_NEAR(now.Width(), movedTo.Width(), 20);
-        EXPECT_NEAR(now.Height(), movedTo.Height(), 20);
+        // Where it was left, frame and all, and so start after start.
+        EXPECT_EQ(w.WindowRect(), movedTo);
+        TestHooks::ClickItem(w, kExitButton);
+    });
+    Start([&](DatabaseDialog& w) {
+        EXPECT_EQ(w.WindowRect(), movedTo);
         TestHooks::ClickItem(w, kExitButton);
     });
 }
