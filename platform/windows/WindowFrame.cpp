@@ -126,14 +126,22 @@ bool AskWindowManager(QWidget* top, QMargins& edges)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
-    // Each round trip reads the property again without taking any event from Qt's queue.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    // Each round trip reads the property again without taking any event from Qt's queue. A
+    // window manager answers within milliseconds, a loaded machine's within a second or so; one
+    // that let a request go unanswered is not asked again (its frames are then learned as
+    // windows show).
+    static bool answers = true;
+    if (!answers) {
+        return false;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     while (std::chrono::steady_clock::now() < giveUp) {
         if (ReadExtents(c, window, extents, edges)) {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    answers = false;
     return false;
 }
 

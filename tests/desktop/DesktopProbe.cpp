@@ -48,15 +48,7 @@ uint32_t DesktopProbe::Atom(const char* name)
 
 std::vector<uint32_t> DesktopProbe::Cardinals(Xid window, const char* property, uint32_t type)
 {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        C(c_), xcb_get_property(C(c_), 0, window, Atom(property), type, 0, 1024), nullptr);
-    std::vector<uint32_t> values;
-    if (reply != nullptr && reply->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        values.assign(v, v + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    return desktop::PropertyValues(C(c_), window, property, type);
 }
 
 std::vector<std::string> DesktopProbe::AtomNames(Xid window, const char* property,

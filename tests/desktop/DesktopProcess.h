@@ -22,5 +22,8 @@ bool HasEnded(pid_t& pid);
 void EndProcess(pid_t& pid);
 
 xcb_atom_t InternAtom(xcb_connection_t* c, const char* name);
+// The 32-bit values of the window's property (empty when it has none of that type).
+std::vector<uint32_t> PropertyValues(xcb_connection_t* c, xcb_window_t window, const char* name,
+                                     xcb_atom_t type);
 
 }  // namespace desktop

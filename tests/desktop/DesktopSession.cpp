@@ -58,15 +58,7 @@ bool OnPath(const std::string& program)
 std::vector<uint32_t> RootCardinals(xcb_connection_t* c, const char* property, xcb_atom_t type)
 {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root, desktop::InternAtom(c, property), type, 0, 64), nullptr);
-    std::vector<uint32_t> values;
-    if (reply != nullptr && reply->format == 32) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        values.assign(v, v + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
+    return desktop::PropertyValues(c, root, property, type);
 }
 
 // Waits, asking the server afresh each time, until `ready` holds.
