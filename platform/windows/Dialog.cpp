@@ -400,10 +400,9 @@ void Dialog::Centre()
         over = OuterRect(owner->window());
     }
     const PixelRect outer = OuterRect(frame);
-    const PixelRect e = FrameEdges(frame);
-    const int x = over.left + (over.Width() - outer.Width()) / 2;
-    const int y = over.top + (over.Height() - outer.Height()) / 2;
-    frame->setGeometry(QRect(QPoint(x + e.left, y + e.top), frame->size()));
+    MoveWindow(over.left + (over.Width() - outer.Width()) / 2,
+               over.top + (over.Height() - outer.Height()) / 2, outer.Width(), outer.Height(),
+               false);
 }
 
 // The whole window on the screen's free area, frame included: a window with a sizing border
@@ -414,21 +413,20 @@ void Dialog::FitIntoScreenArea()
 {
     DialogFrame* frame = state_->frame;
     const PixelRect area = Platform::AvailableScreenArea();
-    const PixelRect e = FrameEdges(frame);
-    const QSize room(std::max(1, area.Width() - e.left - e.right),
-                     std::max(1, area.Height() - e.top - e.bottom));
-    const bool sizable = frame->minimumSize() != frame->maximumSize();
-    if (sizable && (frame->width() > room.width() || frame->height() > room.height())) {
-        const QSize fitted = frame->size().boundedTo(room);
-        frame->setMinimumSize(frame->minimumSize().boundedTo(fitted));
-        frame->resize(fitted);
-        frame->layout()->setGeometry(QRect(QPoint(0, 0), frame->size()));
-    }
     const PixelRect outer = OuterRect(frame);
-    const int x = std::max(area.left, std::min(outer.left, area.right - outer.Width()));
-    const int y = std::max(area.top, std::min(outer.top, area.bottom - outer.Height()));
-    if (x != outer.left || y != outer.top) {
-        frame->setGeometry(QRect(QPoint(x + e.left, y + e.top), frame->size()));
+    int width = outer.Width();
+    int height = outer.Height();
+    if (frame->minimumSize() != frame->maximumSize()) {
+        width = std::min(width, area.Width());
+        height = std::min(height, area.Height());
+        const PixelRect e = FrameEdges(frame);
+        frame->setMinimumSize(frame->minimumSize().boundedTo(
+            QSize(width - e.left - e.right, height - e.top - e.bottom)));
+    }
+    const int x = std::max(area.left, std::min(outer.left, area.right - width));
+    const int y = std::max(area.top, std::min(outer.top, area.bottom - height));
+    if (x != outer.left || y != outer.top || width != outer.Width() || height != outer.Height()) {
+        MoveWindow(x, y, width, height, false);
     }
 }
 

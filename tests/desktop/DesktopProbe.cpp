@@ -1,5 +1,6 @@
 #include "DesktopProbe.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -126,12 +127,8 @@ std::vector<std::string> DesktopProbe::AllowedActions(Xid window)
 
 bool DesktopProbe::Allows(Xid window, const std::string& action)
 {
-    for (const std::string& a : AllowedActions(window)) {
-        if (a == action) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string> actions = AllowedActions(window);
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
 std::vector<std::string> DesktopProbe::States(Xid window)
@@ -141,12 +138,8 @@ std::vector<std::string> DesktopProbe::States(Xid window)
 
 bool DesktopProbe::Has(Xid window, const std::string& state)
 {
-    for (const std::string& s : States(window)) {
-        if (s == state) {
-            return true;
-        }
-    }
-    return false;
+    const std::vector<std::string> states = States(window);
+    return std::find(states.begin(), states.end(), state) != states.end();
 }
 
 PixelSize DesktopProbe::LeastSize(Xid window)
