@@ -27,7 +27,7 @@
 #include "bench/support/BenchMemory.h"
 #include "bench/support/SearchCollection.h"
 #include "formats/collection/CollectionFile.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "model/search/Collection.h"
 
 namespace {

@@ -7,7 +7,8 @@
 #include "app/shell/ProgramIcon.h"
 #include "database/DatabaseIds.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
 #include "platform/system/BusyGuard.h"
@@ -323,7 +324,7 @@ void DatabaseDialog::CopyDefaultFiles()
         // A default file carries one character in front of the name it gets in the data folder.
         const std::string target = StrUtil::MidCharsFrom(name, 2);
         if (!target.empty() && !FileSystem::Exists(data + target) &&
-            !FileSystem::CopyFile(folder + "def/" + name, data + target, &error)) {
+            !ReplacingFile::CopyFile(folder + "def/" + name, data + target, &error)) {
             failed.AddFailure(data + target, error);
         }
     }

@@ -1,6 +1,6 @@
 #include "markup/MarkupDocument.h"
 
-#include "foundation/files/LineFile.h"
+#include "foundation/files/kinds/LineFile.h"
 #include "foundation/text/StrUtil.h"
 #include "markup/DesktopLinkOpener.h"
 #include "markup/MarkupCodes.h"

@@ -6,7 +6,7 @@
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/system/FileDialogParams.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"

@@ -5,8 +5,8 @@
 #include "formats/collection/CollectionFile.h"
 #include "foundation/files/NativeFile.h"
 #include "foundation/files/PathIdentity.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "model/record/GameRecord.h"
 
 namespace {

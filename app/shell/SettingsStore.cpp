@@ -7,7 +7,7 @@
 #include "app/shell/PrintSettings.h"
 #include "app/shell/RecentDataList.h"
 #include "formats/collection/DataListModel.h"
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
 #include "foundation/text/PropertyList.h"
 #include "ui/board/BoardDisplaySettings.h"
 #include "ui/controls/AppEnvironment.h"

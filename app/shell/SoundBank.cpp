@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/files/PathFile.h"
+#include "foundation/files/kinds/PathFile.h"
 
 bool SoundBank::LoadOne(const std::string& path, MemoryBlock& block, SoundClip& clip)
 {

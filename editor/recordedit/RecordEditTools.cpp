@@ -12,7 +12,7 @@
 #include "editor/tools/TerritoryCountDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/RecordConverter.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/system/FileDialogParams.h"
 #include "model/record/EvalList.h"
 #include "platform/text/TextCodec.h"

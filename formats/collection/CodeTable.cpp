@@ -4,7 +4,7 @@
 
 #include "foundation/containers/IntArray.h"
 #include "foundation/containers/IntSorter.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"

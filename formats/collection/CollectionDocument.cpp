@@ -6,7 +6,7 @@
 
 #include "formats/collection/CodeTableCounter.h"
 #include "formats/collection/CollectionFile.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/search/PlayerStats.h"
 #include "platform/text/TextCodec.h"

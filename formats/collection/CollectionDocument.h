@@ -7,8 +7,8 @@
 #include "formats/collection/CollectionHeader.h"
 #include "formats/collection/StickyNoteFile.h"
 #include "foundation/containers/IntArray.h"
-#include "foundation/files/DatedBackup.h"
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/DatedBackup.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 

@@ -11,7 +11,7 @@
 #include "foundation/containers/ByteArena.h"
 #include "foundation/containers/LargePageHeap.h"
 #include "foundation/containers/MemoryBlock.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/TaggedFields.h"
 #include "model/search/Collection.h"

@@ -1,7 +1,7 @@
 #include "formats/collection/StickyNoteFile.h"
 
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StringArray.h"
 
 std::string StickyNoteFile::PathFor(const std::string& collectionPath)

@@ -1,6 +1,6 @@
 #include "formats/collection/SymbolSet.h"
 
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/Tokenizer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/ProgressBoard.h"
-#include "foundation/files/FileRuns.h"
+#include "foundation/files/writing/FileRuns.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/Collection.h"
 

@@ -4,7 +4,7 @@
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfWriter.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 
 std::string ExportFileName(const std::string& folder, const std::string& collectionPath, int i,

@@ -1,8 +1,8 @@
 #include "formats/exchange/TextExport.h"
 
 #include "formats/exchange/FileBatch.h"
-#include "foundation/files/TextFileUtil.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/kinds/TextFileUtil.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {

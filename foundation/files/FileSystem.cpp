@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "foundation/files/Path.h"
-#include "foundation/files/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
 #include "platform/text/TextCodec.h"
 
@@ -170,40 +169,6 @@ bool FileSystem::CreateFolder(const std::string& folder, const std::string& name
         *error = failed;
     }
     return false;
-}
-
-bool FileSystem::CopyFile(const std::string& source, const std::string& target, int* error)
-{
-    if (error != nullptr) {
-        *error = 0;
-    }
-    std::string native = TextCodec::ToNativePath(source);
-    if (native.empty() || KindOf(native, true) != EntryKind::File) {
-        return false;
-    }
-    FILE* in = std::fopen(native.c_str(), "rb");
-    if (in == nullptr) {
-        return false;
-    }
-    ReplacingFile out(target);
-    bool ok = out.Open();
-    char buffer[65536];
-    size_t got = 0;
-    while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
-        out.Write(buffer, got);
-    }
-    const bool read = std::ferror(in) == 0;
-    std::fclose(in);
-    if (ok && read) {
-        ok = out.Commit();
-    } else {
-        out.Discard();
-        ok = false;
-    }
-    if (!ok && error != nullptr) {
-        *error = out.Error();
-    }
-    return ok;
 }
 
 bool FileSystem::DeleteFile(const std::string& path, int* error)

@@ -26,12 +26,6 @@ public:
     // given (EEXIST: something that is not a folder has the name).
     static bool CreateFolder(const std::string& folder, const std::string& name,
                              int* error = nullptr);
-    // Copies the file over the target; the target is replaced only by a whole copy, so a
-    // failed copy leaves an existing target unchanged. True on success. When given, `error`
-    // receives the system's error number of the write that failed (see ReplacingFile::Error);
-    // 0 when the source could not be read.
-    static bool CopyFile(const std::string& source, const std::string& target,
-                         int* error = nullptr);
     // True when the file is gone afterwards (also when there was none); else false with the
     // system's error number in `error` when given.
     static bool DeleteFile(const std::string& path, int* error = nullptr);

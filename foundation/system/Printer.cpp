@@ -1,8 +1,8 @@
 #include "foundation/system/Printer.h"
 
-#include "foundation/files/FileRuns.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/FileRuns.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/Printing.h"
 #include "platform/windows/MessageBox.h"

@@ -5,6 +5,7 @@
 #include "app/shell/ProgramFolder.h"
 #include "foundation/Util.h"
 #include "foundation/files/FileSystem.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GeneralGameDialog.h"
@@ -148,7 +149,7 @@ void GameMenuDialog::OpenCourse(const GameMenuItem& item)
     // there from the default files first, as the database window does with its defaults.
     const std::string shipped = folder + "def/_" + item.file;
     if (!FileSystem::Exists(document.path) && FileSystem::Exists(shipped)) {
-        FileSystem::CopyFile(shipped, document.path);
+        ReplacingFile::CopyFile(shipped, document.path);
     }
     document.Open();
 }

@@ -3,7 +3,7 @@
 #include "app/shell/HelpLauncher.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/containers/Random.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GameKind.h"

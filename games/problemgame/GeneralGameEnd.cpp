@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "foundation/files/FolderLock.h"
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/FolderLock.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"

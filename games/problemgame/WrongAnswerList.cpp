@@ -1,7 +1,7 @@
 #include "games/problemgame/WrongAnswerList.h"
 
-#include "foundation/files/LineFile.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/LineFile.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 
 bool WrongAnswerList::Load(const std::string& path)
 {

@@ -3,11 +3,11 @@
 #include "app/shell/GameSettings.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/FolderLock.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/PathFile.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/kinds/PathFile.h"
+#include "foundation/files/writing/FolderLock.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "games/results/RankingTable.h"
 
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/text/StrUtil.h"
 #include "games/results/ResultFile.h"
 

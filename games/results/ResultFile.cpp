@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/FolderLock.h"
-#include "foundation/files/Kd6File.h"
 #include "foundation/files/NativeFile.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/kinds/Kd6File.h"
+#include "foundation/files/writing/FolderLock.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/TaggedFields.h"
 

@@ -9,7 +9,7 @@
 #include "app/shell/PlaySettings.h"
 #include "app/shell/ProgramFolder.h"
 #include "app/shell/SettingsStore.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StringArray.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"

@@ -21,7 +21,7 @@
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfReader.h"
 #include "formats/exchange/sgf/SgfWriter.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/HandicapPattern.h"
 #include "model/rules/Position.h"

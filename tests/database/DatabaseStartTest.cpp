@@ -11,7 +11,7 @@
 #include "database/StartDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/FileTestHelpers.h"
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
 #include "platform/text/TextCodec.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "model/rules/Position.h"
 
 // Small joseki files for the tests of the imports that read them (header only: it needs the

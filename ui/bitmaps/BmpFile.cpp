@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "platform/draw/DeviceContext.h"
 #include "platform/text/TextCodec.h"
 

@@ -2,7 +2,7 @@
 
 #include "formats/exchange/common/WholeFile.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "platform/text/TextCodec.h"
 
 bool ExchangeFile::ReadAll(const std::string& path, std::string& bytes, long limit)

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "foundation/containers/IntArray.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "model/record/GameRecord.h"
 #include "model/rules/Position.h"
 

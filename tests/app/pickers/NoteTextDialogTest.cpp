@@ -10,7 +10,7 @@
 #include "app/pickers/NoteTextDialog.h"
 #include "formats/collection/CodeTable.h"
 #include "formats/collection/StickyNoteFile.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/TestHooks.h"
 #include "support/FixedClock.h"

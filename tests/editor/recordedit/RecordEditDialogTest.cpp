@@ -10,7 +10,7 @@
 #include "editor/StudyBoardDialog.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "formats/exchange/sgf/SgfReader.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "platform/Platform.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"

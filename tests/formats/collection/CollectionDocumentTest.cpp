@@ -12,8 +12,8 @@
 #include "formats/collection/CollectionDocument.h"
 #include "formats/collection/SymbolSet.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "model/search/PlayerStats.h"
@@ -151,8 +151,8 @@ TEST_F(CollectionDocumentTest, SaveKeepsTheGroupOfSharedFiles)
     if (group < 0) {
         GTEST_SKIP() << "this user belongs to no second group to share a file through";
     }
-    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write |
-                           fs::perms::group_read | fs::perms::group_write;
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                           fs::perms::group_write;
     for (const std::string& path : shared) {
         const std::string native = TextCodec::ToNativePath(path);
         ASSERT_EQ(0, chown(native.c_str(), static_cast<uid_t>(-1), static_cast<gid_t>(group)));

@@ -11,7 +11,7 @@
 #include "formats/exchange/common/ExchangeFile.h"
 #include "formats/exchange/igd/IgdWriter.h"
 #include "foundation/files/FileSearch.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/Position.h"
 #include "platform/text/TextCodec.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/files/FileSearch.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 

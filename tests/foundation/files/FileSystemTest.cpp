@@ -6,8 +6,9 @@
 #include "FileTestHelpers.h"
 #include "foundation/files/FileList.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/NumberedFileName.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
+#include "foundation/files/writing/NumberedFileName.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StringArray.h"
 #include "support/TestSupport.h"
 
@@ -118,11 +119,11 @@ TEST_F(FileSystemTest, FolderCopyAndDeleteReportFailures)
 
     Touch("a.ki5", "new");
     Touch("b.ki5", "old");
-    EXPECT_FALSE(FileSystem::CopyFile(root + "none.ki5", root + "b.ki5"));
+    EXPECT_FALSE(ReplacingFile::CopyFile(root + "none.ki5", root + "b.ki5"));
     EXPECT_EQ("old", ReadBytes(root + "b.ki5"));
-    EXPECT_FALSE(FileSystem::CopyFile(root + "bak", root + "c.ki5"));  // a folder is no file
-    EXPECT_FALSE(FileSystem::CopyFile(root + "a.ki5", root + "no/c.ki5"));
-    EXPECT_TRUE(FileSystem::CopyFile(root + "a.ki5", root + "b.ki5"));
+    EXPECT_FALSE(ReplacingFile::CopyFile(root + "bak", root + "c.ki5"));  // a folder is no file
+    EXPECT_FALSE(ReplacingFile::CopyFile(root + "a.ki5", root + "no/c.ki5"));
+    EXPECT_TRUE(ReplacingFile::CopyFile(root + "a.ki5", root + "b.ki5"));
     EXPECT_EQ("new", ReadBytes(root + "b.ki5"));
 
     EXPECT_TRUE(FileSystem::DeleteFileIn(root, "b.ki5"));

@@ -16,7 +16,7 @@
 #include "foundation/FileTestHelpers.h"
 #include "foundation/containers/IntArray.h"
 #include "foundation/containers/Random.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "foundation/text/StringArray.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GameKind.h"

@@ -14,7 +14,7 @@
 #include "formats/exchange/sgf/SgfReader.h"
 #include "foundation/FileTestHelpers.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "games/recordgame/GameModeDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"

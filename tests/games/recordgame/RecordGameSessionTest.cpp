@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "games/recordgame/RecordGame.h"
 #include "games/recordgame/RecordGameSession.h"
 #include "platform/Platform.h"

@@ -9,8 +9,8 @@
 
 #include "GameTestSupport.h"
 #include "foundation/FileTestHelpers.h"
-#include "foundation/files/FolderLock.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
+#include "foundation/files/writing/FolderLock.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/results/GameFiles.h"

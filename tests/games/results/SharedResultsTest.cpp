@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "GameTestSupport.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "games/results/GameFiles.h"
 #include "games/results/RankingTable.h"
 #include "support/TestSupport.h"

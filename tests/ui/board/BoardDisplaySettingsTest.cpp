@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
 #include "foundation/text/PropertyList.h"
 #include "support/TestSupport.h"
 #include "ui/board/BoardDisplaySettings.h"

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "model/info/GameInfo.h"
 #include "ui/bitmaps/OffscreenBitmap.h"

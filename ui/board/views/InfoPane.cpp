@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StrUtil.h"
 #include "model/info/RecordInfo.h"
 #include "model/view/PlayController.h"

@@ -11,7 +11,7 @@
 #include "TaggedTextDamage.h"
 #include "formats/exchange/joseki/JosekiImporter.h"
 #include "formats/exchange/joseki/Kd6Reader.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 

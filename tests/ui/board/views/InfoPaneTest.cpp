@@ -8,7 +8,7 @@
 #include "DrawingTestSupport.h"
 #include "TabTexts.h"
 #include "formats/exchange/sgf/SgfReader.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "model/record/GameRecord.h"
 #include "model/view/PlayController.h"
 #include "model/view/RecordViewModel.h"

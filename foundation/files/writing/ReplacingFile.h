@@ -66,6 +66,12 @@ public:
     static bool WriteWhole(const std::string& path, std::string_view bytes, Sweep sweep,
                            int* error = nullptr);
 
+    // Copies the file over the target; the target is replaced only by a whole copy, so a
+    // failed copy leaves an existing target unchanged. True on success. When given, `error`
+    // receives the system's error number of the write that failed (see Error);
+    // 0 when the source could not be read.
+    static bool CopyFile(const std::string& source, const std::string& target,
+                         int* error = nullptr);
     // Whether the file exists and may not be written: it has no write permission for anyone
     // (the user made it read-only), or none for this program.
     static bool IsReadOnly(const std::string& path);

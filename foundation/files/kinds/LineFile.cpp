@@ -1,7 +1,7 @@
-#include "foundation/files/LineFile.h"
+#include "foundation/files/kinds/LineFile.h"
 
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 
 void LineFile::Load()
 {

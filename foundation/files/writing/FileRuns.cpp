@@ -1,4 +1,4 @@
-#include "foundation/files/FileRuns.h"
+#include "foundation/files/writing/FileRuns.h"
 
 #include <algorithm>
 #include <set>

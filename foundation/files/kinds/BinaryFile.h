@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 
 class MemoryBlock;
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "foundation/files/UnwrittenFiles.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
 

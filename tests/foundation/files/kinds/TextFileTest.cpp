@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/TextFile.h"
+#include "foundation/files/kinds/TextFile.h"
 #include "support/TestSupport.h"
 
 namespace {

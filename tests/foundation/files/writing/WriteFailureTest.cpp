@@ -9,11 +9,11 @@
 
 #include "FileTestHelpers.h"
 #include "foundation/files/FileSystem.h"
-#include "foundation/files/LineFile.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/TextFile.h"
-#include "foundation/files/TextFileUtil.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/kinds/LineFile.h"
+#include "foundation/files/kinds/TextFile.h"
+#include "foundation/files/kinds/TextFileUtil.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/StringArray.h"
 #include "support/TestSupport.h"
@@ -90,9 +90,9 @@ TEST(WriteFailure, EveryWriterHandsOnTheErrorOfTheCallThatFailed)
              error = file.Error();
              return written;
          }},
-        {"FileSystem::CopyFile",
+        {"ReplacingFile::CopyFile",
          [](const std::string& path, const std::string& source, int& error) {
-             return FileSystem::CopyFile(source, path, &error);
+             return ReplacingFile::CopyFile(source, path, &error);
          }},
     };
     for (const Writer& writer : writers) {

@@ -1,4 +1,4 @@
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/WriteFailure.h"
 
 #include <cerrno>
 
@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "foundation/files/FileAccessHooks.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
 

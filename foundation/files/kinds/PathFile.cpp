@@ -1,4 +1,4 @@
-#include "foundation/files/PathFile.h"
+#include "foundation/files/kinds/PathFile.h"
 
 #include "foundation/containers/MemoryBlock.h"
 

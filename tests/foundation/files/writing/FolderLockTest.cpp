@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/FolderLock.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/FolderLock.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/files/FolderLock.h"
+#include "foundation/files/writing/FolderLock.h"
 
 #include <cerrno>
 #include <ctime>

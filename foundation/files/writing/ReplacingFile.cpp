@@ -1,4 +1,4 @@
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -372,4 +372,39 @@ bool ReplacingFile::WriteWhole(const std::string& path, std::string_view bytes, 
         *error = written ? 0 : file.Error();
     }
     return written;
+}
+
+bool ReplacingFile::CopyFile(const std::string& source, const std::string& target, int* error)
+{
+    if (error != nullptr) {
+        *error = 0;
+    }
+    const std::string native = TextCodec::ToNativePath(source);
+    struct stat info {};
+    if (native.empty() || stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    FILE* in = std::fopen(native.c_str(), "rb");
+    if (in == nullptr) {
+        return false;
+    }
+    ReplacingFile out(target);
+    bool ok = out.Open();
+    char buffer[65536];
+    size_t got = 0;
+    while (ok && (got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        out.Write(buffer, got);
+    }
+    const bool read = std::ferror(in) == 0;
+    std::fclose(in);
+    if (ok && read) {
+        ok = out.Commit();
+    } else {
+        out.Discard();
+        ok = false;
+    }
+    if (!ok && error != nullptr) {
+        *error = out.Error();
+    }
+    return ok;
 }

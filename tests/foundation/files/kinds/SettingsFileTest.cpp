@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/LineFile.h"
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/LineFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
 #include "support/TestSupport.h"
 
 namespace {

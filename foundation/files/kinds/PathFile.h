@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/files/BinaryFile.h"
+#include "foundation/files/kinds/BinaryFile.h"
 
 class MemoryBlock;
 

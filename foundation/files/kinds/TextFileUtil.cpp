@@ -1,10 +1,10 @@
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 
 #include <cstdio>
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/NativeFile.h"
-#include "foundation/files/TextFile.h"
+#include "foundation/files/kinds/TextFile.h"
 #include "foundation/text/StringArray.h"
 
 namespace {

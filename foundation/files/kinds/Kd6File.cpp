@@ -1,4 +1,4 @@
-#include "foundation/files/Kd6File.h"
+#include "foundation/files/kinds/Kd6File.h"
 
 #include <algorithm>
 #include <climits>

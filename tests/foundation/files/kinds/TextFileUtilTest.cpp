@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/TextFileUtil.h"
+#include "foundation/files/kinds/TextFileUtil.h"
 #include "foundation/text/StringArray.h"
 #include "support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/files/BinaryFile.h"
+#include "foundation/files/kinds/BinaryFile.h"
 
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/NativeFile.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/files/TextFile.h"
+#include "foundation/files/kinds/TextFile.h"
 
 // The header of a fixed-width record container: five numbers in fixed-width lines.
 struct Kd6Header {

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "platform/text/TextCodec.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "FileTestHelpers.h"
 #include "foundation/containers/MemoryBlock.h"
-#include "foundation/files/BinaryFile.h"
+#include "foundation/files/kinds/BinaryFile.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/files/NumberedFileName.h"
+#include "foundation/files/writing/NumberedFileName.h"
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/text/StrUtil.h"

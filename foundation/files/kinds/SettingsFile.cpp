@@ -1,6 +1,6 @@
-#include "foundation/files/SettingsFile.h"
+#include "foundation/files/kinds/SettingsFile.h"
 
-#include "foundation/files/LineFile.h"
+#include "foundation/files/kinds/LineFile.h"
 
 void SettingsFile::Load()
 {

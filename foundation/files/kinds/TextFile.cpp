@@ -1,4 +1,4 @@
-#include "foundation/files/TextFile.h"
+#include "foundation/files/kinds/TextFile.h"
 
 #include <cerrno>
 

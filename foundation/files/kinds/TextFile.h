@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/ReplacingFile.h"
 
 // A text file kept open across calls, with line and byte-offset access. In text mode a line
 // ends with CR LF on disk: every LF written becomes CR LF (an LF already after a CR stays as it

@@ -1,9 +1,9 @@
-#include "foundation/files/DatedBackup.h"
+#include "foundation/files/writing/DatedBackup.h"
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
-#include "foundation/files/ReplacingFile.h"
-#include "foundation/files/WriteFailure.h"
+#include "foundation/files/writing/ReplacingFile.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"
 #include "foundation/values/Date.h"
@@ -141,7 +141,7 @@ bool DatedBackup::RunOn(const std::string& today)
     const bool pruned = Prune(names, today.substr(0, 6));
     int error = 0;
     const bool copied = names.Find(BackupName(today)) != 0 || !FileSystem::Exists(source) ||
-                        FileSystem::CopyFile(source, backup, &error);
+                        ReplacingFile::CopyFile(source, backup, &error);
     if (!copied && error == 0 && folderMade) {
         failureReason = "元のファイルを読めませんでした。";
     } else if (!copied || !folderMade) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/files/FileRuns.h"
+#include "foundation/files/writing/FileRuns.h"
 #include "foundation/text/StrUtil.h"
 #include "support/TestSupport.h"
 

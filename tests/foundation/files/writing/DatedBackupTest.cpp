@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "FileTestHelpers.h"
-#include "foundation/files/DatedBackup.h"
-#include "foundation/files/ReplacingFile.h"
+#include "foundation/files/writing/DatedBackup.h"
+#include "foundation/files/writing/ReplacingFile.h"
 #include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
