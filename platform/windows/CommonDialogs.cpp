@@ -1,6 +1,7 @@
 #include "platform/windows/CommonDialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -12,19 +13,52 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Platform.h"
 #include "platform/text/QtText.h"
+#include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
 
 namespace {
 
+// The window a dialog of the desktop belongs to: the owner's, or, for a dialog opened without
+// one, the window it opens over (the modal window in front, which waits for it; else the active
+// window). Owned, the dialog stays above that window, shows its icon and has no entry of its own
+// in the task bar or the window switcher; without an owner the window system would make it
+// belong to a hidden window of the program's, and offer it as a window of its own.
 QWidget* ParentOf(Window* owner)
 {
-    return owner != nullptr && owner->NativeWidget() != nullptr
-               ? static_cast<QWidget*>(owner->NativeWidget())->window()
-               : nullptr;
+    if (owner != nullptr && owner->NativeWidget() != nullptr) {
+        return static_cast<QWidget*>(owner->NativeWidget())->window();
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
+// A dialog that can be resized offers the boxes of the program's own dialogs with a sizing
+// border: minimise and maximise beside close. (A dialog's default frame has only close, and
+// could be resized yet not maximised.)
+void OfferWindowBoxes(QDialog& dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+}
+
+// The resource id of the program's dialog whose frame is the window, 0 for none.
+int DialogIdOf(QWidget* top)
+{
+    if (top == nullptr) {
+        return 0;
+    }
+    for (QWidget* inside : top->findChildren<QWidget*>()) {
+        if (auto* dialog = dynamic_cast<Dialog*>(Window::FromNative(inside))) {
+            return dialog->ResourceId();
+        }
+    }
+    return 0;
 }
 
 // The patterns of a filter's pattern text: "*.ki5", or several separated by ";", "," or blanks.
@@ -174,6 +208,12 @@ void ShowAndRecord(QFileDialog& dialog)
         view.filters.push_back(Sjis(filter));
     }
     view.files = ListedFiles(dialog);
+    QWidget* owner = dialog.parentWidget();
+    view.ownerResourceId = DialogIdOf(owner);
+    view.ownersIcon = owner != nullptr && !owner->windowIcon().isNull() &&
+                      dialog.windowIcon().cacheKey() == owner->windowIcon().cacheKey();
+    view.resizable = dialog.minimumSize() != dialog.maximumSize();
+    view.maximizable = dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
     TestHooks::RecordFileDialogView(view);
     dialog.reject();
 }
@@ -183,6 +223,7 @@ void ShowAndRecord(QFileDialog& dialog)
 void SetUp(QFileDialog& dialog, const FileDialogOptions& o, bool save)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    OfferWindowBoxes(dialog);
     dialog.setNameFilters(NameFilters(o));
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -196,14 +237,23 @@ void SetUp(QFileDialog& dialog, const FileDialogOptions& o, bool save)
 }
 
 // Runs the dialog; false when cancelled. Headless, it is shown only for a test that asks to see
-// it, and then cancelled.
+// it, and then cancelled. On a desktop, a test's script runs in it once it is shown.
 bool Run(QFileDialog& dialog)
 {
     if (TestHooks::FileDialogsShown()) {
         ShowAndRecord(dialog);
         return false;
     }
-    return !Platform::IsHeadless() && dialog.exec() == QDialog::Accepted;
+    if (Platform::IsHeadless()) {
+        return false;
+    }
+    if (std::function<void(unsigned long)> script = TestHooks::TakeFileDialogScript()) {
+        QTimer::singleShot(0, &dialog, [&dialog, script] {
+            script(static_cast<unsigned long>(dialog.winId()));
+            dialog.reject();
+        });
+    }
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool Headless()
@@ -273,15 +323,18 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
         folder = *answer;
         return !folder.empty();
     }
-    if (Platform::IsHeadless()) {
+    if (Headless()) {
         return false;
     }
-    QString chosen = QFileDialog::getExistingDirectory(
-        ParentOf(owner), QtText::FromSjis(sjisTitle), QtText::FromPath(sjisStartFolder),
-        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
+    QFileDialog dialog(ParentOf(owner), QtText::FromSjis(sjisTitle),
+                       QtText::FromPath(sjisStartFolder));
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    OfferWindowBoxes(dialog);
+    if (!Run(dialog) || dialog.selectedFiles().isEmpty()) {
         return false;
     }
+    QString chosen = dialog.selectedFiles().front();
     while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/'))) {
         chosen.chop(1);
     }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
@@ -97,6 +98,16 @@ protected:
         if (allowed != size()) {
             resize(allowed);
         }
+    }
+
+    // A window without a title bar is offered in no task bar or switcher: the request goes with
+    // each show, before the window system maps the window.
+    void showEvent(QShowEvent* e) override
+    {
+        if (windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            KeepOutOfTaskLists(this);
+        }
+        QDialog::showEvent(e);
     }
 
     void paintEvent(QPaintEvent* e) override
@@ -262,13 +273,16 @@ namespace {
 // is a window of its own, with both boxes, listed in the task bar and the window switcher. Any
 // other window is a dialog kept above its owner: one with a sizing border asks for both boxes
 // too (a desktop may still keep a dialog from being minimised apart from its owner); a close
-// box only with a system menu, and no title bar at all without a caption.
+// box only with a system menu. A window without a caption (a box that shows the progress of a
+// load, a list that pops up) stands where the program puts it, outside the window manager's
+// care: no window manager gives it a title bar (some ignore a window's request to have none),
+// and none offers it in a task bar or switcher.
 Qt::WindowFlags FrameFlags(const DialogDefinition& d)
 {
     const bool main = (d.exStyle & ExStyle::AppWindow) != 0;
     const bool sizable = (d.style & Style::ThickFrame) != 0;
     if (!main && !sizable && (d.style & Style::Caption) != Style::Caption) {
-        return Qt::Dialog | Qt::FramelessWindowHint;
+        return Qt::Dialog | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint;
     }
     Qt::WindowFlags flags =
         (main ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -473,6 +487,7 @@ void Dialog::EndDialog(int result)
     state_->result = result;
     state_->ended = true;
     if (state_->frame != nullptr) {
+        GiveKeyboardBack(state_->frame);
         state_->frame->hide();
     }
     if (state_->loop != nullptr) {

@@ -54,6 +54,7 @@ struct Hooks {
     bool lastFileDialogSave = false;
     bool showFileDialogs = false;
     TestHooks::FileDialogView lastFileDialogView;
+    std::function<void(unsigned long)> fileDialogScript;
     std::deque<std::string> folderAnswers;
     std::deque<std::optional<Rgb>> colorAnswers;
     std::string pdfFolder;
@@ -880,6 +881,14 @@ void TestHooks::RecordFileDialogView(const FileDialogView& view)
 const TestHooks::FileDialogView& TestHooks::LastFileDialogView()
 {
     return H().lastFileDialogView;
+}
+void TestHooks::WhileFileDialogShown(std::function<void(unsigned long)> script)
+{
+    H().fileDialogScript = std::move(script);
+}
+std::function<void(unsigned long)> TestHooks::TakeFileDialogScript()
+{
+    return std::exchange(H().fileDialogScript, nullptr);
 }
 std::optional<std::string> TestHooks::TakeFolderAnswer()
 {

@@ -176,9 +176,9 @@ public:
     // What the last file dialog was asked to show, and whether it was a save dialog.
     static const FileDialogOptions& LastFileDialog();
     static bool LastFileDialogWasSave();
-    // With `ShowFileDialogs(true)`, a file dialog with no answer queued is built and shown
-    // headless exactly as a person would see it, read into `LastFileDialogView`, and cancelled.
-    // Texts are Shift-JIS, as the dialog shows them.
+    // With `ShowFileDialogs(true)`, a file or folder dialog with no answer queued is built and
+    // shown headless exactly as a person would see it, read into `LastFileDialogView`, and
+    // cancelled. Texts are Shift-JIS, as the dialog shows them.
     struct FileDialogView {
         std::string title;
         std::string lookInLabel;
@@ -188,9 +188,20 @@ public:
         std::string cancelButton;
         std::vector<std::string> filters;  // the entries of the file-type box
         std::vector<std::string> files;    // the files listed under the first filter
+        // The program's window the dialog belongs to, as the desktop knows it: the resource id
+        // of that window's dialog (0 for none). The dialog shows that window's icon, and offers
+        // the maximise box where it can be resized.
+        int ownerResourceId = 0;
+        bool ownersIcon = false;
+        bool resizable = false;
+        bool maximizable = false;
     };
     static void ShowFileDialogs(bool on);
     static const FileDialogView& LastFileDialogView();
+    // On a desktop (not headless), the next file or folder dialog with no answer queued runs
+    // the script once it is shown, with its window system id (as `NativeWindowId`), and is
+    // cancelled after it unless the script ended it.
+    static void WhileFileDialogShown(std::function<void(unsigned long)> script);
 
     // ---- pictures, printing, processes
     // Paints the window (with its children) into a PNG file (Shift-JIS path).
@@ -288,6 +299,7 @@ public:
                                                                   bool save);
     static bool FileDialogsShown();
     static void RecordFileDialogView(const FileDialogView& view);
+    static std::function<void(unsigned long)> TakeFileDialogScript();
     static std::optional<std::string> TakeFolderAnswer();
     static std::optional<std::optional<Rgb>> TakeColorAnswer();
     static std::string PdfFolder();  // empty: the program folder

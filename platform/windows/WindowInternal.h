@@ -203,6 +203,12 @@ bool WrapsAnywhere(QWidget* widget);
 // rectangle's field of that side; known before the widget is first shown (the window manager is
 // asked for it), 0 for a window without a frame or without a window manager.
 PixelRect FrameEdges(QWidget* top);
+// Asks task bars, pagers and window switchers to leave the top-level window out; called before
+// each time the window is shown (the desktop forgets the request when the window goes).
+void KeepOutOfTaskLists(QWidget* top);
+// A window outside the window manager's care that has the keyboard gives it to the window it
+// belongs to; called just before it is hidden. Nothing for any other window.
+void GiveKeyboardBack(QWidget* top);
 // The widget's frame changes (its kind of window does): the next `FrameEdges` asks again.
 void ForgetFrameEdges(QWidget* top);
 // The rectangle of a top-level widget with its frame, in screen coordinates.

@@ -107,17 +107,112 @@ PixelRect DesktopProbe::OuterRect(Xid window)
     return r;
 }
 
+namespace {
+
+struct WindowAttributes {
+    bool viewable = false;
+    bool overrideRedirect = false;
+};
+
+WindowAttributes AttributesOf(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    WindowAttributes attributes;
+    if (reply != nullptr) {
+        attributes.viewable = reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        attributes.overrideRedirect = reply->override_redirect != 0;
+    }
+    std::free(reply);
+    return attributes;
+}
+
+// The window's parent, or 0 when it is the root or the window is gone.
+xcb_window_t ParentBelowRoot(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr);
+    const xcb_window_t parent = tree != nullptr && tree->parent != tree->root ? tree->parent : 0;
+    std::free(tree);
+    return parent;
+}
+
+int TopOnScreen(xcb_connection_t* c, xcb_window_t window)
+{
+    xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, RootOf(c), 0, 0), nullptr);
+    const int top = at != nullptr ? at->dst_y : 0;
+    std::free(at);
+    return top;
+}
+
+}  // namespace
+
 bool DesktopProbe::IsFramed(Xid window)
 {
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(C(c_), xcb_get_window_attributes(C(c_), window), nullptr);
-    const bool viewable = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(C(c_), xcb_query_tree(C(c_), window), nullptr);
-    const bool taken = tree != nullptr && tree->parent != tree->root;
-    std::free(tree);
-    return viewable && taken && !Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+    const WindowAttributes attributes = AttributesOf(C(c_), window);
+    if (!attributes.viewable || attributes.overrideRedirect) {
+        return attributes.viewable;
+    }
+    if (ParentBelowRoot(C(c_), window) == 0) {
+        return false;
+    }
+    const std::vector<std::string> supported = AtomNames(RootOf(C(c_)), "_NET_SUPPORTED", "_NET_");
+    const bool tellsFrames =
+        std::find(supported.begin(), supported.end(), "FRAME_EXTENTS") != supported.end();
+    return !tellsFrames || !Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+}
+
+bool DesktopProbe::OutsideManagersCare(Xid window)
+{
+    return AttributesOf(C(c_), window).overrideRedirect;
+}
+
+int DesktopProbe::DecorationAbove(Xid window)
+{
+    xcb_window_t outer = window;
+    while (const xcb_window_t parent = ParentBelowRoot(C(c_), outer)) {
+        outer = parent;
+    }
+    return TopOnScreen(C(c_), window) - TopOnScreen(C(c_), outer);
+}
+
+DesktopProbe::Xid DesktopProbe::TransientFor(Xid window)
+{
+    const std::vector<uint32_t> owner = Cardinals(window, "WM_TRANSIENT_FOR", XCB_ATOM_WINDOW);
+    return owner.empty() ? 0 : owner[0];
+}
+
+std::vector<uint32_t> DesktopProbe::Icon(Xid window)
+{
+    return Cardinals(window, "_NET_WM_ICON", XCB_ATOM_CARDINAL);
+}
+
+bool DesktopProbe::KeepsClientList()
+{
+    const std::vector<std::string> supported = AtomNames(RootOf(C(c_)), "_NET_SUPPORTED", "_NET_");
+    return std::find(supported.begin(), supported.end(), "CLIENT_LIST") != supported.end();
+}
+
+std::vector<DesktopProbe::Xid> DesktopProbe::TaskList()
+{
+    const std::vector<Xid> managed = ClientList();
+    auto isManaged = [&](Xid w) {
+        return std::find(managed.begin(), managed.end(), w) != managed.end();
+    };
+    std::vector<Xid> offered;
+    for (Xid w : managed) {
+        const std::vector<std::string> types =
+            AtomNames(w, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_");
+        const std::string type = types.empty() ? "NORMAL" : types.front();
+        const bool belongs =
+            (type == "DIALOG" || type == "UTILITY" || type == "TOOLBAR" || type == "MENU") &&
+            isManaged(TransientFor(w));
+        if (!Has(w, "SKIP_TASKBAR") && type != "DESKTOP" && type != "DOCK" && type != "SPLASH" &&
+            !belongs) {
+            offered.push_back(w);
+        }
+    }
+    return offered;
 }
 
 std::vector<std::string> DesktopProbe::AllowedActions(Xid window)

@@ -33,8 +33,26 @@ public:
     // rectangle's fields of the same side).
     PixelRect OuterRect(Xid window);
     PixelRect FrameEdges(Xid window);
-    // Whether the window manager has taken the window in and framed it (or knows it has none).
+    // Whether the window is on the screen as the window manager leaves it: taken in and framed
+    // (or known to have no frame; a manager that tells nothing of frames has framed it once it
+    // has taken it in), or shown outside the manager's care.
     bool IsFramed(Xid window);
+    // Whether the window stands outside the window manager's care (override-redirect): no
+    // manager frames it, nor offers it in a task bar or switcher.
+    bool OutsideManagersCare(Xid window);
+    // How far the window's inside lies below the top of what the window manager drew round it
+    // (its title bar and top border); 0 for a window shown without either.
+    int DecorationAbove(Xid window);
+    // The window it belongs to (WM_TRANSIENT_FOR); 0 for none.
+    Xid TransientFor(Xid window);
+    // Its icon as the desktop shows it (_NET_WM_ICON: width, height, pixels, for each size).
+    std::vector<uint32_t> Icon(Xid window);
+    // Whether the window manager keeps the list of the windows it manages, which task bars read.
+    bool KeepsClientList();
+    // The windows a task bar offers, as one that reads the desktop's list does (libwnck's, as
+    // in Xfce's panel): every managed window but those that ask to be left out, the desktop,
+    // docks and splash screens, and dialogs and tool windows that belong to a managed window.
+    std::vector<Xid> TaskList();
     // The actions the window manager offers (the names after "_NET_WM_ACTION_").
     std::vector<std::string> AllowedActions(Xid window);
     bool Allows(Xid window, const std::string& action);

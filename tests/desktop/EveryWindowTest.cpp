@@ -1,7 +1,10 @@
 // Every window of both programs on a desktop with a window manager and a panel: each opens
 // whole on the screen's free area, frame and all, and can be made no larger than it; a window
 // with a sizing border can be maximised, a small dialog stays a dialog, and a window without a
-// caption has no title bar.
+// caption has no title bar and is offered in no task bar.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "DesktopProbe.h"
@@ -22,6 +25,17 @@ bool Inside(const PixelRect& r, const PixelRect& area)
 }
 
 class EveryWindow : public DialogTest<int> {};
+
+// A window without a caption has no title bar, whatever the window manager, and no task bar,
+// pager or switcher offers it.
+void ExpectNoTitleBarNorTaskListEntry(DesktopProbe& probe, DesktopProbe::Xid id)
+{
+    EXPECT_EQ(probe.DecorationAbove(id), 0) << "a title bar on a window without a caption";
+    EXPECT_TRUE(probe.Has(id, "SKIP_TASKBAR") && probe.Has(id, "SKIP_PAGER"))
+        << "not left out of task bars and pagers";
+    const std::vector<DesktopProbe::Xid> tasks = probe.TaskList();
+    EXPECT_EQ(std::find(tasks.begin(), tasks.end(), id), tasks.end()) << "offered in the task list";
+}
 
 }  // namespace
 
@@ -55,7 +69,7 @@ TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
             const bool sizable = (definition.style & Style::ThickFrame) != 0;
             EXPECT_EQ(probe.Allows(id, "MAXIMIZE_VERT"), sizable);
             if ((definition.style & Style::Caption) != Style::Caption) {
-                EXPECT_EQ(edges.top, 0) << "a title bar on a window without a caption";
+                ExpectNoTitleBarNorTaskListEntry(probe, id);
             }
         });
     }
