@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <map>
 
 #include "platform/Platform.h"
@@ -90,14 +92,23 @@ protected:
     }
     // Without a window manager the window system does not hold a window to the sizes its
     // hints allow: a size given from outside beyond them is answered by going back within
-    // them (for a frame without a sizing border, to its one size).
+    // them (for a frame without a sizing border, to its one size). Under X a size told before
+    // the window is first on the screen is no one's choice but an old record: a window manager
+    // asked for the frame it will give a window tells of the window as it was when asked, and
+    // on a loaded machine that word comes after the program has placed and sized the window
+    // anew; going back then would put the window where it was made, at the screen's corner.
     void resizeEvent(QResizeEvent* e) override
     {
         QDialog::resizeEvent(e);
         const QSize allowed = size().expandedTo(minimumSize()).boundedTo(maximumSize());
-        if (allowed != size()) {
+        if (allowed != size() && !ToldBeforeShown()) {
             resize(allowed);
         }
+    }
+    bool ToldBeforeShown() const
+    {
+        return QGuiApplication::platformName() == QLatin1String("xcb") &&
+               (windowHandle() == nullptr || !windowHandle()->isExposed());
     }
 
     // A window without a title bar is offered in no task bar or switcher: the request goes with

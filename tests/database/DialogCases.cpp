@@ -196,6 +196,13 @@ std::function<void(RecordEditDialog&)> Button(int id, int moves = 0)
 
 // Opens the dialog `parent` (by `open`) and clicks its buttons there, the last of which opens
 // the dialog under test.
+// A box that does its work and closes itself on its first tick stays open while a test looks at
+// it, however slowly the machine runs: its timers tick only as the test drives them.
+void HoldOwnClose(Dialog& box)
+{
+    TestHooks::HoldTimers(box, true);
+}
+
 void ThroughButtons(int parentId, std::vector<int> buttonIds, const std::function<void()>& open)
 {
     TestHooks::OnDialogOpen(parentId, [buttonIds](Dialog& d) {
@@ -403,6 +410,7 @@ std::vector<DialogCase> Cases()
              document.path = w.document.path;
              ReadingFileDialog dialog;
              dialog.document = &document;
+             HoldOwnClose(dialog);
              dialog.DoModal();
          }},
         {"About", 173, [](W&) { AboutDialog().DoModal(); }},
@@ -565,6 +573,7 @@ std::vector<DialogCase> Cases()
              PrintPage page;
              PrintProgressDialog dialog;
              dialog.page = &page;
+             HoldOwnClose(dialog);
              dialog.DoModal();
          }},
         // The games.

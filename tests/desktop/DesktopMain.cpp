@@ -1,6 +1,7 @@
 // The tests of the program on a desktop: each test program starts a desktop of its own (an X
 // server in memory, a window manager and a panel) before the program's windows exist, and every
 // test is skipped, saying why, where that desktop cannot start.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,6 +40,9 @@ bool OnlyListing(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Each line of the log goes out as it is written: a test that fails and then takes the
+    // program down (or is killed) still leaves its messages.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     testing::InitGoogleTest(&argc, argv);
     if (!OnlyListing(argc, argv)) {
         if (!session.Start(notStarted) && notStarted.empty()) {
