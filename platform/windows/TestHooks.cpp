@@ -233,6 +233,7 @@ TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
     MessageBoxLines lines;
     for (QString line : label->text().split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));
+        line.remove(QChar(0x2028));  // the box's own breaks, which keep last rows full
         probe.setText(line);
         const bool taller = probe.heightForWidth(label->width()) > probe.heightForWidth(100000);
         const bool overflows =

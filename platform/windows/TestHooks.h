@@ -76,6 +76,18 @@ public:
         int freeArea = 0;
     };
     static MessageBoxWidths ShownMessageBoxWidths();
+    // The rows the message box on the screen shows its text in (Shift-JIS, without line
+    // breaks), every line of the text on the rows it takes at the box's width, in order; empty
+    // when no box is shown. With `asShown` false, the rows the line-breaking rules alone give
+    // the text at that width.
+    static std::vector<std::string> ShownMessageBoxRows(bool asShown = true);
+    // The rows a message box whose text wraps at `width` pixels shows the text in, as it shows
+    // them; with `asShown` false, as the line-breaking rules alone lay them out.
+    static std::vector<std::string> MessageBoxRows(const std::string& sjis, int width,
+                                                   bool asShown = true);
+    // Paints the message box on the screen into a PNG file (Shift-JIS path); false when no box
+    // is shown.
+    static bool RenderShownMessageBox(const std::string& sjisPath);
 
     // ---- modal dialogs
     // When a dialog with the resource id opens (the next one only), the script runs in it. A
