@@ -115,6 +115,12 @@ QString WithFullLastRow(const QString& line, const QFont& font, double width)
     return line;
 }
 
+// The label's font as it measures on the label's screen.
+QFont FontOf(const QLabel& label)
+{
+    return QFont(label.font(), &label);
+}
+
 }  // namespace
 
 namespace MessageRows {
@@ -159,7 +165,7 @@ double WrapWidth(const QLabel& label)
 std::vector<QString> Rows(const QLabel& label)
 {
     const double width = WrapWidth(label);
-    return Rows(label.text(), label.font(), width > 0 ? width : 1e9);
+    return Rows(label.text(), FontOf(label), width > 0 ? width : 1e9);
 }
 
 // The label's own breaks are taken out first: each width breaks the text afresh.
@@ -171,7 +177,7 @@ bool KeepLastRowsFull(QLabel& label)
     }
     QString given = label.text();
     given.remove(QChar(kRowBreak));
-    const QString text = WithFullLastRows(given, label.font(), width);
+    const QString text = WithFullLastRows(given, FontOf(label), width);
     if (text == label.text()) {
         return false;
     }
