@@ -43,6 +43,16 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string GameFolderNotMadeText(const GameWorld& world)
 {
     return "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +

@@ -31,6 +31,8 @@ namespace gametest {
 // A file or folder of the repository's resources folder.
 std::string ResourcePath(const std::string& relative);
 std::string ReadBytes(const std::string& path);
+// The names of the folder's entries, sorted.
+std::vector<std::string> NamesIn(const std::string& folder);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The stone pictures of the resources, loaded once per test program.
 using testsupport::SharedStones;
