@@ -65,9 +65,10 @@ void GeneralGameDialog::EndGame()
         ShowResult(rank, score, completed, true);
         return;
     }
+    // The window shows the game ended while the end waits for its folder.
+    Refresh();
     EndWrites writes;
     WriteGameFiles(score, time, writes);
-    Refresh();
     ShowResult(writes.rank, score, completed, writes.kept || writes.rank == 0);
     TellEndWrites(writes);
     if (writes.kept && writes.rank > 0) {

@@ -131,18 +131,23 @@ std::string ResultFile::SetAsideName(const std::string& path)
     return std::string();
 }
 
-bool ResultFile::EnsureExists(int waitMilliseconds, int* error)
+bool ResultFile::EnsureExists(int waitMilliseconds, int* error, std::string* why)
 {
     int failed = 0;
+    std::string words;
     bool made = FileSystem::Exists(path);
     if (!made) {
         FolderLock lock(path,
                         waitMilliseconds < 0 ? FolderLock::WaitMilliseconds() : waitMilliseconds);
         failed = lock.Error();
         made = lock.IsHeld() && MakeUnderLock(failed);
+        words = made ? "" : lock.IsHeld() ? WriteFailure::Reason(path, failed) : lock.Reason();
     }
     if (error != nullptr) {
         *error = made ? 0 : failed;
+    }
+    if (why != nullptr) {
+        *why = words.empty() && !made ? "ファイルを作れません。" : words;
     }
     return made;
 }
@@ -213,26 +218,33 @@ bool ResultFile::LoadList(ResultList& list)
         return false;
     }
     int error = 0;
-    if (!EnsureExists(0, &error) && !FileSystem::Exists(path)) {
-        if (error == EWOULDBLOCK) {
-            return true;
-        }
-        notMade = true;
-        loadFailure = WriteFailure::Reason(path, error);
-        if (loadFailure.empty()) {
-            loadFailure = "ファイルを作れません。";
-        }
-        return false;
+    std::string why;
+    if (!EnsureExists(0, &error, &why) && !FileSystem::Exists(path)) {
+        notMade = error != EWOULDBLOCK;
+        loadFailure = notMade ? why : "";
+        return !notMade;
     }
-    // Reading asks no more of the file than to be read: one the user may only read, or one on
-    // a disk that takes no writes, still gives its list to rank a result against.
+    return ReadWhole(list, nullptr, loadFailure);
+}
+
+// Reading asks no more of the file than to be read: one the user may only read, or one on a
+// disk that takes no writes, still gives its list to rank a result against.
+bool ResultFile::ReadWhole(ResultList& list, std::vector<std::string>* played, std::string& why)
+{
     Kd6File file(path);
     if (!file.Open(false)) {
-        loadFailure = WhyNotKd6(path, file);
+        why = WhyNotKd6(path, file);
         return false;
     }
     std::vector<std::string> texts;
     ReadRows(file, list, texts);
+    for (int n = kReservedRecords + kListRecords + 1; played != nullptr && n <= file.GetCount();
+         ++n) {
+        std::string text;
+        if (file.TryRead(n, text)) {
+            played->push_back(text);
+        }
+    }
     file.Close();
     return true;
 }
@@ -377,28 +389,6 @@ bool ResultFile::Change(const Merge& merge, const ResultRecord* appended, Result
     return false;
 }
 
-// What the old version gives to read: the entries of its list (into `list`) and the results
-// after it that read, in their order. False, with why in failureReason, when it does not open.
-bool ResultFile::ReadOld(ResultList& list, std::vector<std::string>& played)
-{
-    Kd6File old(path);
-    if (!old.Open(false)) {
-        failureReason = WhyNotKd6(path, old);
-        return false;
-    }
-    std::vector<std::string> texts;
-    ReadRows(old, list, texts);
-    listRead = true;
-    for (int n = kReservedRecords + kListRecords + 1; n <= old.GetCount(); ++n) {
-        std::string text;
-        if (old.TryRead(n, text)) {
-            played.push_back(text);
-        }
-    }
-    old.Close();
-    return true;
-}
-
 // The file anew, from what its old version gives to read, with the change made. The old
 // version is first set aside whole, under a name of its own beside the file, so that not a byte
 // of it is lost; the new one then takes the file's place, its owner, group and permissions, in
@@ -407,7 +397,8 @@ bool ResultFile::Rebuild(const Merge& merge, const ResultRecord* appended, Resul
                          const std::string& because)
 {
     std::vector<std::string> played;
-    if (!ReadOld(list, played)) {
+    listRead = ReadWhole(list, &played, failureReason);
+    if (!listRead) {
         return false;
     }
     ResultList merged = list;

@@ -62,8 +62,9 @@ public:
 
     // A missing file is created with 70 empty records (under the folder's lock, waited for at
     // most `waitMilliseconds`, or the lock's own bound when negative); false when it is missing
-    // and is not made, with the system's error number (or the lock's) in `error` when given.
-    bool EnsureExists(int waitMilliseconds = -1, int* error = nullptr);
+    // and is not made, with the system's error number (or the lock's) in `error` and why in
+    // `why` (the lock's words, or WriteFailure's) when given.
+    bool EnsureExists(int waitMilliseconds = -1, int* error = nullptr, std::string* why = nullptr);
     // Empties the list, then reads it from the file (created when missing): the entries of the
     // rows that read, up to the first empty row. A missing file that another writer is writing
     // beside reads as an empty list; the next change makes it. False, with the list empty and
@@ -116,7 +117,9 @@ private:
     bool ReadyToChange(const FolderLock& lock);
     bool Rebuild(const Merge& merge, const ResultRecord* appended, ResultList& list,
                  const std::string& because);
-    bool ReadOld(ResultList& list, std::vector<std::string>& played);
+    // The file read as it is: its list, and with `played` the results after it that read, in
+    // their order. False, with why in `why`, when it does not open as a ranking file.
+    bool ReadWhole(ResultList& list, std::vector<std::string>* played, std::string& why);
     bool WriteAnew(const std::string& made, const ResultList& merged,
                    const std::vector<std::string>& played, const ResultRecord* appended,
                    int& error);

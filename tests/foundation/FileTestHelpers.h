@@ -1,11 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -84,6 +88,37 @@ public:
     SystemRefusals(const SystemRefusals&) = delete;
     SystemRefusals& operator=(const SystemRefusals&) = delete;
 };
+
+// The names of the folder's entries (a native path), sorted.
+inline std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A network file system's lock, for FolderLock::SetLockCallForTests (NFS emulates flock by a
+// byte-range lock): an exclusive lock only on a file opened for writing, else EBADF.
+inline int NetworkFlock(int fd, int operation)
+{
+    const int flags = fcntl(fd, F_GETFL);
+    if ((operation & LOCK_EX) != 0 && flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return flock(fd, operation);
+}
+
+// A file system that offers no lock, answering every lock with the error number.
+template <int kError>
+int NoLocks(int, int)
+{
+    errno = kError;
+    return -1;
+}
 
 // The user the tests become to meet the refusals of a user who is not the administrator.
 constexpr unsigned kNobody = 65534;

@@ -43,16 +43,6 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
-std::vector<std::string> NamesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string GameFolderNotMadeText(const GameWorld& world)
 {
     return "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。\r\n" +
@@ -244,6 +234,17 @@ bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y)
         }
     }
     return false;
+}
+
+bool AnswerWrongly(GeneralGameDialog& game)
+{
+    int x = 0;
+    int y = 0;
+    if (!FindWrongPoint(game, x, y)) {
+        return false;
+    }
+    ClickPoint(game.board, x, y);
+    return true;
 }
 
 bool MainLineMove(const GeneralGameDialog& game, int moves, int& x, int& y)

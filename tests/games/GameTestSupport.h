@@ -31,8 +31,6 @@ namespace gametest {
 // A file or folder of the repository's resources folder.
 std::string ResourcePath(const std::string& relative);
 std::string ReadBytes(const std::string& path);
-// The names of the folder's entries, sorted.
-std::vector<std::string> NamesIn(const std::string& folder);
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The stone pictures of the resources, loaded once per test program.
 using testsupport::SharedStones;
@@ -115,6 +113,8 @@ PixelPoint PointPixel(const BoardView& view, int x, int y);
 void ClickPoint(BoardView& view, int x, int y, bool right = false);
 // The first empty point of the board that is no candidate of the shown position.
 bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y);
+// Clicks such a point: a wrong answer to the problem shown. False when there is none.
+bool AnswerWrongly(GeneralGameDialog& game);
 // The main line's move after `moves` moves of the current problem's record.
 bool MainLineMove(const GeneralGameDialog& game, int moves, int& x, int& y);
 

@@ -167,7 +167,7 @@ TEST_F(GameFilesTest, RankedResultsAreRecordsTwentyOneOn)
     ExpectSameList(Loaded().list, table.list);
     // Nothing is left beside the file but the folder's lock file.
     const std::vector<std::string> names = {".kiyo-lock", "default_gq10m.kg5"};
-    EXPECT_EQ(gametest::NamesIn(folder), names);
+    EXPECT_EQ(filetest::NamesIn(folder), names);
 }
 
 TEST_F(GameFilesTest, RecordsAfterTheTopListAreKept)
@@ -246,7 +246,7 @@ TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplace
         EXPECT_EQ(gametest::ReadBytes(path), saved);
         // Nothing is left beside the file but the folder's lock file.
         const std::vector<std::string> names = {".kiyo-lock", "default_gq10m.kg5"};
-        EXPECT_EQ(gametest::NamesIn(folder), names);
+        EXPECT_EQ(filetest::NamesIn(folder), names);
     }
 }
 
@@ -424,24 +424,6 @@ TEST_F(GameFilesTest, PathsFollowTheCollectionAndRefuseUnsafeKeys)
     EXPECT_EQ(GameFiles::RankingPath("/a/x.ki5", ".x"), "");
 }
 
-// A network file system's lock (NFS emulates flock by a byte-range lock): an exclusive lock
-// only on a file opened for writing, else EBADF.
-int NetworkFlock(int fd, int operation)
-{
-    const int flags = fcntl(fd, F_GETFL);
-    if ((operation & LOCK_EX) != 0 && flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) {
-        errno = EBADF;
-        return -1;
-    }
-    return flock(fd, operation);
-}
-
-int NoLocks(int, int)
-{
-    errno = ENOLCK;
-    return -1;
-}
-
 // A game over two problems, the first answered wrongly, writes the three text files whole and
 // its result with the name typed, on a local disk, on a network folder (whose lock is had only
 // on a file opened for writing) and on a file system without locks: it says nothing of its
@@ -451,7 +433,9 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
     const struct {
         const char* what;
         FolderLock::LockCall call;
-    } fileSystems[] = {{"local", nullptr}, {"network", NetworkFlock}, {"without locks", NoLocks}};
+    } fileSystems[] = {{"local", nullptr},
+                       {"network", filetest::NetworkFlock},
+                       {"without locks", filetest::NoLocks<ENOLCK>}};
     for (const auto& fileSystem : fileSystems) {
         SCOPED_TRACE(fileSystem.what);
         TestHooks::Reset();
@@ -474,12 +458,11 @@ TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
             TestHooks::ClickItem(d, DialogResult::Ok);
         });
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
-            gametest::ClickPoint(game.board, x, y);
+            ASSERT_TRUE(gametest::AnswerWrongly(game));
             TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
             TestHooks::PumpEvents();
+            int x = 0;
+            int y = 0;
             ASSERT_TRUE(gametest::MainLineMove(game, 0, x, y));
             gametest::ClickPoint(game.board, x, y);
             EXPECT_EQ(game.ended, 1);
@@ -603,10 +586,7 @@ TEST_F(GameFilesTest, AGamesEndWaitsOnceForTheFolderAndShowsItWaits)
         CloseWithOk(letGo);
         std::string before;
         TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-            int x = 0;
-            int y = 0;
-            ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
-            gametest::ClickPoint(game.board, x, y);
+            ASSERT_TRUE(gametest::AnswerWrongly(game));
             before = gametest::ReadBytes(ranking);
             other.emplace(world.GameFolder());
             ASSERT_TRUE(other->Ok());

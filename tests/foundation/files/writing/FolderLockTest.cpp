@@ -30,25 +30,6 @@ int CountedFlock(int fd, int operation)
     return flock(fd, operation);
 }
 
-// A network file system's lock (NFS emulates flock by a byte-range lock): an exclusive lock
-// only on a file opened for writing, else EBADF.
-int NetworkFlock(int fd, int operation)
-{
-    const int flags = fcntl(fd, F_GETFL);
-    if ((operation & LOCK_EX) != 0 && flags >= 0 && (flags & O_ACCMODE) == O_RDONLY) {
-        errno = EBADF;
-        return -1;
-    }
-    return flock(fd, operation);
-}
-
-template <int kError>
-int NoLock(int, int)
-{
-    errno = kError;
-    return -1;
-}
-
 // The wait of the tests that meet a held lock: each of them fails whatever the wait, so the
 // wait is only kept short.
 class FolderLockTest : public testing::Test {
@@ -153,10 +134,10 @@ TEST_F(FolderLockTest, EveryFileSystemLetsTheWriterWrite)
     };
     const Case cases[] = {
         {"local", nullptr, true},
-        {"network", NetworkFlock, true},
-        {"without locks (ENOLCK)", NoLock<ENOLCK>, false},
-        {"without locks (EOPNOTSUPP)", NoLock<EOPNOTSUPP>, false},
-        {"without locks (ENOSYS)", NoLock<ENOSYS>, false},
+        {"network", filetest::NetworkFlock, true},
+        {"without locks (ENOLCK)", filetest::NoLocks<ENOLCK>, false},
+        {"without locks (EOPNOTSUPP)", filetest::NoLocks<EOPNOTSUPP>, false},
+        {"without locks (ENOSYS)", filetest::NoLocks<ENOSYS>, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,11 +279,11 @@ TEST_F(FolderLockTest, AUserMeetsTheFoldersOwnRefusals)
     };
     const Case cases[] = {
         {"written, not read", fs::perms(0333), false, nullptr, "held"},
-        {"written, not read, on a network", fs::perms(0333), false, NetworkFlock, "held"},
+        {"written, not read, on a network", fs::perms(0333), false, filetest::NetworkFlock, "held"},
         {"read, not written", fs::perms(0555), false, nullptr,
          std::string("refused: ") + "フォルダへの書き込みが許可されていません。"},
         {"another's lock file", fs::perms(0777), true, nullptr, "held"},
-        {"another's lock file on a network", fs::perms(0777), true, NetworkFlock,
+        {"another's lock file on a network", fs::perms(0777), true, filetest::NetworkFlock,
          std::string("refused: ") + "フォルダのロックファイル（.kiyo-lock）がほかのユーザーの"
                                     "もので、開いて書き込む許可がありません。"},
     };
