@@ -11,6 +11,7 @@
 
 #include "foundation/files/FileAccessHooks.h"
 #include "foundation/files/writing/NameLimit.h"
+#include "foundation/files/writing/NewFileOwner.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -21,12 +22,14 @@ namespace {
 // owner and group go first, since changing them may clear the set-id bits that the mode then
 // puts back. An owner or group the writer may not give (only the administrator gives a file
 // away; others give only a group they are a member of) is left as the system made it: the file
-// is then the writer's, in the old group where the writer may give that. Returns the error
-// number of a mode that could not be set, or 0.
+// is then the writer's, in the old group where the writer may give that. A new file is the
+// writer's, or the folder owner's where the administrator makes it in a user's folder
+// (NewFileOwner). Returns the error number of a mode that could not be set, or 0.
 int KeepOwnershipOf(int fd, const std::string& nativePath)
 {
     struct stat old {};
     if (stat(nativePath.c_str(), &old) != 0) {
+        NewFileOwner::TakeFolders(fd, nativePath);
         mode_t mask = umask(0);
         umask(mask);
         return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
