@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -411,6 +412,12 @@ void TestHooks::MoveMouse(Window& window, int x, int y)
     if (QWidget* target = TargetAt(window, point)) {
         SendMouse(target, QEvent::MouseMove, point, Qt::NoButton, Qt::NoButton);
     }
+}
+
+void TestHooks::PlacePointer(PixelPoint point)
+{
+    Platform::EnsureApplication();
+    QCursor::setPos(point.x, point.y);
 }
 
 void TestHooks::Drag(Window& window, int x1, int y1, int x2, int y2,

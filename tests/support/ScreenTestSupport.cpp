@@ -148,4 +148,12 @@ LetterContrast MeasureLetterContrast(const GdiBitmap& picture, const PixelRect& 
     return ::testing::AssertionSuccess() << name << ": " << measured.ratio << " : 1";
 }
 
+PixelRect OffscreenShown(const PixelRect& outer)
+{
+    constexpr int kFrame = 2;
+    const int dx = outer.left + kFrame < kFrame ? kFrame : 0;
+    const int dy = outer.top + kFrame < kFrame ? kFrame : 0;
+    return {outer.left + dx, outer.top + dy, outer.right + dx, outer.bottom + dy};
+}
+
 }  // namespace testsupport

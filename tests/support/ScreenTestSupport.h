@@ -41,4 +41,9 @@ LetterContrast MeasureLetterContrast(const GdiBitmap& picture, const PixelRect& 
 ::testing::AssertionResult CaptionStandsOut(Window& dialog, Window& control, Rgb colour,
                                             const std::string& name);
 
+// Where the offscreen platform shows a top-level window moved to the outer rectangle: it draws
+// a frame of 2 pixels round the window, and moves a window whose inside would start left of (or
+// above) the frame's width, at negative x (y), to the right (down) by that frame.
+PixelRect OffscreenShown(const PixelRect& outer);
+
 }  // namespace testsupport
