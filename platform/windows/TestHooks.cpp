@@ -580,6 +580,12 @@ void TestHooks::Scroll(Window& scrollBar, int code, int position)
     }
 }
 
+void TestHooks::SyncWithWindowSystem()
+{
+    Platform::EnsureApplication();
+    QGuiApplication::sync();
+}
+
 void TestHooks::PumpEvents()
 {
     QCoreApplication::sendPostedEvents();

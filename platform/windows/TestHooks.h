@@ -142,6 +142,8 @@ public:
     static void Scroll(Window& scrollBar, int code, int position = 0);
     // Runs the events that wait (posted messages, timers that are due, repaints).
     static void PumpEvents();
+    // Handles every event the window system sent the program before now.
+    static void SyncWithWindowSystem();
     // Runs events for about `milliseconds` (timers fire meanwhile).
     static void PumpEventsFor(int milliseconds);
     // How long `PumpEventsUntil` waits at most by default: far longer than anything a test

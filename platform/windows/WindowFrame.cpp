@@ -181,23 +181,27 @@ bool AskWindowManager(QWidget* top, QMargins& edges)
     return false;
 }
 
-// The top-left of the window's inside on the screen; false while the window is not mapped.
-bool MappedAt(xcb_connection_t* c, xcb_window_t window, QPoint& at)
+// The top-left of the window's inside on the screen, wherever it is nested.
+bool RootPosition(xcb_connection_t* c, xcb_window_t window, QPoint& at)
 {
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
-    const bool mapped = attributes != nullptr && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
-    std::free(attributes);
-    xcb_translate_coordinates_reply_t* inside =
-        mapped ? xcb_translate_coordinates_reply(
-                     c, xcb_translate_coordinates(c, window, RootOf(c), 0, 0), nullptr)
-               : nullptr;
+    xcb_translate_coordinates_reply_t* inside = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, window, RootOf(c), 0, 0), nullptr);
     if (inside == nullptr) {
         return false;
     }
     at = QPoint(inside->dst_x, inside->dst_y);
     std::free(inside);
     return true;
+}
+
+// The same, false while the window is not mapped.
+bool MappedAt(xcb_connection_t* c, xcb_window_t window, QPoint& at)
+{
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+    const bool mapped = attributes != nullptr && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    return mapped && RootPosition(c, window, at);
 }
 
 // The frame the window is nested in, the outermost window under the root that holds it (a
@@ -250,34 +254,61 @@ bool OnScreen(QWidget* top, QPoint& at, QMargins& edges)
     return true;
 }
 
-// Tells, once a window placed by a guessed frame is mapped, that its place is to be settled.
-class MappedWindowFilter : public QAbstractNativeEventFilter {
+// Watches the window system's news of the program's top-level windows: once a window placed by
+// a guessed frame is mapped, its place is settled; and the place a window manager tells a
+// window it has moved to is taken from the window system itself. (A manager may tell a place
+// of its own: icewm tells a window that keeps its inside where it was asked to stand that it
+// stands a title bar lower, and menus and tooltips would then open that much below the mouse.)
+class TopLevelWatch : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t") {
             return false;
         }
-        const auto* event = static_cast<xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) {
-            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+            case XCB_MAP_NOTIFY:
+                Mapped(reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+                break;
+            case XCB_CONFIGURE_NOTIFY:
+                if ((event->response_type & 0x80) != 0) {  // sent by the window manager
+                    TrueToTheScreen(*reinterpret_cast<xcb_configure_notify_event_t*>(event));
+                }
+                break;
+            default:
+                break;
         }
-        const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        QPointer<QWidget> top = QWidget::find(WId(map->window));
+        return false;  // Qt handles the event as ever
+    }
+
+private:
+    static void Mapped(xcb_window_t window)
+    {
+        QPointer<QWidget> top = QWidget::find(WId(window));
         if (top != nullptr && top->property(kPlacedOuterProperty).isValid()) {
             // After Qt has taken the event in.
             QTimer::singleShot(0, top, [top] { WindowInternal::SettlePlacement(top); });
         }
-        return false;
+    }
+    static void TrueToTheScreen(xcb_configure_notify_event_t& event)
+    {
+        xcb_connection_t* c = Connection();
+        QPoint at;
+        if (c != nullptr && QWidget::find(WId(event.window)) != nullptr &&
+            RootPosition(c, event.window, at)) {
+            event.x = int16_t(at.x());
+            event.y = int16_t(at.y());
+        }
     }
 };
 
-void WatchMappedWindows()
+void WatchTopLevels()
 {
     static bool watching = false;
     if (!watching && qApp != nullptr) {
         watching = true;
-        qApp->installNativeEventFilter(new MappedWindowFilter);
+        qApp->installNativeEventFilter(new TopLevelWatch);
     }
 }
 
@@ -298,7 +329,7 @@ bool OnScreen(QWidget*, QPoint&, QMargins&)
     return false;
 }
 
-void WatchMappedWindows() {}
+void WatchTopLevels() {}
 
 #endif
 
@@ -433,12 +464,14 @@ void NotePlacement(QWidget* top, const PixelRect& outer)
 {
     QPoint at;
     QMargins shown;
-    if (Connection() == nullptr || (top->isVisible() && OnScreen(top, at, shown))) {
-        return;  // placed by the frame it has
+    if (Connection() == nullptr) {
+        return;
     }
-    top->setProperty(kPlacedOuterProperty,
-                     QRect(outer.left, outer.top, outer.Width(), outer.Height()));
-    WatchMappedWindows();
+    WatchTopLevels();
+    if (!top->isVisible() || !OnScreen(top, at, shown)) {
+        top->setProperty(kPlacedOuterProperty,
+                         QRect(outer.left, outer.top, outer.Width(), outer.Height()));
+    }
 }
 
 void SettlePlacement(QWidget* top)

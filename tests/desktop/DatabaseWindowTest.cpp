@@ -9,6 +9,7 @@
 
 #include "DesktopFixture.h"
 #include "foundation/files/FileSystem.h"
+#include "platform/windows/TestHooks.h"
 
 namespace {
 
@@ -169,4 +170,27 @@ TEST_F(DatabaseWindowOnTheDesktop, ComesBackWhereItFirstOpensAtTheSizeItWasLeftA
         EXPECT_TRUE(ComesToStandAt(probe, id, left));
         Close(d, id);
     });
+}
+
+// A window manager may tell the window a place that is not where it stands (icewm tells a window
+// that keeps its inside where it asked to stand that it stands a title bar lower): the window
+// goes by where it stands, so that its menus and tooltips open at the mouse.
+TEST_F(DatabaseWindowOnTheDesktop, GoesByWhereItStandsNotByAPlaceItIsTold)
+{
+    const PixelRect area = probe.WorkArea();
+    world.environment.mainRect.Set(area.left + 150, area.top + 20, area.left + 1050,
+                                   area.top + 620);
+    Start([&](Dialog& d, DesktopProbe::Xid id) {
+        EXPECT_TRUE(ComesToStandAt(probe, id, Saved(world)));
+        const PixelPoint before = d.ClientToScreen({0, 0});
+        const PixelRect outer = probe.OuterRect(id);
+        const PixelRect e = probe.FrameEdges(id);
+        probe.TellPlace(id, outer.left + e.left, outer.top + e.top + 19);
+        TestHooks::SyncWithWindowSystem();
+        EXPECT_EQ(d.ClientToScreen({0, 0}), before);
+        EXPECT_EQ(d.WindowRect(), outer);
+        Close(d, id);
+    });
+    EXPECT_EQ(Saved(world),
+              (PixelRect{area.left + 150, area.top + 20, area.left + 1050, area.top + 620}));
 }

@@ -317,6 +317,24 @@ void DesktopProbe::Keys(const std::string& keys)
     std::system(("xdotool key --delay 50 " + keys).c_str());
 }
 
+void DesktopProbe::TellPlace(Xid window, int x, int y)
+{
+    const PixelRect inside = InsideRect(window);
+    xcb_configure_notify_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = window;
+    event.window = window;
+    event.x = int16_t(x);
+    event.y = int16_t(y);
+    event.width = uint16_t(inside.Width());
+    event.height = uint16_t(inside.Height());
+    xcb_send_event(C(c_), 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    // Sent before anything the program asks after this.
+    std::free(xcb_get_input_focus_reply(C(c_), xcb_get_input_focus(C(c_)), nullptr));
+}
+
 void DesktopProbe::Drag(int x1, int y1, int x2, int y2)
 {
     const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };

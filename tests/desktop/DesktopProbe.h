@@ -59,6 +59,9 @@ public:
     void Maximize(Xid window);
     void Activate(Xid window);
     void Close(Xid window);
+    // Tells the window that its inside's top-left stands at (x, y) of the screen, as a window
+    // manager tells a window it moved, whether it stands there or not.
+    void TellPlace(Xid window, int x, int y);
 
     // Typed and clicked on the screen (xdotool's key names: "alt+v", "Escape", "F1").
     static bool CanType();

@@ -4,116 +4,18 @@
 // asked it would wait for an answer that never comes. The list counts while the window the root
 // names as the manager's own stands and names itself back.
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <xcb/xcb.h>
 
 #include "DesktopFixture.h"
 #include "DesktopProcess.h"
+#include "RootMessages.h"
 
 namespace {
-
-// Sees the frame requests sent to the desktop, over a connection of its own, as a window manager
-// would, and answers them when asked to.
-class FrameRequestWatch {
-public:
-    FrameRequestWatch() : c_(xcb_connect(nullptr, nullptr))
-    {
-        request_ = desktop::InternAtom(c_, "_NET_REQUEST_FRAME_EXTENTS");
-        extents_ = desktop::InternAtom(c_, "_NET_FRAME_EXTENTS");
-        mark_ = desktop::InternAtom(c_, "_KIYO_TEST_MARK");
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c_, Root(), XCB_CW_EVENT_MASK, &mask);
-        xcb_flush(c_);
-        thread_ = std::thread([this] { Watch(); });
-    }
-    ~FrameRequestWatch()
-    {
-        stop_ = true;
-        thread_.join();
-        xcb_disconnect(c_);
-    }
-    void Answer(bool answer) { answer_ = answer; }
-    // The windows asked about since the last `Forget`, once every request sent before now has
-    // come in.
-    std::vector<uint32_t> AskedAbout()
-    {
-        const int mark = ++marks_;
-        xcb_client_message_event_t event = Message(Root(), mark_);
-        event.data.data32[0] = uint32_t(mark);
-        xcb_send_event(c_, 0, Root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(c_);
-        EXPECT_TRUE(DesktopProbe::WaitFor([&] { return seenMark_ >= mark; }));
-        std::lock_guard<std::mutex> lock(mutex_);
-        return asked_;
-    }
-    void Forget()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        asked_.clear();
-    }
-
-private:
-    xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root; }
-    static xcb_client_message_event_t Message(xcb_window_t window, xcb_atom_t type)
-    {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = type;
-        return event;
-    }
-    void Watch()
-    {
-        pollfd input{xcb_get_file_descriptor(c_), POLLIN, 0};
-        while (!stop_) {
-            poll(&input, 1, 20);
-            while (xcb_generic_event_t* event = xcb_poll_for_event(c_)) {
-                if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                    Take(*reinterpret_cast<xcb_client_message_event_t*>(event));
-                }
-                std::free(event);
-            }
-        }
-    }
-    void Take(const xcb_client_message_event_t& event)
-    {
-        if (event.type == mark_) {
-            seenMark_ = int(event.data.data32[0]);
-        } else if (event.type == request_) {
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                asked_.push_back(event.window);
-            }
-            if (answer_) {
-                const uint32_t edges[4] = {3, 3, 22, 3};  // left, right, top, bottom
-                xcb_change_property(c_, XCB_PROP_MODE_REPLACE, event.window, extents_,
-                                    XCB_ATOM_CARDINAL, 32, 4, edges);
-                xcb_flush(c_);
-            }
-        }
-    }
-
-    xcb_connection_t* c_;
-    xcb_atom_t request_ = 0, extents_ = 0, mark_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> answer_{false};
-    std::atomic<int> seenMark_{0};
-    int marks_ = 0;
-    std::mutex mutex_;
-    std::vector<uint32_t> asked_;
-};
 
 // The root's list of what the window manager supports, and the window it names as its own, set
 // as a test needs them and put back as they were.
@@ -198,7 +100,7 @@ using FrameRequests = DesktopFixture;
 
 TEST_F(FrameRequests, AreSentOnlyToAWindowManagerThatStillStands)
 {
-    FrameRequestWatch watch;
+    RootMessages watch;
     ManagerLists lists;
     lists.ListFrameRequests();
     struct Case {
@@ -219,10 +121,10 @@ TEST_F(FrameRequests, AreSentOnlyToAWindowManagerThatStillStands)
         SCOPED_TRACE(c.name);
         c.leave();
         lists.Flush();
-        watch.Answer(c.asks);
+        watch.AnswerFrameRequests(c.asks);
         watch.Forget();
         Start([&](Dialog& d, DesktopProbe::Xid id) {
-            const std::vector<uint32_t> asked = watch.AskedAbout();
+            const std::vector<uint32_t> asked = watch.FrameRequests();
             if (c.asks) {
                 EXPECT_NE(std::find(asked.begin(), asked.end(), id), asked.end());
             } else {
