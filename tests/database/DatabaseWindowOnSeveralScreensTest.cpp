@@ -13,7 +13,6 @@
 #include "app/collection/ListDisplaySettingsDialog.h"
 #include "app/recordinfo/GameInfoDialog.h"
 #include "database/DatabaseIds.h"
-#include "database/StartDialog.h"
 #include "editor/recordedit/RecordEditDialog.h"
 #include "editor/replay/ReplayDialog.h"
 #include "games/problemgame/GameSelectDialog.h"
@@ -30,25 +29,15 @@ constexpr PixelRect kMain{0, 0, 1920, 1080};
 constexpr PixelRect kRight{1920, 0, 3840, 1200};
 constexpr PixelRect kLeft{-1280, 56, 0, 1080};
 
-std::string Describe(const PixelRect& r)
-{
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
 class DatabaseWindowOnSeveralScreens : public WindowTest {
 protected:
-    // Runs the program's start: the start dialog opens the database window by itself.
-    static void Start(const std::function<void(DatabaseDialog&)>& body)
+    // One start of the program, ended by the window's exit after `body`.
+    static void StartAndExit(const std::function<void(DatabaseDialog&)>& body)
     {
-        StartDialog start;
-        TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
-            auto& window = static_cast<DatabaseDialog&>(d);
-            SettleLayout(window);
-            body(window);
-            TestHooks::ClickItem(window, kExitButton);
+        Start([&](DatabaseDialog& w) {
+            body(w);
+            TestHooks::ClickItem(w, kExitButton);
         });
-        EXPECT_EQ(start.DoModal(), DialogResult::Ok);
     }
 };
 
@@ -70,7 +59,7 @@ TEST_F(DatabaseWindowOnSeveralScreens, ComesBackOnTheScreenItWasLeftOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PixelRect left;
-        Start([&](DatabaseDialog& w) {
+        StartAndExit([&](DatabaseDialog& w) {
             w.MoveWindow(c.place);
             TestHooks::PumpEvents();
             left = w.WindowRect();
@@ -78,9 +67,8 @@ TEST_F(DatabaseWindowOnSeveralScreens, ComesBackOnTheScreenItWasLeftOn)
         EXPECT_EQ(left, testsupport::OffscreenShown(c.place));
         for (int start = 2; start <= 3; ++start) {
             SCOPED_TRACE(start);
-            Start([&](DatabaseDialog& w) {
-                EXPECT_EQ(w.WindowRect(), testsupport::OffscreenShown(left))
-                    << Describe(w.WindowRect());
+            StartAndExit([&](DatabaseDialog& w) {
+                EXPECT_EQ(w.WindowRect(), testsupport::OffscreenShown(left));
                 left = w.WindowRect();
             });
         }
@@ -91,18 +79,18 @@ TEST_F(DatabaseWindowOnSeveralScreens, ComesBackOnTheScreenItWasLeftOn)
 // comes back maximised there.
 TEST_F(DatabaseWindowOnSeveralScreens, MaximisedOnASecondScreenComesBackMaximisedThere)
 {
-    Start([&](DatabaseDialog& w) {
+    StartAndExit([&](DatabaseDialog& w) {
         w.MoveWindow(2000, 100, 900, 700);
         TestHooks::PumpEvents();
         w.ShowMaximized();
         TestHooks::PumpEvents();
-        EXPECT_EQ(w.WindowRect(), kRight) << Describe(w.WindowRect());
+        EXPECT_EQ(w.WindowRect(), kRight);
     });
     for (int start = 2; start <= 3; ++start) {
         SCOPED_TRACE(start);
-        Start([&](DatabaseDialog& w) {
+        StartAndExit([&](DatabaseDialog& w) {
             EXPECT_TRUE(w.IsMaximized());
-            EXPECT_EQ(w.WindowRect(), kRight) << Describe(w.WindowRect());
+            EXPECT_EQ(w.WindowRect(), kRight);
         });
     }
 }
@@ -155,8 +143,7 @@ TEST_F(DatabaseWindowOnSeveralScreens, ItsDialogsOpenCentredOverItOnItsScreen)
                 int y = over.top + (over.Height() - height) / 2;
                 x = std::max(place.screen.left, std::min(x, place.screen.right - width));
                 y = std::max(place.screen.top, std::min(y, place.screen.bottom - height));
-                EXPECT_EQ(opened, (PixelRect{x, y, x + width, y + height}))
-                    << Describe(opened) << " over " << Describe(over);
+                EXPECT_EQ(opened, (PixelRect{x, y, x + width, y + height})) << "over " << over;
             }
         }
     });

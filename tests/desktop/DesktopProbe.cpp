@@ -354,8 +354,3 @@ bool DesktopProbe::WaitFor(const std::function<bool()>& done)
 {
     return TestHooks::PumpEventsUntil(done);
 }
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r)
-{
-    return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
-}

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformTypes.h"
+#include "support/ScreenTestSupport.h"
 
 class Window;
 
@@ -84,6 +84,3 @@ private:
     PixelRect NestedFrame(Xid window);
     PixelRect InsideRect(Xid window);
 };
-
-// A rectangle in a test's message: "(left, top) - (right, bottom)".
-std::ostream& operator<<(std::ostream& out, const PixelRect& r);

@@ -9,6 +9,16 @@
 #include "platform/windows/Window.h"
 #include "support/TestSupport.h"
 
+std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p)
+{
+    return out << "(" << p.x << ", " << p.y << ")";
+}
+
 namespace testsupport {
 
 ::testing::AssertionResult ShownAsRepainted(Window& window, const std::string& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 
 class GdiBitmap;
 class Window;
+
+// Rectangles and points in a test's messages: "(left, top) - (right, bottom)", "(x, y)".
+std::ostream& operator<<(std::ostream& out, const PixelRect& r);
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p);
 
 // Checks of what the screen shows, beyond what a fresh painting of a window shows.
 namespace testsupport {

@@ -23,6 +23,13 @@ constexpr PixelRect kMain{0, 0, 1920, 1080};
 constexpr PixelRect kRight{1920, 0, 3840, 1200};
 constexpr PixelRect kLeft{-1280, 56, 0, 1080};
 
+// A rectangle on the desktop and the screen it belongs to.
+struct ScreenCase {
+    const char* name;
+    PixelRect rect;
+    PixelRect screen;
+};
+
 DialogDefinition Definition(int id, int cx, int cy, bool sizable)
 {
     DialogDefinition d;
@@ -38,12 +45,6 @@ DialogDefinition Definition(int id, int cx, int cy, bool sizable)
     return d;
 }
 
-std::string Describe(const PixelRect& r)
-{
-    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") - (" +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + ")";
-}
-
 // Runs `inside` while a window stands at `place`, as the window a dialog opens over.
 void WithOwnerAt(const PixelRect& place, const std::function<void(Dialog&)>& inside)
 {
@@ -53,7 +54,7 @@ void WithOwnerAt(const PixelRect& place, const std::function<void(Dialog&)>& ins
         d.SetMinimumSize(0, 0);
         d.MoveWindow(place, true);
         TestHooks::PumpEvents();
-        EXPECT_EQ(d.WindowRect(), testsupport::OffscreenShown(place)) << Describe(d.WindowRect());
+        EXPECT_EQ(d.WindowRect(), testsupport::OffscreenShown(place));
         inside(d);
         d.EndDialog(DialogResult::Ok);
     });
@@ -111,19 +112,14 @@ TEST_F(DialogOnSeveralScreens, TheDesktopHasTheThreeScreens)
 // screen it overlaps most, else to the nearest.
 TEST_F(DialogOnSeveralScreens, ARectangleBelongsToTheScreenThatHoldsIt)
 {
-    struct Case {
-        const char* name;
-        PixelRect rect;
-        PixelRect screen;
-    };
-    const Case cases[] = {
+    const ScreenCase cases[] = {
         {"across the edge, most of it and its centre on the first", {1000, 100, 2000, 300}, kMain},
         {"across the edge, centre just right of it", {1500, 100, 2400, 300}, kRight},
         {"centre above the left screen, partly on it", {-900, 0, -500, 80}, kLeft},
         {"below every screen, nearest the right", {2500, 1300, 2600, 1400}, kRight},
         {"far left of everything", {-5000, 500, -4900, 600}, kLeft},
     };
-    for (const Case& c : cases) {
+    for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Platform::ScreenRect(c.rect), c.screen);
         EXPECT_EQ(Platform::AvailableScreenArea(c.rect), c.screen);
@@ -135,12 +131,7 @@ TEST_F(DialogOnSeveralScreens, ARectangleBelongsToTheScreenThatHoldsIt)
 // for a dialog opened without an owner, over the window that waits for it.
 TEST_F(DialogOnSeveralScreens, ADialogOpensCentredOverItsWindowAndWholeOnThatWindowsScreen)
 {
-    struct Case {
-        const char* name;
-        PixelRect owner;
-        PixelRect screen;
-    };
-    const Case cases[] = {
+    const ScreenCase cases[] = {
         {"in the middle of the right screen", {2200, 100, 3200, 800}, kRight},
         {"on the left screen, at negative x", {-1200, 200, -300, 900}, kLeft},
         {"at the right screen's left edge", {1920, 400, 2020, 460}, kRight},
@@ -148,15 +139,15 @@ TEST_F(DialogOnSeveralScreens, ADialogOpensCentredOverItsWindowAndWholeOnThatWin
         {"at the top left of the left screen", {-1280, 56, -1200, 116}, kLeft},
         {"at the bottom right of the right screen", {3760, 1140, 3840, 1200}, kRight},
     };
-    for (const Case& c : cases) {
+    for (const ScreenCase& c : cases) {
         for (bool owned : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (owned ? ", owned" : ", opened without an owner"));
-            WithOwnerAt(c.owner, [&](Dialog& owner) {
+            WithOwnerAt(c.rect, [&](Dialog& owner) {
                 const PixelRect opened = OpenedRect(owned ? &owner : nullptr, 200, 120);
                 const PixelRect over = owner.WindowRect();
                 EXPECT_EQ(opened,
                           CentredThenInside(over, opened.Width(), opened.Height(), c.screen))
-                    << Describe(opened);
+                    << "over " << over;
             });
         }
     }
@@ -170,7 +161,7 @@ TEST_F(DialogOnSeveralScreens, AWindowWithNoWindowUnderItOpensOnThePointersScree
         PixelRect screen;
     } cases[] = {{{2500, 600}, kRight}, {{-100, 900}, kLeft}, {{300, 300}, kMain}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(Describe(c.screen));
+        SCOPED_TRACE(testing::PrintToString(c.screen));
         TestHooks::PlacePointer(c.pointer);
         const PixelRect opened = OpenedRect(nullptr, 200, 120);
         EXPECT_EQ(opened, CentredThenInside(c.screen, opened.Width(), opened.Height(), c.screen));
@@ -190,7 +181,7 @@ TEST_F(DialogOnSeveralScreens, LeastSizesAreCappedByTheScreenThatHoldsTheWindow)
         {{-1200, 56, -800, 356}, {1000, 1024}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(Describe(c.place));
+        SCOPED_TRACE(testing::PrintToString(c.place));
         Dialog dialog(kDialogId);
         dialog.SetDefinition(Definition(kDialogId, 200, 120, true));
         TestHooks::OnDialogOpen(kDialogId, [&](Dialog& d) {
