@@ -118,6 +118,8 @@ public:
     static void ClickAt(Window& window, int x, int y, bool right = false);
     static void DoubleClickAt(Window& window, int x, int y);
     static void MoveMouse(Window& window, int x, int y);
+    // Puts the mouse pointer at a point of the screen (screen coordinates).
+    static void PlacePointer(PixelPoint point);
     // Presses the left button at (x1, y1) of `window`'s client area, moves the mouse to (x2, y2)
     // with the button held and releases it there. The move and the release go to the window
     // that took the press, as the window system's mouse capture does, also when (x2, y2) lies
@@ -152,6 +154,8 @@ public:
     static void Scroll(Window& scrollBar, int code, int position = 0);
     // Runs the events that wait (posted messages, timers that are due, repaints).
     static void PumpEvents();
+    // Handles every event the window system sent the program before now.
+    static void SyncWithWindowSystem();
     // Runs events for about `milliseconds` (timers fire meanwhile).
     static void PumpEventsFor(int milliseconds);
     // How long `PumpEventsUntil` waits at most by default: far longer than anything a test
