@@ -272,8 +272,8 @@ void DatabaseDialog::InitButtons()
 }
 
 // The rectangle of the last run, frame included, unless it is too small or hardly differs from
-// where the window stands now. A window left maximised kept the screen's free area as its
-// rectangle, and comes back maximised.
+// where the window stands now. A window left maximised kept the free area of its screen as its
+// rectangle, and comes back maximised on that screen.
 void DatabaseDialog::RestoreRectangle()
 {
     const Rect& saved = environment->mainRect;
@@ -282,13 +282,17 @@ void DatabaseDialog::RestoreRectangle()
     if (width <= kLeastRestoredSide || height <= kLeastRestoredSide) {
         return;
     }
-    const PixelRect area = Platform::AvailableScreenArea();
+    const PixelRect area =
+        Platform::AvailableScreenArea({saved.left, saved.top, saved.right, saved.bottom});
+    const PixelRect now = WindowRect();
     if (saved.left <= area.left && saved.top <= area.top && saved.right >= area.right &&
         saved.bottom >= area.bottom) {
+        // Onto that screen first, at the size it has now, which a restore then gives back.
+        MoveWindow(area.left + (area.Width() - now.Width()) / 2,
+                   area.top + (area.Height() - now.Height()) / 2, now.Width(), now.Height(), false);
         ShowMaximized();
         return;
     }
-    const PixelRect now = WindowRect();
     auto differs = [](int a, int b) {
         return a - b > kRestoreTolerance || b - a > kRestoreTolerance;
     };
@@ -475,9 +479,9 @@ bool DatabaseDialog::AskSave()
 
 void DatabaseDialog::StoreChoices()
 {
-    // A maximised window keeps the free area it fills, whatever frame the desktop drew round
-    // it then.
-    const PixelRect r = IsMaximized() ? Platform::AvailableScreenArea() : WindowRect();
+    // A maximised window keeps the free area of the screen it fills, whatever frame the
+    // desktop drew round it then.
+    const PixelRect r = IsMaximized() ? Platform::AvailableScreenArea(WindowRect()) : WindowRect();
     environment->mainRect = Rect{r.left, r.top, r.right, r.bottom};
     appConfig->addInputKind = FirstCharCode(addKindBox);
     appConfig->doubleClickAction = FirstCharCode(doubleClickBox);

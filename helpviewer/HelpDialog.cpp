@@ -93,12 +93,12 @@ std::string HelpDialog::CaptionFor(const MarkupDocument& document)
 // the other buttons stay where they are.
 void HelpDialog::ApplyHeadWindowSize()
 {
-    const PixelRect area = Platform::AvailableScreenArea();
+    const PixelRect before = WindowRect();
+    const PixelRect area = Platform::AvailableScreenArea(before);
     PixelSize size;
     if (!HelpWindowSize::FromHead(document.headElements, {area.Width(), area.Height()}, size)) {
         return;
     }
-    const PixelRect before = WindowRect();
     const PixelPoint corner = CornerOnScreen({before.left, before.top}, size, area);
     const PixelRect clientBefore = ClientRect();
     // The head's size stands also below the smallest size of the definition's layout, since

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -138,25 +139,109 @@ std::string Platform::ProgramFolder()
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+namespace {
+
+PixelRect ToPixelRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// The screens a window of the program may stand on: those of the one desktop the primary
+// screen belongs to (a display of separate screens keeps each window on its own).
+QList<QScreen*> DesktopScreens()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    return primary != nullptr ? primary->virtualSiblings() : QList<QScreen*>();
+}
+
+long long Overlap(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
+// How far the point lies outside the rectangle (0 inside), squared.
+long long DistanceSquared(const QRect& r, const QPoint& p)
+{
+    const long long dx = p.x() < r.left() ? r.left() - p.x() : std::max(0, p.x() - r.right());
+    const long long dy = p.y() < r.top() ? r.top() - p.y() : std::max(0, p.y() - r.bottom());
+    return dx * dx + dy * dy;
+}
+
+QScreen* ScreenHolding(const PixelRect& holding)
+{
+    const QRect r(holding.left, holding.top, std::max(1, holding.Width()),
+                  std::max(1, holding.Height()));
+    const QList<QScreen*> screens = DesktopScreens();
+    for (QScreen* screen : screens) {
+        if (screen->geometry().contains(r.center())) {
+            return screen;
+        }
+    }
+    QScreen* best = nullptr;
+    long long most = 0;
+    for (QScreen* screen : screens) {
+        if (Overlap(screen->geometry(), r) > most) {
+            most = Overlap(screen->geometry(), r);
+            best = screen;
+        }
+    }
+    if (best != nullptr) {
+        return best;
+    }
+    for (QScreen* screen : screens) {
+        if (best == nullptr || DistanceSquared(screen->geometry(), r.center()) <
+                                   DistanceSquared(best->geometry(), r.center())) {
+            best = screen;
+        }
+    }
+    return best;
+}
+
+QScreen* PointerScreen()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) {
+        return nullptr;
+    }
+    QScreen* pointed = primary->virtualSiblingAt(QCursor::pos());
+    return pointed != nullptr ? pointed : primary;
+}
+
+constexpr PixelRect kNoScreen{0, 0, 1024, 768};
+
+}  // namespace
+
 PixelSize Platform::ScreenSize()
 {
     EnsureApplication();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {1024, 768};
+    PixelSize size;
+    for (QScreen* screen : DesktopScreens()) {
+        size.cx = std::max(size.cx, screen->geometry().width());
+        size.cy = std::max(size.cy, screen->geometry().height());
     }
-    return {screen->geometry().width(), screen->geometry().height()};
+    return size.cx > 0 ? size : PixelSize{kNoScreen.right, kNoScreen.bottom};
 }
 
 PixelRect Platform::AvailableScreenArea()
 {
     EnsureApplication();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {0, 0, 1024, 768};
-    }
-    QRect area = screen->availableGeometry();
-    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    QScreen* screen = PointerScreen();
+    return screen != nullptr ? ToPixelRect(screen->availableGeometry()) : kNoScreen;
+}
+
+PixelRect Platform::AvailableScreenArea(const PixelRect& holding)
+{
+    EnsureApplication();
+    QScreen* screen = ScreenHolding(holding);
+    return screen != nullptr ? ToPixelRect(screen->availableGeometry()) : kNoScreen;
+}
+
+PixelRect Platform::ScreenRect(const PixelRect& holding)
+{
+    EnsureApplication();
+    QScreen* screen = ScreenHolding(holding);
+    return screen != nullptr ? ToPixelRect(screen->geometry()) : kNoScreen;
 }
 
 void Platform::SetWaitCursor(bool wait)

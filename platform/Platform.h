@@ -21,10 +21,20 @@ public:
     static std::string ProgramPath();
     static std::string ProgramFolder();
 
+    // The size that covers every screen of the desktop (the widest width and the tallest
+    // height among them; with one screen, its size): a picture stretched to it fills a window
+    // that fills any one screen.
     static PixelSize ScreenSize();
-    // The part of the screen that windows may take (the screen without its panels and task
-    // bars), in screen coordinates.
+    // The part of a screen that windows may take (the screen without its panels and task bars),
+    // in screen coordinates: of the screen a window with no other window under it opens on (the
+    // one that holds the mouse pointer, else the primary one).
     static PixelRect AvailableScreenArea();
+    // Of the screen that holds the rectangle (a window's, frame included, in screen
+    // coordinates): the one its centre lies on, else the one it overlaps most, else the one
+    // nearest to it. A window is placed, fitted, sized and maximised by that screen alone.
+    static PixelRect AvailableScreenArea(const PixelRect& holding);
+    // The whole of the screen that holds the rectangle, as above.
+    static PixelRect ScreenRect(const PixelRect& holding);
     // The hourglass cursor over every window of the program, while on.
     static void SetWaitCursor(bool wait);
     static void Beep();

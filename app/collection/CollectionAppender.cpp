@@ -5,6 +5,7 @@
 #include "formats/collection/CollectionFile.h"
 #include "foundation/files/NativeFile.h"
 #include "foundation/files/PathIdentity.h"
+#include "foundation/files/writing/FileRuns.h"
 #include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/files/writing/WriteFailure.h"
 #include "model/record/GameRecord.h"
@@ -89,15 +90,17 @@ CollectionAppender::Result CollectionAppender::Append(const std::string& path,
 
 std::string CollectionAppender::Message(Result result, const std::string& path, int error)
 {
+    // A path longer than a line of the box goes on lines of its own, broken inside itself.
+    const std::string shown = FileRuns::Broken(path);
     switch (result) {
         case Result::Missing:
-            return path + "\r\nが見つかりません。何も追加していません。";
+            return shown + "\r\nが見つかりません。何も追加していません。";
         case Result::Unreadable:
-            return path + "\r\nを読み込めません。何も追加していません。";
+            return shown + "\r\nを読み込めません。何も追加していません。";
         case Result::NotACollection:
-            return path + "\r\nは打碁集のファイルではありません。何も追加していません。";
+            return shown + "\r\nは打碁集のファイルではありません。何も追加していません。";
         case Result::WriteFailed:
-            return path + "\r\nに書き込めませんでした。" + WriteFailure::Reason(path, error) +
+            return shown + "\r\nに書き込めませんでした。" + WriteFailure::Reason(path, error) +
                    "ファイルは元のままです。";
         case Result::Appended:
             break;

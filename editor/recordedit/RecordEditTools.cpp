@@ -12,10 +12,9 @@
 #include "editor/tools/TerritoryCountDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "formats/exchange/RecordConverter.h"
-#include "foundation/files/writing/WriteFailure.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/system/FileDialogParams.h"
 #include "model/record/EvalList.h"
-#include "platform/text/TextCodec.h"
 #include "platform/windows/MessageBox.h"
 #include "ui/bitmaps/BmpFile.h"
 #include "ui/board/BoardDisplaySettings.h"
@@ -146,9 +145,11 @@ void RecordEditCommandSet::SavePicture()
     }
     int error = 0;
     if (!BmpFile::SaveWindow(path, editor_.boardView.offscreen.DC(), &error)) {
-        MessageBox::Show("「" + TextCodec::DisplayPath(path) + "」に書き込めませんでした。" +
-                             WriteFailure::Reason(path, error),
-                         "", MessageBoxFlags::Ok | MessageBoxFlags::IconError, &editor_);
+        // The path on lines of its own, broken where it is longer than a line of the box.
+        UnwrittenFiles unwritten;
+        unwritten.AddFailure(path, error);
+        MessageBox::Show(unwritten.Text("次の画像ファイルに書き込めませんでした。"), "",
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconError, &editor_);
     }
 }
 

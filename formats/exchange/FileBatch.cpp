@@ -1,8 +1,11 @@
 #include "formats/exchange/FileBatch.h"
 
+#include <algorithm>
+
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/writing/NameLimit.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/system/System.h"
 #include "platform/text/TextCodec.h"
@@ -53,26 +56,27 @@ void FileBatch::ShowFileNumber(int number, int count)
     }
 }
 
-std::string FileBatch::FreePath(const std::string& path, int* added)
+FileBatch::FreeName FileBatch::FindFreeName(const std::string& path, size_t kept)
 {
-    if (added != nullptr) {
-        *added = 0;
-    }
     if (!FileSystem::Exists(path)) {
-        return path;
+        return {path, 0, false};
     }
     std::string copy = path;
     Path parts(copy);
     const std::string extension = parts.GetExtension();
+    const std::string end = extension.empty() ? std::string() : "." + extension;
     const std::string stem = extension.empty() ? path : parts.RemoveExtension();
+    const size_t slash = stem.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    const size_t keptAt = std::max(nameAt, stem.size() - std::min(kept, stem.size()));
+    const std::string title = stem.substr(nameAt, keptAt - nameAt);
+    const size_t limit = NameLimit::OfFolderOf(path);
     for (int n = 2;; ++n) {
-        const std::string candidate =
-            stem + "(" + StrUtil::FromInt(n) + ")" + (extension.empty() ? "" : "." + extension);
+        const std::string fixed = stem.substr(keptAt) + "(" + StrUtil::FromInt(n) + ")" + end;
+        const std::string fitted = NameLimit::CutToFit(title, fixed, limit);
+        const std::string candidate = stem.substr(0, nameAt) + fitted + fixed;
         if (!FileSystem::Exists(candidate)) {
-            if (added != nullptr) {
-                *added = n;
-            }
-            return candidate;
+            return {candidate, n, fitted.size() < title.size()};
         }
     }
 }

@@ -58,10 +58,20 @@ public:
     // file, and in between at most every kProgressInterval milliseconds, so that a run over
     // thousands of small files does not stop for the window events at each one.
     void ShowFileNumber(int number, int count);
+    // A name an export may write to: the path, the number put into its name (0 for the path
+    // itself) and whether the name was shortened to take it.
+    struct FreeName {
+        std::string path;
+        int number = 0;
+        bool shortened = false;
+    };
     // The path itself when no file or folder has it, else the first free "name(2).ext",
-    // "name(3).ext"... so that an export never replaces a file. `added`, when given, receives the
-    // number put into the name (0 for the path itself).
-    static std::string FreePath(const std::string& path, int* added = nullptr);
+    // "name(3).ext"... so that an export never replaces a file. A numbered name longer than the
+    // folder takes gives up the end of the name before its last `kept` bytes (the "_12" of a
+    // record's file, which stay whole), cut between characters, so that it fits; a path whose
+    // name is too long as it is stays as it is, and its write is refused as too long.
+    static FreeName FindFreeName(const std::string& path, size_t kept = 0);
+    static std::string FreePath(const std::string& path) { return FindFreeName(path).path; }
 
 private:
     uint32_t progressShownAt_ = 0;

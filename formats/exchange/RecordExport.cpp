@@ -61,20 +61,23 @@ bool ExportAll(FileBatch& batch, const ExportKind& kind, const std::string& fold
     bool allWritten = true;
     for (int i = 1; i <= batch.collection->GetCount(); ++i) {
         batch.progress.SetInt(i);
-        int added = 0;
-        const std::string path =
-            FileBatch::FreePath(ExportFileName(folder, collectionPath, i, kind.extension), &added);
+        // The record's number stays whole in a name shortened to take a number of its own.
+        const FileBatch::FreeName free =
+            FileBatch::FindFreeName(ExportFileName(folder, collectionPath, i, kind.extension),
+                                    ("_" + StrUtil::FromInt(i)).size());
+        const std::string& path = free.path;
+        const FileRuns::File file{path, i, free.number, free.shortened};
         StringArray problems;
         int error = 0;
         if (kind.write(path, (*batch.collection)[i], problems, error)) {
-            batch.written.push_back({path, i, added});
+            batch.written.push_back(file);
             batch.AddErrors(i, path, problems);
             batch.notedRecords += problems.IsEmpty() ? 0 : 1;
         } else {
             if (batch.unwritten.empty()) {
                 batch.unwrittenReason = WriteFailure::Reason(path, error);
             }
-            batch.unwritten.push_back({path, i, added});
+            batch.unwritten.push_back(file);
             batch.errorFlag = true;
             allWritten = false;
         }

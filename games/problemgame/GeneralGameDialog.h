@@ -6,6 +6,7 @@
 
 #include "app/shell/GameSettings.h"
 #include "foundation/containers/IntArray.h"
+#include "foundation/files/writing/UnwrittenFiles.h"
 #include "foundation/values/Stopwatch.h"
 #include "games/problemgame/ProblemList.h"
 #include "games/problemgame/WrongAnswerList.h"
@@ -20,7 +21,6 @@
 #include "ui/draw/BoxLabel.h"
 
 class CollectionDocument;
-class UnwrittenFiles;
 struct DialogContext;
 struct GameRecord;
 
@@ -168,20 +168,22 @@ private:
     // Tells what opening the game's files found: the folder "game" that could not be made, a
     // ranking file that could not be read, or one damaged.
     void TellGameFiles(const std::string& text);
-    // The result's rank in the ranking file's list (0: none); `kept` is false when the file did
-    // not take a result that would rank, whose rank it then gives.
-    int RankResult(double score, int time, bool& kept);
-    // kept: whether the ranking file took the result when the game ended; a ranked result it
-    // did not take is told with its rank in place of the ranking dialog, in the one message that
-    // names every file the end could not write.
-    void RecordResult(int rank, double score, int time, bool kept);
+    // What the end wrote: whether the ranking file took the result, the place it took (or would
+    // have taken; 0: none), and the other files it could not write.
+    struct EndWrites {
+        bool kept = true;
+        int rank = 0;
+        UnwrittenFiles unwritten;
+    };
+    void WriteGameFiles(double score, int time, EndWrites& writes);
+    void TellEndWrites(const EndWrites& writes);
     // Appends the game's lines to the result log and the problem log, as the settings ask;
     // the files not written go to `unwritten`.
     void WriteLogs(double score, int time, UnwrittenFiles& unwritten);
     // The wrong answers of the games played since the last save, added to the list the file
-    // holds now; false (the file unchanged) when it could not be read or written, with the
-    // system's error number in `error`.
-    bool SaveWrongAnswers(int& error);
+    // holds now; false (the file unchanged) when it could not be read or written, with why in
+    // `reason`.
+    bool SaveWrongAnswers(std::string& reason);
     // rankShown: whether the result's line of its rank is shown.
     void ShowResult(int rank, double score, bool completed, bool rankShown);
     void ShowRanking(int rank);

@@ -3,10 +3,12 @@
 
 #include "foundation/files/writing/FolderLock.h"
 #include "foundation/files/writing/UnwrittenFiles.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/Double.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/FolderWaitDialog.h"
 #include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
@@ -57,36 +59,48 @@ void GeneralGameDialog::EndGame()
         score = moves;
     }
     const int time = settings.useTime ? totalSeconds : 0;
-    bool kept = true;
-    const int rank = RankResult(score, time, kept);
-    Refresh();
-    ShowResult(rank, score, completed, kept || rank == 0);
     if (!settings.recordRanking) {
+        const int rank = ranking.Add(score, time);
+        Refresh();
+        ShowResult(rank, score, completed, true);
         return;
     }
-    RecordResult(rank, score, time, kept);
+    // The window shows the game ended while the end waits for its folder.
+    Refresh();
+    EndWrites writes;
+    WriteGameFiles(score, time, writes);
+    ShowResult(writes.rank, score, completed, writes.kept || writes.rank == 0);
+    TellEndWrites(writes);
+    if (writes.kept && writes.rank > 0) {
+        ShowRanking(writes.rank);
+        SaveRanking();
+    }
 }
 
-// The result goes into the ranking file before anything is shown: its rank is the one it took
-// in the list the file holds now, beside the results of other players sharing the file, and a
-// name is asked only for a result the file holds. A file that could not be read gave no list
-// (the game told so as it opened): the result is not ranked. Without recordRanking the list was
-// never loaded, and nothing is written.
-int GeneralGameDialog::RankResult(double score, int time, bool& kept)
+// Every file of the end is written before anything is shown, under one take of the game
+// folder's lock: a folder another program keeps busy is waited for once, with a window that
+// says so, and told once for every file. The result goes into the ranking file first: its rank
+// is the one it took in the list the file holds now, beside the results of other players
+// sharing the file, and a name is asked only for a result the file holds. A ranking file that
+// could not be read or made as the game opened is tried again. The folder that could not be
+// made was told of as the game opened: nothing is tried.
+void GeneralGameDialog::WriteGameFiles(double score, int time, EndWrites& writes)
 {
-    kept = true;
-    if (!settings.recordRanking) {
-        return ranking.Add(score, time);
+    if (ranking.path.empty() || gameFolderMissing_) {
+        return;
     }
-    if (ranking.path.empty() || !ranking.IsReadable()) {
-        return 0;
-    }
+    const GameFolderWait folder(ranking.path, this);
     ResultRecord result;
     result.playedAt.SetNow();
     result.score = score;
     result.time = time;
-    kept = ranking.Keep(result, false) == RankingTable::kSaved;
-    return ranking.LastRank();
+    writes.kept = ranking.Keep(result, false) == RankingTable::kSaved;
+    writes.rank = ranking.IsReadable() ? ranking.LastRank() : 0;
+    WriteLogs(score, time, writes.unwritten);
+    std::string reason;
+    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() && !SaveWrongAnswers(reason)) {
+        writes.unwritten.Add(wrongAnswerPath, reason);
+    }
 }
 
 void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool rankShown)
@@ -94,6 +108,7 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool 
     GameResultDialog result(this);
     result.environment = environment;
     result.rank = rank;
+    result.unreadAbove = ranking.UnreadAbove(rank);
     // The line ending "問正解" and the accuracy count the problems solved, as the pane does;
     // the distance keeps the score.
     result.correctCount = problems.CountCorrect();
@@ -111,34 +126,29 @@ void GeneralGameDialog::ShowResult(int rank, double score, bool completed, bool 
     result.DoModal();
 }
 
-// The folder that could not be made was told of as the game opened: nothing is tried.
-void GeneralGameDialog::RecordResult(int rank, double score, int time, bool kept)
+// One message for every file the end could not write: the result not kept with the rank it
+// would have taken, the other files, and a ranking file made anew with where its damaged
+// version went. A file that could not be read was told of as the game opened, unless it has
+// become so since.
+void GeneralGameDialog::TellEndWrites(const EndWrites& writes)
 {
-    if (ranking.path.empty() || gameFolderMissing_) {
-        return;
-    }
-    UnwrittenFiles unwritten;
-    WriteLogs(score, time, unwritten);
-    int error = 0;
-    if (settings.keepWrongAnswers && !wrongAnswerPath.empty() && !SaveWrongAnswers(error)) {
-        unwritten.AddFailure(wrongAnswerPath, error);
-    }
     const std::string nl = StrUtil::NewLine();
-    // A file that could not be read was told of as the game opened, unless it has become so
-    // since.
-    const bool unreadSince = !ranking.IsReadable() && rankingReadAtOpening_;
-    std::string text = (!kept && rank > 0) || unreadSince ? ranking.NotKeptText(rank) : "";
-    if (!unwritten.IsEmpty()) {
-        text +=
-            (text.empty() ? "" : nl + nl) + unwritten.Text("次のファイルに書き込めませんでした。");
+    const bool toldAtOpening =
+        !ranking.IsReadable() && !ranking.NotMade() && !rankingReadAtOpening_;
+    const bool refused = !writes.kept && (writes.rank > 0 || !ranking.IsReadable());
+    std::string text = refused && !toldAtOpening ? ranking.NotKeptText(writes.rank) : "";
+    const auto add = [&](const std::string& more) {
+        if (!more.empty()) {
+            text += (text.empty() ? "" : nl + nl) + more;
+        }
+    };
+    add(ranking.RebuiltText());
+    if (!writes.unwritten.IsEmpty()) {
+        add(writes.unwritten.Text("次のファイルに書き込めませんでした。"));
     }
     if (!text.empty()) {
         MessageBox::Show(text, settings.title, MessageBoxFlags::Ok | MessageBoxFlags::IconWarning,
                          this);
-    }
-    if (kept && rank > 0) {
-        ShowRanking(rank);
-        SaveRanking();
     }
 }
 
@@ -147,9 +157,9 @@ void GeneralGameDialog::WriteLogs(double score, int time, UnwrittenFiles& unwrit
     Date today;
     today.SetToday();
     const auto append = [&unwritten](const std::string& path, const std::string& line) {
-        int error = 0;
-        if (!GameFiles::AppendLine(path, line, &error)) {
-            unwritten.AddFailure(path, error);
+        std::string reason;
+        if (!GameFiles::AppendLine(path, line, &reason)) {
+            unwritten.Add(path, reason);
         }
     };
     if (settings.recordAllResults) {
@@ -168,22 +178,27 @@ void GeneralGameDialog::WriteLogs(double score, int time, UnwrittenFiles& unwrit
 
 // Another game may have written the file since this one read it: its entries are read again
 // under the folder's lock, and this game's go in front of them.
-bool GeneralGameDialog::SaveWrongAnswers(int& error)
+bool GeneralGameDialog::SaveWrongAnswers(std::string& reason)
 {
-    error = 0;
+    reason.clear();
     const FolderLock lock(wrongAnswerPath);
     if (!lock.IsHeld()) {
-        error = lock.Error();
+        reason = lock.Reason();
         return false;
     }
     WrongAnswerList held;
     if (!held.Load(wrongAnswerPath)) {
-        return false;  // a file there that cannot be read is never written over
+        // A file there that cannot be read is never written over.
+        reason = WriteFailure::Reason(wrongAnswerPath, 0);
+        reason = reason.empty() ? "ファイルを読み込めません。" : reason;
+        return false;
     }
     for (const WrongAnswer& entry : newWrongAnswers_) {
         held.AddRecent(entry.recordCode, entry.moves, WrongAnswerList::kLimit);
     }
+    int error = 0;
     if (!held.Save(wrongAnswerPath, &error)) {
+        reason = WriteFailure::Reason(wrongAnswerPath, error);
         return false;
     }
     wrongAnswers = held;
@@ -196,6 +211,7 @@ void GeneralGameDialog::ShowRanking(int rank)
     RankingDialog dialog(this);
     dialog.environment = environment;
     dialog.results = &ranking.list;
+    dialog.unreadRows = ranking.UnreadRanks();
     dialog.newRank = rank;
     dialog.showDateTime = 1;
     dialog.showDistance = settings.scoreByCorrectCount || settings.scoreByCorrectMoves;
@@ -206,6 +222,7 @@ void GeneralGameDialog::ShowRanking(int rank)
 
 void GeneralGameDialog::SaveRanking()
 {
+    const GameFolderWait folder(ranking.path, this);
     if (ranking.Save() == RankingTable::kNotWritten) {
         MessageBox::Show(ranking.NameNotKeptText(), settings.title,
                          MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
@@ -221,6 +238,7 @@ void GeneralGameDialog::OnPastResults()
     RankingDialog dialog(this);
     dialog.environment = environment;
     dialog.results = &ranking.list;
+    dialog.unreadRows = ranking.UnreadRanks();
     dialog.newRank = 0;
     dialog.showDateTime = 1;
     dialog.showDistance = settings.scoreByCorrectCount || settings.scoreByCorrectMoves;

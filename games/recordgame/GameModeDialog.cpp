@@ -4,6 +4,7 @@
 #include "app/shell/InternalClipboard.h"
 #include "editor/BoardDialogParts.h"
 #include "editor/StudyBoardDialog.h"
+#include "games/results/FolderWaitDialog.h"
 #include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
@@ -56,6 +57,7 @@ std::string GameModeDialog::OpenRankingFile()
     gameSession.rankingPath = rankingPath;
     int error = 0;
     const bool folderMade = rankingPath.empty() || GameFiles::MakeFolderOf(rankingPath, &error);
+    gameFolderMissing_ = !folderMade;
     gameSession.LoadRanking();
     rankingReadAtOpening_ = gameSession.scoreKeeper.IsReadable();
     if (rankingPath.empty()) {
@@ -287,9 +289,13 @@ void GameModeDialog::EndGame()
     KillTimer(kReplyWaitTimer);
     gameSession.ClearReplyPending();
     // The result is in the file before anything is shown: its rank is the one it took there,
-    // and a name is asked only for a result the file holds.
-    const int rank = gameSession.Finish();
-    const bool ranked = rank >= 1 && rank <= score.capacity;
+    // and a name is asked only for a result the file holds. A folder another program keeps
+    // busy is waited for with a window that says so.
+    int rank = 0;
+    {
+        const GameFolderWait folder(rankingPath, rankingPath.empty() ? nullptr : this);
+        rank = gameSession.Finish();
+    }
     GameResultDialog result(this);
     result.environment = environment;
     result.rank = rank;
@@ -297,21 +303,37 @@ void GameModeDialog::EndGame()
     result.problemCount = score.counters.CountSolved();
     result.gameInfo = &engine.info.game;
     result.DoModal();
-    // A file that did not take the result is told of, with the place it would have taken; one
-    // that could not be read was told of as the game opened, unless it has become so since.
+    TellResultKept(rank >= 1 && rank <= score.capacity ? rank : 0);
+    running = 0;
+    Refresh();
+}
+
+// A file that did not take the result is told of, with the place it would have taken; one that
+// could not be read was told of as the game opened, unless it has become so since, as was a game
+// folder that could not be made. A file made anew is told with where its damaged version went,
+// and a result it holds gets its name.
+void GameModeDialog::TellResultKept(int rank)
+{
+    RecordGameScore& score = gameSession.scoreKeeper;
     if (!gameSession.appended) {
-        if (score.IsReadable() || rankingReadAtOpening_) {
-            ReportRankingFile(ranked ? rank : 0);
+        if (!gameFolderMissing_ &&
+            (score.IsReadable() || score.NotMade() || rankingReadAtOpening_)) {
+            ReportRankingFile(rank);
         }
-    } else if (ranked) {
+        return;
+    }
+    if (!score.RebuiltText().empty()) {
+        MessageBox::Show(score.RebuiltText(), kCaption,
+                         MessageBoxFlags::Ok | MessageBoxFlags::IconInformation, this);
+    }
+    if (rank > 0) {
         ShowRanking(rank);
+        const GameFolderWait folder(rankingPath, this);
         if (score.Save() != RankingTable::kSaved) {
             MessageBox::Show(score.NameNotKeptText(), kCaption,
                              MessageBoxFlags::Ok | MessageBoxFlags::IconWarning, this);
         }
     }
-    running = 0;
-    Refresh();
 }
 
 void GameModeDialog::ShowRanking(int rank)
@@ -319,6 +341,7 @@ void GameModeDialog::ShowRanking(int rank)
     RankingDialog dialog(this);
     dialog.environment = environment;
     dialog.results = &gameSession.scoreKeeper.list;
+    dialog.unreadRows = gameSession.scoreKeeper.UnreadRanks();
     dialog.newRank = rank;
     dialog.SetDefaultColumns();
     dialog.DoModal();

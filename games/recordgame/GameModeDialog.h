@@ -117,6 +117,9 @@ private:
     // Tells that the ranking file was not read or not written, and why; with the rank a result
     // would have taken when above 0.
     void ReportRankingFile(int rank);
+    // What the end says of the ranking file once the result is shown, and the name asked for a
+    // result it holds at `rank` (0: none).
+    void TellResultKept(int rank);
     void RestoreCandidateSwitches();
     // The board look and its result caption; the pane; the bar; the buttons.
     void RefreshBoard(bool atEnd);
@@ -132,4 +135,6 @@ private:
     // The ranking file could be read as the game opened: one that cannot be read at the end has
     // become so since, and was not told of.
     bool rankingReadAtOpening_ = true;
+    // The folder "game" could not be made as the game opened (and it was told so).
+    bool gameFolderMissing_ = false;
 };

@@ -25,6 +25,7 @@ public:
     void CountWrong();
     void Finish() { state = kFinished; }
     std::string AccuracyText() const { return counters.AccuracyText(); }
-    // The rank the accuracy would take in the top list (time 0); 0 when it does not enter.
-    int RankAccuracy() const { return list.RankOf(counters.Accuracy(), 0, capacity); }
+    // The place the accuracy would take in the file's top list as last read (time 0), rows that
+    // cannot be read counted; 0 when it does not enter.
+    int RankAccuracy() const { return PlaceOf(list.RankOf(counters.Accuracy(), 0, Room())); }
 };

@@ -6,8 +6,10 @@
 #include "foundation/files/Path.h"
 #include "foundation/files/kinds/PathFile.h"
 #include "foundation/files/writing/FolderLock.h"
+#include "foundation/files/writing/NewFileOwner.h"
 #include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/files/writing/UnwrittenFiles.h"
+#include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 
 namespace {
@@ -35,7 +37,15 @@ bool GameFiles::MakeFolder(const std::string& collectionPath, int* error)
     if (slash == std::string::npos) {
         return false;
     }
-    return FileSystem::CreateFolder(collectionPath.substr(0, slash + 1), kFolderName, error);
+    const std::string folder = collectionPath.substr(0, slash + 1);
+    const bool there = FileSystem::Exists(folder + kFolderName);
+    if (!FileSystem::CreateFolder(folder, kFolderName, error)) {
+        return false;
+    }
+    if (!there) {
+        NewFileOwner::TakeFolders(folder + kFolderName);
+    }
+    return true;
 }
 
 bool GameFiles::MakeFolderOf(const std::string& gameFilePath, int* error)
@@ -80,29 +90,32 @@ std::string GameFiles::LogPath(const std::string& rankingPath, const char* suffi
     return Path(path).RemoveExtension() + suffix;
 }
 
-bool GameFiles::AppendLine(const std::string& path, const std::string& line, int* error)
+bool GameFiles::AppendLine(const std::string& path, const std::string& line, std::string* reason)
 {
-    if (error != nullptr) {
-        *error = 0;
-    }
+    std::string why;
     const FolderLock lock(path);
-    if (!lock.IsHeld()) {
-        if (error != nullptr) {
-            *error = lock.Error();
-        }
-        return false;
-    }
     MemoryBlock old;
     const bool exists = FileSystem::Exists(path);
-    if (exists && !ReadWholeFile(old, path)) {
-        return false;
+    bool written = lock.IsHeld() && (!exists || ReadWholeFile(old, path));
+    if (!lock.IsHeld()) {
+        why = lock.Reason();
+    } else if (!written) {
+        why = WriteFailure::Reason(path, 0);
+        why = why.empty() ? "ファイルを読み込めません。" : why;
+    } else {
+        std::string bytes;
+        if (exists && old.GetSize() > 1) {
+            // The block ends in the zero byte that reading added.
+            bytes.assign(reinterpret_cast<const char*>(old.GetData()),
+                         static_cast<size_t>(old.GetSize() - 1));
+        }
+        bytes += line + "\r\n";
+        int error = 0;
+        written = ReplacingFile::WriteWhole(path, bytes, ReplacingFile::Sweep::Leftovers, &error);
+        why = written ? "" : WriteFailure::Reason(path, error);
     }
-    std::string bytes;
-    if (exists && old.GetSize() > 1) {
-        // The block ends in the zero byte that reading added.
-        bytes.assign(reinterpret_cast<const char*>(old.GetData()),
-                     static_cast<size_t>(old.GetSize() - 1));
+    if (reason != nullptr) {
+        *reason = why;
     }
-    bytes += line + "\r\n";
-    return ReplacingFile::WriteWhole(path, bytes, ReplacingFile::Sweep::Leftovers, error);
+    return written;
 }

@@ -15,8 +15,9 @@ public:
 
     // The collection's folder + "game/"; empty for a collection without a folder.
     static std::string Folder(const std::string& collectionPath);
-    // Makes the folder when it is missing; false when it is not there afterwards, with the
-    // system's error number of the failed call in `error` when given.
+    // Makes the folder when it is missing (the administrator making it in a user's folder gives
+    // it to that user: NewFileOwner); false when it is not there afterwards, with the system's
+    // error number of the failed call in `error` when given.
     static bool MakeFolder(const std::string& collectionPath, int* error = nullptr);
     // The same for the folder of a game file ("<collection folder>/game/...").
     static bool MakeFolderOf(const std::string& gameFilePath, int* error = nullptr);
@@ -31,8 +32,9 @@ public:
     // Adds the line and a line end to the text file (made when missing). The file is read and
     // written under its folder's lock (FolderLock), so that a line another game adds at the
     // same moment is kept, and written whole as a new version that replaces the old one only
-    // when complete; false (the old file unchanged) when it cannot be read or written, with the
-    // system's error number of the write that failed in `error` when given (EWOULDBLOCK when
-    // another writer held the lock too long, 0 when the file could not be read).
-    static bool AppendLine(const std::string& path, const std::string& line, int* error = nullptr);
+    // when complete; false (the old file unchanged) when it cannot be read or written, with
+    // why in `reason` when given: the folder lock's words, WriteFailure's for the write that
+    // failed, or that the file could not be read.
+    static bool AppendLine(const std::string& path, const std::string& line,
+                           std::string* reason = nullptr);
 };

@@ -15,6 +15,9 @@ std::vector<std::string> GameResultDialog::Lines()
     if (showRank) {
         lines.push_back(rank >= 1 ? "総合 " + std::to_string(rank) + "位にランクイン！！！"
                                   : "ランク外でした。");
+        if (rank >= 1 && !unreadAbove.empty()) {
+            lines.push_back("（" + unreadAbove + "の壊れた成績も数えた順位）");
+        }
     }
     if (showAccuracy) {
         lines.push_back(std::to_string(problemCount) + "問中 " + std::to_string(correctCount) +

@@ -21,7 +21,10 @@ public:
     uint8_t showRank = 0;
     uint8_t showAccuracy = 1;
     uint8_t showCorrectCount = 0;
+    // The place the result took in the ranking file, and the places above it whose results
+    // could not be read ("10〜12位"; empty for none), counted in it.
     int rank = 0;
+    std::string unreadAbove;
     // Answered correctly, of `problemCount`: the line ending "問正解" and the accuracy.
     int correctCount = 0;
     int problemCount = 0;

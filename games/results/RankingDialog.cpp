@@ -6,16 +6,17 @@
 #include "foundation/text/Double.h"
 #include "foundation/text/Int.h"
 #include "games/results/GraphDialog.h"
+#include "games/results/ResultFile.h"
 #include "games/results/ResultList.h"
 
-namespace {
-
-struct RankingColumn {
+struct RankingDialog::RankingColumn {
     const char* header;
     int alignment;  // 0 leaves the grid's own
     int width;
     std::function<std::string(const ResultRecord&)> text;
 };
+
+namespace {
 
 constexpr int kLeft = 1;
 constexpr int kCentre = 2;
@@ -48,7 +49,25 @@ bool RankingDialog::OnInitDialog()
     if (Window* graph = Item(kGraphId)) {
         graph->Show(showGraph != 0);
     }
-    return true;
+    // The first control that takes the focus would be the graph button, which Enter would
+    // then press.
+    GotoItem(ranked ? kCommentId : DialogResult::Ok);
+    return false;
+}
+
+// A row that could not be read says so in the comment column, the last.
+std::string RankingDialog::CellText(const RankingColumn& column, int row, bool last) const
+{
+    const int k = EntryAt(row);
+    if (k > 0) {
+        return column.text((*results)[k]);
+    }
+    return last ? std::string(kUnreadText) : std::string();
+}
+
+int RankingDialog::EntryAt(int row) const
+{
+    return ResultFile::EntryAt(row, unreadRows);
 }
 
 void RankingDialog::FillGrid()
@@ -76,7 +95,8 @@ void RankingDialog::FillGrid()
             columns.push_back(&all[i]);
         }
     }
-    const int rows = results != nullptr ? results->GetCount() : 0;
+    const int entries = results != nullptr ? results->GetCount() : 0;
+    const int rows = ResultFile::PlaceOf(entries, unreadRows);
     grid.ResetDefaults(true);
     grid.SetListMode();
     grid.options.fitColumns = 0;
@@ -88,8 +108,8 @@ void RankingDialog::FillGrid()
     for (size_t c = 0; c < columns.size(); ++c) {
         const int column = static_cast<int>(c) + 1;
         grid.SetColumn(column, columns[c]->header, columns[c]->alignment, columns[c]->width);
-        for (int k = 1; k <= rows; ++k) {
-            grid.SetCellText(k, column, columns[c]->text((*results)[k]));
+        for (int row = 1; row <= rows; ++row) {
+            grid.SetCellText(row, column, CellText(*columns[c], row, c + 1 == columns.size()));
         }
     }
     grid.Refresh();
@@ -125,11 +145,12 @@ void RankingDialog::OnCancel()
 // Whatever way the dialog is left, the text typed for the new entry becomes its comment.
 void RankingDialog::StoreComment()
 {
-    if (commentStored_ || newRank <= 0 || results == nullptr || newRank > results->GetCount()) {
+    const int entry = EntryAt(newRank);
+    if (commentStored_ || entry <= 0 || results == nullptr || entry > results->GetCount()) {
         return;
     }
     if (Window* box = Item(kCommentId)) {
-        (*results)[newRank].comment = box->GetText();
+        (*results)[entry].comment = box->GetText();
         commentStored_ = true;
     }
 }

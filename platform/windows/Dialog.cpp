@@ -413,31 +413,49 @@ int Dialog::DoModal()
     return state_->result;
 }
 
-// Centred over the owner's window, or on the screen's free area for a dialog without one; as
-// a whole, frame included.
-void Dialog::Centre()
+namespace {
+
+// The window a dialog opens over: its owner's window, or for a window opened without one, the
+// window that waits for it; none when that is not on the screen.
+QWidget* OpensOver(QWidget* frame)
+{
+    QWidget* over = frame->parentWidget();
+    if (over == nullptr) {
+        over = QApplication::activeModalWidget();
+    }
+    if (over == nullptr || over->window() == frame) {
+        return nullptr;
+    }
+    over = over->window();
+    return over->isVisible() && !over->isMinimized() ? over : nullptr;
+}
+
+}  // namespace
+
+// Centred over the window it opens over, as a whole, frame included; a window with none under
+// it, in the middle of the free area of the screen it opens on. Returns the free area of the
+// screen it belongs on: the one that holds the window under it.
+PixelRect Dialog::Centre()
 {
     DialogFrame* frame = state_->frame;
-    PixelRect over = Platform::AvailableScreenArea();
-    // Over the owner it was opened with; one opened without stands in the middle of the screen.
-    QWidget* owner = state_->parent != nullptr ? frame->parentWidget() : nullptr;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        over = OuterRect(owner->window());
-    }
+    QWidget* owner = OpensOver(frame);
+    const PixelRect area = owner != nullptr ? Platform::AvailableScreenArea(OuterRect(owner))
+                                            : Platform::AvailableScreenArea();
+    const PixelRect over = owner != nullptr ? OuterRect(owner) : area;
     const PixelRect outer = OuterRect(frame);
     MoveWindow(over.left + (over.Width() - outer.Width()) / 2,
                over.top + (over.Height() - outer.Height()) / 2, outer.Width(), outer.Height(),
                false);
+    return area;
 }
 
-// The whole window on the screen's free area, frame included: a window with a sizing border
-// larger than the area takes its size (and lays itself out for it before it is painted), and a
-// window that stands out is moved in, its title bar first. (A dialog of one size keeps it: cut
-// to the screen it would hide its controls for good, where moved they stay within reach.)
-void Dialog::FitIntoScreenArea()
+// The whole window on the free area, frame included: a window with a sizing border larger than
+// the area takes its size (and lays itself out for it before it is painted), and a window that
+// stands out is moved in, its title bar first. (A dialog of one size keeps it: cut to the screen
+// it would hide its controls for good, where moved they stay within reach.)
+void Dialog::FitIntoScreenArea(const PixelRect& area)
 {
     DialogFrame* frame = state_->frame;
-    const PixelRect area = Platform::AvailableScreenArea();
     const PixelRect outer = OuterRect(frame);
     int width = outer.Width();
     int height = outer.Height();
@@ -458,11 +476,12 @@ void Dialog::FitIntoScreenArea()
 void Dialog::ShowFrame(bool focusFirst)
 {
     DialogFrame* frame = state_->frame;
-    if (!state_->placedByInit) {
-        Centre();  // at the size it opens at
-    }
+    // A dialog that placed itself belongs on the screen that holds it; one centred (at the size
+    // it opens at) over its window, on that window's screen.
+    const PixelRect area =
+        state_->placedByInit ? Platform::AvailableScreenArea(OuterRect(frame)) : Centre();
     if (!frame->isMaximized()) {
-        FitIntoScreenArea();
+        FitIntoScreenArea(area);
     }
     frame->setWindowModality(Qt::ApplicationModal);
     TestHooks::DialogShowing(*this);

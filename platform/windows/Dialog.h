@@ -108,8 +108,8 @@ private:
     void MakeFrame(const DialogDefinition& d);
     void AttachDefinedMenu(const DialogDefinition& d);
     void BuildControls(const std::vector<ControlDefinition>& controls);
-    void Centre();
-    void FitIntoScreenArea();
+    PixelRect Centre();
+    void FitIntoScreenArea(const PixelRect& area);
     void ShowFrame(bool focusFirst);
     void TearDown();
     void HandleFrameKey(int virtualKey);

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -17,11 +18,32 @@
 
 #include "platform/Platform.h"
 #include "platform/PlatformTypes.h"
+#include "platform/text/QtText.h"
 #include "platform/text/TextCodec.h"
+#include "platform/windows/MessageRows.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
 
 namespace {
+
+// A message box that, at whatever width it lays its text out, gives every line it wraps a last
+// row of more than one character and its full stop (MessageRows). The rows stay as many, so the
+// box keeps the size it chose: the layout its label's new text asks for is dropped, lest the box
+// size itself again for a text it wraps otherwise.
+class ShownMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMessageBox::resizeEvent(event);
+        QLabel* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (isVisible() && label != nullptr && MessageRows::KeepLastRowsFull(*label)) {
+            QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+        }
+    }
+};
 
 struct ButtonSpec {
     int result;
@@ -218,7 +240,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
     QWidget* parent = owner != nullptr && owner->NativeWidget() != nullptr
                           ? static_cast<QWidget*>(owner->NativeWidget())->window()
                           : QApplication::activeWindow();
-    QMessageBox box(parent);
+    ShownMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(caption)));
     const bool escapes = (flags & MessageBoxFlags::TextHasEscapes) != 0;
     box.setText(
@@ -277,4 +299,61 @@ int MessageBox::Show(const std::string& text, const std::string& caption, unsign
     }
     TestHooks::RecordMessageBox({text, title, flags, answer});
     return answer;
+}
+
+namespace {
+
+// The label of the box on the screen, once the box has laid itself out as it asked.
+QLabel* ShownLabel()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr && box->isVisible()
+               ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))
+               : nullptr;
+}
+
+std::vector<std::string> ToSjis(const std::vector<QString>& rows)
+{
+    std::vector<std::string> sjis;
+    for (const QString& row : rows) {
+        sjis.push_back(TextCodec::ToSjis(row.toStdString()));
+    }
+    return sjis;
+}
+
+}  // namespace
+
+std::vector<std::string> TestHooks::ShownMessageBoxRows(bool asShown)
+{
+    const QLabel* label = ShownLabel();
+    if (label == nullptr) {
+        return {};
+    }
+    if (asShown) {
+        return ToSjis(MessageRows::Rows(*label));
+    }
+    QString text = label->text();
+    text.remove(QChar(0x2028));  // the box's own breaks
+    return ToSjis(MessageRows::Rows(text, label->font(), MessageRows::WrapWidth(*label)));
+}
+
+std::vector<std::string> TestHooks::MessageBoxRows(const std::string& sjis, int width, bool asShown)
+{
+    Platform::EnsureApplication();
+    QMessageBox box;  // for the font of its text
+    const QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const QFont font = label != nullptr ? label->font() : box.font();
+    QString text = QString::fromStdString(TextCodec::ToUtf8(sjis));
+    if (asShown) {
+        text = MessageRows::WithFullLastRows(text, font, width);
+    }
+    return ToSjis(MessageRows::Rows(text, font, width));
+}
+
+bool TestHooks::RenderShownMessageBox(const std::string& sjisPath)
+{
+    QLabel* label = ShownLabel();
+    const QString native = QtText::FromPath(sjisPath);
+    return label != nullptr && !native.isEmpty() && label->window()->grab().save(native, "PNG");
 }

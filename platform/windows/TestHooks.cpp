@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -234,6 +235,7 @@ TestHooks::MessageBoxLines TestHooks::LongMessageBoxLines()
     MessageBoxLines lines;
     for (QString line : label->text().split(QLatin1Char('\n'))) {
         line.remove(QLatin1Char('\r'));
+        line.remove(QChar(0x2028));  // the box's own breaks, which keep last rows full
         probe.setText(line);
         const bool taller = probe.heightForWidth(label->width()) > probe.heightForWidth(100000);
         const bool overflows =
@@ -414,6 +416,12 @@ void TestHooks::MoveMouse(Window& window, int x, int y)
     }
 }
 
+void TestHooks::PlacePointer(PixelPoint point)
+{
+    Platform::EnsureApplication();
+    QCursor::setPos(point.x, point.y);
+}
+
 void TestHooks::Drag(Window& window, int x1, int y1, int x2, int y2,
                      const std::function<void()>& whileHeld)
 {
@@ -572,6 +580,12 @@ void TestHooks::Scroll(Window& scrollBar, int code, int position)
     if (found != actions.end()) {
         bar->triggerAction(found->second);
     }
+}
+
+void TestHooks::SyncWithWindowSystem()
+{
+    Platform::EnsureApplication();
+    QGuiApplication::sync();
 }
 
 void TestHooks::PumpEvents()

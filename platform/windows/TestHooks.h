@@ -76,6 +76,18 @@ public:
         int freeArea = 0;
     };
     static MessageBoxWidths ShownMessageBoxWidths();
+    // The rows the message box on the screen shows its text in (Shift-JIS, without line
+    // breaks), every line of the text on the rows it takes at the box's width, in order; empty
+    // when no box is shown. With `asShown` false, the rows the line-breaking rules alone give
+    // the text at that width.
+    static std::vector<std::string> ShownMessageBoxRows(bool asShown = true);
+    // The rows a message box whose text wraps at `width` pixels shows the text in, as it shows
+    // them; with `asShown` false, as the line-breaking rules alone lay them out.
+    static std::vector<std::string> MessageBoxRows(const std::string& sjis, int width,
+                                                   bool asShown = true);
+    // Paints the message box on the screen into a PNG file (Shift-JIS path); false when no box
+    // is shown.
+    static bool RenderShownMessageBox(const std::string& sjisPath);
 
     // ---- modal dialogs
     // When a dialog with the resource id opens (the next one only), the script runs in it. A
@@ -106,6 +118,8 @@ public:
     static void ClickAt(Window& window, int x, int y, bool right = false);
     static void DoubleClickAt(Window& window, int x, int y);
     static void MoveMouse(Window& window, int x, int y);
+    // Puts the mouse pointer at a point of the screen (screen coordinates).
+    static void PlacePointer(PixelPoint point);
     // Presses the left button at (x1, y1) of `window`'s client area, moves the mouse to (x2, y2)
     // with the button held and releases it there. The move and the release go to the window
     // that took the press, as the window system's mouse capture does, also when (x2, y2) lies
@@ -140,6 +154,8 @@ public:
     static void Scroll(Window& scrollBar, int code, int position = 0);
     // Runs the events that wait (posted messages, timers that are due, repaints).
     static void PumpEvents();
+    // Handles every event the window system sent the program before now.
+    static void SyncWithWindowSystem();
     // Runs events for about `milliseconds` (timers fire meanwhile).
     static void PumpEventsFor(int milliseconds);
     // How long `PumpEventsUntil` waits at most by default: far longer than anything a test

@@ -310,6 +310,7 @@ void Window::MoveWindow(int x, int y, int width, int height, bool repaint)
             target->setFixedSize(size);  // the program's size becomes the only one
         }
         target->setGeometry(QRect(QPoint(x + e.left, y + e.top), size));
+        NotePlacement(target, {x, y, x + width, y + height});
         QLayout* layout = target->layout();
         if (layout != nullptr && !target->isVisible()) {
             // A window not yet shown lays out its client only as it shows: the client takes
@@ -345,10 +346,10 @@ void Window::SetMinimumSize(int width, int height)
         return;  // a frame without a sizing border keeps the one size it has
     }
     if (target->isWindow() && width > 0 && height > 0) {
-        // Never more than the screen's free area can hold, frame and all: a window that needs
-        // more lays itself out smaller rather than stand off the screen.
+        // Never more than the free area of the screen that holds the window can hold, frame
+        // and all: a window that needs more lays itself out smaller rather than stand off it.
         const PixelRect e = FrameEdges(target);
-        const PixelRect area = Platform::AvailableScreenArea();
+        const PixelRect area = Platform::AvailableScreenArea(OuterRect(target));
         width = std::min(width, area.Width()) - e.left - e.right;
         height = std::min(height, area.Height()) - e.top - e.bottom;
     }

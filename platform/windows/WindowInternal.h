@@ -211,8 +211,17 @@ void KeepOutOfTaskLists(QWidget* top);
 void GiveKeyboardBack(QWidget* top);
 // The widget's frame changes (its kind of window does): the next `FrameEdges` asks again.
 void ForgetFrameEdges(QWidget* top);
-// The rectangle of a top-level widget with its frame, in screen coordinates.
+// The rectangle of a top-level widget with its frame, in screen coordinates: for a window on
+// the screen, where the screen shows it.
 PixelRect OuterRect(QWidget* top);
+// The program gave the top-level widget the outer rectangle: when the widget is not yet on the
+// screen, framed, its frame was a guess, and once it shows it is placed again by the frame it
+// has (`SettlePlacement`, which runs by itself).
+void NotePlacement(QWidget* top, const PixelRect& outer);
+// The top-level widget's window takes the screen that holds it, where the window system did not
+// follow a move onto another (what it does on its screen, such as maximising, is done there).
+void TakeHoldingScreen(QWidget* top);
+void SettlePlacement(QWidget* top);
 // Restores a top-level window when minimised, raises it and makes it the active window.
 void BringForward(QWidget* window);
 // A person reached a window (a click, a key, its activation): when it waits for a modal window,

@@ -187,6 +187,7 @@ void Window::ShowMinimized()
 void Window::ShowMaximized()
 {
     if (QWidget* top = impl_->frame != nullptr ? impl_->frame : impl_->widget.get()) {
+        TakeHoldingScreen(top);
         top->setWindowState((top->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
     }
 }

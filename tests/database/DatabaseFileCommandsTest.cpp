@@ -21,7 +21,6 @@
 #include "formats/exchange/igd/IgdWriter.h"
 #include "formats/exchange/sgf/SgfReader.h"
 #include "formats/exchange/sgf/SgfWriter.h"
-#include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "model/rules/HandicapPattern.h"
 #include "model/rules/Position.h"
@@ -525,13 +524,11 @@ constexpr unsigned kIcons = 0xF0;
 // it could not write, why, and how many it wrote. Only a failure is a warning.
 TEST_F(FileCommands, AnExportEndsInOneMessageThatSaysWhatItWrote)
 {
-    // A collection name whose file "<name>_9.SGF" has a temporary name (with the mark and six
-    // letters) as long as a file's name may be: the tenth file's no longer fits.
+    // A collection name whose file "<name>_9.SGF" is as long as a file's name may be: the tenth
+    // file's name no longer fits.
     const long longest = pathconf(Native(Data("")).c_str(), _PC_NAME_MAX);
     ASSERT_GT(longest, 40);
-    const std::string longTitle(static_cast<size_t>(longest) - std::string("_9.SGF").size() -
-                                    (sizeof(ReplacingFile::kTemporaryMark) - 1) - 6,
-                                'n');
+    const std::string longTitle(static_cast<size_t>(longest) - std::string("_9.SGF").size(), 'n');
     const auto untitled = [](GameRecord& r, int) { r.game.title.clear(); };
     const auto madeFolder = [](const std::string& folder) {
         fs::create_directories(Native(folder));
@@ -822,11 +819,11 @@ bool WholeCharacters(const std::string& line)
 }
 
 // A collection whose name is longer than any line of a message (長い名前の打碁集 and 206 letters,
-// 230 bytes as the system stores names), both exports into a folder where a name is taken: the
-// message names every file, whatever became of it (the one with "(2)" put in has a name too long
-// for the disk's temporary file), with every byte of its name: a name breaks inside itself, at a
-// character boundary, over lines that the box shows whole, none wrapped or cut as a person sees
-// it.
+// 230 bytes as the system stores names), both exports into a folder where a name is taken: every
+// file is written, the one with "(2)" put in (239 bytes, whose working copy's name is shortened to
+// fit the disk) too, and the message names every file with every byte of its name: a name breaks
+// inside itself, at a character boundary, over lines that the box shows whole, none wrapped or
+// cut as a person sees it.
 TEST_F(FileCommands, AnExportMessageShowsEveryByteOfNamesLongerThanALine)
 {
     const std::string title = "長い名前の打碁集" + std::string(206, 'a');
@@ -865,6 +862,8 @@ TEST_F(FileCommands, AnExportMessageShowsEveryByteOfNamesLongerThanALine)
                 EXPECT_NE(joined.find(name), std::string::npos) << testsupport::Readable(name);
             }
             EXPECT_NE(joined.find("名前の「(2)」などの番号は"), std::string::npos);
+            EXPECT_EQ(joined.find("書き出せませんでした"), std::string::npos);
+            EXPECT_TRUE(fs::is_regular_file(Native(folder + "/" + title + "_2(2)." + kind)));
             for (const std::string& line : shown.wrapped) {
                 EXPECT_EQ(line.find("aaaa"), std::string::npos) << testsupport::Readable(line);
             }

@@ -34,17 +34,6 @@ protected:
         d.Open();
         return d.records.GetCount();
     }
-    // Runs the program's start: the start dialog opens the database window by itself.
-    static void Start(const std::function<void(DatabaseDialog&)>& body)
-    {
-        StartDialog start;
-        TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
-            auto& window = static_cast<DatabaseDialog&>(d);
-            SettleLayout(window);
-            body(window);
-        });
-        EXPECT_EQ(start.DoModal(), DialogResult::Ok);
-    }
 };
 
 }  // namespace

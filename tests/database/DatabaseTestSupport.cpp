@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "database/StartDialog.h"
 #include "formats/collection/CollectionDocument.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/Platform.h"
@@ -133,6 +134,17 @@ void WindowTest::Run(DatabaseDialog& window, const std::string& collection,
         }
     });
     window.DoModal();
+}
+
+void WindowTest::Start(const std::function<void(DatabaseDialog&)>& body)
+{
+    StartDialog start;
+    TestHooks::OnDialogOpen(DatabaseDialog::kResourceId, [&](Dialog& d) {
+        auto& window = static_cast<DatabaseDialog&>(d);
+        SettleLayout(window);
+        body(window);
+    });
+    EXPECT_EQ(start.DoModal(), DialogResult::Ok);
 }
 
 void WindowTest::SettleLayout(DatabaseDialog& window)

@@ -40,6 +40,9 @@ protected:
              const std::function<void(DatabaseDialog&)>& body);
     // Runs a window of this class's kind on a collection of n records.
     void RunOn(int n, const std::function<void(DatabaseDialog&)>& body);
+    // Runs the program's start: the start dialog opens the database window by itself, on the
+    // program folder's settings; `body` runs in the window's loop and ends the window.
+    static void Start(const std::function<void(DatabaseDialog&)>& body);
 
     // Waits until the window's controls have taken their places after a change of its size
     // (they follow it a moment later).

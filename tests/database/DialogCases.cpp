@@ -37,12 +37,15 @@
 #include "editor/tools/FusekiSearchDialog.h"
 #include "editor/tools/NumberInputDialog.h"
 #include "editor/tools/PrintProgressDialog.h"
+#include "foundation/FileTestHelpers.h"
+#include "foundation/files/writing/FolderLock.h"
 #include "games/problemgame/GameCandidates.h"
 #include "games/problemgame/GameMenuDialog.h"
 #include "games/problemgame/GameSelectDialog.h"
 #include "games/problemgame/GameUserSettingsDialog.h"
 #include "games/problemgame/GeneralGameDialog.h"
 #include "games/recordgame/GameModeDialog.h"
+#include "games/results/FolderWaitDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/GraphDialog.h"
 #include "games/results/RankingDialog.h"
@@ -611,6 +614,17 @@ std::vector<DialogCase> Cases()
          [](W& w) {
              GraphDialog dialog;
              dialog.environment = &w.environment;
+             dialog.DoModal();
+         }},
+        // The wait of a game's end for a folder another program writes in.
+        {"FolderWait", 226,
+         [](W&) {
+             const testsupport::TempFolder folder;
+             const filetest::FolderLockHeld other(folder.Path());
+             FolderLock lock(folder.Path() + "/default_gq10m.kg5", 0);
+             FolderWaitDialog dialog;
+             dialog.lock = &lock;
+             dialog.waitMilliseconds = FolderLock::kWaitMilliseconds;
              dialog.DoModal();
          }},
         // Kiyoview.

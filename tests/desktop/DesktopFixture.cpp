@@ -40,4 +40,7 @@ void DesktopFixture::Close(Dialog& d, DesktopProbe::Xid id)
 {
     probe.Close(id);
     EXPECT_TRUE(DesktopProbe::WaitFor([&] { return !d.IsVisible(); }));
+    if (d.IsVisible()) {
+        d.EndDialog(DialogResult::Cancel);  // so that the test goes on, failed, rather than hang
+    }
 }

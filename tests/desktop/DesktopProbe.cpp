@@ -72,25 +72,62 @@ std::vector<std::string> DesktopProbe::AtomNames(Xid window, const char* propert
     return names;
 }
 
+bool DesktopProbe::SaysItsFrames()
+{
+    return WindowManagerName() != "twm";
+}
+
 PixelRect DesktopProbe::WorkArea()
 {
     const std::vector<uint32_t> area = Cardinals(RootOf(C(c_)), "_NET_WORKAREA", XCB_ATOM_CARDINAL);
-    if (area.size() < 4) {
-        return {};
+    if (area.size() >= 4) {
+        return {int(area[0]), int(area[1]), int(area[0] + area[2]), int(area[1] + area[3])};
     }
-    return {int(area[0]), int(area[1]), int(area[0] + area[2]), int(area[1] + area[3])};
+    // A window manager that keeps no work area leaves the whole screen free.
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(C(c_))).data;
+    return {0, 0, screen->width_in_pixels, screen->height_in_pixels};
 }
 
 PixelRect DesktopProbe::FrameEdges(Xid window)
 {
     const std::vector<uint32_t> e = Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
-    if (e.size() < 4) {
-        return {};
+    if (e.size() >= 4) {
+        return {int(e[0]), int(e[2]), int(e[1]), int(e[3])};  // left, right, top, bottom
     }
-    return {int(e[0]), int(e[2]), int(e[1]), int(e[3])};  // left, right, top, bottom
+    return NestedFrame(window);
 }
 
-PixelRect DesktopProbe::OuterRect(Xid window)
+// The frame the window manager reparented the window into: the outermost window under the root
+// that holds it.
+PixelRect DesktopProbe::NestedFrame(Xid window)
+{
+    const xcb_window_t root = RootOf(C(c_));
+    xcb_window_t frame = window;
+    for (xcb_window_t w = window;;) {
+        xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(C(c_), xcb_query_tree(C(c_), w), nullptr);
+        const xcb_window_t parent = tree != nullptr ? tree->parent : root;
+        std::free(tree);
+        if (parent == root || parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        frame = w = parent;
+    }
+    if (frame == window) {
+        return {};
+    }
+    const PixelRect inside = InsideRect(window);
+    const PixelRect outside = InsideRect(frame);
+    xcb_get_geometry_reply_t* box =
+        xcb_get_geometry_reply(C(c_), xcb_get_geometry(C(c_), frame), nullptr);
+    const int border = box != nullptr ? box->border_width : 0;
+    std::free(box);
+    return {inside.left - outside.left + border, inside.top - outside.top + border,
+            outside.right - inside.right + border, outside.bottom - inside.bottom + border};
+}
+
+// The window's own area on the screen, without its border.
+PixelRect DesktopProbe::InsideRect(Xid window)
 {
     xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
         C(c_), xcb_translate_coordinates(C(c_), window, RootOf(C(c_)), 0, 0), nullptr);
@@ -98,13 +135,22 @@ PixelRect DesktopProbe::OuterRect(Xid window)
         xcb_get_geometry_reply(C(c_), xcb_get_geometry(C(c_), window), nullptr);
     PixelRect r;
     if (at != nullptr && size != nullptr) {
-        const PixelRect e = FrameEdges(window);
-        r = {at->dst_x - e.left, at->dst_y - e.top, at->dst_x + size->width + e.right,
-             at->dst_y + size->height + e.bottom};
+        r = {at->dst_x, at->dst_y, at->dst_x + size->width, at->dst_y + size->height};
     }
     std::free(at);
     std::free(size);
     return r;
+}
+
+PixelRect DesktopProbe::OuterRect(Xid window)
+{
+    const PixelRect inside = InsideRect(window);
+    if (inside.IsEmpty()) {
+        return {};
+    }
+    const PixelRect e = FrameEdges(window);
+    return {inside.left - e.left, inside.top - e.top, inside.right + e.right,
+            inside.bottom + e.bottom};
 }
 
 namespace {
@@ -156,10 +202,7 @@ bool DesktopProbe::IsFramed(Xid window)
     if (ParentBelowRoot(C(c_), window) == 0) {
         return false;
     }
-    const std::vector<std::string> supported = AtomNames(RootOf(C(c_)), "_NET_SUPPORTED", "_NET_");
-    const bool tellsFrames =
-        std::find(supported.begin(), supported.end(), "FRAME_EXTENTS") != supported.end();
-    return !tellsFrames || !Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
+    return !SaysItsFrames() || !Cardinals(window, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty();
 }
 
 bool DesktopProbe::OutsideManagersCare(Xid window)
@@ -335,8 +378,23 @@ void DesktopProbe::Activate(Xid window)
 
 void DesktopProbe::Close(Xid window)
 {
-    constexpr uint32_t kFromPager = 2;
-    SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromPager});
+    if (SaysItsFrames()) {
+        constexpr uint32_t kFromPager = 2;
+        SendToRoot(window, "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, kFromPager});
+        return;
+    }
+    // What a window manager without the desktop's requests does with its close command.
+    xcb_client_message_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = Atom("WM_PROTOCOLS");
+    event.data.data32[0] = Atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(C(c_), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(C(c_));
 }
 
 bool DesktopProbe::CanType()
@@ -349,6 +407,33 @@ void DesktopProbe::Keys(const std::string& keys)
     std::system(("xdotool key --delay 50 " + keys).c_str());
 }
 
+void DesktopProbe::TellPlace(Xid window, int x, int y)
+{
+    const PixelRect inside = InsideRect(window);
+    xcb_configure_notify_event_t event;
+    std::memset(&event, 0, sizeof event);
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = window;
+    event.window = window;
+    event.x = int16_t(x);
+    event.y = int16_t(y);
+    event.width = uint16_t(inside.Width());
+    event.height = uint16_t(inside.Height());
+    xcb_send_event(C(c_), 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    // Sent before anything the program asks after this.
+    std::free(xcb_get_input_focus_reply(C(c_), xcb_get_input_focus(C(c_)), nullptr));
+}
+
+void DesktopProbe::Drag(int x1, int y1, int x2, int y2)
+{
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+    std::system(("xdotool mousemove " + at(x1, y1) + " sleep 0.1 mousedown 1 sleep 0.1 mousemove " +
+                 at((x1 + x2) / 2, (y1 + y2) / 2) + " sleep 0.1 mousemove " + at(x2, y2) +
+                 " sleep 0.1 mouseup 1")
+                    .c_str());
+}
+
 void DesktopProbe::Click(int x, int y)
 {
     std::system(
@@ -358,9 +443,4 @@ void DesktopProbe::Click(int x, int y)
 bool DesktopProbe::WaitFor(const std::function<bool()>& done)
 {
     return TestHooks::PumpEventsUntil(done);
-}
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r)
-{
-    return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
 }

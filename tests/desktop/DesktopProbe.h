@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/PlatformTypes.h"
+#include "support/ScreenTestSupport.h"
 
 class Window;
 
@@ -22,15 +22,19 @@ public:
     DesktopProbe(const DesktopProbe&) = delete;
     DesktopProbe& operator=(const DesktopProbe&) = delete;
 
-    // The window manager of the test's desktop ("openbox", "xfwm4").
+    // The window manager of the test's desktop ("openbox", "xfwm4", "twm").
     static std::string WindowManagerName();
+    // Whether it tells its frames and takes the desktop's requests (twm does neither: it only
+    // draws its frames round the windows).
+    static bool SaysItsFrames();
     // The X window of the window's top-level window.
     static Xid IdOf(const Window& window);
 
-    // The screen's free area (the window manager's work area).
+    // The screen's free area (the window manager's work area; the whole screen without one).
     PixelRect WorkArea();
     // The window as a person sees it on the screen, frame included, and its frame's edges (in a
-    // rectangle's fields of the same side).
+    // rectangle's fields of the same side): the frame the window manager tells, else the one it
+    // drew the window in.
     PixelRect OuterRect(Xid window);
     PixelRect FrameEdges(Xid window);
     // Whether the window is on the screen as the window manager leaves it: taken in and framed
@@ -73,11 +77,17 @@ public:
     void Maximize(Xid window);
     void Activate(Xid window);
     void Close(Xid window);
+    // Tells the window that its inside's top-left stands at (x, y) of the screen, as a window
+    // manager tells a window it moved, whether it stands there or not.
+    void TellPlace(Xid window, int x, int y);
 
     // Typed and clicked on the screen (xdotool's key names: "alt+v", "Escape", "F1").
     static bool CanType();
     void Keys(const std::string& keys);
     void Click(int x, int y);
+    // Presses the left button at one point of the screen, moves the mouse to another with it
+    // held, and lets it go there.
+    void Drag(int x1, int y1, int x2, int y2);
 
     // Runs the program's events until `done` holds, asking it again each round; false when it
     // still does not hold after a long while (only a fault takes that long).
@@ -89,7 +99,6 @@ private:
     std::vector<uint32_t> Cardinals(Xid window, const char* property, uint32_t type);
     std::vector<std::string> AtomNames(Xid window, const char* property, const char* prefix);
     void SendToRoot(Xid window, const char* message, const std::vector<uint32_t>& data);
+    PixelRect NestedFrame(Xid window);
+    PixelRect InsideRect(Xid window);
 };
-
-// A rectangle in a test's message: "(left, top) - (right, bottom)".
-std::ostream& operator<<(std::ostream& out, const PixelRect& r);

@@ -1,5 +1,6 @@
 #include "DesktopSession.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -114,17 +115,39 @@ bool MapUntilTakenIn(xcb_connection_t* c, xcb_window_t w)
 }
 
 // The window manager names itself before it takes windows in: it is ready once it has framed a
-// window of the test's own (which then goes).
+// window of the test's own (which then goes). The window asks for its place, as the program's
+// windows do: a window manager such as twm lets a person place a window that does not.
 bool FramesAWindow(xcb_connection_t* c)
 {
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t w = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    constexpr uint32_t kOwnPlace = 1;  // USPosition
+    const uint32_t hints[18] = {kOwnPlace};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     const bool framed = MapUntilTakenIn(c, w);
     xcb_destroy_window(c, w);
     xcb_flush(c);
     return framed;
+}
+
+// twm's settings for the tests, in `folder`: a window moved by its title bar is drawn as it
+// moves, and a window that does not ask for a place gets one; with twm's own settings a move
+// holds the whole display until the button is let go, which a test typing the move cannot.
+std::string WriteTwmSettings(const std::string& folder)
+{
+    const std::string path = folder + "/twmrc";
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+        std::fputs(
+            "NoGrabServer\nOpaqueMove\nRandomPlacement\nDecorateTransients\n"
+            "Function \"move-or-raise\" { f.move f.deltastop f.raise }\n"
+            "Button1 = : title : f.function \"move-or-raise\"\n",
+            file);
+        std::fclose(file);
+    }
+    return path;
 }
 
 }  // namespace
@@ -142,7 +165,8 @@ bool DesktopSession::Start(std::string& why)
         why = "KIYO_DESKTOP_SCREEN is not a size such as 1366x768: " + screen;
         return false;
     }
-    panel_ = std::atoi(Env("KIYO_DESKTOP_PANEL", "27").c_str());
+    // twm keeps no room for a panel (it knows no struts): its desktop has none.
+    panel_ = std::atoi(Env("KIYO_DESKTOP_PANEL", wm_ == "twm" ? "0" : "27").c_str());
     std::string folder = Env("TMPDIR", "/tmp") + "/kiyo-desktop-XXXXXX";
     if (mkdtemp(folder.data()) == nullptr) {
         why = "no temporary folder for the desktop's runtime files";
@@ -202,16 +226,21 @@ bool DesktopSession::StartWindowManager(std::string& why)
             args.insert(args.begin(), {"dbus-run-session", "--"});
         }
         manager_ = desktop::StartProcess(args);
+    } else if (wm_ == "twm") {
+        manager_ = desktop::StartProcess({wm_, "-f", WriteTwmSettings(runtimeFolder_)});
     } else {
         manager_ = desktop::StartProcess({wm_, "--sm-disable"});
     }
+    // twm names itself nowhere (it keeps none of the desktop's lists).
+    const bool namesItself = wm_ != "twm";
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     const bool ready =
         xcb_connection_has_error(c) == 0 &&
-        WaitFor(c,
-                [](xcb_connection_t* x) {
-                    return !RootCardinals(x, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
-                }) &&
+        (!namesItself ||
+         WaitFor(c,
+                 [](xcb_connection_t* x) {
+                     return !RootCardinals(x, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW).empty();
+                 })) &&
         FramesAWindow(c);
     xcb_disconnect(c);
     if (!ready) {

@@ -9,9 +9,10 @@
 // offscreen platform of the other tests has no frames and no window manager, and cannot show
 // what a window manager does with the program's windows.
 //
-// Chosen from the environment: KIYO_DESKTOP_WM ("openbox", the default, or "xfwm4"),
-// KIYO_DESKTOP_SCREEN ("1366x768", the default) and KIYO_DESKTOP_PANEL (the panel's height in
-// pixels, 27 by default; 0 for none).
+// Chosen from the environment: KIYO_DESKTOP_WM ("openbox", the default, "xfwm4", or "twm", which
+// says nothing of its frames or of the desktop), KIYO_DESKTOP_SCREEN ("1366x768", the default)
+// and KIYO_DESKTOP_PANEL (the panel's height in pixels, 27 by default, none under twm; 0 for
+// none).
 class DesktopSession {
 public:
     ~DesktopSession();

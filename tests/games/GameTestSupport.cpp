@@ -236,6 +236,17 @@ bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y)
     return false;
 }
 
+bool AnswerWrongly(GeneralGameDialog& game)
+{
+    int x = 0;
+    int y = 0;
+    if (!FindWrongPoint(game, x, y)) {
+        return false;
+    }
+    ClickPoint(game.board, x, y);
+    return true;
+}
+
 bool MainLineMove(const GeneralGameDialog& game, int moves, int& x, int& y)
 {
     const CollectionDocument& document = *game.context->document;

@@ -113,6 +113,8 @@ PixelPoint PointPixel(const BoardView& view, int x, int y);
 void ClickPoint(BoardView& view, int x, int y, bool right = false);
 // The first empty point of the board that is no candidate of the shown position.
 bool FindWrongPoint(const GeneralGameDialog& game, int& x, int& y);
+// Clicks such a point: a wrong answer to the problem shown. False when there is none.
+bool AnswerWrongly(GeneralGameDialog& game);
 // The main line's move after `moves` moves of the current problem's record.
 bool MainLineMove(const GeneralGameDialog& game, int moves, int& x, int& y);
 

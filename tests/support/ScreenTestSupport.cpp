@@ -9,6 +9,16 @@
 #include "platform/windows/Window.h"
 #include "support/TestSupport.h"
 
+std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << "(" << r.left << ", " << r.top << ") - (" << r.right << ", " << r.bottom << ")";
+}
+
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p)
+{
+    return out << "(" << p.x << ", " << p.y << ")";
+}
+
 namespace testsupport {
 
 ::testing::AssertionResult ShownAsRepainted(Window& window, const std::string& name)
@@ -146,6 +156,14 @@ LetterContrast MeasureLetterContrast(const GdiBitmap& picture, const PixelRect& 
                << measured.ratio << " : 1 only";
     }
     return ::testing::AssertionSuccess() << name << ": " << measured.ratio << " : 1";
+}
+
+PixelRect OffscreenShown(const PixelRect& outer)
+{
+    constexpr int kFrame = 2;
+    const int dx = outer.left + kFrame < kFrame ? kFrame : 0;
+    const int dy = outer.top + kFrame < kFrame ? kFrame : 0;
+    return {outer.left + dx, outer.top + dy, outer.right + dx, outer.bottom + dy};
 }
 
 }  // namespace testsupport

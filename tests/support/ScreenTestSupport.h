@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 
 class GdiBitmap;
 class Window;
+
+// Rectangles and points in a test's messages: "(left, top) - (right, bottom)", "(x, y)".
+std::ostream& operator<<(std::ostream& out, const PixelRect& r);
+std::ostream& operator<<(std::ostream& out, const PixelPoint& p);
 
 // Checks of what the screen shows, beyond what a fresh painting of a window shows.
 namespace testsupport {
@@ -40,5 +45,10 @@ LetterContrast MeasureLetterContrast(const GdiBitmap& picture, const PixelRect& 
 // dialog (saved as build/test-pictures/<name>.png), and shows enough letters to be read.
 ::testing::AssertionResult CaptionStandsOut(Window& dialog, Window& control, Rgb colour,
                                             const std::string& name);
+
+// Where the offscreen platform shows a top-level window moved to the outer rectangle: it draws
+// a frame of 2 pixels round the window, and moves a window whose inside would start left of (or
+// above) the frame's width, at negative x (y), to the right (down) by that frame.
+PixelRect OffscreenShown(const PixelRect& outer);
 
 }  // namespace testsupport

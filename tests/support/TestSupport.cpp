@@ -215,6 +215,22 @@ std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
+std::string NameOfBytes(size_t bytes, std::string_view unit, std::string_view end)
+{
+    const size_t unitBytes = BytesOnDisk(unit);
+    const size_t room = bytes - std::min(bytes, BytesOnDisk(end));
+    std::string name;
+    for (size_t used = 0; used + unitBytes <= room; used += unitBytes) {
+        name += unit;
+    }
+    return name + std::string(room - BytesOnDisk(name), 'a') + std::string(end);
+}
+
+size_t BytesOnDisk(std::string_view sjisName)
+{
+    return TextCodec::ToNativePath(sjisName).size();
+}
+
 std::vector<std::string> NamesOnLine(const std::string& line)
 {
     std::string rest = line;

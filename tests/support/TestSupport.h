@@ -58,6 +58,13 @@ std::vector<std::string> LinesOf(const std::string& text);
 // not named ("ほか46ファイル").
 std::vector<std::string> NamesOnLine(const std::string& line);
 
+// A file name (Shift-JIS) that takes exactly `bytes` bytes on disk, where a name is counted in
+// UTF-8: as many of `unit` as fit before `end`, half-width letters to make up the rest, and
+// `end` ("棋" takes three bytes on disk, two in Shift-JIS).
+std::string NameOfBytes(size_t bytes, std::string_view unit = "a", std::string_view end = "");
+// The bytes a Shift-JIS name takes on disk.
+size_t BytesOnDisk(std::string_view sjisName);
+
 // The bytes this process has read through the system so far (files and pipes: /proc/self/io
 // "rchar"), or -1 where the system does not tell. Two readings show what an action read.
 long long BytesReadSoFar();

@@ -71,7 +71,8 @@ PixelSize ChildRoom::Least(const std::function<PixelSize(int width)>& need) cons
         wholeWidth <= 0 || wholeHeight <= 0) {
         return client;  // not laid out with the dialog
     }
-    const PixelSize screen = Platform::ScreenSize();
+    const PixelRect holding = Platform::ScreenRect(dialog_->WindowRect());
+    const PixelSize screen{holding.Width(), holding.Height()};
     const int across = need(place.right - place.left).cx;
     client.cx = std::max(client.cx, std::min(WholeFor(across, place.left, place.right, wholeWidth),
                                              screen.cx - kScreenFrame));

@@ -131,7 +131,7 @@ void SkinDialog::FitToScreen()
         return;
     }
     const PixelRect w = WindowRect();
-    const PixelRect area = Platform::AvailableScreenArea();
+    const PixelRect area = Platform::AvailableScreenArea(w);
     SetWindowSize(area.right - w.left, area.bottom - w.top);
 }
 

@@ -2,11 +2,13 @@
 
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/Path.h"
+#include "foundation/files/writing/NameLimit.h"
 #include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StringArray.h"
 #include "foundation/text/StringSorter.h"
 #include "foundation/values/Date.h"
+#include "platform/text/TextCodec.h"
 
 namespace {
 
@@ -33,12 +35,45 @@ std::string ExtensionOf(const std::string& source)
 
 }  // namespace
 
-std::string DatedBackup::BackupName(const std::string& day) const
+// A name too long for the backup folder keeps the date and the extension whole and gives up
+// the end of the title; only an extension that leaves no room for a title of a hash alone is
+// cut as well.
+DatedBackup::NameParts DatedBackup::Parts() const
 {
     std::string path = source;
-    std::string name = Path(path).GetTitle() + "_" + day;
-    std::string extension = ExtensionOf(source);
-    return extension.empty() ? name : name + "." + extension;
+    NameParts parts{Path(path).GetTitle(), ExtensionOf(source)};
+    const size_t limit = NameLimit::OfFolder(TextCodec::ToNativePath(BackupFolder()));
+    const size_t fixed = ReplacingFile::kTemporaryEnd + std::string("_YYYYMMDD").size();
+    const size_t shortest = NameLimit::kHashDigits + 1;  // a shortened title of a hash alone
+    if (limit < fixed + shortest + 2) {
+        return parts;
+    }
+    const size_t room = limit - fixed;  // for the title and ".extension"
+    const std::string title = TextCodec::ToNativePath(parts.title);
+    std::string extension =
+        parts.extension.empty() ? std::string() : "." + TextCodec::ToNativePath(parts.extension);
+    if (title.size() + extension.size() <= room) {
+        return parts;
+    }
+    if (extension.size() + shortest > room) {
+        extension = NameLimit::CutNative(extension, room - shortest);
+        parts.extension =
+            extension.empty() ? std::string() : TextCodec::FromNativePath(extension.substr(1));
+    }
+    parts.title = TextCodec::FromNativePath(NameLimit::Shortened(title, room - extension.size()));
+    return parts;
+}
+
+std::string DatedBackup::Pattern(const NameParts& parts, const std::string& after) const
+{
+    return parts.title + "_*" + (parts.extension.empty() ? "" : ".") + parts.extension + after;
+}
+
+std::string DatedBackup::BackupName(const std::string& day) const
+{
+    const NameParts parts = Parts();
+    const std::string name = parts.title + "_" + day;
+    return parts.extension.empty() ? name : name + "." + parts.extension;
 }
 
 std::string DatedBackup::BackupFolder() const
@@ -56,14 +91,10 @@ bool DatedBackup::Run()
 
 StringArray DatedBackup::ListBackups() const
 {
-    std::string path = source;
-    const std::string title = Path(path).GetTitle();
-    const std::string extension = ExtensionOf(source);
     // The search pattern also finds the backups of a file whose title begins with this title
     // and "_"; only names of exactly this form are this file's own.
     StringArray found;
-    FileSystem::ListFiles(BackupFolder(), title + "_*" + (extension.empty() ? "" : ".") + extension,
-                          found);
+    FileSystem::ListFiles(BackupFolder(), Pattern(Parts(), ""), found);
     StringSorter sorter;
     for (int i = 1; i <= found.GetCount(); ++i) {
         if (IsOwnBackup(found[i])) {
@@ -80,23 +111,18 @@ StringArray DatedBackup::ListBackups() const
 
 bool DatedBackup::IsOwnBackup(const std::string& name) const
 {
-    std::string path = source;
-    const size_t at = Path(path).GetTitle().size() + 1;
+    const size_t at = Parts().title.size() + 1;
     return IsDigits(name, at, 8) && name == BackupName(name.substr(at, 8));
 }
 
-// A copy killed midway leaves "title_YYYYMMDD.ext" + the temporary mark + six characters; the
-// next day's backup has another name, so its own copy would never sweep it.
+// A copy killed midway leaves "title_YYYYMMDD.ext" + the temporary mark + six characters (a
+// backup's name leaves room for them); the next day's backup has another name, so its own copy
+// would never sweep it.
 int DatedBackup::RemoveLeftovers() const
 {
-    std::string path = source;
-    const std::string title = Path(path).GetTitle();
-    const std::string extension = ExtensionOf(source);
     const std::string mark = ReplacingFile::kTemporaryMark;
     StringArray found;
-    FileSystem::ListFiles(BackupFolder(),
-                          title + "_*" + (extension.empty() ? "" : ".") + extension + mark + "*",
-                          found);
+    FileSystem::ListFiles(BackupFolder(), Pattern(Parts(), mark + "*"), found);
     StringArray swept;
     int removed = 0;
     for (const std::string& name : found) {
@@ -111,8 +137,7 @@ int DatedBackup::RemoveLeftovers() const
 
 bool DatedBackup::Prune(const StringArray& names, const std::string& thisMonth) const
 {
-    std::string path = source;
-    const size_t at = Path(path).GetTitle().size() + 1;  // 0-based position of the date
+    const size_t at = Parts().title.size() + 1;  // 0-based position of the date
     const int n = names.GetCount();
     bool ok = true;
     for (int i = 1; i <= n; ++i) {

@@ -5,7 +5,10 @@
 #include "foundation/text/StringArray.h"
 
 // The dated copies of a file kept in a folder beside it: title + "_" + YYYYMMDD + "." +
-// extension, at most one a day, the latest few of each month kept.
+// extension, at most one a day, the latest few of each month kept. A title too long for such a
+// name in the backup folder is shortened in it (NameLimit::Shortened: its start, cut between
+// characters, and a hash of it), the same way for every day, so that the backups of a file
+// whose name the folder takes are made, found and pruned like any other.
 //
 // Run copies the file as it lies on disk, so a saver calls it before it replaces the file:
 // the day's backup then holds the version from before the day's first save.
@@ -28,7 +31,9 @@ public:
     // Run as on the given day, YYYYMMDD.
     bool RunOn(const std::string& today);
 
-    // The backup name of the source for a day: title_YYYYMMDD.extension.
+    // The backup name of the source for a day: title_YYYYMMDD.extension, with the title (and,
+    // past all reason, the extension) shortened where the name and the end of the working copy
+    // that makes it (ReplacingFile::kTemporaryEnd) would pass the backup folder's limit.
     std::string BackupName(const std::string& day) const;
     // The folder the backups lie in, ending with "/".
     std::string BackupFolder() const;
@@ -39,6 +44,14 @@ public:
     int RemoveLeftovers() const;
 
 private:
+    // The title and the extension as the backups' names hold them.
+    struct NameParts {
+        std::string title;
+        std::string extension;
+    };
+    NameParts Parts() const;
+    // The search pattern of this source's backups, with `after` at its end.
+    std::string Pattern(const NameParts& parts, const std::string& after) const;
     // Whether a bare name is one of this source's backups: title_YYYYMMDD.extension exactly.
     bool IsOwnBackup(const std::string& name) const;
     // Deletes all but the latest backups of each month; false when a delete failed.

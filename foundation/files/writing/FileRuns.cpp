@@ -200,17 +200,24 @@ std::string FileRuns::NumberNote(const std::vector<File>& files)
     for (const File& file : files) {
         made.insert({FolderOf(file.path), file.place, file.number});
     }
+    std::string note;
     for (const File& file : files) {
         const std::string folder = FolderOf(file.path);
-        for (int n = 0; n < file.number; n = NextNumber(n)) {
+        for (int n = 0; n < file.number && note.empty(); n = NextNumber(n)) {
             if (made.count({folder, file.place, n}) == 0) {
-                return "名前の「(" + StrUtil::FromInt(file.number) +
+                note = "名前の「(" + StrUtil::FromInt(file.number) +
                        ")」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたもの"
                        "です。";
             }
         }
     }
-    return std::string();
+    const bool shortened =
+        std::any_of(files.begin(), files.end(), [](const File& file) { return file.shortened; });
+    if (shortened) {
+        note += (note.empty() ? "" : StrUtil::NewLine()) +
+                std::string("番号を付けると長すぎる名前は、途中を切り詰めてあります。");
+    }
+    return note;
 }
 
 int FileRuns::NumberIn(const std::string& path)

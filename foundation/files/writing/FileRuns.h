@@ -13,11 +13,13 @@ public:
     // One file of the command: its path; the place of its planned name among the command's
     // planned names (a record's number; the PDF files of a print all have one planned name, and
     // one place); and the number put into the planned name because that name was taken
-    // ("name(3).ext": 3; 0 for the planned name itself).
+    // ("name(3).ext": 3; 0 for the planned name itself); and whether the name was shortened to
+    // take that number within the folder's limit on a name's length.
     struct File {
         std::string path;
         int place = 0;
         int number = 0;
+        bool shortened = false;
         bool operator==(const File&) const = default;
     };
 
@@ -43,8 +45,9 @@ public:
     // itself when it fits on one line.
     static std::string Broken(const std::string& text, int lineColumns = kLineColumns);
     // The line that explains the numbers in the names ("名前の「(3)」などの番号は、…"), with
-    // the first number that was put because a name the command did not make was taken; empty
-    // when there is none. `files` are all of the command's, the ones it could not write too.
+    // the first number that was put because a name the command did not make was taken, and a
+    // line more where names were shortened to take their numbers; empty when there is none.
+    // `files` are all of the command's, the ones it could not write too.
     static std::string NumberNote(const std::vector<File>& files);
     // The number "name(n).ext" carries (n of 2 or more); 0 for a name without one.
     static int NumberIn(const std::string& path);

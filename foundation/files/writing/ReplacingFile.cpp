@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include "foundation/files/FileAccessHooks.h"
+#include "foundation/files/writing/NameLimit.h"
+#include "foundation/files/writing/NewFileOwner.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -20,12 +22,14 @@ namespace {
 // owner and group go first, since changing them may clear the set-id bits that the mode then
 // puts back. An owner or group the writer may not give (only the administrator gives a file
 // away; others give only a group they are a member of) is left as the system made it: the file
-// is then the writer's, in the old group where the writer may give that. Returns the error
-// number of a mode that could not be set, or 0.
+// is then the writer's, in the old group where the writer may give that. A new file is the
+// writer's, or the folder owner's where the administrator makes it in a user's folder
+// (NewFileOwner). Returns the error number of a mode that could not be set, or 0.
 int KeepOwnershipOf(int fd, const std::string& nativePath)
 {
     struct stat old {};
     if (stat(nativePath.c_str(), &old) != 0) {
+        NewFileOwner::TakeFolders(fd, nativePath);
         mode_t mask = umask(0);
         umask(mask);
         return fchmod(fd, 0666 & ~mask) == 0 ? 0 : errno;
@@ -62,11 +66,21 @@ std::string NameOf(const std::string& nativePath)
     return slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
 }
 
-// The name of a temporary file of the file named `name`: the name, the mark and the six
-// letters or digits that mkstemp puts in.
-bool IsTemporaryOf(const std::string& entry, const std::string& name)
+// The start of the temporary names of the file named `name` (native) in a folder that takes
+// names of at most `limit` bytes: the name itself, or where the mark and the letters would
+// make a name too long, the name shortened with a hash of it, so that every temporary name
+// fits and still leads back to its file alone.
+std::string TemporaryStem(const std::string& name, size_t limit)
 {
-    const std::string prefix = name + ReplacingFile::kTemporaryMark;
+    constexpr size_t end = ReplacingFile::kTemporaryEnd;
+    return NameLimit::Shortened(name, limit > end ? limit - end : 0);
+}
+
+// The name of a temporary file of the file named `name`: its stem, the mark and the six
+// letters or digits that mkstemp puts in.
+bool IsTemporaryOf(const std::string& entry, const std::string& name, size_t limit)
+{
+    const std::string prefix = TemporaryStem(name, limit) + ReplacingFile::kTemporaryMark;
     if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) {
         return false;
     }
@@ -125,9 +139,10 @@ int RemoveLeftoversNative(const std::string& native)
     if (dir == nullptr) {
         return 0;
     }
+    const size_t limit = NameLimit::OfFolder(folder);
     int removed = 0;
     while (dirent* entry = readdir(dir)) {
-        if (IsTemporaryOf(entry->d_name, name) &&
+        if (IsTemporaryOf(entry->d_name, name, limit) &&
             RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
             ++removed;
         }
@@ -168,10 +183,18 @@ bool ReplacingFile::Open()
         error_ = EROFS;
         return false;
     }
+    // A name the folder cannot take is refused before anything is made.
+    const std::string name = NameOf(nativePath_);
+    const size_t limit = NameLimit::OfFolder(FolderOf(nativePath_));
+    if (name.size() > limit) {
+        error_ = ENAMETOOLONG;
+        return false;
+    }
     if (sweep_ == Sweep::Leftovers) {
         RemoveLeftoversNative(nativePath_);
     }
-    std::string pattern = nativePath_ + kTemporaryMark + "XXXXXX";
+    std::string pattern = nativePath_.substr(0, nativePath_.size() - name.size()) +
+                          TemporaryStem(name, limit) + kTemporaryMark + "XXXXXX";
     int fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         error_ = errno;
@@ -230,8 +253,11 @@ std::string ReplacingFile::TemporaryPath() const
     if (tempPath_.empty()) {
         return std::string();
     }
-    // The temporary name adds only ASCII bytes to the file's own, which read the same in both.
-    return path_ + tempPath_.substr(nativePath_.size());
+    // The folder as the writer named it, and the temporary name as the program carries names.
+    const size_t slash = path_.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
+    return folder + TextCodec::FromNativePath(NameOf(tempPath_));
 }
 
 void ReplacingFile::Fail(int error)

@@ -9,13 +9,18 @@
 // fails (or is never committed) leaves it as it was.
 //
 // The temporary file is named after the file: its name, kTemporaryMark and six letters or
-// digits ("go.ki5.kiyo-save-Ab12Cd"). A save that was killed leaves it behind; RemoveLeftovers
-// finds those of one file by that name and removes them, never the file of a save still
-// running (it holds a lock on its temporary file as long as it lives). Open sweeps them, so
+// digits ("go.ki5.kiyo-save-Ab12Cd"). Where that would pass the folder's limit on a name's
+// length, the file's name in it is shortened with a hash of the whole name (NameLimit::
+// Shortened), so that a file whose name the folder takes can always be replaced, and each
+// temporary name still belongs to one file. A save that was killed leaves it behind;
+// RemoveLeftovers finds those of one file by that name and removes them, never the file of a save
+// still running (it holds a lock on its temporary file as long as it lives). Open sweeps them, so
 // every save of a file clears what killed saves of it left.
 class ReplacingFile {
 public:
     static constexpr char kTemporaryMark[] = ".kiyo-save-";
+    // The bytes a temporary name adds to the file's name: the mark and six letters or digits.
+    static constexpr size_t kTemporaryEnd = sizeof(kTemporaryMark) - 1 + 6;
 
     // Whether Open first removes the leftovers of this file. A writer of many new files into
     // one folder (an export) passes None: each sweep reads the whole folder.
@@ -28,9 +33,10 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Removes the leftovers of killed saves of the file (unless made with Sweep::None), then
-    // creates the temporary file; false when the folder does not take it or when the file is
-    // read-only (IsReadOnly): a file the user protected is never replaced (Error is then
-    // EACCES, or EROFS for a file on a disk mounted read-only).
+    // creates the temporary file; false when the folder does not take it, when the file's name
+    // is longer than the folder takes (Error is then ENAMETOOLONG, and nothing is made) or when
+    // the file is read-only (IsReadOnly): a file the user protected is never replaced (Error is
+    // then EACCES, or EROFS for a file on a disk mounted read-only).
     bool Open();
     // Open, then the old file's bytes (none when there is no old file) written and flushed as the
     // start of the new version, for a writer that changes a copy of the file in place through

@@ -1,5 +1,6 @@
 #include "foundation/files/writing/UnwrittenFiles.h"
 
+#include "foundation/files/writing/FileRuns.h"
 #include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
@@ -51,7 +52,7 @@ std::string UnwrittenFiles::Text(const std::string& heading, const UnwrittenFile
         text += (text.empty() ? "" : nl + nl) + heading + *reason;
         for (const File& file : files_) {
             if (file.reason == *reason && (skip == nullptr || !skip->Contains(file.path))) {
-                text += nl + TextCodec::DisplayPath(file.path);
+                text += nl + FileRuns::Broken(TextCodec::DisplayPath(file.path));
             }
         }
     }

@@ -26,8 +26,10 @@ public:
     void Clear() { files_.clear(); }
 
     // The message: the heading with a reason after it, then the files of that reason one a line
-    // (as a person reads their paths); one such block for each reason in the order the files
-    // came, a blank line between two. Files in `skip` are left out. Empty when no file is left.
+    // (as a person reads their paths; a path longer than a message box shows on a line goes on
+    // as many lines as it needs, broken as FileRuns::Broken breaks it); one such block for each
+    // reason in the order the files came, a blank line between two. Files in `skip` are left
+    // out. Empty when no file is left.
     std::string Text(const std::string& heading, const UnwrittenFiles* skip = nullptr) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -135,6 +136,30 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
     return WordsOfWriting(folder, error);
 }
 
+// A file its owner may write, refused to this writer because another user owns it (and no
+// group or permission for all lets this one write it): not a read-only file. Empty otherwise.
+std::string WordsOfOwner(const std::string& path, const std::string& native)
+{
+    struct stat info {};
+    if (stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        (info.st_mode & S_IWUSR) == 0 || info.st_uid == geteuid() ||
+        !ReplacingFile::IsReadOnly(path)) {
+        return std::string();
+    }
+    const size_t slash = native.rfind('/');
+    if (WordsOfDisk(slash == std::string::npos ? "." : native.substr(0, slash + 1), false)) {
+        return std::string();
+    }
+    std::string owner = StrUtil::FromInt(static_cast<int>(info.st_uid));
+    passwd entry{};
+    passwd* found = nullptr;
+    char buffer[1024];
+    if (getpwuid_r(info.st_uid, &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr) {
+        owner = TextCodec::FromNativePath(found->pw_name);
+    }
+    return "ファイルの持ち主がほかのユーザー（" + owner + "）で、書き込む許可がありません。";
+}
+
 }  // namespace
 
 std::string WriteFailure::Reason(const std::string& path, int error)
@@ -143,6 +168,10 @@ std::string WriteFailure::Reason(const std::string& path, int error)
         return words;
     }
     const std::string native = TextCodec::ToNativePath(path);
+    if (const std::string owner = native.empty() ? "" : WordsOfOwner(path, native);
+        !owner.empty()) {
+        return owner;
+    }
     if (!native.empty()) {
         if (const char* words = WordsOfState(path, native, error)) {
             return words;

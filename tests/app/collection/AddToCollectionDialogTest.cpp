@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "foundation/FileTestHelpers.h"
 #include "model/view/RecordEditModel.h"
 #include "platform/Platform.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 
@@ -291,4 +293,27 @@ TEST_F(AddToCollectionTest, NoRememberedTargetDisablesOkUntilOneIsChosen)
         TestHooks::ClickItem(d, DialogResult::Cancel);
     });
     EXPECT_EQ(config.addTargetPath, "");
+}
+
+TEST(CollectionAppenderMessage, ALongPathGoesWholeOnLinesOfItsOwn)
+{
+    const std::string path =
+        "/home/teacher/" + std::string(150, 'k') + "/" + std::string(90, 'g') + ".ki5";
+    const CollectionAppender::Result results[] = {
+        CollectionAppender::Result::Missing, CollectionAppender::Result::Unreadable,
+        CollectionAppender::Result::NotACollection, CollectionAppender::Result::WriteFailed};
+    for (CollectionAppender::Result result : results) {
+        SCOPED_TRACE(static_cast<int>(result));
+        const std::string text = CollectionAppender::Message(result, path, ENOSPC);
+        // The path's lines come first; the sentence after them the box wraps itself.
+        std::string joined;
+        for (const std::string& line : testsupport::LinesOf(text)) {
+            if (joined.size() >= path.size()) {
+                break;
+            }
+            EXPECT_LE(line.size(), static_cast<size_t>(MessageBox::kWholeLineColumns));
+            joined += line;
+        }
+        EXPECT_EQ(joined, path);
+    }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "CommandFixture.h"
 #include "EditorTestSupport.h"
@@ -13,6 +14,7 @@
 #include "editor/recordedit/RecordEditDialog.h"
 #include "foundation/FileTestHelpers.h"
 #include "model/view/RecordEditModel.h"
+#include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/TestSupport.h"
 #include "ui/bitmaps/BmpFile.h"
@@ -288,10 +290,56 @@ TEST_F(EditorClipboard, PictureOfTheBoard)
             Command(e, C::kSavePicture);
         });
         ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + 1);
-        EXPECT_SJIS_EQ("「" + c.path + "」に書き込めませんでした。" + c.reason,
-                       TestHooks::MessageBoxLog()[boxes].text);
+        EXPECT_SJIS_EQ(
+            "次の画像ファイルに書き込めませんでした。" + std::string(c.reason) + "\r\n" + c.path,
+            TestHooks::MessageBoxLog()[boxes].text);
     }
     EXPECT_EQ(filetest::ReadBytes(old), "an older picture");
+}
+
+// A picture is saved under any name the folder takes, up to its limit on a name's length (255
+// bytes on the test's disk, counted in UTF-8), of letters or of kanji; a name past the limit is
+// refused as too long. A long name of letters, which a message box cannot wrap, is shown whole:
+// its path goes on lines of their own, each shown whole in the box.
+TEST_F(EditorClipboard, PictureUnderALongName)
+{
+    testsupport::TempFolder folder;
+    const size_t limit = static_cast<size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+    for (const size_t bytes : {limit - 16, limit - 9, limit - 1, limit, limit + 1}) {
+        for (const char* unit : {"a", "局面"}) {
+            SCOPED_TRACE(testing::Message()
+                         << bytes << " bytes of " << testsupport::Readable(unit));
+            const std::string path =
+                folder.Path() + "/" + testsupport::NameOfBytes(bytes, unit, ".bmp");
+            const size_t boxes = TestHooks::MessageBoxLog().size();
+            TestHooks::MessageBoxLines lines = {{"not shown"}, {"not shown"}};
+            const bool fits = bytes <= limit;
+            if (!fits) {
+                TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+                    lines = TestHooks::LongMessageBoxLines();
+                    TestHooks::RenderShownMessageBox(
+                        testsupport::PicturePath(std::string("editor/picture-name-too-long-") +
+                                                 (unit[0] == 'a' ? "letters" : "kanji") + ".png"));
+                });
+            }
+            TestHooks::AnswerFileDialogs({{path}});
+            RunOn(world, 1, [&](RecordEditDialog& e) { Command(e, C::kSavePicture); });
+            BmpFile file;
+            file.path = path;
+            EXPECT_EQ(fits, file.Load());
+            ASSERT_EQ(TestHooks::MessageBoxLog().size(), boxes + (fits ? 0 : 1));
+            EXPECT_EQ(fits ? 1 : 0,
+                      std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                    std::filesystem::directory_iterator()));
+            if (!fits) {
+                const std::string text = TestHooks::MessageBoxLog()[boxes].text;
+                EXPECT_NE(std::string::npos, text.find("ファイル名が長すぎます。"));
+                EXPECT_TRUE(lines.cut.empty()) << testsupport::Readable(lines.cut.front());
+            }
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directory(folder.Path());
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "formats/exchange/RecordExport.h"
 #include "formats/exchange/common/ExchangeFile.h"
@@ -70,6 +73,69 @@ TEST(SgfExport, NeverReplacesAnExistingFileOrFolder)
                                                      {folder.Path() + "/games_2.SGF", 2, 0},
                                                      {folder.Path() + "/games_3.SGF", 3, 0}};
         EXPECT_EQ(written, batch.written);
+    }
+}
+
+// A collection whose name is nearly as long as a folder takes: where a record's planned name is
+// taken, the numbered name that replaces it fits the folder, the end of the collection's name
+// giving way where "(2)" would pass the limit (the record's number stays, and the batch tells),
+// and a second export finds those names taken too; only a planned name that passes the limit
+// itself is refused, as too long. Names of letters and of kanji, counted in bytes on disk.
+TEST(SgfExport, NumberedNamesOfALongCollectionNameFitTheFolder)
+{
+    testsupport::TempFolder folder;
+    const size_t limit = static_cast<size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+    const size_t planned = std::string("_1.SGF").size();
+    for (const size_t title : {size_t{200}, limit - 17 - planned, limit - planned - 3,
+                               limit - planned - 2, limit - planned, limit - planned + 1}) {
+        for (const char* unit : {"a", "棋"}) {
+            SCOPED_TRACE(testing::Message()
+                         << title << " bytes of " << testsupport::Readable(unit));
+            std::filesystem::remove_all(folder.Path());
+            std::filesystem::create_directory(folder.Path());
+            const std::string name = testsupport::NameOfBytes(title, unit);
+            const std::string base = folder.Path() + "/" + name;
+            const bool tooLong = title + planned > limit;
+            for (int i = 1; i <= 3 && !tooLong; ++i) {
+                ASSERT_TRUE(
+                    ExchangeFile::WriteAll(base + "_" + std::to_string(i) + ".SGF", "keep"));
+            }
+            for (int number : {2, 3}) {
+                Collection collection = ThreeGames();
+                SgfExport batch(collection);
+                EXPECT_EQ(!tooLong, batch.Run(folder.Path(), "/c/" + name + ".ki5"));
+                if (tooLong) {
+                    EXPECT_EQ(3u, batch.unwritten.size());
+                    EXPECT_SJIS_EQ("ファイル名が長すぎます。", batch.unwrittenReason);
+                    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+                    break;
+                }
+                ASSERT_EQ(3u, batch.written.size());
+                for (int i = 1; i <= 3; ++i) {
+                    const FileRuns::File& file = batch.written[static_cast<size_t>(i) - 1];
+                    const std::string end =
+                        "_" + std::to_string(i) + "(" + std::to_string(number) + ").SGF";
+                    const std::string bare = file.path.substr(folder.Path().size() + 1);
+                    EXPECT_EQ(number, file.number);
+                    EXPECT_LE(testsupport::BytesOnDisk(bare), limit);
+                    EXPECT_EQ(title + end.size() > limit, file.shortened);
+                    if (file.shortened) {
+                        EXPECT_LT(bare.size() - end.size(), name.size());
+                    } else {
+                        EXPECT_SJIS_EQ(name + end, bare);
+                    }
+                    EXPECT_EQ(0u, bare.compare(bare.size() - end.size(), end.size(), end));
+                    GameRecord record;
+                    SgfReader reader(file.path, record);
+                    EXPECT_TRUE(reader.Read());
+                }
+            }
+            for (int i = 1; i <= 3 && !tooLong; ++i) {
+                std::string bytes;
+                ASSERT_TRUE(ExchangeFile::ReadAll(base + "_" + std::to_string(i) + ".SGF", bytes));
+                EXPECT_EQ("keep", bytes);
+            }
+        }
     }
 }
 

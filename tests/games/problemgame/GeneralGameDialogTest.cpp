@@ -28,6 +28,7 @@
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
 #include "platform/draw/GdiObjects.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
@@ -133,7 +134,8 @@ protected:
     }
     // What the end of a game showed, and 過去の成績 in the same window after it.
     struct EndSeen {
-        std::vector<std::string> rankLines;  // the result's lines that speak of a rank
+        // The result's lines that speak of a rank, and of damaged results counted in it.
+        std::vector<std::string> rankLines;
         // The rank a name was asked for (0: none was), the list it was asked in and how many
         // messages had been shown by then.
         int askedRank = 0;
@@ -174,7 +176,8 @@ protected:
         };
         const auto atResult = [&](Dialog& r) {
             for (const std::string& line : static_cast<GameResultDialog&>(r).Lines()) {
-                if (line.find("ランク") != std::string::npos) {
+                if (line.find("ランク") != std::string::npos ||
+                    line.find("壊れた成績") != std::string::npos) {
                     seen.rankLines.push_back(line);
                 }
             }
@@ -1200,9 +1203,11 @@ TEST_F(RankingFileTest, ANameThatCannotBeWrittenLeavesTheResultWithoutIt)
 // The ranking file of three named results (100, 200 and 100,000 seconds) damaged as a person
 // or a failing disk damages it. The game says, once and as it opens, which ranks it could not
 // read and how many results it kept, with the file on a line of its own; where the file still
-// takes a result, the result goes into the rows that read and every byte of the damaged entry
-// stays; where it does not, that is said at the opening too, no name is asked at the end, and
-// the file stays as it was. Nothing is lost without a word.
+// takes a result, the result goes into the rows that read, at the place it takes in the file
+// (the unreadable row above it counted), and every byte of the damaged entry stays; where it
+// does not, that is said at the opening too, and the end sets the old file aside whole, in a
+// copy beside it that its message names, and makes the file anew from the results that read,
+// with the result in it. Nothing is lost without a word, and no damage refuses results.
 TEST_F(RankingFileTest, ADamagedFileIsToldAsTheGameOpensWithWhatWasKept)
 {
     namespace fs = std::filesystem;
@@ -1255,36 +1260,55 @@ TEST_F(RankingFileTest, ADamagedFileIsToldAsTheGameOpensWithWhatWasKept)
     const auto told = [&](const std::string& ranks, const std::string& reason, int kept) {
         return "次の成績ファイルの順位表で、" + ranks + "の成績が壊れていて読めません。" + reason +
                nl + ranking + nl + nl + "読めた " + std::to_string(kept) +
-               " 件の成績を表示します。読めなかった成績はファイルにそのまま残します。";
+               " 件の成績を表示します。読めなかった成績はファイルにそのまま残し、順位にはその行"
+               "も数えます。";
     };
+    const std::string aside = world.GameFile("default_gq10m_壊れていたファイル.kg5");
     struct Case {
         const char* what;
         std::string bytes;
         std::string toldAtOpening;
         std::vector<int> pastTimes;  // the list after the game, its new result (named C3) as 0
+        int askedRank;               // the result's place in the file
+        std::string unreadAbove;     // the damaged rows counted in it
         std::string kept;            // the bytes of the damaged entry, kept as they were
+        std::string toldAtEnd;       // empty: nothing
     };
+    const std::string cutReason = "索引 23 がファイルの終わりより先を指しています。";
     const Case cases[] = {
         {"a character cut",
          cutCharacter,
          told("3位", "成績の記録が壊れています。", 2),
          {100, 200, 0},
-         cutCharacter.substr(third)},
+         4,
+         "3位",
+         cutCharacter.substr(third),
+         ""},
         {"a garbage line",
          garbage,
          told("2位", "データ行が壊れています。", 2),
          {100, 0, 100000},
-         garbage.substr(second, secondLength)},
+         3,
+         "2位",
+         garbage.substr(second, secondLength),
+         ""},
         {"cut inside a line",
          cut,
          told("3位", "索引 23 の位置または長さが壊れています。", 2) + nl +
-             "このままではこのファイルに成績を書き込めません。索引 23 "
-             "がファイルの終わりより先を指しています。",
-         {100, 200},
-         cut},
+             "このままではこのファイルに成績を書き込めません。" + cutReason + nl +
+             "成績を書き込むときに、元のファイルを別の名前で残し、読める成績でファイルを作り直し"
+             "ます。",
+         {100, 200, 0},
+         3,
+         "",
+         cut,
+         "次の成績ファイルが壊れていて、そのままでは成績を書き込めませんでした。" + cutReason + nl +
+             ranking + nl + nl +
+             "元のファイルを次の名前で残し、読めた成績でファイルを作り直しました。" + nl + aside},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        fs::remove(TextCodec::ToNativePath(aside));
         Make(c.bytes, fs::perms::owner_read | fs::perms::owner_write);
         const EndSeen seen = AnswerOneAndStop();
         EXPECT_EQ(seen.messagesAtOpening, 1u);
@@ -1296,17 +1320,32 @@ TEST_F(RankingFileTest, ADamagedFileIsToldAsTheGameOpensWithWhatWasKept)
         }
         EXPECT_EQ(times, c.pastTimes);
         EXPECT_SJIS_EQ(FilesList(), ListText(seen.past));
+        EXPECT_EQ(seen.askedRank, c.askedRank);
+        std::vector<std::string> rankLines = {"総合 " + std::to_string(c.askedRank) +
+                                              "位にランクイン！！！"};
+        if (!c.unreadAbove.empty()) {
+            rankLines.push_back("（" + c.unreadAbove + "の壊れた成績も数えた順位）");
+        }
+        EXPECT_SJIS_EQ(testsupport::OnePerLine(rankLines), testsupport::OnePerLine(seen.rankLines));
+        EXPECT_EQ(seen.messagesBeforeAsking, c.toldAtEnd.empty() ? 1u : 2u);
         const std::string after = gametest::ReadBytes(ranking);
-        if (c.pastTimes.size() == 3) {
+        if (c.toldAtEnd.empty()) {
             // The result went in and took its name; the damaged entry's line is where it was.
-            EXPECT_EQ(seen.askedRank, c.pastTimes[1] == 0 ? 2 : 3);
             EXPECT_EQ(seen.messages.size(), 1u);
             EXPECT_NE(after.find(c.kept), std::string::npos);
+            EXPECT_FALSE(fs::exists(TextCodec::ToNativePath(aside)));
         } else {
-            EXPECT_EQ(seen.askedRank, 0);
             ASSERT_EQ(seen.messages.size(), 2u);
-            EXPECT_NE(seen.messages[1].find("総合 3位に入る成績でしたが"), std::string::npos);
-            EXPECT_EQ(after, c.kept);
+            EXPECT_SJIS_EQ(c.toldAtEnd, seen.messages[1]);
+            EXPECT_EQ(gametest::ReadBytes(TextCodec::ToNativePath(aside)), c.kept);
+            EXPECT_EQ(fs::status(ranking).permissions(),
+                      fs::status(TextCodec::ToNativePath(aside)).permissions());
+            // The file made anew reads whole and takes the next result.
+            RankingTable table;
+            table.path = ranking;
+            ASSERT_TRUE(table.Load());
+            EXPECT_TRUE(table.UnreadRanks().empty());
+            EXPECT_SJIS_EQ("", table.OpeningText(false));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "foundation/FileTestHelpers.h"
 #include "foundation/files/FileSystem.h"
 #include "foundation/files/kinds/Kd6File.h"
+#include "foundation/files/writing/FolderLock.h"
 #include "games/recordgame/GameModeDialog.h"
+#include "games/results/FolderWaitDialog.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "games/results/RankingTable.h"
 #include "model/info/DataKind.h"
 #include "model/rules/StoneColor.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/Controls.h"
 #include "platform/windows/TestHooks.h"
 #include "support/BoardStaysPutSupport.h"
@@ -744,8 +748,10 @@ TEST_F(GameModeDialogTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
 
 // A ranking file cut inside the line of a result after its list reads whole, but takes no
 // result after its last record: the game tries a write as it opens and says so then, once, with
-// why; at the end it asks no name, says the result was not kept, and leaves the file as it was.
-TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsToldAsTheGameOpens)
+// why and what the end will do. The end sets the old file aside whole, in a copy beside it that
+// its message names, and makes the file anew from what reads, with the result in it: the result
+// ranks, its name is asked, and the file reads whole.
+TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsSetAsideAndMadeAnew)
 {
     {
         RankingTable made;
@@ -758,18 +764,75 @@ TEST_F(GameModeDialogTest, ARankingFileThatTakesNoResultIsToldAsTheGameOpens)
     }
     const std::string cut = ReadBytes(rankingPath).substr(0, ReadBytes(rankingPath).size() - 8);
     gametest::WriteBytes(rankingPath, cut);
-    EXPECT_EQ(PlayToTheEndAskingNoName(), 1u);
+    const std::string aside = world.GameFile("default_gkifu_壊れていたファイル.kg5");
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    int rankAsked = 0;
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& r) {
+        rankAsked = static_cast<RankingDialog&>(r).newRank;
+        TestHooks::TypeText(*r.Item(RankingDialog::kCommentId), "新");
+        TestHooks::ClickItem(r, DialogResult::Ok);
+    });
+    size_t toldAtOpening = 0;
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        toldAtOpening = TestHooks::MessageBoxLog().size();
+        PlayToTheEnd(d, 1);
+    });
+    EXPECT_EQ(toldAtOpening, 1u);
+    EXPECT_EQ(rankAsked, 1);
     ASSERT_EQ(TestHooks::MessageBoxLog().size(), 2u);
     const std::string nl = "\r\n";
     const std::string reason = "索引 71 がファイルの終わりより先を指しています。";
-    EXPECT_SJIS_EQ("次の成績ファイルに成績を書き込めません。" + reason + nl + rankingPath,
+    EXPECT_SJIS_EQ("次の成績ファイルが壊れていて、このままでは成績を書き込めません。" + reason +
+                       nl + rankingPath + nl + nl +
+                       "成績を書き込むときに、元のファイルを別の名前で残し、読める成績でファイル"
+                       "を作り直します。",
                    TestHooks::MessageBoxLog()[0].text);
-    EXPECT_SJIS_EQ(
-        "総合 1位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を書き込みま"
-        "せんでした。" +
-            reason + nl + rankingPath,
-        TestHooks::MessageBoxLog()[1].text);
-    EXPECT_EQ(ReadBytes(rankingPath), cut);
+    EXPECT_SJIS_EQ("次の成績ファイルが壊れていて、そのままでは成績を書き込めませんでした。" +
+                       reason + nl + rankingPath + nl + nl +
+                       "元のファイルを次の名前で残し、読めた成績でファイルを作り直しました。" + nl +
+                       aside,
+                   TestHooks::MessageBoxLog()[1].text);
+    EXPECT_EQ(ReadBytes(TextCodec::ToNativePath(aside)), cut);
+    const RankingContents contents = ReadRanking(rankingPath);
+    ASSERT_EQ(contents.top.size(), 1u);
+    EXPECT_SJIS_EQ("新", contents.top[0].comment);
+    ASSERT_EQ(contents.appended.size(), 1u);
+    EXPECT_EQ(WithoutName(contents.top, 0)[0], contents.appended[0]);
+}
+
+// Another program writing in the game folder as the game ends keeps the result waiting, once,
+// with a window over the game that says so; let go meanwhile, the result goes in, ranked and
+// after the last record, and its name is asked, with nothing else to tell.
+TEST_F(GameModeDialogTest, TheEndWaitsForTheFolderWithAWindowThatSaysSo)
+{
+    FolderLock::SetWaitForTests(60000);
+    std::optional<filetest::FolderLockHeld> other;
+    int windows = 0;
+    TestHooks::OnDialogOpen(FolderWaitDialog::kResourceId, [&](Dialog& d) {
+        ++windows;
+        other->Release();
+        static_cast<FolderWaitDialog&>(d).Tick();
+    });
+    TestHooks::OnDialogOpen(GameResultDialog::kResourceId,
+                            [](Dialog& r) { TestHooks::ClickItem(r, DialogResult::Ok); });
+    int rankAsked = 0;
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& r) {
+        rankAsked = static_cast<RankingDialog&>(r).newRank;
+        TestHooks::ClickItem(r, DialogResult::Ok);
+    });
+    Run(GameOfSize(19), [&](GameModeDialog& d) {
+        other.emplace(world.GameFolder());
+        ASSERT_TRUE(other->Ok());
+        PlayToTheEnd(d, 1);
+    });
+    FolderLock::SetWaitForTests(0);
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(rankAsked, 1);
+    EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+    const RankingContents contents = ReadRanking(rankingPath);
+    EXPECT_EQ(contents.top.size(), 1u);
+    EXPECT_EQ(contents.appended.size(), 1u);
 }
 
 // A ranking file that reads but cannot take the result ranks it against its list, and says so

@@ -1,9 +1,12 @@
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,11 +16,13 @@
 #include "foundation/files/writing/FolderLock.h"
 #include "foundation/values/Date.h"
 #include "games/problemgame/GeneralGameDialog.h"
+#include "games/results/FolderWaitDialog.h"
 #include "games/results/GameFiles.h"
 #include "games/results/GameResultDialog.h"
 #include "games/results/RankingDialog.h"
 #include "games/results/RankingTable.h"
 #include "games/results/ResultFile.h"
+#include "platform/text/TextCodec.h"
 #include "platform/windows/Dialog.h"
 #include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
@@ -90,6 +95,7 @@ protected:
     {
         TestHooks::Reset();
         FolderLock::SetWaitForTests(0);
+        FolderLock::SetLockCallForTests(nullptr);
     }
 
     // A general game over the world's collection, with its title, file key and number of
@@ -159,10 +165,9 @@ TEST_F(GameFilesTest, RankedResultsAreRecordsTwentyOneOn)
     EXPECT_NE(table.list[1].ToText().find("_m14"), std::string::npos);
 
     ExpectSameList(Loaded().list, table.list);
-    // Nothing is left beside the file.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
-                            std::filesystem::directory_iterator()),
-              1);
+    // Nothing is left beside the file but the folder's lock file.
+    const std::vector<std::string> names = {".kiyo-lock", "default_gq10m.kg5"};
+    EXPECT_EQ(filetest::NamesIn(folder), names);
 }
 
 TEST_F(GameFilesTest, RecordsAfterTheTopListAreKept)
@@ -239,8 +244,9 @@ TEST_F(GameFilesTest, ARankingFileThatCanOnlyBeReadGivesItsListAndIsNeverReplace
         }
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(gametest::ReadBytes(path), saved);
-        // Nothing is left beside the file.
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        // Nothing is left beside the file but the folder's lock file.
+        const std::vector<std::string> names = {".kiyo-lock", "default_gq10m.kg5"};
+        EXPECT_EQ(filetest::NamesIn(folder), names);
     }
 }
 
@@ -274,9 +280,11 @@ TEST_F(GameFilesTest, ASavedRankingFileKeepsItsPermissions)
 // names the index itself or another entry's line, gives the entries that read and names the
 // rank it could not read. A save leaves the damaged entry's bytes as they are: the list's
 // entries take the other rows, in rank order, and read back so; where writing them would land
-// on the line the damaged entry names, the save is refused and told with what was found, and
-// the file stays as it was. A result is still appended after the last record either way.
-TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
+// on the line the damaged entry names, the container refuses the change, and the save sets the
+// old file aside whole (named SetAsidePath, told by RebuiltText) and makes the file anew from
+// the entries that read, with the new one. A result is appended after the last record either
+// way, and the file reads whole afterwards.
+TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesOrIsSetAside)
 {
     RankingTable table;
     table.path = path;
@@ -285,10 +293,11 @@ TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
     ASSERT_EQ(table.Save(), RankingTable::kSaved);
     const std::string saved = gametest::ReadBytes(path);
     const size_t entry21 = 250 + 20 * 25;
+    const std::string aside = folder + "default_gq10m_壊れていたファイル.kg5";
     struct Case {
         const char* what;
         std::string entry22;
-        const char* refused;  // why the save was refused; empty when it was written
+        const char* refused;  // why the container refused the change; empty when it took it
     };
     const Case cases[] = {
         {"record 22 on index line 1", "1 0000000250 0000600030", ""},
@@ -299,6 +308,7 @@ TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(TextCodec::ToNativePath(aside));
         std::string bytes = saved;
         bytes.replace(entry21 + 25, 23, c.entry22);
         gametest::WriteBytes(path, bytes);
@@ -310,22 +320,33 @@ TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
         EXPECT_EQ(damaged.UnreadRanks(), std::vector<int>{2});
         damaged.Add(5, 100);
         const ResultRecord added = damaged.list[1];
-        const bool written = std::string(c.refused).empty();
-        EXPECT_EQ(damaged.Save(), written ? RankingTable::kSaved : RankingTable::kNotWritten);
-        EXPECT_SJIS_EQ(c.refused, damaged.FailureReason());
-        const std::string afterSave = gametest::ReadBytes(path);
-        if (written) {
+        const bool inPlace = std::string(c.refused).empty();
+        EXPECT_EQ(damaged.Save(), RankingTable::kSaved);
+        EXPECT_SJIS_EQ("", damaged.FailureReason());
+        RankingTable reread = Loaded();
+        ASSERT_EQ(reread.list.GetCount(), 2);
+        EXPECT_EQ(reread.list[1].ToText(), added.ToText());
+        EXPECT_EQ(reread.list[2], table.list[1]);
+        ExpectSameList(damaged.list, reread.list);
+        if (inPlace) {
             // The damaged entry and every byte before the data lines stay.
-            EXPECT_EQ(afterSave.substr(0, entry21 + 50), bytes.substr(0, entry21 + 50));
-            RankingTable reread = Loaded();
-            ASSERT_EQ(reread.list.GetCount(), 2);
-            EXPECT_EQ(reread.list[1].ToText(), added.ToText());
-            EXPECT_EQ(reread.list[2], table.list[1]);
+            EXPECT_EQ(gametest::ReadBytes(path).substr(0, entry21 + 50),
+                      bytes.substr(0, entry21 + 50));
             EXPECT_EQ(reread.UnreadRanks(), std::vector<int>{2});
-            ExpectSameList(damaged.list, reread.list);
+            EXPECT_EQ(damaged.SetAsidePath(), "");
+            EXPECT_EQ(damaged.RebuiltText(), "");
+            EXPECT_FALSE(std::filesystem::exists(TextCodec::ToNativePath(aside)));
         } else {
-            EXPECT_EQ(afterSave, bytes);
-            ExpectSameList(damaged.list, table.list);
+            EXPECT_EQ(gametest::ReadBytes(TextCodec::ToNativePath(aside)), bytes);
+            EXPECT_EQ(damaged.SetAsidePath(), aside);
+            EXPECT_SJIS_EQ(
+                "次の成績ファイルが壊れていて、そのままでは成績を書き込めませんでした。" +
+                    std::string(c.refused) + "\r\n" + path + "\r\n\r\n" +
+                    "元のファイルを次の名前で残し、読めた成績でファイルを作り直しました。\r\n" +
+                    aside,
+                damaged.RebuiltText());
+            EXPECT_TRUE(reread.UnreadRanks().empty());
+            EXPECT_TRUE(damaged.UnreadRanks().empty());
         }
 
         ResultRecord played;
@@ -338,8 +359,8 @@ TEST_F(GameFilesTest, ADamagedEntryKeepsItsBytesAndIsNeverWrittenOver)
         EXPECT_EQ(file.Read(70), "");
         EXPECT_EQ(file.Read(71), played.ToText());
         EXPECT_EQ(file.GetLastError(), "");
-        EXPECT_EQ(file.Read(22), "");
-        EXPECT_NE(file.GetLastError(), "");
+        file.Read(22);
+        EXPECT_EQ(file.GetLastError().empty(), !inPlace);
     }
 }
 
@@ -403,57 +424,258 @@ TEST_F(GameFilesTest, PathsFollowTheCollectionAndRefuseUnsafeKeys)
     EXPECT_EQ(GameFiles::RankingPath("/a/x.ki5", ".x"), "");
 }
 
-// A game over two problems, the first answered wrongly, writes the three text files whole.
+// A game over two problems, the first answered wrongly, writes the three text files whole and
+// its result with the name typed, on a local disk, on a network folder (whose lock is had only
+// on a file opened for writing) and on a file system without locks: it says nothing of its
+// files at any of them.
 TEST_F(GameFilesTest, AGameWritesItsLogsAndWrongAnswers)
 {
-    gametest::GameWorld world;
-    GeneralGameDialog game;
-    Prepare(game, world, "練習", "User1", 2);
-    game.settings.randomOrder = 0;
-    game.settings.penaltySeconds = 30;
-    game.settings.scoreByCorrectCount = 1;
-    game.settings.recordAllResults = 1;
-    game.settings.writeProblemLog = 1;
-    game.settings.keepWrongAnswers = 1;
-    std::string typed = "テスト太郎";
-    CloseWithOk(false);
-    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
-        TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), typed);
-        TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-ranking.png"));
-        TestHooks::ClickItem(d, DialogResult::Ok);
-    });
-    TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
-        int x = 0;
-        int y = 0;
-        ASSERT_TRUE(gametest::FindWrongPoint(game, x, y));
-        gametest::ClickPoint(game.board, x, y);
-        TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
-        TestHooks::PumpEvents();
-        ASSERT_TRUE(gametest::MainLineMove(game, 0, x, y));
-        gametest::ClickPoint(game.board, x, y);
-        EXPECT_EQ(game.ended, 1);
-        TestHooks::ClickItem(d, DialogResult::Ok);
-    });
-    const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
-    game.DoModal();
-    const std::string base = world.GameFolder() + "default_User1";
-    EXPECT_EQ(gametest::ReadBytes(base + "_Rec.txt"), "2024/12/31,1,0\r\n");
-    const int index1 = game.problems[1].dataIndex;
-    const int index2 = game.problems[2].dataIndex;
-    EXPECT_SJIS_EQ("2024/12/31," + std::to_string(game.totalSeconds) + "," +
-                       std::to_string(index1) + ",×," + std::to_string(index2) + ",○,\r\n",
-                   gametest::ReadBytes(base + "_Lsit.txt"));
-    EXPECT_GE(game.totalSeconds, 30);
-    const int code = world.document.records[index1].header.autoCode;
-    EXPECT_EQ(gametest::ReadBytes(world.GameFile("default_Fuseikai.txt")),
-              "ia" + std::to_string(std::to_string(code).size()) + std::to_string(code) + "\r\n");
-    // The typed name is in the ranking file.
-    RankingTable ranking;
-    ranking.path = base + ".kg5";
-    ASSERT_TRUE(ranking.Load());
-    ASSERT_EQ(ranking.list.GetCount(), 1);
-    EXPECT_SJIS_EQ(typed, ranking.list[1].comment);
-    EXPECT_EQ("2024/12/31_23:59:59", ranking.list[1].playedAt.Format());
+    const struct {
+        const char* what;
+        FolderLock::LockCall call;
+    } fileSystems[] = {{"local", nullptr},
+                       {"network", filetest::NetworkFlock},
+                       {"without locks", filetest::NoLocks<ENOLCK>}};
+    for (const auto& fileSystem : fileSystems) {
+        SCOPED_TRACE(fileSystem.what);
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        FolderLock::SetLockCallForTests(fileSystem.call);
+        gametest::GameWorld world;
+        GeneralGameDialog game;
+        Prepare(game, world, "練習", "User1", 2);
+        game.settings.randomOrder = 0;
+        game.settings.penaltySeconds = 30;
+        game.settings.scoreByCorrectCount = 1;
+        game.settings.recordAllResults = 1;
+        game.settings.writeProblemLog = 1;
+        game.settings.keepWrongAnswers = 1;
+        std::string typed = "テスト太郎";
+        CloseWithOk(false);
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
+            TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), typed);
+            TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-ranking.png"));
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            ASSERT_TRUE(gametest::AnswerWrongly(game));
+            TestHooks::ClickItem(d, GeneralGameDialog::kNextId);
+            TestHooks::PumpEvents();
+            int x = 0;
+            int y = 0;
+            ASSERT_TRUE(gametest::MainLineMove(game, 0, x, y));
+            gametest::ClickPoint(game.board, x, y);
+            EXPECT_EQ(game.ended, 1);
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        const testsupport::FixedClock clock({2024, 12, 31}, {23, 59, 59});
+        game.DoModal();
+        FolderLock::SetLockCallForTests(nullptr);
+        EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+        const std::string base = world.GameFolder() + "default_User1";
+        EXPECT_EQ(gametest::ReadBytes(base + "_Rec.txt"), "2024/12/31,1,0\r\n");
+        const int index1 = game.problems[1].dataIndex;
+        const int index2 = game.problems[2].dataIndex;
+        EXPECT_SJIS_EQ("2024/12/31," + std::to_string(game.totalSeconds) + "," +
+                           std::to_string(index1) + ",×," + std::to_string(index2) + ",○,\r\n",
+                       gametest::ReadBytes(base + "_Lsit.txt"));
+        EXPECT_GE(game.totalSeconds, 30);
+        const int code = world.document.records[index1].header.autoCode;
+        EXPECT_EQ(
+            gametest::ReadBytes(world.GameFile("default_Fuseikai.txt")),
+            "ia" + std::to_string(std::to_string(code).size()) + std::to_string(code) + "\r\n");
+        // The typed name is in the ranking file.
+        RankingTable ranking;
+        ranking.path = base + ".kg5";
+        ASSERT_TRUE(ranking.Load());
+        ASSERT_EQ(ranking.list.GetCount(), 1);
+        EXPECT_SJIS_EQ(typed, ranking.list[1].comment);
+        EXPECT_EQ("2024/12/31_23:59:59", ranking.list[1].playedAt.Format());
+    }
+}
+
+// A ranking file missing as the game opens that cannot be made then is made at the next write:
+// while another program writes in the folder, the opening waits for nothing and says nothing
+// (the list is empty either way); a folder that takes no file is told, with that the file will
+// be tried again. Once the folder takes it, the result is kept.
+TEST_F(GameFilesTest, AMissingFileThatCannotBeMadeNowIsMadeAtTheNextWrite)
+{
+    const std::string nl = "\r\n";
+    for (const bool busy : {true, false}) {
+        SCOPED_TRACE(busy ? "another program writes in the folder" : "the folder takes no file");
+        std::filesystem::remove(path);
+        FolderLock::SetWaitForTests(busy ? 60000 : 20);
+        ResultRecord result;
+        result.score = 5;
+        result.dataNumber = 2;
+        RankingTable table;
+        table.path = path;
+        {
+            std::optional<filetest::FolderLockHeld> other;
+            std::optional<gametest::UnwritableFolder> closed;
+            if (busy) {
+                other.emplace(temp.Path() + "/game");
+                ASSERT_TRUE(other->Ok());
+            } else {
+                closed.emplace(folder);
+                if (!closed->Ok()) {
+                    GTEST_SKIP() << "no way to make a folder unwritable here";
+                }
+            }
+            EXPECT_EQ(table.Load(), busy);
+            EXPECT_EQ(table.list.GetCount(), 0);
+            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_SJIS_EQ(busy ? ""
+                                : "次の成績ファイルを作れません。フォルダへの書き込みが許可されてい"
+                                  "ません。" +
+                                      nl + path + nl + nl +
+                                      "成績を書き込むときに、もう一度作ってみます。",
+                           table.OpeningText(true));
+            if (!busy) {
+                EXPECT_EQ(table.Keep(result, true), RankingTable::kNotWritten);
+                EXPECT_EQ(table.LastRank(), 0);
+                EXPECT_SJIS_EQ(
+                    "次の成績ファイルを作れないため、成績を書き込みませんでした。フォル"
+                    "ダへの書き込みが許可されていません。" +
+                        nl + path,
+                    table.NotKeptText(table.LastRank()));
+            }
+        }
+        EXPECT_EQ(table.Keep(result, true), RankingTable::kSaved);
+        EXPECT_EQ(table.LastRank(), 1);
+        EXPECT_EQ(Loaded().list.GetCount(), 1);
+    }
+}
+
+// While another program writes in the game folder at a game's end, the game waits for it once,
+// for all its files, at most the lock's bound, with a window over it that says so: held for the
+// whole wait, the end writes no file, and one message names them all with that reason and the
+// rank the result would have taken; let go while the window shows, the window closes at its next
+// look and every file is written, with nothing to tell.
+TEST_F(GameFilesTest, AGamesEndWaitsOnceForTheFolderAndShowsItWaits)
+{
+    const std::string nl = "\r\n";
+    const std::string busy =
+        "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。";
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go while the game waits" : "held for the whole wait");
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        FolderLock::SetWaitForTests(letGo ? 60000 : 300);
+        gametest::GameWorld world;
+        GeneralGameDialog game;
+        game.ApplyTsumegoPreset();
+        Prepare(game, world, "詰碁10メートル走", "gq10m", 2);
+        game.settings.keepWrongAnswers = 1;
+        const std::string ranking = world.GameFile("default_gq10m.kg5");
+        const std::string results = world.GameFile("default_gq10m_Rec.txt");
+        const std::string wrong = world.GameFile("default_Fuseikai.txt");
+        std::optional<filetest::FolderLockHeld> other;
+        int windows = 0;
+        std::string shown;
+        TestHooks::OnDialogOpen(FolderWaitDialog::kResourceId, [&](Dialog& d) {
+            ++windows;
+            shown = d.GetItemText(FolderWaitDialog::kTextId) +
+                    d.GetItemText(FolderWaitDialog::kSecondsId);
+            TestHooks::RenderToPng(d, testsupport::PicturePath("game-226-waiting.png"));
+            if (letGo) {
+                other->Release();
+                static_cast<FolderWaitDialog&>(d).Tick();
+            }
+        });
+        CloseWithOk(letGo);
+        std::string before;
+        TestHooks::OnDialogOpen(GeneralGameDialog::kResourceId, [&](Dialog& d) {
+            ASSERT_TRUE(gametest::AnswerWrongly(game));
+            before = gametest::ReadBytes(ranking);
+            other.emplace(world.GameFolder());
+            ASSERT_TRUE(other->Ok());
+            TestHooks::ClickItem(d, GeneralGameDialog::kStopId);
+            TestHooks::PumpEvents();
+            TestHooks::ClickItem(d, DialogResult::Ok);
+        });
+        game.DoModal();
+        other.reset();
+        EXPECT_EQ(windows, 1);
+        EXPECT_EQ(shown.find("ほかのプログラムが成績ファイルのフォルダに書き込んでいます。終わるの"
+                             "を待っています（あと "),
+                  0u)
+            << testsupport::Readable(shown);
+        if (letGo) {
+            EXPECT_TRUE(TestHooks::MessageBoxLog().empty());
+            RankingTable kept;
+            kept.path = ranking;
+            ASSERT_TRUE(kept.Load());
+            EXPECT_EQ(kept.list.GetCount(), 1);
+            EXPECT_TRUE(std::filesystem::exists(results));
+            EXPECT_TRUE(std::filesystem::exists(wrong));
+        } else {
+            ASSERT_EQ(TestHooks::MessageBoxLog().size(), 1u);
+            EXPECT_SJIS_EQ(
+                "総合 1位に入る成績でしたが、次の成績ファイルに書き込めないため、成績を"
+                "書き込みませんでした。" +
+                    busy + nl + ranking + nl + nl +
+                    "次のファイルに書き込めませんでし"
+                    "た。" +
+                    busy + nl + results + nl + wrong,
+                TestHooks::MessageBoxLog()[0].text);
+            EXPECT_EQ(gametest::ReadBytes(ranking), before);
+            EXPECT_FALSE(std::filesystem::exists(results));
+            EXPECT_FALSE(std::filesystem::exists(wrong));
+        }
+    }
+}
+
+// The administrator playing once in a user's program folder leaves the files it makes there (the
+// folder "game", the ranking file, the result log, the folder's lock file) the user's, so that
+// the user's next results are kept; the user keeps them also in a game folder that may be
+// written but not read (mode 0333). A file the administrator made the administrator's (as the
+// program once did) is told as another user's, not as read-only.
+TEST_F(GameFilesTest, TheGameFilesOfAUsersFolderStayTheUsers)
+{
+    namespace fs = std::filesystem;
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the test gives files to the user nobody, which only the administrator may";
+    }
+    fs::permissions(temp.Path(), fs::perms(0755));
+    const std::string data = temp.Path() + "/Data/";
+    fs::create_directory(data);
+    ASSERT_EQ(0, chown(data.c_str(), filetest::kNobody, filetest::kNobody));
+    const std::string collection = data + "default.ki5";
+    ASSERT_TRUE(GameFiles::MakeFolder(collection));
+    const std::string ranking = GameFiles::RankingPath(collection, "gkifu");
+    const std::string log = GameFiles::LogPath(ranking, GameFiles::kResultLog);
+    const auto keep = [&](double score) {
+        RankingTable table;
+        table.path = ranking;
+        ResultRecord result;
+        result.score = score;
+        const bool kept = table.Load() && table.Keep(result, true) == RankingTable::kSaved;
+        return std::string(
+            kept && GameFiles::AppendLine(log, "2024/01/01,1,0") ? "kept" : table.FailureReason());
+    };
+    EXPECT_EQ(keep(10), "kept");
+    for (const std::string& made :
+         {data + "game", ranking, log, data + "game/" + FolderLock::kFileName}) {
+        SCOPED_TRACE(made);
+        struct stat info {};
+        ASSERT_EQ(0, stat(made.c_str(), &info));
+        EXPECT_EQ(info.st_uid, filetest::kNobody);
+        EXPECT_EQ(info.st_gid, filetest::kNobody);
+    }
+    EXPECT_EQ(filetest::AsNobody([&] { return keep(20); }), std::optional<std::string>("kept"));
+    fs::permissions(data + "game", fs::perms(0333));
+    EXPECT_EQ(filetest::AsNobody([&] { return keep(30); }), std::optional<std::string>("kept"));
+    fs::permissions(data + "game", fs::perms(0755));
+    RankingTable table;
+    table.path = ranking;
+    ASSERT_TRUE(table.Load());
+    EXPECT_EQ(table.list.GetCount(), 3);
+
+    ASSERT_EQ(0, chown(ranking.c_str(), 0, 0));
+    fs::permissions(ranking, fs::perms(0644));
+    EXPECT_SJIS_EQ("ファイルの持ち主がほかのユーザー（root）で、書き込む許可がありません。",
+                   *filetest::AsNobody([&] { return keep(40); }));
 }
 
 // A game folder that cannot be made (the collection's folder is another's) is told once, as
@@ -502,34 +724,40 @@ TEST_F(GameFilesTest, AGameFolderThatCannotBeMadeIsToldOnceWithItsReason)
 }
 
 // A writer that finds the folder's lock held by another for the whole of its wait writes
-// nothing and says why; once the other lets it go, the same writes go through.
+// nothing and says why; once the other lets it go, the same writes go through. The other is
+// another copy of the program (the lock file), or a program that locks the folder itself.
 TEST_F(GameFilesTest, AWriterThatCannotHaveTheLockWritesNothingAndSaysWhy)
 {
-    RankingTable table = Loaded();
-    const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
-    const std::string before = gametest::ReadBytes(path);
-    FolderLock::SetWaitForTests(20);
-    ResultRecord result;
-    result.score = 3;
-    {
-        const FolderLock other(path);
-        ASSERT_TRUE(other.IsHeld());
-        EXPECT_EQ(table.Keep(result, true), RankingTable::kNotWritten);
+    for (const bool folderItself : {false, true}) {
+        SCOPED_TRACE(folderItself ? "the folder locked" : "the lock file locked");
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        RankingTable table = Loaded();
+        const std::string log = GameFiles::LogPath(path, GameFiles::kResultLog);
+        const std::string before = gametest::ReadBytes(path);
+        FolderLock::SetWaitForTests(20);
+        ResultRecord result;
+        result.score = 3;
+        {
+            const filetest::FolderLockHeld other(temp.Path() + "/game", folderItself);
+            ASSERT_TRUE(other.Ok());
+            EXPECT_EQ(table.Keep(result, true), RankingTable::kNotWritten);
+            EXPECT_EQ(table.LastRank(), 1);
+            const std::string busy =
+                "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。";
+            EXPECT_SJIS_EQ(busy, table.FailureReason());
+            EXPECT_EQ(table.list.GetCount(), 0);
+            std::string reason;
+            EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/01,3,0", &reason));
+            EXPECT_SJIS_EQ(busy, reason);
+        }
+        EXPECT_EQ(gametest::ReadBytes(path), before);
+        EXPECT_FALSE(std::filesystem::exists(log));
+        EXPECT_EQ(table.Keep(result, true), RankingTable::kSaved);
         EXPECT_EQ(table.LastRank(), 1);
-        EXPECT_SJIS_EQ(
-            "ほかのプログラムが同じフォルダに書き込み中で、終わるのを待ちきれませんでした。",
-            table.FailureReason());
-        EXPECT_EQ(table.list.GetCount(), 0);
-        int error = 0;
-        EXPECT_FALSE(GameFiles::AppendLine(log, "2024/01/01,3,0", &error));
-        EXPECT_EQ(error, EWOULDBLOCK);
+        EXPECT_TRUE(GameFiles::AppendLine(log, "2024/01/01,3,0"));
+        ASSERT_EQ(Loaded().list.GetCount(), 1);
     }
-    EXPECT_EQ(gametest::ReadBytes(path), before);
-    EXPECT_FALSE(std::filesystem::exists(log));
-    EXPECT_EQ(table.Keep(result, true), RankingTable::kSaved);
-    EXPECT_EQ(table.LastRank(), 1);
-    EXPECT_TRUE(GameFiles::AppendLine(log, "2024/01/01,3,0"));
-    ASSERT_EQ(Loaded().list.GetCount(), 1);
 }
 
 // Another game of the same collection that wrote its wrong answers while this one ran keeps

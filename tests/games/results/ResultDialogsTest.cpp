@@ -5,10 +5,12 @@
 
 #include "GameTestSupport.h"
 #include "games/results/GameResultDialog.h"
+#include "games/results/GraphDialog.h"
 #include "games/results/RankingDialog.h"
 #include "games/results/ResultList.h"
 #include "model/info/DataKind.h"
 #include "platform/windows/Dialog.h"
+#include "platform/windows/KeyCodes.h"
 #include "platform/windows/TestHooks.h"
 #include "support/GridCellSupport.h"
 #include "support/GrowingSupport.h"
@@ -126,4 +128,100 @@ TEST_F(ResultDialogsTest, TheResultShowsThePlayersOfEveryGameWhole)
         });
         dialog.DoModal();
     }
+}
+
+// Enter presses "確認終了" in every ranking window, whatever it shows: the past results with the
+// graph button and no name asked, and a new result with its name box. The window closes with
+// OK, the graph window never opens, and the name typed is the new entry's.
+TEST_F(ResultDialogsTest, EnterPressesTheClosingButtonInEveryRankingWindow)
+{
+    struct Case {
+        const char* what;
+        int newRank;
+        bool recordGame;
+        uint8_t graph;
+    };
+    const Case cases[] = {
+        {"the general game's past results", 0, false, 1},
+        {"the general game's new result", 2, false, 0},
+        {"the record game's past results", 0, true, 0},
+        {"the record game's new result", 2, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHooks::Reset();
+        TestHooks::EndUnscriptedDialogsAfter(20000);
+        ResultList results = Results();
+        RankingDialog dialog;
+        dialog.environment = &world.environment;
+        dialog.results = &results;
+        dialog.newRank = c.newRank;
+        dialog.showGraph = c.graph;
+        if (c.recordGame) {
+            dialog.SetDefaultColumns();
+        } else {
+            dialog.showDateTime = 1;
+        }
+        bool nameBoxFocused = false;
+        TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
+            TestHooks::PumpEvents();
+            nameBoxFocused = d.Item(RankingDialog::kCommentId)->HasFocus();
+            if (c.newRank > 0) {
+                TestHooks::CommitInputMethodText(d, "次の名人");
+            }
+            TestHooks::PressKeyOnKeyboard(Vk::Return);
+            TestHooks::PumpEvents();
+            if (d.IsVisible()) {
+                d.EndDialog(DialogResult::Cancel);  // Enter did not close it
+            }
+        });
+        TestHooks::OnDialogOpen(GraphDialog::kResourceId,
+                                [](Dialog& g) { g.EndDialog(DialogResult::Ok); });
+        EXPECT_EQ(dialog.DoModal(), DialogResult::Ok);
+        EXPECT_EQ(TestHooks::OpenedDialogs(), std::vector<int>{RankingDialog::kResourceId});
+        EXPECT_EQ(nameBoxFocused, c.newRank > 0);
+        if (c.newRank > 0) {
+            EXPECT_SJIS_EQ("次の名人", results[c.newRank].comment);
+        }
+    }
+}
+
+// The rows of the ranking file that cannot be read stand in their places, so that the row
+// selected for a new result is its place in the file: ten results with the 3rd and 7th rows
+// unreadable fill twelve rows, the new result at the 8th place is the 6th result, and its name
+// goes to it.
+TEST_F(ResultDialogsTest, RowsThatCannotBeReadStandInTheirPlaces)
+{
+    ResultList results;
+    for (int i = 1; i <= 10; ++i) {
+        ResultRecord r;
+        r.score = 100 - i;
+        r.comment = "R" + std::to_string(i);
+        results.Add(r);
+    }
+    RankingDialog dialog;
+    dialog.environment = &world.environment;
+    dialog.results = &results;
+    dialog.unreadRows = {3, 7};
+    dialog.newRank = 8;
+    dialog.showDistance = 1;
+    TestHooks::OnDialogOpen(RankingDialog::kResourceId, [&](Dialog& d) {
+        EXPECT_EQ(dialog.grid.sheet->DataArea().y, 12);
+        const int comment = dialog.grid.sheet->DataArea().x;
+        const std::vector<std::pair<int, std::string>> rows = {
+            {1, "R1"}, {2, "R2"},  {3, RankingDialog::kUnreadText},
+            {4, "R3"}, {6, "R5"},  {7, RankingDialog::kUnreadText},
+            {8, "R6"}, {12, "R10"}};
+        for (const auto& [row, text] : rows) {
+            SCOPED_TRACE(row);
+            EXPECT_SJIS_EQ(text, dialog.grid.GetCellText(row, comment));
+        }
+        EXPECT_EQ(dialog.grid.CurrentCell().y, 8);
+        TestHooks::RenderToPng(d, testsupport::PicturePath("game-150-unread-rows.png"));
+        TestHooks::TypeText(*d.Item(RankingDialog::kCommentId), "新");
+        TestHooks::ClickItem(d, DialogResult::Ok);
+    });
+    dialog.DoModal();
+    EXPECT_SJIS_EQ("新", results[6].comment);
+    EXPECT_SJIS_EQ("R7", results[7].comment);
 }

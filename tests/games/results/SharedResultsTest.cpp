@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "GameTestSupport.h"
+#include "foundation/FileTestHelpers.h"
 #include "foundation/files/kinds/Kd6File.h"
 #include "games/results/GameFiles.h"
 #include "games/results/RankingTable.h"
@@ -225,10 +226,10 @@ TEST_P(SharedResultsTest, TwoProgramsEndingGamesAtOnceLoseNoResult)
     record.score = 1000.0;
     ASSERT_EQ(later.Keep(record, recordGame), RankingTable::kSaved);
     EXPECT_EQ(later.LastRank(), 1);
-    // Nothing but the files and the reports is left in the folder.
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()),
-                            std::filesystem::directory_iterator()),
-              2 + kWriters);
+    // Nothing but the files, the folder's lock file and the reports is left in the folder.
+    const std::vector<std::string> names = {".kiyo-lock", "default_gq10m.kg5",
+                                            "default_gq10m_Rec.txt", "report0.txt", "report1.txt"};
+    EXPECT_EQ(filetest::NamesIn(temp.Path()), names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, SharedResultsTest,

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -6,6 +9,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/windows/MessageBox.h"
 #include "platform/windows/TestHooks.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -157,6 +161,136 @@ TEST_F(MessageBoxTest, IsAsWideAsItsCaptionNeedsWithinTheScreen)
         }
         EXPECT_TRUE(lines.wrapped.empty());
         EXPECT_TRUE(lines.cut.empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The characters of a Shift-JIS text, one by one.
+std::vector<std::string> Characters(const std::string& text)
+{
+    std::vector<std::string> characters;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const size_t size =
+            (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC) ? 2 : 1;
+        characters.push_back(text.substr(at, size));
+        at += size;
+    }
+    return characters;
+}
+
+// The characters of a row that stand on their own: not blanks, nor the punctuation, closing
+// brackets, long vowel marks and small kana that the line-breaking rules keep with the character
+// before them.
+int StandingCharacters(const std::string& row)
+{
+    static const std::vector<std::string> closers = Characters(
+        "。、，．・：；？！ー～…‥）」』】〕〉》］｝’”々ゝゞヽヾ"
+        "ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ.,:;!?)]}'\"% ");
+    int count = 0;
+    for (const std::string& c : Characters(row)) {
+        count += std::find(closers.begin(), closers.end(), c) == closers.end() ? 1 : 0;
+    }
+    return count;
+}
+
+// Whether a line wrapped onto these rows ends on a row of fewer than two characters of its own.
+bool EndsOnALoneRow(const std::vector<std::string>& rows)
+{
+    return rows.size() >= 2 && StandingCharacters(rows.back()) < 2;
+}
+
+std::string Joined(const std::vector<std::string>& rows)
+{
+    std::string text;
+    for (const std::string& row : rows) {
+        text += row;
+    }
+    return text;
+}
+
+// The messages whose last word came out alone on a row: the games' folder that could not be
+// made, the export's list of what its files leave out on a disk that filled up, 他の打碁集に追加
+// on a full disk, and the export's note on the numbers in its names.
+const char* const kLoneEndingMessages[] = {
+    "次のフォルダを作れませんでした。フォルダへの書き込みが許可されていません。",
+    "その一覧を次のファイルに書き込めませんでした。ディスクの空きが足りません。",
+    "に書き込めませんでした。ディスクの空きが足りません。ファイルは元のままです。",
+    "名前の「(2)」などの番号は、同じ名前のファイルかフォルダがすでにあったので付けたものです。",
+};
+
+// At whatever width a box wraps a line, the line's last row holds two characters of its own
+// besides its full stop (a character or two carried down from the row before), the line takes as
+// many rows as the rules alone give it, and keeps every character in order. The widths run
+// through every pixel where the messages take two to four rows, and the rules alone leave a lone
+// character and its full stop at some of them for each message.
+TEST_F(MessageBoxTest, NoRowHoldsALoneCharacterAndItsFullStop)
+{
+    std::vector<std::string> texts(std::begin(kLoneEndingMessages), std::end(kLoneEndingMessages));
+    texts.push_back("ファイル「" + std::string(40, 'n') + ".ki5」を保存しました。");
+    texts.push_back("The file could not be written: the disk is full. Nothing was changed at all.");
+    texts.push_back("打碁集の記録は全部で「千二百三十四」件（うち死活は五百件）です。");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testsupport::Readable(text));
+        int lone = 0;
+        for (int width = 150; width <= 700; ++width) {
+            const std::vector<std::string> plain = TestHooks::MessageBoxRows(text, width, false);
+            const std::vector<std::string> shown = TestHooks::MessageBoxRows(text, width);
+            lone += EndsOnALoneRow(plain) ? 1 : 0;
+            if (EndsOnALoneRow(shown) || shown.size() != plain.size() || Joined(shown) != text) {
+                ADD_FAILURE() << "at " << width << " pixels:\n"
+                              << testsupport::Readable(testsupport::OnePerLine(shown));
+                break;
+            }
+        }
+        if (&text - texts.data() < static_cast<std::ptrdiff_t>(std::size(kLoneEndingMessages))) {
+            EXPECT_GT(lone, 0) << "no width leaves a lone character: the case shows nothing";
+        }
+    }
+}
+
+// The four messages as boxes show them on the screen, at the widths a line of the folder kept
+// whole (of 30 to 72 bytes) gives the box: no row holds a lone character, no line is cut, and at
+// some of those widths the rules alone would have left one. The first box mended for each
+// message is painted for a person to look at.
+TEST_F(MessageBoxTest, ShownBoxesEndTheirLinesOnFullRows)
+{
+    int n = 0;
+    for (const char* message : kLoneEndingMessages) {
+        SCOPED_TRACE(testsupport::Readable(message));
+        const std::string picture =
+            testsupport::PicturePath("message-box/full-last-rows-" + std::to_string(++n) + ".png");
+        int mended = 0;
+        for (size_t folder = 30; folder <= MessageBox::kWholeLineColumns; ++folder) {
+            const std::string text =
+                std::string(message) + "\r\n/" + std::string(folder - 2, 'd') + "/";
+            std::vector<std::string> rows = {"not shown"};
+            std::vector<std::string> plain;
+            TestHooks::MessageBoxLines lines = {{"not shown"}, {"not shown"}};
+            TestHooks::PressKeysInNextMessageBox({Vk::Return}, [&] {
+                rows = TestHooks::ShownMessageBoxRows();
+                plain = TestHooks::ShownMessageBoxRows(false);
+                lines = TestHooks::LongMessageBoxLines();
+                if (mended == 0 && EndsOnALoneRow({plain.begin(), plain.end() - 1})) {
+                    EXPECT_TRUE(TestHooks::RenderShownMessageBox(picture));
+                }
+            });
+            MessageBox::Show(text, "詰碁 10メートル走",
+                             MessageBoxFlags::Ok | MessageBoxFlags::IconWarning);
+            ASSERT_GE(rows.size(), 2u);
+            ASSERT_EQ(rows.size(), plain.size());
+            rows.pop_back();  // the folder's line
+            plain.pop_back();
+            mended += EndsOnALoneRow(plain) ? 1 : 0;
+            EXPECT_FALSE(EndsOnALoneRow(rows))
+                << testsupport::Readable(testsupport::OnePerLine(rows));
+            EXPECT_EQ(message, Joined(rows));
+            EXPECT_TRUE(lines.cut.empty());
+        }
+        EXPECT_GT(mended, 0) << "no width left a lone character: the case shows nothing";
     }
 }
 

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "FileTestHelpers.h"
 #include "foundation/files/writing/DatedBackup.h"
 #include "foundation/files/writing/ReplacingFile.h"
+#include "platform/text/TextCodec.h"
 #include "support/FixedClock.h"
 #include "support/TestSupport.h"
 
@@ -225,6 +227,62 @@ TEST_F(DatedBackupTest, RunUsesTodaysDate)
     clock.Set({2025, 1, 1}, {0, 0, 0});
     EXPECT_TRUE(backup.Run());
     EXPECT_EQ((std::vector<std::string>{"go_20241231.ki5", "go_20250101.ki5"}), BackupNames());
+}
+
+// A file whose name is as long as the folder takes, or nearly, is backed up like any other:
+// where "title_YYYYMMDD.ext" (with the end of the working copy that makes it) would pass the
+// limit, the title gives up its end for a hash of it, so that the backup fits; the backups of
+// each day are found again and pruned by the month, and those of another long name that begins
+// alike are left alone, as are its leftovers. Names of letters and of kanji (three bytes on disk).
+TEST_F(DatedBackupTest, BacksUpAFileWhateverTheLengthOfItsName)
+{
+    const size_t limit = static_cast<size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+    const size_t end = ReplacingFile::kTemporaryEnd;
+    const std::string mark = ReplacingFile::kTemporaryMark;
+    for (const size_t bytes : {limit - end - 14, limit - end - 13, limit - end, limit - 9, limit}) {
+        for (const char* unit : {"a", "棋"}) {
+            SCOPED_TRACE(testing::Message()
+                         << bytes << " bytes of " << testsupport::Readable(unit));
+            std::filesystem::remove_all(bak);
+            DatedBackup own = backup;
+            own.source = folder.Path() + "/" + testsupport::NameOfBytes(bytes, unit, "1.ki5");
+            DatedBackup other = backup;
+            other.source = folder.Path() + "/" + testsupport::NameOfBytes(bytes, unit, "2.ki5");
+            WriteBytes(other.source, "the other file");
+            for (const char* day : {"20060227", "20060228"}) {
+                ASSERT_TRUE(other.RunOn(day));
+            }
+            // A copy of one of the other file's backups killed half-way.
+            WriteBytes(bak + other.BackupName("20060228") + mark + "Ab12Cd", "half a copy");
+            for (int day = 1; day <= 9; ++day) {
+                WriteBytes(own.source, "version " + std::to_string(day));
+                ASSERT_TRUE(own.RunOn("2006030" + std::to_string(day))) << own.failureReason;
+            }
+            const StringArray kept = own.ListBackups();
+            ASSERT_EQ(8, kept.GetCount());  // the latest seven of the month, and the ninth day's
+            EXPECT_EQ(own.BackupName("20060302"), kept[1]);
+            EXPECT_EQ(own.BackupName("20060309"), kept[8]);
+            EXPECT_EQ("version 9", ReadBytes(bak + kept[8]));
+            for (const std::string& name : kept) {
+                EXPECT_LE(testsupport::BytesOnDisk(name) + end, limit);
+            }
+            // A killed copy of one of them is swept by the next run; the other file's stays.
+            WriteBytes(bak + kept[3] + mark + "Zz99Zz", "half a copy");
+            EXPECT_EQ(1, own.RemoveLeftovers());
+            EXPECT_EQ(2, other.ListBackups().GetCount());
+            EXPECT_EQ("the other file", ReadBytes(bak + other.BackupName("20060228")));
+            EXPECT_TRUE(std::filesystem::exists(
+                TextCodec::ToNativePath(bak + other.BackupName("20060228") + mark + "Ab12Cd")));
+            // Only a name that needed it is shortened, and two such names never come out alike.
+            const std::string title = own.source.substr(0, own.source.size() - 4);
+            const bool whole = bytes - 4 + std::string("_20060301.ki5").size() + end <= limit;
+            EXPECT_EQ(whole, own.BackupName("20060301") ==
+                                 title.substr(title.rfind('/') + 1) + "_20060301.ki5");
+            EXPECT_NE(own.BackupName("20060301"), other.BackupName("20060301"));
+            std::filesystem::remove(TextCodec::ToNativePath(own.source));
+            std::filesystem::remove(TextCodec::ToNativePath(other.source));
+        }
+    }
 }
 
 }  // namespace

@@ -188,7 +188,8 @@ TEST(FileRuns, BreaksATextLongerThanALineBetweenItsCharacters)
 
 // The word on the numbers names the first number put in because a name the command did not make
 // was taken: not the numbers a print puts into its own later files, and not a number put in
-// where the command's own file had the name before.
+// where the command's own file had the name before; and where a name was shortened to take its
+// number within the folder's limit, a line says so.
 TEST(FileRuns, TheNumbersAreExplainedWhereOtherFilesHadTakenNames)
 {
     const std::string note =
@@ -197,13 +198,17 @@ TEST(FileRuns, TheNumbersAreExplainedWhereOtherFilesHadTakenNames)
         const char* what;
         std::vector<File> files;
         const char* number;  // none: no word
+        bool shortened = false;
     };
+    std::vector<File> shortened = Exported("A", {{1, 2}, {2, 2}});
+    shortened[1].shortened = true;
     const Case cases[] = {
         {"a print into an empty folder", Printed({0, 2, 3}), nullptr},
         {"a print whose first name was taken", Printed({2, 3}), "2"},
         {"a print whose third name another program took", Printed({0, 2, 4}), "4"},
         {"an export under the planned names", Exported("A", {{1, 0}, {2, 0}}), nullptr},
         {"an export with the second name taken", Exported("A", {{1, 0}, {2, 2}, {3, 3}}), "2"},
+        {"an export whose second name was shortened to take its number", shortened, "2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -211,6 +216,9 @@ TEST(FileRuns, TheNumbersAreExplainedWhereOtherFilesHadTakenNames)
         if (c.number != nullptr) {
             expected = note;
             expected.replace(expected.find('N'), 1, c.number);
+        }
+        if (c.shortened) {
+            expected += "\r\n番号を付けると長すぎる名前は、途中を切り詰めてあります。";
         }
         EXPECT_SJIS_EQ(expected, FileRuns::NumberNote(c.files));
     }

@@ -324,4 +324,122 @@ TEST(ReplacingFile, OpenSweepsTheLeftoversOfThatFileUnlessAskedNotTo)
     }
 }
 
+// The names of files around the limit on a name's length (255 bytes on the test's disk, counted
+// in UTF-8): half-width letters, kanji (three bytes each on disk) and kanji with a letter or
+// two, each name of a length from far below the limit to past it.
+struct LongName {
+    std::string what;
+    std::string name;  // Shift-JIS
+    size_t bytes = 0;  // on disk
+};
+
+std::vector<LongName> NamesAroundTheLimit(size_t limit)
+{
+    std::vector<LongName> names;
+    for (const size_t bytes :
+         {size_t{6}, limit - 20, limit - 17, limit - 16, limit - 15, limit - 1, limit, limit + 1}) {
+        for (const auto& [what, unit] : {std::pair<const char*, const char*>{"letters", "a"},
+                                         {"kanji", "棋"},
+                                         {"kanji and letters", "棋譜b"}}) {
+            const std::string name = testsupport::NameOfBytes(bytes, unit, ".ki5");
+            names.push_back({std::string(what) + ", " + std::to_string(bytes) + " bytes", name,
+                             testsupport::BytesOnDisk(name)});
+        }
+    }
+    return names;
+}
+
+size_t NameLimitOf(const std::string& folder)
+{
+    return static_cast<size_t>(pathconf(folder.c_str(), _PC_NAME_MAX));
+}
+
+// A file whose name the folder takes is replaced whatever its length: up to the limit the
+// working copy's name fits (shortened where the file's name with the mark would not) and lies
+// beside the file while the save runs, and nothing is left behind; a name past the limit is
+// refused as too long, and nothing is made.
+TEST(ReplacingFile, ReplacesAFileWhateverTheLengthOfItsName)
+{
+    testsupport::TempFolder folder;
+    const size_t limit = NameLimitOf(folder.Path());
+    ASSERT_GT(limit, 40u);
+    for (const LongName& c : NamesAroundTheLimit(limit)) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder.Path() + "/" + c.name;
+        const bool fits = c.bytes <= limit;
+        if (fits) {
+            WriteBytes(path, "old");
+            ASSERT_EQ("old", ReadBytes(path));
+        }
+        ReplacingFile file(path);
+        ASSERT_EQ(fits, file.Open());
+        if (!fits) {
+            EXPECT_EQ(ENAMETOOLONG, file.Error());
+            EXPECT_EQ(0, EntriesIn(folder.Path()));
+            continue;
+        }
+        const std::string temporary = TextCodec::ToNativePath(file.TemporaryPath());
+        EXPECT_TRUE(std::filesystem::exists(temporary));
+        const std::string temporaryName = std::filesystem::path(temporary).filename().string();
+        EXPECT_LE(temporaryName.size(), limit);
+        EXPECT_NE(std::string::npos, temporaryName.find(ReplacingFile::kTemporaryMark));
+        // The working copy keeps the whole name wherever the name and the mark fit.
+        EXPECT_EQ(c.bytes + ReplacingFile::kTemporaryEnd <= limit,
+                  temporaryName.rfind(TextCodec::ToNativePath(c.name), 0) == 0);
+        file.Write("new", 3);
+        EXPECT_TRUE(file.Commit());
+        EXPECT_EQ("new", ReadBytes(path));
+        EXPECT_EQ(1, EntriesIn(folder.Path()));
+        EXPECT_TRUE(ReplacingFile::WriteWhole(path, "whole", ReplacingFile::Sweep::Leftovers));
+        EXPECT_EQ("whole", ReadBytes(path));
+        EXPECT_EQ(1, EntriesIn(folder.Path()));
+        std::filesystem::remove(TextCodec::ToNativePath(path));
+    }
+}
+
+// What a killed save of a long name leaves is swept by the next save of that file, and only
+// that: not the leftover of another long name that begins alike, nor of the same name's start
+// standing alone, nor the working copy of a save still running.
+TEST(ReplacingFile, SweepFindsTheLeftoversOfALongNameAndNoOthers)
+{
+    testsupport::TempFolder folder;
+    const size_t limit = NameLimitOf(folder.Path());
+    for (const char* unit : {"a", "棋"}) {
+        SCOPED_TRACE(unit);
+        const std::string name = testsupport::NameOfBytes(limit - 4, unit, "1.ki5");
+        const std::string sibling = testsupport::NameOfBytes(limit - 4, unit, "2.ki5");
+        const auto killedSave = [&](const std::string& file) {
+            const pid_t child = fork();
+            if (child == 0) {
+                ReplacingFile killed(folder.Path() + "/" + file);
+                if (killed.Open()) {
+                    killed.Write("half of a save", 14);
+                    std::fflush(killed.Stream());
+                }
+                raise(SIGKILL);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+        };
+        WriteBytes(folder.Path() + "/" + name, "old");
+        WriteBytes(folder.Path() + "/" + sibling, "old");
+        killedSave(name);
+        killedSave(sibling);
+        ASSERT_EQ(4, EntriesIn(folder.Path()));
+        ReplacingFile running(folder.Path() + "/" + name, ReplacingFile::Sweep::None);
+        ASSERT_TRUE(running.Open());
+
+        EXPECT_EQ(1, ReplacingFile::RemoveLeftovers(folder.Path() + "/" + name));
+        EXPECT_EQ(4, EntriesIn(folder.Path()));  // the sibling's leftover and the running save stay
+        EXPECT_EQ(0, ReplacingFile::RemoveLeftovers(folder.Path() + "/" + name.substr(0, 100)));
+        running.Write("new", 3);
+        EXPECT_TRUE(running.Commit());
+        EXPECT_EQ(1, ReplacingFile::RemoveLeftovers(folder.Path() + "/" + sibling));
+        EXPECT_EQ(2, EntriesIn(folder.Path()));
+        EXPECT_EQ("new", ReadBytes(folder.Path() + "/" + name));
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+    }
+}
+
 }  // namespace
