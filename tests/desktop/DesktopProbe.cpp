@@ -338,6 +338,33 @@ DesktopProbe::Xid DesktopProbe::ActiveWindow()
     return active.empty() ? 0 : active[0];
 }
 
+DesktopProbe::Xid DesktopProbe::InputFocus()
+{
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(C(c_), xcb_get_input_focus(C(c_)), nullptr);
+    const Xid focus = reply != nullptr ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
+bool DesktopProbe::WaitForManager()
+{
+    const std::vector<std::string> supported = AtomNames(RootOf(C(c_)), "_NET_SUPPORTED", "_NET_");
+    if (std::find(supported.begin(), supported.end(), "REQUEST_FRAME_EXTENTS") == supported.end()) {
+        return true;
+    }
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(C(c_))).data;
+    const xcb_window_t w = xcb_generate_id(C(c_));
+    xcb_create_window(C(c_), XCB_COPY_FROM_PARENT, w, screen->root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    SendToRoot(w, "_NET_REQUEST_FRAME_EXTENTS", {});
+    const bool answered =
+        WaitFor([&] { return !Cardinals(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty(); });
+    xcb_destroy_window(C(c_), w);
+    xcb_flush(C(c_));
+    return answered;
+}
+
 void DesktopProbe::SendToRoot(Xid window, const char* message, const std::vector<uint32_t>& data)
 {
     xcb_client_message_event_t event;

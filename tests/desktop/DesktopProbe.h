@@ -71,6 +71,12 @@ public:
     // The windows the window manager offers in task bars and switchers, in the order it keeps.
     std::vector<Xid> ClientList();
     Xid ActiveWindow();
+    // The window the keys go to, as the X server says.
+    Xid InputFocus();
+    // Waits until the window manager has handled all that happened on the desktop before (a
+    // click it reacts to): it answers a request of the test's own, which it takes in turn. True
+    // at once under a manager that answers no such request.
+    bool WaitForManager();
 
     // The requests a person makes through the window manager.
     void Minimize(Xid window);

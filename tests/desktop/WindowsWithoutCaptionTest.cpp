@@ -11,7 +11,16 @@
 
 namespace {
 
-using WindowsWithoutCaption = DesktopFixture;
+class WindowsWithoutCaption : public DesktopFixture {
+protected:
+    // The keys go to the window, as the X server says, once the window manager has handled
+    // what came before (a click it answers by giving another window the keys).
+    bool KeysReach(DesktopProbe::Xid id)
+    {
+        return probe.WaitForManager() &&
+               DesktopProbe::WaitFor([&] { return probe.InputFocus() == id; });
+    }
+};
 
 }  // namespace
 
@@ -24,33 +33,39 @@ TEST_F(WindowsWithoutCaption, TakeTheKeysAndGiveThemBackToTheirWindowAsTheyClose
         GTEST_SKIP() << "xdotool is not installed (Debian package xdotool)";
     }
     Start([&](Dialog& window, DesktopProbe::Xid windowId) {
-        OpenFrom(
-            window, DatabaseIds::kGameInfoButton, GameInfoDialog::kResourceId,
-            [&](Dialog& info, DesktopProbe::Xid infoId) {
-                bool popped = false;
-                TestHooks::OnDialogOpen(PopupListDialog::kResourceId, [&](Dialog& list) {
-                    popped = true;
-                    const DesktopProbe::Xid listId = DesktopProbe::IdOf(list);
-                    ASSERT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(listId); }));
-                    EXPECT_TRUE(DesktopProbe::WaitFor([&] { return TestHooks::KeysGoTo(list); }))
-                        << "the list opened without the keys";
-                    const PixelRect outer = probe.OuterRect(infoId);
-                    probe.Click(outer.left + 40, outer.bottom - 40);
-                    EXPECT_TRUE(DesktopProbe::WaitFor([&] { return TestHooks::KeysGoTo(list); }))
-                        << "a click on its window left the list without the keys";
-                    probe.Keys("Escape");
-                    EXPECT_TRUE(DesktopProbe::WaitFor([&] { return !list.IsVisible(); }))
-                        << "Esc did not close the list";
-                });
-                TestHooks::ClickItem(info, GameInfoDialog::kBlackRankPicker);
-                ASSERT_TRUE(popped) << "the list did not pop up";
-                probe.Keys("Escape");
-                EXPECT_TRUE(DesktopProbe::WaitFor([&] { return !info.IsVisible(); }))
-                    << "the keys did not come back to the game information";
-                if (info.IsVisible()) {
-                    info.EndDialog(DialogResult::Cancel);
-                }
-            });
+        OpenFrom(window, DatabaseIds::kGameInfoButton, GameInfoDialog::kResourceId,
+                 [&](Dialog& info, DesktopProbe::Xid infoId) {
+                     bool popped = false;
+                     TestHooks::OnDialogOpen(PopupListDialog::kResourceId, [&](Dialog& list) {
+                         popped = true;
+                         const DesktopProbe::Xid listId = DesktopProbe::IdOf(list);
+                         EXPECT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(listId); }))
+                             << "the list is not on the screen";
+                         EXPECT_TRUE(KeysReach(listId)) << "the list opened without the keys";
+                         const PixelRect outer = probe.OuterRect(infoId);
+                         probe.Click(outer.left + 40, outer.bottom - 40);
+                         EXPECT_TRUE(KeysReach(listId))
+                             << "a click on its window left the list without the keys";
+                         probe.Keys("Escape");
+                         EXPECT_TRUE(DesktopProbe::WaitFor([&] { return !list.IsVisible(); }))
+                             << "Esc did not close the list";
+                         if (list.IsVisible()) {
+                             list.EndDialog(DialogResult::Cancel);
+                         }
+                     });
+                     TestHooks::ClickItem(info, GameInfoDialog::kBlackRankPicker);
+                     EXPECT_TRUE(popped) << "the list did not pop up";
+                     if (popped) {
+                         EXPECT_TRUE(KeysReach(infoId))
+                             << "the keys did not come back to its window";
+                         probe.Keys("Escape");
+                         EXPECT_TRUE(DesktopProbe::WaitFor([&] { return !info.IsVisible(); }))
+                             << "Esc did not close the game information";
+                     }
+                     if (info.IsVisible()) {
+                         info.EndDialog(DialogResult::Cancel);
+                     }
+                 });
         Close(window, windowId);
     });
 }
