@@ -68,9 +68,26 @@ TEST_F(EveryWindow, OpensWholeOnTheFreeAreaWithTheBoxesItsBorderAllows)
             }
             const bool sizable = (definition.style & Style::ThickFrame) != 0;
             EXPECT_EQ(probe.Allows(id, "MAXIMIZE_VERT"), sizable);
-            if ((definition.style & Style::Caption) != Style::Caption) {
-                ExpectNoTitleBarNorTaskListEntry(probe, id);
-            }
         });
     }
+}
+
+// Also under a window manager that frames every window it is given and keeps no task list.
+TEST_F(EveryWindow, WithoutACaptionHasNoTitleBarAndNoTaskListEntry)
+{
+    DesktopProbe probe;
+    int seen = 0;
+    for (const DialogCase& c : Cases()) {
+        if ((DefinitionOf(c).style & Style::Caption) == Style::Caption) {
+            continue;
+        }
+        SCOPED_TRACE(PictureName(c));
+        ++seen;
+        CheckOpened(c, [&](Dialog& d, const DialogDefinition&) {
+            const DesktopProbe::Xid id = DesktopProbe::IdOf(d);
+            ASSERT_TRUE(DesktopProbe::WaitFor([&] { return probe.IsFramed(id); }));
+            ExpectNoTitleBarNorTaskListEntry(probe, id);
+        });
+    }
+    EXPECT_GT(seen, 0) << "no window without a caption among the cases";
 }
