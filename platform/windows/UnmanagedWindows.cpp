@@ -8,54 +8,7 @@
 #include <vector>
 
 #include "platform/windows/WindowInternal.h"
-
-#if KIYO_HAVE_XCB
-#include <QGuiApplication>
-#include <cstdlib>
-#include <cstring>
-
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-#endif
-
-namespace {
-
-#if KIYO_HAVE_XCB
-
-xcb_connection_t* XConnection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return nullptr;
-    }
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t AtomNamed(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-std::vector<xcb_atom_t> AtomList(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property)
-{
-    std::vector<xcb_atom_t> atoms;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, property, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    if (reply != nullptr && reply->format == 32) {
-        const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        atoms.assign(values, values + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return atoms;
-}
-
-#endif
-
-}  // namespace
+#include "platform/windows/XDesktop.h"
 
 namespace WindowInternal {
 
@@ -64,15 +17,15 @@ namespace WindowInternal {
 void KeepOutOfTaskLists(QWidget* top)
 {
 #if KIYO_HAVE_XCB
-    xcb_connection_t* c = XConnection();
+    xcb_connection_t* c = XDesktop::Connection();
     if (c == nullptr) {
         return;
     }
     const auto window = static_cast<xcb_window_t>(top->winId());
-    const xcb_atom_t state = AtomNamed(c, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states = AtomList(c, window, state);
+    const xcb_atom_t state = XDesktop::Atom(c, "_NET_WM_STATE");
+    std::vector<uint32_t> states = XDesktop::Values(c, window, state, XCB_ATOM_ATOM);
     for (const char* skip : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t atom = AtomNamed(c, skip);
+        const xcb_atom_t atom = XDesktop::Atom(c, skip);
         if (std::find(states.begin(), states.end(), atom) == states.end()) {
             states.push_back(atom);
         }
@@ -94,7 +47,7 @@ void GiveKeyboardBack(QWidget* top)
 {
 #if KIYO_HAVE_XCB
     QWidget* owner = top->parentWidget() != nullptr ? top->parentWidget()->window() : nullptr;
-    xcb_connection_t* c = XConnection();
+    xcb_connection_t* c = XDesktop::Connection();
     if (c == nullptr || owner == nullptr || !owner->isVisible() || !top->isActiveWindow() ||
         !top->windowFlags().testFlag(Qt::BypassWindowManagerHint)) {
         return;
