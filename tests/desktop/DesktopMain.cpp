@@ -1,6 +1,8 @@
 // The tests of the program on a desktop: each test program starts a desktop of its own (an X
-// server in memory, a window manager and a panel) before the program's windows exist, and every
-// test is skipped, saying why, where that desktop cannot start.
+// server in memory, a window manager and a panel) before the program's windows exist. Every test
+// is skipped, saying why, on a machine without the desktop's programs; where they are installed
+// and the desktop still does not start, every test fails, saying why: a desktop slow to come up
+// on a loaded machine is waited for, and a failure to start is not passed over as a skip.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +21,13 @@ class DesktopEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        if (!notStarted.empty()) {
+        if (notStarted.empty()) {
+            return;
+        }
+        if (session.Lacks()) {
             GTEST_SKIP() << "no desktop for the tests: " << notStarted;
         }
+        FAIL() << "the desktop for the tests did not start: " << notStarted;
     }
     void TearDown() override { session.Stop(); }
 };

@@ -182,6 +182,7 @@ bool DesktopSession::StartServer(std::string& why)
 {
     if (!OnPath("Xvfb")) {
         why = "Xvfb is not installed (Debian package xvfb)";
+        lacks_ = true;
         return false;
     }
     int fds[2];
@@ -217,6 +218,7 @@ bool DesktopSession::StartWindowManager(std::string& why)
 {
     if (!OnPath(wm_)) {
         why = "the window manager " + wm_ + " is not installed (Debian package " + wm_ + ")";
+        lacks_ = true;
         return false;
     }
     if (wm_ == "xfwm4") {
@@ -291,11 +293,9 @@ bool DesktopSession::StartPanel(std::string& why)
                                 uint32_t(panel_)};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
                         XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-    xcb_map_window(c, w);
-    xcb_flush(c);
     // A window manager may place even a panel as it places windows: once it has taken the panel
     // in, the panel asks for its place again.
-    if (!WaitFor(c, [w](xcb_connection_t* x) { return IsTakenIn(x, w); })) {
+    if (!MapUntilTakenIn(c, w)) {
         why = "the window manager " + wm_ + " did not take the panel in";
         return false;
     }

@@ -22,6 +22,9 @@ public:
     // missing or does not start.
     bool Start(std::string& why);
     void Stop();
+    // Whether the desktop did not start for want of a program this machine has not installed
+    // (the tests are then skipped), not because an installed one failed (they then fail).
+    bool Lacks() const { return lacks_; }
 
     const std::string& WindowManager() const { return wm_; }
     int PanelHeight() const { return panel_; }
@@ -39,4 +42,5 @@ private:
     pid_t manager_ = -1;
     void* panelConnection_ = nullptr;
     std::string runtimeFolder_;
+    bool lacks_ = false;
 };
