@@ -14,21 +14,13 @@
 
 namespace {
 
-bool IsLeadByte(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
-
 // The text cut into characters, ASCII letters folded to upper case. A name's escaped
 // character (TextCodec's path escape) is one character, as the system's name has it.
 std::vector<std::string> Characters(const std::string& text)
 {
     std::vector<std::string> chars;
     for (size_t i = 0; i < text.size();) {
-        size_t length = TextCodec::EscapeLength(text, i);
-        if (length == 0) {
-            length = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-        }
+        const size_t length = TextCodec::PathCharEnd(text, i) - i;
         std::string c = text.substr(i, length);
         if (length == 1 && c[0] >= 'a' && c[0] <= 'z') {
             c[0] = static_cast<char>(c[0] - 'a' + 'A');

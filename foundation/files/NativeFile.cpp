@@ -32,3 +32,9 @@ FILE* NativeFile::Open(const std::string& sjisPath, const char* mode)
     }
     return file;
 }
+
+std::string NativeFile::FolderOf(const std::string& nativePath)
+{
+    const std::string::size_type slash = nativePath.rfind('/');
+    return slash == std::string::npos ? std::string("./") : nativePath.substr(0, slash + 1);
+}

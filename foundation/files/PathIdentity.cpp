@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include "foundation/files/NativeFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
 
@@ -40,7 +41,7 @@ std::string PathIdentity::Resolved(const std::string& path)
         return TextCodec::FromNativePath(resolved);
     }
     const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    const std::string folder = NativeFile::FolderOf(native);
     if (!RealPath(folder, resolved)) {
         return path;
     }

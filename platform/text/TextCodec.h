@@ -87,4 +87,7 @@ public:
     // The bytes of the escape that starts at `pos` of a Shift-JIS path (12 for a surrogate
     // pair, else 6), or 0 when none starts there.
     static size_t EscapeLength(std::string_view sjisPath, size_t pos);
+    // Where the character of a Shift-JIS path that starts at `pos` ends: an escape is one
+    // character, as the system's name has it.
+    static size_t PathCharEnd(std::string_view sjisPath, size_t pos);
 };

@@ -270,13 +270,19 @@ size_t TextCodec::EscapeLength(std::string_view sjisPath, size_t pos)
     return DecodeEscape(sjisPath, pos, ignored);
 }
 
+size_t TextCodec::PathCharEnd(std::string_view sjisPath, size_t pos)
+{
+    const size_t escape = EscapeLength(sjisPath, pos);
+    return escape > 0 ? pos + escape : NextChar(sjisPath, pos);
+}
+
 std::string TextCodec::DisplayPath(std::string_view sjisPath)
 {
     std::string shown;
     for (size_t pos = 0; pos < sjisPath.size();) {
-        const size_t escape = EscapeLength(sjisPath, pos);
-        const size_t next = escape > 0 ? pos + escape : NextChar(sjisPath, pos);
-        shown += escape > 0 ? std::string_view(kMark) : sjisPath.substr(pos, next - pos);
+        const size_t next = PathCharEnd(sjisPath, pos);
+        shown += EscapeLength(sjisPath, pos) > 0 ? std::string_view(kMark)
+                                                 : sjisPath.substr(pos, next - pos);
         pos = next;
     }
     return shown;

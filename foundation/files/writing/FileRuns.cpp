@@ -108,11 +108,7 @@ size_t FittingStart(std::string_view text, size_t columns)
 {
     size_t end = 0;
     while (end < text.size()) {
-        const size_t escape = TextCodec::EscapeLength(text, end);
-        const size_t next =
-            escape > 0
-                ? end + escape
-                : static_cast<size_t>(StrUtil::NextCharPos(text, static_cast<int>(end) + 1)) - 1;
+        const size_t next = TextCodec::PathCharEnd(text, end);
         if (next > columns && end > 0) {
             break;
         }

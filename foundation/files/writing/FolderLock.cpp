@@ -10,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/NativeFile.h"
 #include "foundation/files/writing/NewFileOwner.h"
 #include "foundation/files/writing/WriteFailure.h"
+#include "platform/system/System.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -28,28 +30,6 @@ std::vector<FolderLock*>& Outermost()
 
 // A writer holds the lock for a few milliseconds: this many between two tries.
 constexpr long kRetryNanoseconds = 2'000'000;
-
-long long MonotonicMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
-}
-
-// The folder of a path, without a closing "/" (both forms: "/" is one byte in each).
-std::string FolderOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string InFolder(const std::string& folder, const char* name)
-{
-    return folder == "/" ? folder + name : folder + "/" + name;
-}
 
 int Lock(int fd)
 {
@@ -88,7 +68,7 @@ void ShareLikeFolder(int fd, const std::string& folder, const std::string& lockP
 // a local file system locks it so, a network one does not (EBADF then).
 int OpenLockFile(const std::string& folder, int& error, bool& readOnly)
 {
-    const std::string path = InFolder(folder, FolderLock::kFileName);
+    const std::string path = folder + FolderLock::kFileName;
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NOFOLLOW;
     readOnly = false;
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -127,7 +107,7 @@ FolderLock::FolderLock(const std::string& path) : FolderLock(path, WaitMilliseco
 FolderLock::FolderLock(const std::string& path, int waitMilliseconds)
 {
     const std::string native = TextCodec::ToNativePath(path);
-    folder_ = FolderOf(native);
+    folder_ = NativeFile::FolderOf(native);
     struct stat info {};
     if (native.empty() || stat(folder_.c_str(), &info) != 0) {
         error_ = native.empty() ? ENOENT : errno;
@@ -164,8 +144,9 @@ FolderLock::~FolderLock()
 
 void FolderLock::Take(int waitMilliseconds)
 {
-    const long long deadline = MonotonicMilliseconds() + std::max(waitMilliseconds, 0);
-    while (!TryOnce() && error_ == EWOULDBLOCK && MonotonicMilliseconds() < deadline) {
+    const uint32_t start = System::TickCount();
+    const auto wait = static_cast<uint32_t>(std::max(waitMilliseconds, 0));
+    while (!TryOnce() && error_ == EWOULDBLOCK && System::TickCount() - start < wait) {
         const timespec pause{0, kRetryNanoseconds};
         nanosleep(&pause, nullptr);
     }
@@ -235,8 +216,7 @@ std::string FolderLock::Reason() const
         return std::string("フォルダのロックファイル（") + kFileName +
                "）がほかのユーザーのもので、開いて書き込む許可がありません。";
     }
-    const std::string folder = TextCodec::FromNativePath(folder_);
-    return WriteFailure::Reason(InFolder(folder, kFileName), error_);
+    return WriteFailure::Reason(TextCodec::FromNativePath(folder_) + kFileName, error_);
 }
 
 void FolderLock::SetWaitForTests(int milliseconds)

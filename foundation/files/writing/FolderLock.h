@@ -69,7 +69,7 @@ private:
     bool TryOnce();
     void Release();
 
-    std::string folder_;  // native, without a closing "/"
+    std::string folder_;  // native, with its closing "/"
     dev_t device_ = 0;
     ino_t inode_ = 0;
     FolderLock* outer_ = nullptr;  // the lock of the same folder this one shares

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "foundation/text/StrUtil.h"
+#include "foundation/files/NativeFile.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -43,16 +43,6 @@ std::string HashDigits(std::string_view bytes)
     return digits;
 }
 
-// Where the character of a Shift-JIS text that starts at `at` ends: the escape of a character
-// that Shift-JIS lacks is one character.
-size_t CharEnd(std::string_view sjis, size_t at)
-{
-    const size_t escape = TextCodec::EscapeLength(sjis, at);
-    return escape > 0
-               ? at + escape
-               : static_cast<size_t>(StrUtil::NextCharPos(sjis, static_cast<int>(at) + 1)) - 1;
-}
-
 }  // namespace
 
 size_t NameLimit::OfFolder(const std::string& nativeFolder)
@@ -69,9 +59,7 @@ size_t NameLimit::OfFolder(const std::string& nativeFolder)
 
 size_t NameLimit::OfFolderOf(const std::string& sjisPath)
 {
-    const std::string native = TextCodec::ToNativePath(sjisPath);
-    const size_t slash = native.rfind('/');
-    return OfFolder(slash == std::string::npos ? "." : native.substr(0, slash + 1));
+    return OfFolder(NativeFile::FolderOf(TextCodec::ToNativePath(sjisPath)));
 }
 
 size_t NameLimit::NativeBytes(const std::string& sjis)
@@ -106,7 +94,7 @@ std::string NameLimit::CutToFit(const std::string& sjis, const std::string& fixe
     size_t end = 0;
     size_t used = 0;
     while (end < sjis.size()) {
-        const size_t next = CharEnd(sjis, end);
+        const size_t next = TextCodec::PathCharEnd(sjis, end);
         const size_t size = NativeBytes(sjis.substr(end, next - end));
         if (used + size > room) {
             break;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "foundation/files/NativeFile.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
@@ -14,14 +15,8 @@ bool FolderOwner(const std::string& nativePath, uid_t& owner, gid_t& group)
     if (geteuid() != 0) {
         return false;
     }
-    std::string folder = nativePath;
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    const std::string::size_type slash = folder.rfind('/');
-    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
     struct stat info {};
-    if (stat(folder.c_str(), &info) != 0 || info.st_uid == 0) {
+    if (stat(NativeFile::FolderOf(nativePath).c_str(), &info) != 0 || info.st_uid == 0) {
         return false;
     }
     owner = info.st_uid;

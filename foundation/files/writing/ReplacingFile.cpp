@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "foundation/files/FileAccessHooks.h"
+#include "foundation/files/NativeFile.h"
 #include "foundation/files/writing/NameLimit.h"
 #include "foundation/files/writing/NewFileOwner.h"
 #include "platform/text/TextCodec.h"
@@ -45,15 +46,9 @@ int KeepOwnershipOf(int fd, const std::string& nativePath)
     return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-std::string FolderOf(const std::string& nativePath)
-{
-    const std::string::size_type slash = nativePath.rfind('/');
-    return slash == std::string::npos ? std::string(".") : nativePath.substr(0, slash + 1);
-}
-
 void SyncFolderOf(const std::string& nativePath)
 {
-    int fd = open(FolderOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = open(NativeFile::FolderOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY);
     if (fd >= 0) {
         fsync(fd);
         close(fd);
@@ -134,7 +129,7 @@ int RemoveLeftoversNative(const std::string& native)
     if (native.empty() || name.empty()) {
         return 0;
     }
-    const std::string folder = FolderOf(native);
+    const std::string folder = NativeFile::FolderOf(native);
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
         return 0;
@@ -143,7 +138,7 @@ int RemoveLeftoversNative(const std::string& native)
     int removed = 0;
     while (dirent* entry = readdir(dir)) {
         if (IsTemporaryOf(entry->d_name, name, limit) &&
-            RemoveUnlessHeld(folder + (folder.back() == '/' ? "" : "/") + entry->d_name)) {
+            RemoveUnlessHeld(folder + entry->d_name)) {
             ++removed;
         }
     }
@@ -185,7 +180,7 @@ bool ReplacingFile::Open()
     }
     // A name the folder cannot take is refused before anything is made.
     const std::string name = NameOf(nativePath_);
-    const size_t limit = NameLimit::OfFolder(FolderOf(nativePath_));
+    const size_t limit = NameLimit::OfFolder(NativeFile::FolderOf(nativePath_));
     if (name.size() > limit) {
         error_ = ENAMETOOLONG;
         return false;

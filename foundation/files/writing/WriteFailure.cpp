@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "foundation/files/FileAccessHooks.h"
+#include "foundation/files/NativeFile.h"
 #include "foundation/files/writing/ReplacingFile.h"
 #include "foundation/text/StrUtil.h"
 #include "platform/text/TextCodec.h"
@@ -95,8 +96,7 @@ const char* WordsOfFolder(const std::string& native, int error)
     if (IsFolder(named)) {
         return WordsOfWriting(native, error);
     }
-    const size_t slash = named.rfind('/');
-    const std::string parent = slash == std::string::npos ? "." : named.substr(0, slash + 1);
+    const std::string parent = NativeFile::FolderOf(named);
     if (error == ENOENT || error == ENOTDIR || !IsFolder(parent)) {
         return kNoFolder;
     }
@@ -117,8 +117,7 @@ const char* WordsOfState(const std::string& path, const std::string& native, int
         return WordsOfFolder(native, error);
     }
     // A path without a folder names a file of the current folder.
-    const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, slash + 1);
+    const std::string folder = NativeFile::FolderOf(native);
     if (IsFolder(native)) {
         return kFolderInPlace;
     }
@@ -146,8 +145,7 @@ std::string WordsOfOwner(const std::string& path, const std::string& native)
         !ReplacingFile::IsReadOnly(path)) {
         return std::string();
     }
-    const size_t slash = native.rfind('/');
-    if (WordsOfDisk(slash == std::string::npos ? "." : native.substr(0, slash + 1), false)) {
+    if (WordsOfDisk(NativeFile::FolderOf(native), false)) {
         return std::string();
     }
     std::string owner = StrUtil::FromInt(static_cast<int>(info.st_uid));
