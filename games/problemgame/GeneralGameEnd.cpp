@@ -189,8 +189,7 @@ bool GeneralGameDialog::SaveWrongAnswers(std::string& reason)
     WrongAnswerList held;
     if (!held.Load(wrongAnswerPath)) {
         // A file there that cannot be read is never written over.
-        reason = WriteFailure::Reason(wrongAnswerPath, 0);
-        reason = reason.empty() ? "ファイルを読み込めません。" : reason;
+        reason = GameFiles::WhyNotRead(wrongAnswerPath);
         return false;
     }
     for (const WrongAnswer& entry : newWrongAnswers_) {

@@ -1,8 +1,12 @@
 #include "games/results/GameFiles.h"
 
+#include <cerrno>
+#include <cstdio>
+
 #include "app/shell/GameSettings.h"
 #include "foundation/containers/MemoryBlock.h"
 #include "foundation/files/FileSystem.h"
+#include "foundation/files/NativeFile.h"
 #include "foundation/files/Path.h"
 #include "foundation/files/kinds/PathFile.h"
 #include "foundation/files/writing/FolderLock.h"
@@ -100,8 +104,7 @@ bool GameFiles::AppendLine(const std::string& path, const std::string& line, std
     if (!lock.IsHeld()) {
         why = lock.Reason();
     } else if (!written) {
-        why = WriteFailure::Reason(path, 0);
-        why = why.empty() ? "ファイルを読み込めません。" : why;
+        why = WhyNotRead(path);
     } else {
         std::string bytes;
         if (exists && old.GetSize() > 1) {
@@ -118,4 +121,19 @@ bool GameFiles::AppendLine(const std::string& path, const std::string& line, std
         *reason = why;
     }
     return written;
+}
+
+std::string GameFiles::WhyNotRead(const std::string& path)
+{
+    FILE* file = NativeFile::Open(path, "rb");
+    const int error = errno;
+    if (file != nullptr) {
+        std::fclose(file);
+        return "ファイルを読み込めません。";
+    }
+    if (error == EACCES || error == EPERM) {
+        return "ファイルを読む許可がありません。";
+    }
+    const std::string reason = WriteFailure::Reason(path, 0);
+    return reason.empty() ? "ファイルを読み込めません。" : reason;
 }

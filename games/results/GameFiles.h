@@ -37,4 +37,7 @@ public:
     // failed, or that the file could not be read.
     static bool AppendLine(const std::string& path, const std::string& line,
                            std::string* reason = nullptr);
+    // Why a game file that is there could not be read, in one sentence: no permission to read
+    // it, what WriteFailure sees in its way (its folder gone, …), else that it could not be read.
+    static std::string WhyNotRead(const std::string& path);
 };

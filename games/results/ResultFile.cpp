@@ -17,32 +17,18 @@
 #include "foundation/files/writing/WriteFailure.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/TaggedFields.h"
+#include "games/results/GameFiles.h"
 #include "platform/text/TextCodec.h"
 
 namespace {
 
 constexpr const char* kSetAsideMark = "_壊れていたファイル";
 
-// Why the file does not open for reading, in a sentence.
-std::string WhyNotRead(const std::string& path)
-{
-    if (FILE* file = NativeFile::Open(path, "rb")) {
-        std::fclose(file);
-        return "ファイルを開けません。";
-    }
-    const int error = errno;
-    if (error == EACCES || error == EPERM) {
-        return "ファイルを読む許可がありません。";
-    }
-    const std::string reason = WriteFailure::Reason(path, 0);
-    return reason.empty() ? "ファイルを開けません。" : reason;
-}
-
 // Why a container that opened no list is no ranking file, in a sentence.
 std::string WhyNotKd6(const std::string& path, const Kd6File& file)
 {
     if (file.GetOpenFault() == Kd6File::OpenFault::NotOpened) {
-        return WhyNotRead(path);
+        return GameFiles::WhyNotRead(path);
     }
     if (FILE* opened = NativeFile::Open(path, "rb")) {
         const bool empty = std::fgetc(opened) == EOF;
