@@ -1,7 +1,6 @@
 #include "platform/windows/CommonDialogs.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -20,22 +19,9 @@
 #include "platform/windows/Dialog.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
-
-// The window a dialog of the desktop belongs to: the owner's, or, for a dialog opened without
-// one, the window it opens over (the modal window in front, which waits for it; else the active
-// window). Owned, the dialog stays above that window, shows its icon and has no entry of its own
-// in the task bar or the window switcher; without an owner the window system would make it
-// belong to a hidden window of the program's, and offer it as a window of its own.
-QWidget* ParentOf(Window* owner)
-{
-    if (owner != nullptr && owner->NativeWidget() != nullptr) {
-        return static_cast<QWidget*>(owner->NativeWidget())->window();
-    }
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal != nullptr ? modal : QApplication::activeWindow();
-}
 
 // A dialog that can be resized offers the boxes of the program's own dialogs with a sizing
 // border: minimise and maximise beside close. (A dialog's default frame has only close, and
@@ -274,7 +260,7 @@ bool SystemFileDialog::Open(const FileDialogOptions& o, std::vector<std::string>
     if (Headless()) {
         return false;
     }
-    QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
+    QFileDialog dialog(WindowInternal::WindowToOpenOver(o.owner), QtText::FromSjis(o.title), Start(o));
     SetUp(dialog, o, false);
     if (!Run(dialog)) {
         return false;
@@ -302,7 +288,7 @@ bool SystemFileDialog::Save(const FileDialogOptions& o, std::string& path)
     if (Headless()) {
         return false;
     }
-    QFileDialog dialog(ParentOf(o.owner), QtText::FromSjis(o.title), Start(o));
+    QFileDialog dialog(WindowInternal::WindowToOpenOver(o.owner), QtText::FromSjis(o.title), Start(o));
     SetUp(dialog, o, true);
     if (!Run(dialog) || dialog.selectedFiles().isEmpty()) {
         return false;
@@ -326,7 +312,7 @@ bool SystemFolderDialog::Choose(const std::string& sjisTitle, const std::string&
     if (Headless()) {
         return false;
     }
-    QFileDialog dialog(ParentOf(owner), QtText::FromSjis(sjisTitle),
+    QFileDialog dialog(WindowInternal::WindowToOpenOver(owner), QtText::FromSjis(sjisTitle),
                        QtText::FromPath(sjisStartFolder));
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::Directory);
@@ -361,7 +347,7 @@ bool SystemColorDialog::Choose(Rgb initial, Rgb& chosen, Window* owner)
     }
     QColor color =
         QColorDialog::getColor(QColor(RgbRed(initial), RgbGreen(initial), RgbBlue(initial)),
-                               ParentOf(owner), QString(), QColorDialog::DontUseNativeDialog);
+                               WindowInternal::WindowToOpenOver(owner), QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid()) {
         return false;
     }

@@ -23,6 +23,7 @@
 #include "platform/windows/MessageRows.h"
 #include "platform/windows/TestHooks.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowInternal.h"
 
 namespace {
 
@@ -237,10 +238,7 @@ std::optional<int> RunNative(const std::string& text, const std::string& caption
                              Window* owner, const std::vector<ButtonSpec>& buttons,
                              const std::vector<int>* testKeys)
 {
-    QWidget* parent = owner != nullptr && owner->NativeWidget() != nullptr
-                          ? static_cast<QWidget*>(owner->NativeWidget())->window()
-                          : QApplication::activeWindow();
-    ShownMessageBox box(parent);
+    ShownMessageBox box(WindowInternal::WindowToOpenOver(owner));
     box.setWindowTitle(QString::fromStdString(TextCodec::ToUtf8(caption)));
     const bool escapes = (flags & MessageBoxFlags::TextHasEscapes) != 0;
     box.setText(

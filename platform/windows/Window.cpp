@@ -57,6 +57,15 @@ Window* OwnerOf(QWidget* widget)
     return nullptr;
 }
 
+QWidget* WindowToOpenOver(Window* owner)
+{
+    if (owner != nullptr && owner->NativeWidget() != nullptr) {
+        return static_cast<QWidget*>(owner->NativeWidget())->window();
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : QApplication::activeWindow();
+}
+
 bool TypedText(QWidget* widget, QString& text)
 {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {

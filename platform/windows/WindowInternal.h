@@ -155,6 +155,13 @@ constexpr const char* kTextEdgeProperty = "kiyoTextEdge";
 
 // The window of the widget or of its nearest ancestor that belongs to one; null when none does.
 Window* OwnerOf(QWidget* widget);
+// The window a window of the desktop's own (a file dialog, a message box) opened for `owner`
+// belongs to: the owner's, or, opened without one, the window it opens over (the modal window
+// in front, which waits for it; else the active window). Owned, it stays above that window,
+// shows its icon and has no entry of its own in the task bar or the window switcher; without an
+// owner the window system would make it belong to a hidden window of the program's, and offer
+// it as a window of its own.
+QWidget* WindowToOpenOver(Window* owner);
 
 // The text of an edit box, or of a combo box's edit field, as the person sees it (line breaks
 // as CR LF); false for any other widget.
